@@ -1,0 +1,52 @@
+#include "support/RatioCheck.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace bw::bench {
+namespace {
+
+// Keeps the CPU time per iteration of every benchmark while the console shows the usual table.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int RunWithRatioChecks(int argc, char** argv, const std::vector<RatioBound>& bounds) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    int failures = 0;
+    for (const auto& bound : bounds) {
+        auto measured = reporter.times.find(bound.measured);
+        auto baseline = reporter.times.find(bound.baseline);
+        if (measured == reporter.times.end() || baseline == reporter.times.end()) {
+            // A filtered run may leave one out; only a full run checks every bound.
+            std::printf("ratio %s / %s: not measured in this run\n", bound.measured.c_str(), bound.baseline.c_str());
+            continue;
+        }
+        const double ratio = measured->second / baseline->second;
+        const bool ok = ratio <= bound.maxRatio;
+        std::printf("ratio %s / %s = %.2f (at most %.2f): %s\n", bound.measured.c_str(), bound.baseline.c_str(),
+                    ratio, bound.maxRatio, ok ? "ok" : "TOO SLOW");
+        if (!ok) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace bw::bench

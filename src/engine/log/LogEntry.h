@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/log/LogLevel.h"
+
+namespace bw::engine {
+
+// One line of the log. `context` names the object that wrote it (empty when none was given);
+// exceptions also carry their type and the stack where they were caught.
+struct LogEntry {
+    LogLevel level = LogLevel::Information;
+    std::string message;
+    std::string context;
+    std::string exceptionType;
+    std::string stack;
+};
+
+}  // namespace bw::engine

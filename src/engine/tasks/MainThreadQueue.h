@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace bw::engine {
+
+// Work finished on another thread (an HTTP reply) is posted here and run on the main thread, in the
+// order it was posted, when the main thread drains the queue (once per frame).
+class MainThreadQueue {
+public:
+    void Post(std::function<void()> work) {
+        std::lock_guard lock(mutex);
+        pending.push_back(std::move(work));
+    }
+
+    // Runs what was posted before the call; work posted while draining waits for the next drain.
+    // Returns how many items ran.
+    size_t Drain();
+
+private:
+    std::mutex mutex;
+    std::vector<std::function<void()>> pending;
+};
+
+}  // namespace bw::engine
