@@ -83,8 +83,8 @@ TEST(BsonConverter, CraftedLengthsNeverReadOutsideTheData) {
         {"declared length beyond the data", [](auto& b) { b[0] = 0xFF; }},
         {"negative declared length", [](auto& b) { b[3] = 0x80; }},
         {"string length beyond its document", [](auto& b) { b[10] = 0x7F; }},
-        {"truncated", [](auto& b) { b.resize(b.size() - 3); }},
-        {"shorter than a header", [](auto& b) { b.resize(4); }},
+        {"truncated", [](auto& b) { b.erase(b.end() - 3, b.end()); }},
+        {"shorter than a header", [](auto& b) { b.erase(b.begin() + 4, b.end()); }},
         {"missing terminator", [](auto& b) { b.back() = 1; }},
     };
     for (const auto& c : cases) {
