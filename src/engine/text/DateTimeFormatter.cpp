@@ -65,7 +65,10 @@ void AppendOffset(std::string& out, TimeSpan offset, int fieldLength) {
         out += std::to_string(minutes / 60);
     } else {
         out += Padded(minutes / 60, 2);
-        if (fieldLength >= 3) out += ":" + Padded(minutes % 60, 2);
+        if (fieldLength >= 3) {
+            out += ':';
+            out += Padded(minutes % 60, 2);
+        }
     }
 }
 

@@ -55,7 +55,7 @@ void NumberBuffer::Round(int position) {
             int i = position - 1;
             while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') --i;
             if (i < 0) {
-                digits = "1";
+                digits.assign(1, '1');
                 ++scale;
             } else {
                 ++digits[static_cast<std::size_t>(i)];

@@ -14,10 +14,7 @@ std::string TextCase::ToSnakeCase(std::string_view text) {
 
     std::string out;
     const auto endsWithUnderscore = [&] { return !out.empty() && out.back() == '_'; };
-    // Byte offset in `out` of the last letter appended, for the "_" before a run's last capital.
-    std::size_t lastAppended = 0;
     const auto appendLower = [&](char32_t c) {
-        lastAppended = out.size();
         Utf8::Append(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(c))));
     };
     std::size_t i = 0;
@@ -35,12 +32,15 @@ std::string TextCase::ToSnakeCase(std::string_view text) {
         }
         if (!out.empty() && !endsWithUnderscore()) out += '_';
         appendLower(c);
-        std::size_t next = i + 1;
-        while (next < chars.size() && u_isupper(static_cast<UChar32>(chars[next])))
-            appendLower(chars[next++]);
+        std::size_t runEnd = i + 1;
+        while (runEnd < chars.size() && u_isupper(static_cast<UChar32>(chars[runEnd]))) ++runEnd;
         // In "HTMLParser" the capital P starts the next word: split before the run's last letter.
-        if (next > i + 1 && next < chars.size()) out.insert(lastAppended, "_");
-        i = next;
+        const bool splitLast = runEnd > i + 1 && runEnd < chars.size();
+        for (std::size_t k = i + 1; k < runEnd; ++k) {
+            if (splitLast && k + 1 == runEnd) out += '_';
+            appendLower(chars[k]);
+        }
+        i = runEnd;
     }
     return out;
 }

@@ -132,22 +132,50 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
     const std::int64_t seconds = time / TicksPerSecond % 60;
     const std::int64_t fraction = time % TicksPerSecond;
     std::string out = negative ? "-" : "";
+    const auto add = [&out](std::string_view part) { out.append(part); };
     if (format.empty() || format == "c" || format == "t" || format == "T") {
-        if (days != 0) out += std::to_string(days) + ".";
-        out += Padded(hours, 2) + ":" + Padded(minutes, 2) + ":" + Padded(seconds, 2);
-        if (fraction != 0) out += "." + Padded(fraction, 7);
+        if (days != 0) {
+            add(std::to_string(days));
+            add(".");
+        }
+        add(Padded(hours, 2));
+        add(":");
+        add(Padded(minutes, 2));
+        add(":");
+        add(Padded(seconds, 2));
+        if (fraction != 0) {
+            add(".");
+            add(Padded(fraction, 7));
+        }
         return out;
     }
     const std::string& decimal = culture.NumberFormat().decimalSeparator;
     if (format == "g") {
-        if (days != 0) out += std::to_string(days) + ":";
-        out += std::to_string(hours) + ":" + Padded(minutes, 2) + ":" + Padded(seconds, 2);
-        if (fraction != 0) out += decimal + Fraction(fraction, 7, true);
+        if (days != 0) {
+            add(std::to_string(days));
+            add(":");
+        }
+        add(std::to_string(hours));
+        add(":");
+        add(Padded(minutes, 2));
+        add(":");
+        add(Padded(seconds, 2));
+        if (fraction != 0) {
+            add(decimal);
+            add(Fraction(fraction, 7, true));
+        }
         return out;
     }
     if (format == "G") {
-        out += std::to_string(days) + ":" + Padded(hours, 2) + ":" + Padded(minutes, 2) + ":" +
-               Padded(seconds, 2) + decimal + Padded(fraction, 7);
+        add(std::to_string(days));
+        add(":");
+        add(Padded(hours, 2));
+        add(":");
+        add(Padded(minutes, 2));
+        add(":");
+        add(Padded(seconds, 2));
+        add(decimal);
+        add(Padded(fraction, 7));
         return out;
     }
     if (format.size() == 1) throw FormatError("Input string was not in a correct format.");
