@@ -33,7 +33,9 @@ float WrapDegrees(float degrees) {
     return degrees - 180.0f;
 }
 
-glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
+glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 }  // namespace
 
@@ -193,7 +195,8 @@ float NavAgent::RemainingDistance() const {
         float corners[MaxCorners * 3];
         const int count = StraightPath(corners, MaxCorners);
         if (count == 0) remaining = glm::distance(ToVec(agent->npos), ToVec(agent->corridor.getTarget()));
-        for (int i = 1; i < count; ++i) remaining += glm::distance(ToVec(corners + (i - 1) * 3), ToVec(corners + i * 3));
+        for (int i = 1; i < count; ++i)
+            remaining += glm::distance(ToVec(corners + (i - 1) * 3), ToVec(corners + i * 3));
     }
     cachedRemaining = remaining;
     cachedStep = crowd.stepCount;
@@ -252,7 +255,8 @@ NavPath NavAgent::Path() const {
     const int count = StraightPath(corners, MaxCorners);
     for (int i = 0; i < count; ++i) path.corners.push_back(ToVec(corners + i * 3));
     const dtCrowdAgent* agent = crowd.crowd->getAgent(slot);
-    path.polygons.assign(agent->corridor.getPath(), agent->corridor.getPath() + agent->corridor.getPathCount());
+    path.polygons.assign(agent->corridor.getPath(),
+                         agent->corridor.getPath() + agent->corridor.getPathCount());
     path.status = PathStatus();
     path.meshVersion = crowd.mesh.Version();
     return path;

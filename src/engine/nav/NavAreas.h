@@ -11,7 +11,9 @@ namespace NavAreas {
 inline constexpr int Count = 16;
 inline constexpr int Walkable = 0;
 inline constexpr NavAreaMask All = 0xFFFFFFFFu;
-inline constexpr NavAreaMask Mask(int area) { return NavAreaMask{1} << area; }
+inline constexpr NavAreaMask Mask(int area) {
+    return NavAreaMask{1} << area;
+}
 }  // namespace NavAreas
 
 }  // namespace bw::engine

@@ -46,7 +46,8 @@ NavCrowd::~NavCrowd() = default;
 
 NavAgent& NavCrowd::CreateAgent(glm::vec3 position, const NavAgentSettings& agentSettings, bool enabled) {
     const NavAgentId id = nextId++;
-    auto& agent = *agents.emplace(id, std::make_unique<NavAgent>(*this, id, position, agentSettings)).first->second;
+    auto& agent =
+        *agents.emplace(id, std::make_unique<NavAgent>(*this, id, position, agentSettings)).first->second;
     if (enabled) agent.SetEnabled(true);
     return agent;
 }

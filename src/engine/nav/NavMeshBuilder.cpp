@@ -12,7 +12,9 @@
 
 namespace bw::engine {
 
-void DetourMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void DetourMeshDeleter::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
 
 namespace {
 
@@ -117,8 +119,8 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const std::vector<NavFloor>& floors
 
     rcContext context(false);
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                       config.cs, config.ch)) {
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch)) {
         result.error = "heightfield allocation failed";
         return result;
     }
@@ -131,21 +133,24 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const std::vector<NavFloor>& floors
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *chf)) {
+    if (!chf ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *chf)) {
         result.error = "compact heightfield failed";
         return result;
     }
     solid.reset();
     // Obstacles are cut before erosion, so that agents keep their radius from them as from walls.
     for (const NavObstacle& obstacle : obstacles) CarveObstacle(context, obstacle, settings.maxClimb, *chf);
-    if (!rcErodeWalkableArea(&context, config.walkableRadius, *chf) || !rcBuildDistanceField(&context, *chf) ||
+    if (!rcErodeWalkableArea(&context, config.walkableRadius, *chf) ||
+        !rcBuildDistanceField(&context, *chf) ||
         !rcBuildRegions(&context, *chf, 0, config.minRegionArea, config.mergeRegionArea)) {
         result.error = "regions failed";
         return result;
     }
 
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *chf, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
+    if (!contours ||
+        !rcBuildContours(&context, *chf, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
         result.error = "contours failed";
         return result;
     }

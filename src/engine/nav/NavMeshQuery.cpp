@@ -20,10 +20,13 @@ namespace {
 constexpr int MaxNodes = 4096;
 constexpr int MaxCorners = 256;
 
-float Horizontal(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Horizontal(glm::vec3 a, glm::vec3 b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 }  // namespace
 
-NavMeshQuery::NavMeshQuery(const NavMesh& mesh) : mesh(mesh), query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {}
+NavMeshQuery::NavMeshQuery(const NavMesh& mesh)
+    : mesh(mesh), query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {}
 
 NavMeshQuery::~NavMeshQuery() = default;
 
@@ -41,7 +44,8 @@ bool NavMeshQuery::Locate(glm::vec3 point, NavAreaMask mask, uint32_t& polygon, 
     const float extents[3] = {1.0f, mesh.Settings().agentHeight, 1.0f};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query->findNearestPoly(&point.x, extents, &filter, &ref, nearest)) || ref == 0) return false;
+    if (dtStatusFailed(query->findNearestPoly(&point.x, extents, &filter, &ref, nearest)) || ref == 0)
+        return false;
     polygon = ref;
     onMesh = {nearest[0], nearest[1], nearest[2]};
     return true;

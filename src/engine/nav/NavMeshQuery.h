@@ -26,7 +26,8 @@ public:
 
     // The nearest mesh point within `maxDistance` of `point` on the areas of `mask`. A maximum distance
     // of the largest float means no limit.
-    std::optional<NavHit> SamplePosition(glm::vec3 point, float maxDistance, NavAreaMask mask = NavAreas::All);
+    std::optional<NavHit> SamplePosition(glm::vec3 point, float maxDistance,
+                                         NavAreaMask mask = NavAreas::All);
     // Fills `path` and returns true when a path exists, complete or partial (see its status). False with
     // an invalid path when an end is off the mesh or there is no mesh.
     bool CalculatePath(glm::vec3 from, glm::vec3 to, NavAreaMask mask, NavPath& path);

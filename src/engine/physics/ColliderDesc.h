@@ -20,7 +20,9 @@ struct ColliderShape {
     static ColliderShape Box(glm::vec2 halfExtents, glm::vec2 offset = {}) {
         return {Kind::Box, halfExtents, 0.0f, offset};
     }
-    static ColliderShape Circle(float radius, glm::vec2 offset = {}) { return {Kind::Circle, {}, radius, offset}; }
+    static ColliderShape Circle(float radius, glm::vec2 offset = {}) {
+        return {Kind::Circle, {}, radius, offset};
+    }
 };
 
 // Static colliders never move; kinematic ones are moved by their owner (SetTransform); dynamic ones are

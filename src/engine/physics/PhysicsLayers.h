@@ -10,7 +10,9 @@ using PhysicsLayerMask = uint32_t;
 namespace PhysicsLayers {
 inline constexpr int Count = 32;
 inline constexpr PhysicsLayerMask All = 0xFFFFFFFFu;
-inline constexpr PhysicsLayerMask Mask(int layer) { return PhysicsLayerMask{1} << layer; }
+inline constexpr PhysicsLayerMask Mask(int layer) {
+    return PhysicsLayerMask{1} << layer;
+}
 }  // namespace PhysicsLayers
 
 }  // namespace bw::engine

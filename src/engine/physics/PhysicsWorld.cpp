@@ -13,14 +13,21 @@ namespace bw::engine {
 
 namespace {
 
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(glm::vec2 v) {
+    return {v.x, v.y};
+}
+glm::vec2 ToGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 b2BodyType ToB2(BodyKind kind) {
     switch (kind) {
-        case BodyKind::Static: return b2_staticBody;
-        case BodyKind::Dynamic: return b2_dynamicBody;
-        case BodyKind::Kinematic: break;
+        case BodyKind::Static:
+            return b2_staticBody;
+        case BodyKind::Dynamic:
+            return b2_dynamicBody;
+        case BodyKind::Kinematic:
+            break;
     }
     return b2_kinematicBody;
 }
@@ -96,8 +103,8 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
         circle.m_p = ToB2(desc.shape.offset);
         fixtureDef.shape = &circle;
     } else {
-        box.SetAsBox(std::max(desc.shape.halfExtents.x, b2_linearSlop), std::max(desc.shape.halfExtents.y, b2_linearSlop),
-                     ToB2(desc.shape.offset), 0.0f);
+        box.SetAsBox(std::max(desc.shape.halfExtents.x, b2_linearSlop),
+                     std::max(desc.shape.halfExtents.y, b2_linearSlop), ToB2(desc.shape.offset), 0.0f);
         fixtureDef.shape = &box;
     }
     fixtureDef.isSensor = desc.isTrigger;
@@ -214,7 +221,8 @@ size_t PhysicsWorld::Overlap(const b2Shape& shape, glm::vec2 center, float angle
         if (!collider || !collider->enabled || collider->destroying) continue;
         if ((mask & PhysicsLayers::Mask(collider->layer)) == 0) continue;
         if (collider->isTrigger && triggers == QueryTriggers::Ignore) continue;
-        if (!b2TestOverlap(&shape, 0, fixture->GetShape(), 0, transform, collider->body->GetTransform())) continue;
+        if (!b2TestOverlap(&shape, 0, fixture->GetShape(), 0, transform, collider->body->GetTransform()))
+            continue;
         hits.emplace_back(glm::distance(center, ToGlm(collider->body->GetPosition())), collider->id);
     }
     std::sort(hits.begin(), hits.end());
@@ -237,8 +245,9 @@ size_t PhysicsWorld::OverlapBox(glm::vec2 center, glm::vec2 halfExtents, float a
     return Overlap(box, center, angle, mask, results, triggers);
 }
 
-std::optional<PhysicsRaycastHit> PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance,
-                                                      PhysicsLayerMask mask, QueryTriggers triggers) const {
+std::optional<PhysicsRaycastHit> PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction,
+                                                       float maxDistance, PhysicsLayerMask mask,
+                                                       QueryTriggers triggers) const {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     const float distance = std::min(maxDistance, MaxRayLength);
@@ -250,7 +259,8 @@ std::optional<PhysicsRaycastHit> PhysicsWorld::Raycast(glm::vec2 origin, glm::ve
         QueryTriggers triggers = QueryTriggers::Collide;
         std::optional<PhysicsRaycastHit> hit;
         float fraction = 1.0f;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float at) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float at) override {
             const Collider* collider = world->Find(static_cast<ColliderId>(fixture->GetUserData().pointer));
             if (!collider || !collider->enabled || collider->destroying) return -1.0f;
             if ((mask & PhysicsLayers::Mask(collider->layer)) == 0) return -1.0f;
@@ -319,7 +329,8 @@ void PhysicsWorld::Deliver(std::vector<TriggerEvent> events) {
     for (const TriggerEvent& event : events) {
         // An entry that a listener before it has already undone (by destroying or disabling one of the
         // two) is not reported any more; exits always are.
-        if (event.kind == TriggerEvent::Kind::Enter && !pairs.contains({event.trigger, event.other})) continue;
+        if (event.kind == TriggerEvent::Kind::Enter && !pairs.contains({event.trigger, event.other}))
+            continue;
         if (Collider* trigger = Find(event.trigger)) trigger->onTrigger.Raise(event);
         if (Collider* other = Find(event.other)) other->onTrigger.Raise(event);
     }

@@ -17,7 +17,9 @@ namespace {
 using test::NavScenes;
 constexpr float Step = 0.02f;
 
-float Horizontal(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Horizontal(glm::vec3 a, glm::vec3 b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 // Steps the crowd until `done` holds or `seconds` have passed; returns whether it held.
 bool RunUntil(NavCrowd& crowd, float seconds, const std::function<bool()>& done) {

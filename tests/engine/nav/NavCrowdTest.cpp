@@ -14,7 +14,9 @@ namespace {
 using test::NavScenes;
 constexpr float Step = 0.02f;
 
-float Horizontal(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Horizontal(glm::vec3 a, glm::vec3 b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 TEST(NavCrowdTest, HundredAgentsCrossACorridorAndAllArriveWithoutLastingOverlaps) {
     auto mesh = NavScenes::Corridor();

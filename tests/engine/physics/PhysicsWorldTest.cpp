@@ -117,13 +117,15 @@ TEST(PhysicsWorldTest, TriggerEnterAndExitInOrderToBothColliders) {
     world.SetTransform(walker, {0, 0}, 0);
     world.Step(Step);
     world.Step(Step);  // staying inside reports nothing more
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"left:enter " + l + " " + w, "walker:enter " + l + " " + w}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"left:enter " + l + " " + w, "walker:enter " + l + " " + w}));
     log.lines.clear();
     // One move from the left volume into the right: the exit comes before the entry.
     world.SetTransform(walker, {3, 0}, 0);
     world.Step(Step);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"left:exit " + l + " " + w, "walker:exit " + l + " " + w,
-                                                   "right:enter " + r + " " + w, "walker:enter " + r + " " + w}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"left:exit " + l + " " + w, "walker:exit " + l + " " + w,
+                                        "right:enter " + r + " " + w, "walker:enter " + r + " " + w}));
 }
 
 TEST(PhysicsWorldTest, DestroyedOrDisabledColliderLeavesItsVolumes) {
@@ -133,9 +135,8 @@ TEST(PhysicsWorldTest, DestroyedOrDisabledColliderLeavesItsVolumes) {
     const ColliderId b = world.CreateCollider(Circle({-0.5f, 0}, 0.25f));
     // A door counting who is inside, as doors do.
     int inside = 0;
-    Subscription counter = world.OnTrigger(door, [&](const TriggerEvent& e) {
-        inside += e.kind == TriggerEvent::Kind::Enter ? 1 : -1;
-    });
+    Subscription counter = world.OnTrigger(
+        door, [&](const TriggerEvent& e) { inside += e.kind == TriggerEvent::Kind::Enter ? 1 : -1; });
     std::vector<TriggerEvent::Kind> seenByA;
     Subscription watchA = world.OnTrigger(a, [&](const TriggerEvent& e) { seenByA.push_back(e.kind); });
     world.Step(Step);
