@@ -9,6 +9,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshQuery.h"
+#include "engine/objects/Lifetime.h"
 
 class dtCrowd;
 class dtNavMeshQuery;
@@ -44,6 +45,8 @@ public:
     void Step(float deltaTime);
 
     const NavMesh& Mesh() const { return mesh; }
+    // Ends when the crowd is destroyed: routines that outlive a scene check it before they touch agents.
+    LifetimeRef Life() const { return life.Ref(); }
     NavMeshQuery& Query() { return query; }
 
 private:
@@ -67,6 +70,8 @@ private:
     uint64_t stepCount = 0;
     bool ready = false;
     Subscription rebuilt;
+    // Last, so that it ends first.
+    Lifetime life;
 };
 
 }  // namespace bw::engine
