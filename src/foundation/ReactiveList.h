@@ -123,10 +123,8 @@ public:
         onChanged.Raise(data);
     }
 
-    // Sorts by the items' natural order (their values' `<`); raises OnChanged, also when nothing moved.
-    void Sort() {
-        Sort([](const Item& a, const Item& b) { return *a < *b; });
-    }
+    // Sorts by the items' natural order; raises OnChanged, also when nothing moved.
+    void Sort() { Sort(NaturalLess); }
     // Sorts by a strict weak order `less` over items. Stable, so equal items keep their order.
     template <class Less>
     void Sort(Less less) {
@@ -141,9 +139,7 @@ public:
     }
 
     // The index of an equal item in the sorted list, or the bitwise complement of the insertion point.
-    int32_t BinarySearch(const Item& item) const {
-        return BinarySearch(item, [](const Item& a, const Item& b) { return *a < *b; });
-    }
+    int32_t BinarySearch(const Item& item) const { return BinarySearch(item, NaturalLess); }
     template <class Less>
     int32_t BinarySearch(const Item& item, Less less) const {
         return BinarySearch(0, Count(), item, less);
@@ -201,6 +197,15 @@ public:
     bool ContainsUntyped(const std::any& value) const { return IndexOfUntyped(value) >= 0; }
 
 private:
+    // The items' own order when they have one, else the order of their values.
+    static bool NaturalLess(const Item& a, const Item& b) {
+        if constexpr (requires { *a < *b; }) {
+            return *a < *b;
+        } else {
+            return a->Value() < b->Value();
+        }
+    }
+
     static size_t CheckedIndex(int32_t index, int32_t limit) {
         if (index < 0 || index >= limit) {
             throw std::out_of_range("index " + std::to_string(index) + " outside a list of " +

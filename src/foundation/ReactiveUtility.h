@@ -22,9 +22,9 @@ concept HasReactiveFields = requires(Container& container) {
 
 namespace detail {
 template <class V>
-V ReactiveValueProbe(const IReadOnlyReactive<V>*, int);
+requires(!std::is_void_v<V>) V ReactiveValueProbe(const IReadOnlyReactive<V>*, int);
 template <class V>
-V ReactiveValueProbe(const IReadWriteReactive<V>*, long);
+requires(!std::is_void_v<V>) V ReactiveValueProbe(const IReadWriteReactive<V>*, long);
 void ReactiveValueProbe(const void*, ...);
 }  // namespace detail
 

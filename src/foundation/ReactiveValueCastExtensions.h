@@ -19,7 +19,7 @@ namespace bw {
 
 namespace detail {
 template <class V>
-V ReadWriteValueProbe(const IReadWriteReactive<V>*);
+requires(!std::is_void_v<V>) V ReadWriteValueProbe(const IReadWriteReactive<V>*);
 }  // namespace detail
 
 // Reactive values of one number type seen as another, connected both ways, and the conversions between
