@@ -32,7 +32,9 @@ ServicesServer::ServicesServer(const std::filesystem::path& content, const std::
     : resources(content / "services"), events(dataFolder / "morvalith-events.jsonl") {
     // Delayed replies hold their thread, so a test can stall several requests at once.
     server.new_task_queue = [] { return new httplib::ThreadPool(64); };
-    server.set_keep_alive_timeout(1);
+    // Idle connections are closed at once: a kept-alive one would hold its thread, and the stop, for
+    // the whole keep-alive time. Loopback connections cost next to nothing to make again.
+    server.set_keep_alive_timeout(0);
     AddServiceRoutes();
     AddControlRoutes();
 }

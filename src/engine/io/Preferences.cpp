@@ -33,9 +33,26 @@ bool IsCorruption(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The system error behind a failed write. SQLite turns only ENOSPC into SQLITE_FULL; a quota or file-size
+// limit comes back as a plain I/O error whose errno the database connection may no longer hold, so the
+// files that were written (the database and its WAL) are asked for their last errno too.
+int LastSystemError(sqlite3* db) {
+    if (!db) return 0;
+    if (const int error = sqlite3_system_errno(db); error != 0) return error;
+    int error = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) return error;
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+        journal->pMethods) {
+        error = 0;
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    return error;
+}
+
 IoStatus FromSqlite(sqlite3* db, int rc, const std::string& what) {
     IoStatus status;
-    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    const int systemError = LastSystemError(db);
     const int primary = rc & 0xff;
     if (primary == SQLITE_FULL) {
         status.kind = IoErrorKind::DiskFull;
