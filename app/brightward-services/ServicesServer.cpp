@@ -10,7 +10,8 @@ namespace bw::services {
 namespace {
 
 int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -44,7 +45,9 @@ int ServicesServer::Bind(int port) {
     return server.bind_to_port("127.0.0.1", port) ? port : -1;
 }
 
-bool ServicesServer::Listen() { return server.listen_after_bind(); }
+bool ServicesServer::Listen() {
+    return server.listen_after_bind();
+}
 
 void ServicesServer::Stop() {
     overrides.Shutdown();
@@ -53,7 +56,8 @@ void ServicesServer::Stop() {
 
 // Every service endpoint goes through here, so that its reply can be switched by the control surface.
 void ServicesServer::Route(const std::string& method, const std::string& pattern, Handler handler) {
-    auto switched = [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+    auto switched = [this, handler = std::move(handler)](const httplib::Request& req,
+                                                         httplib::Response& res) {
         const auto reply = overrides.Find(req.path);
         if (reply) overrides.Wait(reply->delaySeconds);
         handler(req, res);
@@ -84,8 +88,9 @@ void ServicesServer::ServeFile(const std::string& relativePath, const std::strin
 }
 
 void ServicesServer::AddServiceRoutes() {
-    Route("GET", "/timestamp.php",
-          [](const httplib::Request&, httplib::Response& res) { Reply(res, 200, std::to_string(UnixNow())); });
+    Route("GET", "/timestamp.php", [](const httplib::Request&, httplib::Response& res) {
+        Reply(res, 200, std::to_string(UnixNow()));
+    });
 
     Route("GET", "/iseu.php", [this](const httplib::Request&, httplib::Response& res) {
         ServeFile("iseu.txt", "text/plain", res);
@@ -93,8 +98,10 @@ void ServicesServer::AddServiceRoutes() {
     });
 
     Route("GET", "/api/timezone/Etc/UTC", [](const httplib::Request&, httplib::Response& res) {
-        const nlohmann::ordered_json reply = {
-            {"timezone", "Etc/UTC"}, {"abbreviation", "UTC"}, {"utc_offset", "+00:00"}, {"unixtime", UnixNow()}};
+        const nlohmann::ordered_json reply = {{"timezone", "Etc/UTC"},
+                                              {"abbreviation", "UTC"},
+                                              {"utc_offset", "+00:00"},
+                                              {"unixtime", UnixNow()}};
         res.set_content(reply.dump(), "application/json");
     });
 
@@ -102,11 +109,12 @@ void ServicesServer::AddServiceRoutes() {
         ServeFile("remote-config.json", "application/json", res);
     });
 
-    Route("GET", R"(/tables/([A-Za-z0-9_\-]+)\.(csv|tsv))", [this](const httplib::Request& req, httplib::Response& res) {
-        const bool csv = req.matches[2] == "csv";
-        ServeFile("tables/" + std::string(req.matches[1]) + (csv ? ".csv" : ".tsv"),
-                  csv ? "text/csv" : "text/tab-separated-values", res);
-    });
+    Route("GET", R"(/tables/([A-Za-z0-9_\-]+)\.(csv|tsv))",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              const bool csv = req.matches[2] == "csv";
+              ServeFile("tables/" + std::string(req.matches[1]) + (csv ? ".csv" : ".tsv"),
+                        csv ? "text/csv" : "text/tab-separated-values", res);
+          });
 
     Route("GET", "/config.tsv", [this](const httplib::Request&, httplib::Response& res) {
         ServeFile("config.tsv", "text/tab-separated-values", res);
@@ -156,8 +164,8 @@ void ServicesServer::AddControlRoutes() {
             reply.status = status;
         }
         if (req.has_param("delay")) {
-            if (!ParseNumber(req.get_param_value("delay"), reply.delaySeconds) || !std::isfinite(reply.delaySeconds) ||
-                reply.delaySeconds < 0) {
+            if (!ParseNumber(req.get_param_value("delay"), reply.delaySeconds) ||
+                !std::isfinite(reply.delaySeconds) || reply.delaySeconds < 0) {
                 Reply(res, 400, "delay must be a number of seconds");
                 return;
             }

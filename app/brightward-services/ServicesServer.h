@@ -45,7 +45,8 @@ private:
     void Route(const std::string& method, const std::string& pattern, Handler handler);
     void AddServiceRoutes();
     void AddControlRoutes();
-    void ServeFile(const std::string& relativePath, const std::string& contentType, httplib::Response& res) const;
+    void ServeFile(const std::string& relativePath, const std::string& contentType,
+                   httplib::Response& res) const;
 
     engine::Resources resources;
     ReplyOverrides overrides;

@@ -21,8 +21,10 @@ std::string TestServices::Url(std::string_view path) const {
 }
 
 void TestServices::Control(std::string_view path, engine::HttpRequest::FormFields fields) {
-    const auto response = Fetch(*client, queue, engine::HttpRequest::PostForm(Url(path), std::move(fields), 10));
-    ASSERT_TRUE(response && response->IsSuccess()) << path << ": " << (response ? response->error : "no reply");
+    const auto response =
+        Fetch(*client, queue, engine::HttpRequest::PostForm(Url(path), std::move(fields), 10));
+    ASSERT_TRUE(response && response->IsSuccess())
+        << path << ": " << (response ? response->error : "no reply");
 }
 
 void TestServices::SwitchReply(std::string_view path, engine::HttpRequest::FormFields fields) {
@@ -30,6 +32,8 @@ void TestServices::SwitchReply(std::string_view path, engine::HttpRequest::FormF
     Control("/control/reply", std::move(fields));
 }
 
-void TestServices::Reset() { Control("/control/reset", {}); }
+void TestServices::Reset() {
+    Control("/control/reset", {});
+}
 
 }  // namespace bw::test

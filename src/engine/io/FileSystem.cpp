@@ -14,9 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
-IoStatus Failure(std::string what, const fs::path& path) { return IoStatus::FromErrno(errno, what + " " + Quoted(path)); }
+IoStatus Failure(std::string what, const fs::path& path) {
+    return IoStatus::FromErrno(errno, what + " " + Quoted(path));
+}
 
 IoStatus FromErrorCode(const std::error_code& error, const std::string& what, const fs::path& path) {
     return IoStatus::FromErrno(error.value(), what + " " + Quoted(path));
@@ -58,7 +62,8 @@ IoStatus SyncFolderOf(const fs::path& file) {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.Valid()) return Failure("cannot open folder", folder);
     // Some file systems cannot flush a folder; their renames are as durable as they get.
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS) return Failure("cannot flush folder", folder);
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS)
+        return Failure("cannot flush folder", folder);
     return IoStatus::Success();
 }
 
@@ -88,15 +93,17 @@ IoStatus FileSystem::ListFiles(const fs::path& folder, std::vector<fs::path>& fi
         if (it->is_regular_file(statusError)) files.push_back(it->path());
     }
     if (error) return FromErrorCode(error, "cannot list folder", folder);
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().native() < b.filename().native();
+    });
     return IoStatus::Success();
 }
 
 IoStatus FileSystem::LastWriteTime(const fs::path& file, TimePoint& time) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) return Failure("cannot read the time of", file);
-    const auto since = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+    const auto since =
+        std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
     time = TimePoint(std::chrono::duration_cast<TimePoint::duration>(since));
     return IoStatus::Success();
 }

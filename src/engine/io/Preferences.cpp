@@ -40,7 +40,8 @@ int LastSystemError(sqlite3* db) {
     if (!db) return 0;
     if (const int error = sqlite3_system_errno(db); error != 0) return error;
     int error = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) return error;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
+        return error;
     sqlite3_file* journal = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
         journal->pMethods) {
@@ -78,7 +79,9 @@ std::string TimeStamp() {
 
 }  // namespace
 
-void Preferences::DatabaseCloser::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+void Preferences::DatabaseCloser::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
 
 std::filesystem::path Preferences::FileIn(const std::filesystem::path& dataFolder) {
     return dataFolder / "preferences.sqlite";
@@ -170,8 +173,9 @@ Preferences::OpenResult Preferences::Open(const std::string& location, std::stri
 
 void Preferences::MoveAside() {
     const std::string aside = file.string() + ".corrupt-" + TimeStamp();
-    Log::Error("'" + file.string() + "' is not a readable database; moved to '" + aside + "', starting afresh",
-               kContext);
+    Log::Error(
+        "'" + file.string() + "' is not a readable database; moved to '" + aside + "', starting afresh",
+        kContext);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path from = file.string() + suffix;
         if (!FileSystem::Exists(from)) continue;
@@ -187,7 +191,9 @@ const Preferences::Value* Preferences::Find(std::string_view key) const {
     return it == values.end() ? nullptr : &it->second;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     const auto it = values.find(key);
@@ -214,9 +220,15 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
     return stored ? *stored : std::string(defaultValue);
 }
 
-void Preferences::SetInt(std::string_view key, int32_t value) { Store(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Store(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void Preferences::SetInt(std::string_view key, int32_t value) {
+    Store(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
 
 void Preferences::Store(std::string_view key, Value value) {
     values.insert_or_assign(std::string(key), value);
@@ -255,7 +267,8 @@ IoStatus Preferences::Save() {
         }
         if (int rc = sqlite3_step(stmt); rc != SQLITE_DONE) return failed(rc);
     }
-    if (int rc = sqlite3_exec(handle, "COMMIT;", nullptr, nullptr, nullptr); rc != SQLITE_OK) return failed(rc);
+    if (int rc = sqlite3_exec(handle, "COMMIT;", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failed(rc);
     pending.clear();
     return IoStatus::Success();
 }

@@ -68,7 +68,7 @@ private:
     std::filesystem::path file;
     Database db;
     bool persistent = true;
-    std::map<std::string, Value, std::less<>> values;                   // what reads see
+    std::map<std::string, Value, std::less<>> values;                  // what reads see
     std::map<std::string, std::optional<Value>, std::less<>> pending;  // unsaved: a value, or deleted
 };
 

@@ -10,7 +10,9 @@ constexpr std::string_view kContext = "Resources";
 
 }  // namespace
 
-std::filesystem::path Resources::DefaultRoot() { return BW_CONTENT_DIR; }
+std::filesystem::path Resources::DefaultRoot() {
+    return BW_CONTENT_DIR;
+}
 
 Resources::Resources(std::filesystem::path root) : root(std::move(root)) {}
 
@@ -30,7 +32,8 @@ bool Resources::Exists(std::string_view relativePath) const {
 std::optional<std::string> Resources::LoadText(std::string_view relativePath) const {
     const auto path = Resolve(relativePath);
     if (!path) {
-        Log::Error("refused the path '" + std::string(relativePath) + "': it leaves the content folder", kContext);
+        Log::Error("refused the path '" + std::string(relativePath) + "': it leaves the content folder",
+                   kContext);
         return std::nullopt;
     }
     std::string content;

@@ -6,6 +6,8 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/net/RequestHandle.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
 
 namespace bw::engine {
 
@@ -28,7 +30,13 @@ public:
     // Starts the request; onDone gets the response once, unless the handle is cancelled or dropped first.
     RequestHandle Send(HttpRequest request, Callback onDone);
 
+    // The awaitable form: resumes on the main thread with the response. A cancelled token cancels the
+    // request and ends the task with OperationCanceled at the next drain of the queue; so does the
+    // destruction of the client while the request is under way.
+    Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
+
 private:
+    MainThreadQueue& queue;
     std::shared_ptr<HttpClientCore> core;
 };
 

@@ -112,7 +112,8 @@ struct HttpClientCore::Transfer {
 
     void Finish(CURLcode code) {
         if (code != CURLE_OK) {
-            response.result = code == CURLE_OPERATION_TIMEDOUT ? HttpResult::TimedOut : HttpResult::NetworkError;
+            response.result =
+                code == CURLE_OPERATION_TIMEDOUT ? HttpResult::TimedOut : HttpResult::NetworkError;
             response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
             response.body.clear();
             return;
@@ -217,9 +218,10 @@ void HttpClientCore::Run() {
             Transfer* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Finish(message->data.result);
-            queue.Post([core = weak_from_this(), id = transfer->id, response = std::move(transfer->response)] {
-                if (auto self = core.lock()) self->Deliver(id, response);
-            });
+            queue.Post(
+                [core = weak_from_this(), id = transfer->id, response = std::move(transfer->response)] {
+                    if (auto self = core.lock()) self->Deliver(id, response);
+                });
             remove(transfer->id);
         }
         curl_multi_poll(m, nullptr, 0, 1000, nullptr);

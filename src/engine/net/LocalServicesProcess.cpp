@@ -63,8 +63,13 @@ std::filesystem::path LocalServicesProcess::ExecutableBesideSelf() {
 std::unique_ptr<LocalServicesProcess> LocalServicesProcess::Start(const Options& options) {
     // Everything the child needs is prepared before fork: between fork and exec only async-signal-safe
     // calls are allowed.
-    std::vector<std::string> args = {options.executable.string(), "--port",  "0", "--content-dir",
-                                     options.contentDir.string(), "--data-dir", options.dataDir.string()};
+    std::vector<std::string> args = {options.executable.string(),
+                                     "--port",
+                                     "0",
+                                     "--content-dir",
+                                     options.contentDir.string(),
+                                     "--data-dir",
+                                     options.dataDir.string()};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -112,9 +117,13 @@ std::unique_ptr<LocalServicesProcess> LocalServicesProcess::Start(const Options&
     return process;
 }
 
-LocalServicesProcess::~LocalServicesProcess() { Stop(); }
+LocalServicesProcess::~LocalServicesProcess() {
+    Stop();
+}
 
-std::string LocalServicesProcess::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
+std::string LocalServicesProcess::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
 
 void LocalServicesProcess::Stop() {
     if (pid > 0) {

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -58,7 +58,8 @@ TEST(FileSystem, ListsFilesDirectlyInTheFolderByName) {
 
 TEST(FileSystem, ReplaceKeepsThePreviousTargetAsBackup) {
     TempFolder folder;
-    const fs::path target = folder / "Time.slot", buffer = folder / "Time.buffer", backup = folder / "Time.backup";
+    const fs::path target = folder / "Time.slot", buffer = folder / "Time.buffer",
+                   backup = folder / "Time.backup";
     ASSERT_TRUE(FileSystem::WriteNew(buffer, "v1").Ok());
     ASSERT_TRUE(FileSystem::Move(buffer, target).Ok());  // the first write has no target to replace
     EXPECT_FALSE(FileSystem::Exists(backup));
@@ -109,8 +110,9 @@ TEST(FileSystem, ErrorNumbersMapToKinds) {
     const struct {
         int error;
         IoErrorKind kind;
-    } cases[] = {{ENOSPC, IoErrorKind::DiskFull}, {EDQUOT, IoErrorKind::DiskFull}, {EFBIG, IoErrorKind::DiskFull},
-                 {EIO, IoErrorKind::DeviceFailure}, {EACCES, IoErrorKind::Other}, {ENOENT, IoErrorKind::Other}};
+    } cases[] = {{ENOSPC, IoErrorKind::DiskFull}, {EDQUOT, IoErrorKind::DiskFull},
+                 {EFBIG, IoErrorKind::DiskFull},  {EIO, IoErrorKind::DeviceFailure},
+                 {EACCES, IoErrorKind::Other},    {ENOENT, IoErrorKind::Other}};
     for (const auto& c : cases) {
         EXPECT_EQ(IoStatus::FromErrno(c.error, "write").kind, c.kind) << c.error;
     }

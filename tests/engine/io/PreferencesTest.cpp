@@ -139,7 +139,8 @@ TEST(Preferences, AKilledWriterLeavesEveryKeyAtItsLastCommittedValue) {
         for (int32_t round = 1;; ++round) {
             for (int k = 0; k < kKeys; ++k) {
                 prefs.SetInt("counter" + std::to_string(k), round);
-                prefs.SetString("text" + std::to_string(k), std::string(200, static_cast<char>('a' + round % 26)));
+                prefs.SetString("text" + std::to_string(k),
+                                std::string(200, static_cast<char>('a' + round % 26)));
             }
             if (!prefs.Save().Ok()) ::_exit(1);
             if (::write(reports[1], &round, sizeof round) != sizeof round) ::_exit(1);
@@ -162,7 +163,8 @@ TEST(Preferences, AKilledWriterLeavesEveryKeyAtItsLastCommittedValue) {
     EXPECT_LE(round, committed + 1) << "only the round under way when killed may have landed";
     for (int k = 0; k < kKeys; ++k) {
         EXPECT_EQ(prefs.GetInt("counter" + std::to_string(k)), round) << "key " << k << " is torn";
-        EXPECT_EQ(prefs.GetString("text" + std::to_string(k)), std::string(200, static_cast<char>('a' + round % 26)));
+        EXPECT_EQ(prefs.GetString("text" + std::to_string(k)),
+                  std::string(200, static_cast<char>('a' + round % 26)));
     }
 }
 

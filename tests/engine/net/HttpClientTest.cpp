@@ -52,10 +52,11 @@ int ClosedPort() {
 TEST_F(HttpClientTest, GetDeliversStatusContentTypeAndBodyOnTheMainThread) {
     std::optional<HttpResponse> response;
     std::thread::id deliveredOn;
-    auto handle = client.Send(HttpRequest::Get(services.Url("/timestamp.php"), 10), [&](const HttpResponse& r) {
-        response = r;
-        deliveredOn = std::this_thread::get_id();
-    });
+    auto handle =
+        client.Send(HttpRequest::Get(services.Url("/timestamp.php"), 10), [&](const HttpResponse& r) {
+            response = r;
+            deliveredOn = std::this_thread::get_id();
+        });
     // Nothing arrives outside a drain of the queue, however long the reply has been there.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(response.has_value());
@@ -66,9 +67,9 @@ TEST_F(HttpClientTest, GetDeliversStatusContentTypeAndBodyOnTheMainThread) {
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->contentType, "text/plain");
     EXPECT_TRUE(response->error.empty());
-    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(std::stoll(response->body), now, 5);
     EXPECT_FALSE(handle.IsPending());
 }
@@ -76,7 +77,8 @@ TEST_F(HttpClientTest, GetDeliversStatusContentTypeAndBodyOnTheMainThread) {
 TEST_F(HttpClientTest, FormPostSendsFieldsInOrderAndEncoded) {
     const std::string event = R"({"event_name":"app_start","text":"a&b=c d+é%"})";
     const auto response =
-        Fetch(client, queue, HttpRequest::PostForm(services.Url("/morvalith"), {{"event", event}, {"hash", "0f"}}, 10));
+        Fetch(client, queue,
+              HttpRequest::PostForm(services.Url("/morvalith"), {{"event", event}, {"hash", "0f"}}, 10));
     ASSERT_TRUE(response && response->IsSuccess()) << (response ? response->error : "");
     EXPECT_EQ(response->body, "ok");
 
@@ -102,8 +104,8 @@ TEST_F(HttpClientTest, FailuresCarryTheirKind) {
     EXPECT_EQ(failing.status, 503);
     EXPECT_EQ(failing.body, "down");
 
-    const auto refused = Fetch(client, queue,
-                               HttpRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 10));
+    const auto refused =
+        Fetch(client, queue, HttpRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 10));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->result, HttpResult::NetworkError);
     EXPECT_EQ(refused->status, 0);
@@ -148,10 +150,11 @@ TEST_F(HttpClientTest, RequestsRunConcurrently) {
     int answered = 0;
     std::vector<RequestHandle> quick;
     for (int i = 0; i < 4; ++i) {
-        quick.push_back(client.Send(HttpRequest::Get(services.Url("/iseu.php"), 10), [&](const HttpResponse& r) {
-            EXPECT_EQ(r.body, "0,US");
-            ++answered;
-        }));
+        quick.push_back(
+            client.Send(HttpRequest::Get(services.Url("/iseu.php"), 10), [&](const HttpResponse& r) {
+                EXPECT_EQ(r.body, "0,US");
+                ++answered;
+            }));
     }
     ASSERT_TRUE(DrainUntil(queue, [&] { return answered == 4; }));
     EXPECT_FALSE(stalledDone);
@@ -161,19 +164,25 @@ TEST_F(HttpClientTest, RequestsRunConcurrently) {
 TEST_F(HttpClientTest, CancelledOrDroppedRequestsNeverCallBack) {
     int calls = 0;
     services.SwitchReply("/timestamp.php", {{"delay", "60"}});
-    auto cancelled = client.Send(HttpRequest::Get(services.Url("/timestamp.php")), [&](const HttpResponse&) { ++calls; });
-    { auto dropped = client.Send(HttpRequest::Get(services.Url("/timestamp.php")), [&](const HttpResponse&) { ++calls; }); }
+    auto cancelled =
+        client.Send(HttpRequest::Get(services.Url("/timestamp.php")), [&](const HttpResponse&) { ++calls; });
+    {
+        auto dropped = client.Send(HttpRequest::Get(services.Url("/timestamp.php")),
+                                   [&](const HttpResponse&) { ++calls; });
+    }
     cancelled.Cancel();
     EXPECT_FALSE(cancelled.IsPending());
 
     // Cancelled after the answer was already waiting in the queue: still never called.
-    auto late = client.Send(HttpRequest::Get(services.Url("/iseu.php"), 10), [&](const HttpResponse&) { ++calls; });
+    auto late =
+        client.Send(HttpRequest::Get(services.Url("/iseu.php"), 10), [&](const HttpResponse&) { ++calls; });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     late.Cancel();
 
     services.Reset();  // the stalled replies arrive now, to nobody
     bool probe = false;
-    auto after = client.Send(HttpRequest::Get(services.Url("/iseu.php"), 10), [&](const HttpResponse&) { probe = true; });
+    auto after = client.Send(HttpRequest::Get(services.Url("/iseu.php"), 10),
+                             [&](const HttpResponse&) { probe = true; });
     ASSERT_TRUE(DrainUntil(queue, [&] { return probe; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     queue.Drain();
@@ -187,8 +196,10 @@ TEST_F(HttpClientTest, DestroyingTheClientCancelsEveryRequest) {
     RequestHandle stalled, answered;
     {
         HttpClient shortLived(ownQueue);
-        stalled = shortLived.Send(HttpRequest::Get(services.Url("/timestamp.php")), [&](const HttpResponse&) { ++calls; });
-        answered = shortLived.Send(HttpRequest::Get(services.Url("/iseu.php"), 10), [&](const HttpResponse&) { ++calls; });
+        stalled = shortLived.Send(HttpRequest::Get(services.Url("/timestamp.php")),
+                                  [&](const HttpResponse&) { ++calls; });
+        answered = shortLived.Send(HttpRequest::Get(services.Url("/iseu.php"), 10),
+                                   [&](const HttpResponse&) { ++calls; });
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }  // returns without waiting for the stalled reply
     EXPECT_FALSE(stalled.IsPending());
