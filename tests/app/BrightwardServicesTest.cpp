@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
-#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,17 @@ protected:
     HttpClient client{queue};
 };
 
+bool AllDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "flag,code": a flag of 0 or 1 and a two-letter upper-case country code.
+bool IsCountryReply(const std::string& text) {
+    return text.size() == 4 && (text[0] == '0' || text[0] == '1') && text[1] == ',' &&
+           std::isupper(text[2]) && std::isupper(text[3]);
+}
+
 long long UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -41,7 +53,7 @@ long long UnixNow() {
 TEST_F(BrightwardServicesTest, TimeAndCountryServicesAnswerInTheirFormats) {
     const HttpResponse timestamp = Get("/timestamp.php");
     ASSERT_TRUE(timestamp.IsSuccess());
-    EXPECT_TRUE(std::regex_match(timestamp.body, std::regex("[0-9]+")));
+    EXPECT_TRUE(AllDigits(timestamp.body)) << timestamp.body;
     EXPECT_NEAR(std::stoll(timestamp.body), UnixNow(), 5);
 
     const HttpResponse zone = Get("/api/timezone/Etc/UTC");
@@ -53,7 +65,7 @@ TEST_F(BrightwardServicesTest, TimeAndCountryServicesAnswerInTheirFormats) {
 
     const HttpResponse country = Get("/iseu.php");
     ASSERT_TRUE(country.IsSuccess());
-    EXPECT_TRUE(std::regex_match(country.body, std::regex("[01],[A-Z]{2}"))) << country.body;
+    EXPECT_TRUE(IsCountryReply(country.body)) << country.body;
 }
 
 TEST_F(BrightwardServicesTest, ConfigurationAndTablesComeFromContent) {
