@@ -112,7 +112,7 @@ void ServicesServer::AddServiceRoutes() {
     Route("GET", R"(/tables/([A-Za-z0-9_\-]+)\.(csv|tsv))",
           [this](const httplib::Request& req, httplib::Response& res) {
               const bool csv = req.matches[2] == "csv";
-              ServeFile("tables/" + std::string(req.matches[1]) + (csv ? ".csv" : ".tsv"),
+              ServeFile(std::string("tables/") + std::string(req.matches[1]) + (csv ? ".csv" : ".tsv"),
                         csv ? "text/csv" : "text/tab-separated-values", res);
           });
 

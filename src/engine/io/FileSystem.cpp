@@ -15,7 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted;
+    quoted.reserve(path.native().size() + 2);
+    quoted.append("'").append(path.native()).append("'");
+    return quoted;
 }
 
 IoStatus Failure(std::string what, const fs::path& path) {

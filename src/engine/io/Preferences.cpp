@@ -100,7 +100,8 @@ Preferences::Preferences(std::filesystem::path databaseFile) : file(std::move(da
         result = Open(file.string(), error);
     }
     if (result != OpenResult::Opened) {
-        Log::Error("cannot open '" + file.string() + "' (" + error + "); settings last for this run only",
+        Log::Error(std::string("cannot open '") + file.string() + "' (" + error +
+                       "); settings last for this run only",
                    kContext);
         persistent = false;
         values.clear();
@@ -173,9 +174,10 @@ Preferences::OpenResult Preferences::Open(const std::string& location, std::stri
 
 void Preferences::MoveAside() {
     const std::string aside = file.string() + ".corrupt-" + TimeStamp();
-    Log::Error(
-        "'" + file.string() + "' is not a readable database; moved to '" + aside + "', starting afresh",
-        kContext);
+    std::string message = "'";
+    message.append(file.string()).append("' is not a readable database; moved to '");
+    message.append(aside).append("', starting afresh");
+    Log::Error(message, kContext);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path from = file.string() + suffix;
         if (!FileSystem::Exists(from)) continue;
@@ -239,7 +241,7 @@ IoStatus Preferences::Save() {
     if (pending.empty()) return IoStatus::Success();
     sqlite3* handle = db.get();
     auto failed = [&](int rc) {
-        IoStatus status = FromSqlite(handle, rc, "cannot save '" + file.string() + "'");
+        IoStatus status = FromSqlite(handle, rc, std::string("cannot save '") + file.string() + "'");
         if (sqlite3_get_autocommit(handle) == 0) sqlite3_exec(handle, "ROLLBACK;", nullptr, nullptr, nullptr);
         Log::Error(status.message, kContext);
         return status;

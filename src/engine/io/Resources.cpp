@@ -32,8 +32,9 @@ bool Resources::Exists(std::string_view relativePath) const {
 std::optional<std::string> Resources::LoadText(std::string_view relativePath) const {
     const auto path = Resolve(relativePath);
     if (!path) {
-        Log::Error("refused the path '" + std::string(relativePath) + "': it leaves the content folder",
-                   kContext);
+        Log::Error(
+            std::string("refused the path '") + std::string(relativePath) + "': it leaves the content folder",
+            kContext);
         return std::nullopt;
     }
     std::string content;
@@ -49,7 +50,7 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view relativePath)
     if (!text) return std::nullopt;
     nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
     if (value.is_discarded()) {
-        Log::Error("'" + std::string(relativePath) + "' is not valid JSON", kContext);
+        Log::Error(std::string("'") + std::string(relativePath) + "' is not valid JSON", kContext);
         return std::nullopt;
     }
     return value;

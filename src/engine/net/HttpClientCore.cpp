@@ -124,7 +124,8 @@ struct HttpClientCore::Transfer {
         response.contentType = contentType ? contentType : "";
         if (response.status >= 400) {
             response.result = HttpResult::HttpError;
-            response.error = statusLine.empty() ? "HTTP " + std::to_string(response.status) : statusLine;
+            response.error =
+                statusLine.empty() ? std::string("HTTP ") + std::to_string(response.status) : statusLine;
         } else {
             response.result = HttpResult::Success;
         }

@@ -110,7 +110,8 @@ std::unique_ptr<LocalServicesProcess> LocalServicesProcess::Start(const Options&
     }
     auto process = std::unique_ptr<LocalServicesProcess>(new LocalServicesProcess(pid, pipeEnds[0], port));
     if (port == 0) {
-        Log::Error("'" + options.executable.string() + "' did not start" + (line.empty() ? "" : ": " + line),
+        Log::Error(std::string("'") + options.executable.string() + "' did not start" +
+                       (line.empty() ? std::string() : std::string(": ") + line),
                    kContext);
         return nullptr;  // the destructor stops what was started
     }
@@ -122,7 +123,7 @@ LocalServicesProcess::~LocalServicesProcess() {
 }
 
 std::string LocalServicesProcess::BaseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port);
+    return std::string("http://127.0.0.1:") + std::to_string(port);
 }
 
 void LocalServicesProcess::Stop() {
