@@ -7,7 +7,9 @@ namespace bw {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -110,7 +112,8 @@ void LocalizationTable::Refill() {
     dictionary.clear();
     for (size_t r = 1; r < table.size(); ++r) {
         const LocalizationRow& row = table[r];
-        if (chosen < row.Values.size() && !IsBlank(row.Values[chosen])) dictionary[row.Key] = row.Values[chosen];
+        if (chosen < row.Values.size() && !IsBlank(row.Values[chosen]))
+            dictionary[row.Key] = row.Values[chosen];
     }
 }
 

@@ -20,7 +20,9 @@ struct Localizator::State {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+}
 
 bool IsGeneralName(std::string_view name) {
     constexpr std::string_view general = "general";
@@ -224,7 +226,8 @@ std::string Localizator::ToCapitalized(std::string_view str) {
 std::string Localizator::linebreak(std::string_view str) {
     std::string text(str);
     constexpr std::string_view tag = "<br>";
-    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) text.replace(at, tag.size(), "\n");
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
+        text.replace(at, tag.size(), "\n");
     return text;
 }
 
