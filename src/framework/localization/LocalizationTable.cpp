@@ -2,6 +2,7 @@
 
 #include "framework/Is.h"
 #include "framework/localization/Localizator.h"
+#include "framework/localization/ReplaceAll.h"
 
 namespace bw {
 
@@ -86,9 +87,7 @@ void LocalizationTable::SetGrid(const Table& grid) {
 
 std::string LocalizationTable::ReplaceNewLineTokens(std::string text) const {
     for (const std::string& token : newLineTokens) {
-        if (token.empty()) continue;
-        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1))
-            text.replace(at, token.size(), "\n");
+        if (!token.empty()) text = ReplaceAll(text, token, "\n");
     }
     return text;
 }
