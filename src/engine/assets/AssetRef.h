@@ -54,9 +54,9 @@ private:
 
 template <class T>
 struct FieldTraits<AssetRef<T>> {
-    static void Visit(FieldVisitor& v, std::string_view name, AssetRef<T>& value) {
+    static bool Visit(FieldVisitor& v, std::string_view name, AssetRef<T>& value) {
         AssetRefField<T> field(value);
-        v.Reference(name, field);
+        return v.Reference(name, field);
     }
 };
 

@@ -39,8 +39,14 @@ public:
             if constexpr (std::is_same_v<T, SceneObject>) {
                 found = references->FindObject(path);
             } else {
-                found = dynamic_cast<T*>(references->FindComponent(
-                    path, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+                found = dynamic_cast<T*>(references->FindComponent(path, [](const Component& c) {
+                    if constexpr (std::is_same_v<T, Component>) {
+                        (void)c;
+                        return true;
+                    } else {
+                        return dynamic_cast<const T*>(&c) != nullptr;
+                    }
+                }));
             }
             *target = Handle<T>(found);
             return found != nullptr;
@@ -53,9 +59,9 @@ private:
 
 template <class T>
 struct FieldTraits<Handle<T>> {
-    static void Visit(FieldVisitor& v, std::string_view name, Handle<T>& value) {
+    static bool Visit(FieldVisitor& v, std::string_view name, Handle<T>& value) {
         HandleField<T> field(value);
-        v.Reference(name, field);
+        return v.Reference(name, field);
     }
 };
 

@@ -15,7 +15,7 @@ class FieldVisitor;
 class TypeRegistry;
 
 template <class T>
-void VisitField(FieldVisitor& v, std::string_view name, T& value);
+bool VisitField(FieldVisitor& v, std::string_view name, T& value);
 
 // One walk over the stored members of a record, in either direction: a writer copies members out, a
 // reader copies stored values in. Records list their members once, in `Fields`, with v("Name", member);
@@ -63,9 +63,10 @@ public:
     // A reference stored as its target's path (null for none). Loading defers the binding to the file.
     bool Reference(std::string_view name, IReferenceField& field);
 
+    // Returns whether the member was stored: written, or present in what is read.
     template <class T>
-    void operator()(std::string_view name, T& value) {
-        VisitField(*this, name, value);
+    bool operator()(std::string_view name, T& value) {
+        return VisitField(*this, name, value);
     }
 };
 
