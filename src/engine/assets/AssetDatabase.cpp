@@ -53,7 +53,8 @@ AssetDatabase::~AssetDatabase() = default;
 
 std::optional<nlohmann::json> AssetDatabase::ReadJson(std::string_view path, std::string& error) const {
     if (!IsSafePath(path)) {
-        error = "'" + std::string(path) + "' is not a path inside the content folder";
+        error = '\'';
+        error.append(path).append("' is not a path inside the content folder");
         return std::nullopt;
     }
     const std::filesystem::path file = root / (std::string(path) + ".json");
@@ -125,7 +126,9 @@ std::shared_ptr<const Template> AssetDatabase::LoadTemplate(std::string_view pat
 std::vector<std::string> AssetDatabase::PathsOfType(std::string_view folder, std::type_index type) const {
     std::vector<std::string> paths;
     if (!folder.empty() && !IsSafePath(folder)) {
-        Log::Error("'" + std::string(folder) + "' is not a folder inside the content folder");
+        std::string message(1, '\'');
+        message.append(folder).append("' is not a folder inside the content folder");
+        Log::Error(message);
         return paths;
     }
     const std::filesystem::path start = root / std::string(folder);

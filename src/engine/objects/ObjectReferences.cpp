@@ -5,6 +5,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/reflect/AppendIndex.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace bw::engine {
@@ -40,7 +41,7 @@ std::optional<std::string> ObjectReferences::PathOf(const Component& component) 
         if (types.TypeOf(object.ComponentAt(i)) == info) ++index;
     }
     std::string path = *objectPath + ":" + info->FullName();
-    if (index > 0) path += "[" + std::to_string(index) + "]";
+    if (index > 0) AppendIndex(path, index);
     return path;
 }
 
