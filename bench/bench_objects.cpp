@@ -52,8 +52,10 @@ struct Fixture {
         RegisterParts(types, std::make_integer_sequence<int, kComponents>());
         nlohmann::json root = {{"name", "Unit"}, {"components", nlohmann::json::array()}};
         for (int i = 0; i < kComponents; ++i) {
-            root["components"].push_back(
-                {{"$type", "Bench.Part" + std::to_string(i)}, {"Speed", 1.5}, {"Count", 3}, {"Label", "part"}});
+            root["components"].push_back({{"$type", "Bench.Part" + std::to_string(i)},
+                                          {"Speed", 1.5},
+                                          {"Count", 3},
+                                          {"Label", "part"}});
         }
         unit = Template::Parse(root, "Unit.json", types);
         parent = &world.CreateObject("Units");
@@ -91,7 +93,8 @@ BENCHMARK(BM_BuildInCode)->Unit(benchmark::kMillisecond);
 void BM_InstantiateTemplate(benchmark::State& state) {
     Fixture fixture;
     for (auto _ : state) {
-        for (int i = 0; i < kObjects; ++i) benchmark::DoNotOptimize(fixture.unit->Instantiate(fixture.world, fixture.parent));
+        for (int i = 0; i < kObjects; ++i)
+            benchmark::DoNotOptimize(fixture.unit->Instantiate(fixture.world, fixture.parent));
         fixture.Clear(state);
     }
 }

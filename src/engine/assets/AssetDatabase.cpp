@@ -86,9 +86,11 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
         return nullptr;
     };
     const auto type = json->find("$type");
-    if (!json->is_object() || type == json->end() || !type->is_string()) return fail("field '$type': no class");
+    if (!json->is_object() || type == json->end() || !type->is_string())
+        return fail("field '$type': no class");
     const TypeInfo* info = types.Find(type->get<std::string>());
-    if (!info || !info->IsA<Asset>()) return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
+    if (!info || !info->IsA<Asset>())
+        return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
     std::shared_ptr<Asset> asset(dynamic_cast<Asset*>(info->Create().release()));
     if (!asset) return fail("field '$type': '" + info->FullName() + "' cannot be created");
     asset->path = std::string(path);

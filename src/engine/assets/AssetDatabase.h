@@ -47,7 +47,8 @@ public:
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> result;
         for (const std::string& path : PathsOfType(folder, std::type_index(typeid(T)))) {
-            if (auto asset = std::dynamic_pointer_cast<T>(LoadAsset(path))) result.push_back(std::move(asset));
+            if (auto asset = std::dynamic_pointer_cast<T>(LoadAsset(path)))
+                result.push_back(std::move(asset));
         }
         return result;
     }

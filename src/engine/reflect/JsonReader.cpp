@@ -8,14 +8,16 @@
 
 namespace bw::engine {
 
-JsonReader::JsonReader(const nlohmann::json& source, const TypeRegistry& types, IReferenceResolver* references)
+JsonReader::JsonReader(const nlohmann::json& source, const TypeRegistry& types,
+                       IReferenceResolver* references)
     : types(types), references(references) {
     frames.push_back({&source, {}});
 }
 
 void JsonReader::Read(const nlohmann::json& source, IReflected& record, const TypeRegistry& types,
                       IReferenceResolver* references) {
-    if (!source.is_object()) throw FieldError("", std::string("expected an object, found ") + source.type_name());
+    if (!source.is_object())
+        throw FieldError("", std::string("expected an object, found ") + source.type_name());
     JsonReader reader(source, types, references);
     record.Fields(reader);
 }

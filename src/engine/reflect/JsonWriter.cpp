@@ -10,7 +10,8 @@ JsonWriter::JsonWriter(nlohmann::json& target, const TypeRegistry& types, IRefer
     Push(target, {});
 }
 
-nlohmann::json JsonWriter::Write(IReflected& record, const TypeRegistry& types, IReferenceResolver* references) {
+nlohmann::json JsonWriter::Write(IReflected& record, const TypeRegistry& types,
+                                 IReferenceResolver* references) {
     nlohmann::json result = nlohmann::json::object();
     JsonWriter writer(result, types, references);
     record.Fields(writer);

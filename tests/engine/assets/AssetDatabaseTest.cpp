@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/log/ScopedCapture.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/log/ScopedCapture.h"
 
 using namespace bw::engine;
 using namespace bw::engine::test;
@@ -61,11 +61,12 @@ TEST_P(AssetFailures, AreLoggedWithFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AssetFailures,
-    testing::Values(Failure{"WrongKind", "Broken/BadPrice", {"Broken/BadPrice.json", "'Price'", "expected a number"}},
-                    Failure{"MissingAsset", "Broken/MissingParams", {"Broken/MissingParams.json", "'Params"}},
-                    Failure{"MissingFile", "Game/Nope", {"Game/Nope.json", "no such file"}},
-                    Failure{"NoType", "Game/Data/Modules/Layout", {"Layout.json", "$type"}},
-                    Failure{"EscapingPath", "../content/Game/Data/Params/ParamIds", {"not a path inside"}}),
+    testing::Values(
+        Failure{"WrongKind", "Broken/BadPrice", {"Broken/BadPrice.json", "'Price'", "expected a number"}},
+        Failure{"MissingAsset", "Broken/MissingParams", {"Broken/MissingParams.json", "'Params"}},
+        Failure{"MissingFile", "Game/Nope", {"Game/Nope.json", "no such file"}},
+        Failure{"NoType", "Game/Data/Modules/Layout", {"Layout.json", "$type"}},
+        Failure{"EscapingPath", "../content/Game/Data/Params/ParamIds", {"not a path inside"}}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 }  // namespace
