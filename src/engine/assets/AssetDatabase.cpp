@@ -51,6 +51,11 @@ AssetDatabase::AssetDatabase(std::filesystem::path root, const TypeRegistry& typ
 
 AssetDatabase::~AssetDatabase() = default;
 
+bool AssetDatabase::Exists(std::string_view path) const {
+    std::error_code code;
+    return IsSafePath(path) && std::filesystem::is_regular_file(root / (std::string(path) + ".json"), code);
+}
+
 std::optional<nlohmann::json> AssetDatabase::ReadJson(std::string_view path, std::string& error) const {
     if (!IsSafePath(path)) {
         error = '\'';

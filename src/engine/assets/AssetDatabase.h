@@ -58,6 +58,9 @@ public:
 
     std::shared_ptr<Asset> FindAsset(std::string_view path) override { return LoadAsset(path); }
 
+    // Whether a content file exists at `path`, without loading it or logging (an optional template).
+    bool Exists(std::string_view path) const;
+
     // The JSON of a content file; nullopt, with `error` set, when it is missing, unsafe or malformed.
     std::optional<nlohmann::json> ReadJson(std::string_view path, std::string& error) const;
 

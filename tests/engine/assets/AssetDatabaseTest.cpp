@@ -24,6 +24,9 @@ TEST_F(AssetDatabaseTest, LoadsByPathOnceAndEnablesAfterLoading) {
     EXPECT_EQ(ids->enables, 1);
     EXPECT_EQ(assets.Load<ParamIds>("Game/Data/Params/ParamIds"), ids);
     EXPECT_EQ(ids->enables, 1);
+    EXPECT_TRUE(assets.Exists("Templates/Patient"));
+    EXPECT_FALSE(assets.Exists("Templates/Nope"));
+    EXPECT_FALSE(assets.Exists("../content/Templates/Patient"));
 }
 
 TEST_F(AssetDatabaseTest, AssetReferencesBindByPath) {

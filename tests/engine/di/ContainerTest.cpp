@@ -243,6 +243,28 @@ TEST_F(ContainerTest, ResolveAllGoesFromTheOutermostScopeInRegistrationOrder) {
     EXPECT_EQ(&child->Resolve<Container>(), child.get());
 }
 
+TEST_F(ContainerTest, OnlyMadeServicesAreDisposedAndPlainEntryPointsWaitForTheirFirstResolution) {
+    struct Given : IDisposable {
+        explicit Given(Trace& trace) : trace(trace) {}
+        void Dispose() override { trace.push_back("dispose given"); }
+        Trace& trace;
+    };
+    struct Plain {};
+    int made = 0;
+    ContainerBuilder builder;
+    builder.RegisterInstance(std::make_shared<Given>(trace));
+    builder.RegisterEntryPoint<Plain>([&made](Container&) {
+        ++made;
+        return std::make_unique<Plain>();
+    });
+    auto scope = builder.Build("Scope");
+    EXPECT_EQ(made, 0);
+    scope->Resolve<Plain>();
+    EXPECT_EQ(made, 1);
+    scope.reset();
+    EXPECT_TRUE(trace.empty());
+}
+
 TEST_F(ContainerTest, InjectsExistingObjectsAndServicesThatAskForIt) {
     struct Screen : IInjectable {
         IReward* reward = nullptr;
