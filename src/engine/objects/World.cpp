@@ -249,22 +249,26 @@ void World::Forget(Component& component) {
 }
 
 void World::RunDestruction() {
-    while (!doomed.empty()) {
-        std::vector<Doomed> batch;
-        batch.swap(doomed);
-        for (const Doomed& item : batch) {
-            if (!item.life.IsAlive()) continue;
-            if (item.object) {
-                DestroyNow(*item.object);
-            } else {
-                DestroyNow(*item.component);
+    // OnDestroy may destroy more objects or unload scenes: everything asked for ends in this pass.
+    do {
+        while (!doomed.empty()) {
+            std::vector<Doomed> batch;
+            batch.swap(doomed);
+            for (const Doomed& item : batch) {
+                if (!item.life.IsAlive()) continue;
+                if (item.object) {
+                    DestroyNow(*item.object);
+                } else {
+                    DestroyNow(*item.component);
+                }
             }
         }
-    }
-    for (auto& scene : unloading) {
-        while (!scene->roots.empty()) DestroyNow(*scene->roots.back());
-    }
-    unloading.clear();
+        std::vector<std::unique_ptr<Scene>> ending;
+        ending.swap(unloading);
+        for (auto& scene : ending) {
+            while (!scene->roots.empty()) DestroyNow(*scene->roots.back());
+        }
+    } while (!doomed.empty() || !unloading.empty());
 }
 
 void World::CallDestroyHooks(SceneObject& object) {
