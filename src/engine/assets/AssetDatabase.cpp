@@ -26,15 +26,15 @@ class AssetFileReferences final : public IReferenceResolver, public IAssetSource
 public:
     explicit AssetFileReferences(AssetDatabase& database) : database(database) {}
 
-    void Defer(std::string field, std::function<bool()> bind) override {
-        bindings.emplace_back(std::move(field), std::move(bind));
+    void Defer(std::string field, std::string path, std::function<bool()> bind) override {
+        bindings.emplace_back("field '" + field + "': no asset at '" + path + "'", std::move(bind));
     }
     std::shared_ptr<Asset> FindAsset(std::string_view path) override { return database.LoadAsset(path); }
 
-    // The first field whose asset does not exist, or nullopt.
+    // The failure of the first reference whose asset does not exist, or nullopt.
     std::optional<std::string> BindAll() {
-        for (auto& [field, bind] : bindings) {
-            if (!bind()) return field;
+        for (auto& [failure, bind] : bindings) {
+            if (!bind()) return failure;
         }
         return std::nullopt;
     }
@@ -108,7 +108,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
     }
     // Cached before its references bind, so that two assets may refer to each other.
     assets.emplace(std::string(path), asset);
-    if (auto missing = references.BindAll()) return fail("field '" + *missing + "': no such asset");
+    if (auto failure = references.BindAll()) return fail(*failure);
     try {
         asset->OnEnable();
     } catch (...) {

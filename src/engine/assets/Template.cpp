@@ -196,6 +196,7 @@ std::shared_ptr<const Template> Template::FromObject(const SceneObject& object, 
     snapshot->types = &types;
     snapshot->assets = assets;
     ObjectReferences references(types, {const_cast<SceneObject*>(&object)});
+    references.SetOutside(&snapshot->outside);
     try {
         snapshot->roots.push_back(Snapshot(object, types, references));
     } catch (const TreeError& error) {
@@ -208,6 +209,7 @@ std::shared_ptr<const Template> Template::FromObject(const SceneObject& object, 
 bool Template::Build(World& world, SceneObject* parent, Scene* scene, size_t rootCount,
                      std::vector<SceneObject*>& created) const {
     TemplateReferences references(*types, assets);
+    references.SetOutside(&outside);
     try {
         for (size_t i = 0; i < rootCount && i < roots.size(); ++i) {
             const Node& node = roots[i];
@@ -218,7 +220,9 @@ bool Template::Build(World& world, SceneObject* parent, Scene* scene, size_t roo
         }
         const auto failures = references.BindAll();
         if (!failures.empty()) {
-            throw TreeError{failures.front().object, failures.front().field, "no such object or component"};
+            const auto& failure = failures.front();
+            throw TreeError{failure.object, failure.field,
+                            "no object or component at '" + failure.path + "'"};
         }
     } catch (const TreeError& error) {
         Report(file, error);
