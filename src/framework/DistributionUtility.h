@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "framework/IDistribution.h"
 #include "framework/IPartialDistribution.h"
-#include "framework/TypeName.h"
+#include "framework/QualifiedTypeName.h"
 
 namespace bw {
 
@@ -36,7 +36,7 @@ public:
             undistributedOutcomeProbability =
                 undistributed > 0 ? (1.0f - sum) / static_cast<float>(undistributed) : 0.0f;
             if (sum > 1.0f) {
-                engine::Log::Error("Partial probability of " + TypeName<TOutcome>() + "[" +
+                engine::Log::Error("Partial probability of " + QualifiedTypeName<TOutcome>() + "[" +
                                    std::to_string(sampleSize) + "] is greater than 1");
                 undistributedOutcomeProbability = 0.0f;
             }

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "framework/IDistribution.h"
-#include "framework/TypeName.h"
+#include "framework/QualifiedTypeName.h"
 
 namespace bw {
 
@@ -31,7 +31,8 @@ public:
             if (r < p) return outcome;
             r -= p;
         }
-        engine::Log::Error("Total probability of all " + TypeName<TOutcome>() + "[] is not normalized");
+        engine::Log::Error("Total probability of all " + QualifiedTypeName<TOutcome>() +
+                           "[] is not normalized");
         return MostProbable();
     }
 
