@@ -10,6 +10,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
+#include "engine/tasks/TaskScheduler.h"
 
 using namespace bw;
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     engine::RealClock realClock;
     engine::IClock& clock = options.headless ? static_cast<engine::IClock&>(manualClock) : realClock;
     engine::FrameLoop loop(clock);
+    engine::TaskScheduler scheduler(loop);
 
     while (!loop.Application().IsQuitRequested()) {
         const double frameTime = 1.0 / loop.GetTime().TargetFrameRate();
