@@ -274,8 +274,8 @@ public:
         }
 
         // Starts passes until one has an element or the count runs out. An endless repetition whose
-        // pass comes out empty ends instead of looping for ever: with no element yielded, nothing can
-        // have changed the source between the passes.
+        // pass comes out empty ends there instead of spinning for ever: a source that gives nothing
+        // on a pass is taken as empty.
         void StartPassWithElements() const {
             while (true) {
                 if (passes == 0) {

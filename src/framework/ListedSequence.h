@@ -155,7 +155,7 @@ private:
     }
 
     void LogCannotExtrapolate(const char* end, const ISequence<T>* extrapolator) const {
-        const std::string shown = extrapolator ? QualifiedTypeName(typeid(*extrapolator)) : std::string();
+        const std::string shown = extrapolator ? TypeName(typeid(*extrapolator)) : std::string();
         engine::Log::Error("Cannot extrapolate " + std::string(end) + " '" + shown + "' of " +
                            QualifiedTypeName<T>() + "[" + std::to_string(list.size()) + "]");
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
+
+#include "foundation/IReadWriteReactive.h"
 
 namespace bw {
 
@@ -14,6 +17,10 @@ public:
         : initialValue(std::move(initialValue)), valueSetter(std::move(valueSetter)) {
         this->valueSetter(temporalValue);
     }
+    // Over a reactive value: its current value is restored, and both writes raise its change events.
+    TemporalValue(std::shared_ptr<IReadWriteReactive<T>> reactive, const T& temporalValue)
+        : TemporalValue(
+              reactive->Value(), [reactive](const T& value) { reactive->SetValue(value); }, temporalValue) {}
     TemporalValue(const TemporalValue&) = delete;
     TemporalValue& operator=(const TemporalValue&) = delete;
     ~TemporalValue() {

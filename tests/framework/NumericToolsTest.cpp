@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/IRange.h"
+#include "foundation/ReactiveValue.h"
 #include "framework/DoubleRange.h"
 #include "framework/Ease.h"
 #include "framework/IndicesPool.h"
@@ -137,4 +138,16 @@ TEST(TemporalValue, WritesTheTemporaryValueAndRestoresOnEveryDispose) {
         EXPECT_EQ(speed, 0.25f);
     }
     EXPECT_EQ(speed, 1.0f) << "the end of the scope restores without an explicit Dispose";
+}
+
+TEST(TemporalValue, OverAReactiveValueRaisesOnBothWrites) {
+    auto reactive = std::make_shared<ReactiveValue<float>>(1.0f);
+    std::vector<float> changes;
+    auto subscription = reactive->OnChanged().Subscribe([&](const float& v) { changes.push_back(v); });
+    {
+        TemporalValue<float> temporary(reactive, 0.5f);
+        EXPECT_EQ(reactive->Value(), 0.5f);
+    }
+    EXPECT_EQ(reactive->Value(), 1.0f);
+    EXPECT_EQ(changes, (std::vector<float>{0.5f, 1.0f}));
 }

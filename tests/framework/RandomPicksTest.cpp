@@ -45,8 +45,11 @@ namespace {
 
 std::vector<GiftRef> MakeGifts(std::initializer_list<float> probabilities) {
     std::vector<GiftRef> gifts;
-    for (float p : probabilities)
-        gifts.push_back(std::make_shared<Gift>("g" + std::to_string(gifts.size()), p));
+    for (float p : probabilities) {
+        std::string name = std::to_string(gifts.size());
+        name.insert(name.begin(), 'g');
+        gifts.push_back(std::make_shared<Gift>(std::move(name), p));
+    }
     return gifts;
 }
 

@@ -39,7 +39,8 @@ TEST(ArithmeticProgression, FloatingIndices) {
     EXPECT_EQ(ArithmeticDoubles(3, 2).GetIndex(2), -1) << "floor of -0.5";
     EXPECT_EQ(ArithmeticFloats(10, -2).GetIndex(5), 2);
     EXPECT_EQ(ArithmeticFloats(10, 0).GetIndex(5), 0);
-    EXPECT_EQ(ArithmeticDoubles(0, 1e-300).GetIndex(1), 0) << "a double step below the smallest float is no step";
+    EXPECT_EQ(ArithmeticDoubles(0, 1e-300).GetIndex(1), 0)
+        << "a double step below the smallest float is no step";
     EXPECT_EQ(ArithmeticDoubles(0, 1e-30).GetIndex(1), std::numeric_limits<int32_t>::max()) << "saturates";
     EXPECT_EQ(ArithmeticDoubles(0, 1).GetIndex(std::nan("")), 0);
 }
