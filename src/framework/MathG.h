@@ -44,7 +44,7 @@ struct MathGColumn;
 template <>
 struct MathGColumn<float> {
     static constexpr float epsilon = 1.0f / 8388608.0f;  // 2^-23
-    static float One() { return 1.0f; }
+    static constexpr float One() { return 1.0f; }
     static float Add(float x, float y) { return x + y; }
     static float Sub(float x, float y) { return x - y; }
     static float Mul(float x, float y) { return x * y; }
@@ -59,7 +59,7 @@ template <>
 struct MathGColumn<double> {
     // Twice the machine epsilon of double, on purpose: callers rely on this tolerance.
     static constexpr double epsilon = 1.0 / 2251799813685248.0;  // 2^-51
-    static double One() { return 1.0; }
+    static constexpr double One() { return 1.0; }
     static double Add(double x, double y) { return x + y; }
     static double Sub(double x, double y) { return x - y; }
     static double Mul(double x, double y) { return x * y; }
@@ -78,7 +78,7 @@ struct MathGColumn<double> {
 
 template <>
 struct MathGColumn<int32_t> {
-    static int32_t One() { return 1; }
+    static constexpr int32_t One() { return 1; }
     static int32_t Add(int32_t x, int32_t y) { return WrapAdd(x, y); }
     static int32_t Sub(int32_t x, int32_t y) { return WrapSub(x, y); }
     static int32_t Mul(int32_t x, int32_t y) { return WrapMul(x, y); }
@@ -92,7 +92,7 @@ struct MathGColumn<int32_t> {
 // Booleans as logic with false below true: Min is AND, Max is OR, and Div is the equality of the flags.
 template <>
 struct MathGColumn<bool> {
-    static bool One() { return true; }
+    static constexpr bool One() { return true; }
     static bool Add(bool x, bool y) { return x || y; }
     static bool Sub(bool x, bool y) { return x != y; }
     static bool Mul(bool x, bool y) { return x && y; }
@@ -115,7 +115,7 @@ struct MathG {
     using Predicate = bool (*)(T, T);
 
     static constexpr T Zero{};
-    static inline const T One = detail::MathGColumn<T>::One();
+    static constexpr T One = detail::MathGColumn<T>::One();
     static constexpr Binary Add = &detail::MathGColumn<T>::Add;
     static constexpr Binary Sub = &detail::MathGColumn<T>::Sub;
     static constexpr Binary Mul = &detail::MathGColumn<T>::Mul;
