@@ -22,7 +22,7 @@
 // reference is read afresh. Lvalue sources are held by reference, rvalues are moved in.
 namespace bw {
 
-namespace detail {
+namespace enumerable_detail {
 
 template <class>
 struct IsOptional : std::false_type {};
@@ -96,31 +96,31 @@ bool KeyLess(const Key& lhs, const Key& rhs) {
     return lhs < rhs;
 }
 
-}  // namespace detail
+}  // namespace enumerable_detail
 
 // The four mapper kinds: each reports per element a result or no result.
 // (src) -> std::optional<D>: a result when the optional holds one, which is yielded.
 template <class M, class S>
-concept NullableValueMapper =
-    std::invocable<M&, S> && detail::IsOptional<std::remove_cvref_t<std::invoke_result_t<M&, S>>>::value;
+concept NullableValueMapper = std::invocable<M&, S> &&
+    enumerable_detail::IsOptional<std::remove_cvref_t<std::invoke_result_t<M&, S>>>::value;
 // (src) -> pointer-like: a result when it is not null; the reference is yielded.
 template <class M, class S>
 concept NullableReferenceMapper = std::invocable<M&, S> && !NullableValueMapper<M, S> &&
-                                  detail::NullableResult<std::invoke_result_t<M&, S>>;
+                                  enumerable_detail::NullableResult<std::invoke_result_t<M&, S>>;
 // (src, index) -> pointer-like, with the element's position in the source counted over every element.
 template <class M, class S>
 concept IndexedNullableReferenceMapper =
-    std::invocable<M&, S, int32_t> && detail::NullableResult<std::invoke_result_t<M&, S, int32_t>>;
+    std::invocable<M&, S, int32_t> && enumerable_detail::NullableResult<std::invoke_result_t<M&, S, int32_t>>;
 // (src, D& dst) -> bool: a result when it returns true; dst is yielded.
 template <class M, class S>
 concept TryingMapper = requires {
-    typename detail::TryingTarget<M, S>::Out;
-    requires std::is_lvalue_reference_v<typename detail::TryingTarget<M, S>::Out>;
-    requires !std::is_const_v<std::remove_reference_t<typename detail::TryingTarget<M, S>::Out>>;
-    requires std::is_invocable_r_v<bool, M&, S, typename detail::TryingTarget<M, S>::Out>;
+    typename enumerable_detail::TryingTarget<M, S>::Out;
+    requires std::is_lvalue_reference_v<typename enumerable_detail::TryingTarget<M, S>::Out>;
+    requires !std::is_const_v<std::remove_reference_t<typename enumerable_detail::TryingTarget<M, S>::Out>>;
+    requires std::is_invocable_r_v<bool, M&, S, typename enumerable_detail::TryingTarget<M, S>::Out>;
 };
 
-namespace detail {
+namespace enumerable_detail {
 
 // Calls one mapper kind and returns what it yields, or nothing.
 template <class M, class S>
@@ -359,7 +359,7 @@ private:
     std::shared_ptr<std::mt19937_64> generator;
 };
 
-}  // namespace detail
+}  // namespace enumerable_detail
 
 template <std::ranges::viewable_range R, class M>
 requires NullableValueMapper<M, std::ranges::range_reference_t<R>> ||
@@ -367,22 +367,23 @@ requires NullableValueMapper<M, std::ranges::range_reference_t<R>> ||
     IndexedNullableReferenceMapper<M, std::ranges::range_reference_t<R>> ||
     TryingMapper<M, std::ranges::range_reference_t<R>>
 auto SelectWhere(R&& src, M mapper) {
-    return detail::MappingView<std::views::all_t<R>, M, false>(std::views::all(std::forward<R>(src)),
-                                                               std::move(mapper));
+    return enumerable_detail::MappingView<std::views::all_t<R>, M, false>(
+        std::views::all(std::forward<R>(src)), std::move(mapper));
 }
 
 template <std::ranges::viewable_range R, class M>
 requires NullableValueMapper<M, std::ranges::range_reference_t<R>> ||
     NullableReferenceMapper<M, std::ranges::range_reference_t<R>>
 auto SelectWhile(R&& src, M mapper) {
-    return detail::MappingView<std::views::all_t<R>, M, true>(std::views::all(std::forward<R>(src)),
-                                                              std::move(mapper));
+    return enumerable_detail::MappingView<std::views::all_t<R>, M, true>(
+        std::views::all(std::forward<R>(src)), std::move(mapper));
 }
 
 // n passes over the source; 0 gives nothing; a negative count repeats without end (take a prefix).
 template <std::ranges::viewable_range R>
 auto Repeat(R&& src, int32_t repeatsCount = -1) {
-    return detail::RepeatView<std::views::all_t<R>>(std::views::all(std::forward<R>(src)), repeatsCount);
+    return enumerable_detail::RepeatView<std::views::all_t<R>>(std::views::all(std::forward<R>(src)),
+                                                               repeatsCount);
 }
 
 // The element with the smallest key; equal keys keep the earlier element. Reads the source once.
@@ -396,7 +397,7 @@ requires std::invocable<F&, std::ranges::range_reference_t<R>> std::ranges::rang
     auto bestKey = getComparable(best);
     for (++it; it != end; ++it) {
         auto key = getComparable(*it);
-        if (detail::KeyLess(key, bestKey)) {
+        if (enumerable_detail::KeyLess(key, bestKey)) {
             best = *it;
             bestKey = std::move(key);
         }
@@ -408,8 +409,8 @@ requires std::invocable<F&, std::ranges::range_reference_t<R>> std::ranges::rang
 // the engine's shared one, so a seeded run is reproducible.
 template <std::ranges::viewable_range R>
 auto Randomize(R&& target) {
-    return detail::RandomizeView<std::views::all_t<R>>(std::views::all(std::forward<R>(target)),
-                                                       engine::Random::Engine()());
+    return enumerable_detail::RandomizeView<std::views::all_t<R>>(std::views::all(std::forward<R>(target)),
+                                                                  engine::Random::Engine()());
 }
 
 }  // namespace bw

@@ -13,7 +13,7 @@ template <class T>
 concept MathGElement =
     std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, int32_t> || std::same_as<T, bool>;
 
-namespace detail {
+namespace mathg_detail {
 
 // Relative equality: x is compared with y, not symmetrically. Near a zero y the test becomes |x| < e.
 template <std::floating_point F>
@@ -103,7 +103,7 @@ struct MathGColumn<bool> {
     static bool LT(bool x, bool y) { return !x && y; }
 };
 
-}  // namespace detail
+}  // namespace mathg_detail
 
 // Arithmetic written once for several number types. MathG<T> is the table of one element type; its
 // entries are stored function pointers, so a caller can pass MathG<double>::Add on as a function object
@@ -115,15 +115,15 @@ struct MathG {
     using Predicate = bool (*)(T, T);
 
     static constexpr T Zero{};
-    static constexpr T One = detail::MathGColumn<T>::One();
-    static constexpr Binary Add = &detail::MathGColumn<T>::Add;
-    static constexpr Binary Sub = &detail::MathGColumn<T>::Sub;
-    static constexpr Binary Mul = &detail::MathGColumn<T>::Mul;
-    static constexpr Binary Div = &detail::MathGColumn<T>::Div;
-    static constexpr Binary Min = &detail::MathGColumn<T>::Min;
-    static constexpr Binary Max = &detail::MathGColumn<T>::Max;
-    static constexpr Predicate Eq = &detail::MathGColumn<T>::Eq;
-    static constexpr Predicate LT = &detail::MathGColumn<T>::LT;
+    static constexpr T One = mathg_detail::MathGColumn<T>::One();
+    static constexpr Binary Add = &mathg_detail::MathGColumn<T>::Add;
+    static constexpr Binary Sub = &mathg_detail::MathGColumn<T>::Sub;
+    static constexpr Binary Mul = &mathg_detail::MathGColumn<T>::Mul;
+    static constexpr Binary Div = &mathg_detail::MathGColumn<T>::Div;
+    static constexpr Binary Min = &mathg_detail::MathGColumn<T>::Min;
+    static constexpr Binary Max = &mathg_detail::MathGColumn<T>::Max;
+    static constexpr Predicate Eq = &mathg_detail::MathGColumn<T>::Eq;
+    static constexpr Predicate LT = &mathg_detail::MathGColumn<T>::LT;
 };
 
 template <>

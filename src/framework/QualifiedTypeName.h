@@ -8,7 +8,7 @@
 
 namespace bw {
 
-namespace detail {
+namespace type_name_detail {
 
 template <class T>
 struct PointeeOf {
@@ -23,13 +23,13 @@ struct PointeeOf<std::shared_ptr<T>> {
     using Type = T;
 };
 
-}  // namespace detail
+}  // namespace type_name_detail
 
 // The namespace-qualified name of a type for log texts ("bw::GiftInfo"). A pointer names the type it
 // points to, since object outcomes and records are held through pointers.
 template <class T>
 std::string QualifiedTypeName() {
-    return TypeName<std::remove_cv_t<typename detail::PointeeOf<std::remove_cvref_t<T>>::Type>>();
+    return TypeName<std::remove_cv_t<typename type_name_detail::PointeeOf<std::remove_cvref_t<T>>::Type>>();
 }
 
 }  // namespace bw
