@@ -284,11 +284,14 @@ void World::CallDestroyHooks(SceneObject& object) {
 }
 
 void World::EndLife(SceneObject& object) {
-    for (const auto& component : object.components) {
-        component->lifetime.End();
-        Forget(*component);
+    // Ending a life runs its listeners, which may add components or children: indexes, not iterators.
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        component.destroying = true;
+        Forget(component);
+        component.lifetime.End();
     }
-    for (const auto& child : object.children) EndLife(*child);
+    for (size_t i = 0; i < object.children.size(); ++i) EndLife(*object.children[i]);
     object.lifetime.End();
 }
 
