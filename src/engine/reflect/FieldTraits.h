@@ -17,10 +17,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/reflect/DemangledName.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
-#include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace bw::engine {
@@ -131,7 +131,7 @@ bool VisitPolymorphic(FieldVisitor& v, std::string_view name, Pointer& value) {
     const TypeInfo* info = v.Types().Find(typeName);
     if (!info) throw FieldError(path, "unknown class '" + typeName + "'");
     if (!info->template IsA<T>())
-        throw FieldError(path, "class '" + typeName + "' is not a " + TypeName<T>());
+        throw FieldError(path, "class '" + typeName + "' is not a " + DemangledName<T>());
     // An existing object of the stored class is filled in place; any other is replaced.
     if (!value || v.Types().TypeOf(*value) != info) {
         auto created = v.Types().template Create<T>(typeName);
