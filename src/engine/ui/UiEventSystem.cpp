@@ -65,13 +65,13 @@ UiPointer UiEventSystem::MakePointer(const PointerEvent& e, const UiComponent* t
 void UiEventSystem::Down(const PointerEvent& e) {
     pressed = Hold(PointerTargetAt(e.position));
     potentialDrag = Hold(PointerTargetAt(e.position, true));
+    Call(pressed.Get(), [&](UiComponent& c) { c.OnPointerDown(MakePointer(e, &c)); });
     auto* selectable = dynamic_cast<Selectable*>(pressed.Get());
     if (selectable && selected.Get() != selectable) {
         if (auto* previous = CurrentSelection()) previous->SetSelected(false);
         selected = pressed;
         selectable->SetSelected(true);
     }
-    Call(pressed.Get(), [&](UiComponent& c) { c.OnPointerDown(MakePointer(e, &c)); });
 }
 
 void UiEventSystem::Move(const PointerEvent& e) {
