@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "GameWindow.h"
 #include "Options.h"
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
     engine::RealClock realClock;
     engine::IClock& clock = options.headless ? static_cast<engine::IClock&>(manualClock) : realClock;
     engine::FrameLoop loop(clock);
+    auto window = app::GameWindow::Create(options, loop);
+    if (!window) {
+        std::fprintf(stderr, "brightward: no window could be opened (try --headless)\n");
+        return 1;
+    }
 
     while (!loop.Application().IsQuitRequested()) {
         const double frameTime = 1.0 / loop.GetTime().TargetFrameRate();
@@ -44,6 +50,7 @@ int main(int argc, char** argv) {
         if (options.gameSeconds && loop.GetTime().Now() >= *options.gameSeconds) break;
     }
     loop.Application().OnQuit.Raise();
+    if (!window->ScreenshotSaved()) return 1;
     std::printf("brightward: ran %lld frames, %.2f s of game time\n",
                 static_cast<long long>(loop.GetTime().FrameCount()), loop.GetTime().Now());
     return 0;
