@@ -72,6 +72,13 @@ void Input::Handle(const InputEvent& event) {
         case Kind::FocusLost:
             if (application) application->SetFocus(event.kind == Kind::FocusGained);
             break;
+        case Kind::Paused:
+        case Kind::Resumed:
+            if (application) application->SetPaused(event.kind == Kind::Paused);
+            break;
+        case Kind::LowMemory:
+            if (application) application->OnLowMemory.Raise();
+            break;
         case Kind::Resized:
             resized = true;
             break;

@@ -9,7 +9,20 @@ enum class Key { Escape, Other };
 
 // One raw event of the desktop, positions in output pixels (y down).
 struct InputEvent {
-    enum class Kind { MouseDown, MouseMove, MouseUp, Wheel, KeyDown, FocusGained, FocusLost, Resized, Quit };
+    enum class Kind {
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        Wheel,
+        KeyDown,
+        FocusGained,
+        FocusLost,
+        Paused,  // the window was minimised: the desktop's "sent to the background"
+        Resumed,
+        LowMemory,
+        Resized,
+        Quit
+    };
     Kind kind = Kind::MouseMove;
     glm::vec2 position{0, 0};
     float wheel = 0;  // notches, positive away from the user

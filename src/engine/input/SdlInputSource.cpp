@@ -32,6 +32,11 @@ void SdlInputSource::Poll(std::vector<InputEvent>& events) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.push_back({Kind::FocusGained});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({Kind::FocusLost});
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.push_back({Kind::Resized});
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) events.push_back({Kind::Paused});
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) events.push_back({Kind::Resumed});
+                break;
+            case SDL_APP_LOWMEMORY:
+                events.push_back({Kind::LowMemory});
                 break;
             case SDL_QUIT:
                 events.push_back({Kind::Quit});

@@ -14,10 +14,16 @@ FontLibrary::FontLibrary(std::filesystem::path fontDir)
 }
 
 FontLibrary::~FontLibrary() {
+    ClearGlyphs();
+    if (ttfReady) TTF_Quit();
+}
+
+void FontLibrary::ClearGlyphs() {
     for (auto& [key, font] : fonts) {
         if (font) TTF_CloseFont(font);
     }
-    if (ttfReady) TTF_Quit();
+    fonts.clear();
+    ++generation;
 }
 
 TTF_Font* FontLibrary::Get(FontSpec spec) {

@@ -29,11 +29,16 @@ public:
     glm::ivec2 Measure(FontSpec spec, std::string_view utf8);
     int LineHeight(FontSpec spec);
     int Ascent(FontSpec spec);
+    // Drops every opened font with its glyphs; they are opened and filled again on next use. Rendered text
+    // and text layouts made before are stale from then on: they compare the generation.
+    void ClearGlyphs();
+    int Generation() const { return generation; }
 
 private:
     std::filesystem::path fontDir;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     bool ttfReady;
+    int generation = 0;
 };
 
 }  // namespace bw::engine

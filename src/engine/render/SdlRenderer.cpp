@@ -151,6 +151,10 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 }
 
 SdlRenderer::CachedText* SdlRenderer::TextTexture(std::string_view utf8, FontSpec font) {
+    if (textGeneration != fonts.Generation()) {
+        textCache.clear();
+        textGeneration = fonts.Generation();
+    }
     std::string key = std::to_string(font.size) + (font.bold ? "b:" : "r:");
     key.append(utf8);
     auto it = textCache.find(key);

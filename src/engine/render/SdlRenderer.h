@@ -59,6 +59,7 @@ private:
     FontLibrary fonts;
     // Rendered lines of text are kept while they are drawn; unused ones are dropped after a few seconds.
     std::unordered_map<std::string, CachedText> textCache;
+    int textGeneration = 0;
     int64_t frame = 0;
     int drawCount = 0;
 };

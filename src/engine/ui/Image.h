@@ -18,6 +18,8 @@ public:
     bool HasSprite() const { return static_cast<bool>(sprite.texture); }
     void Draw(UiContext& context, const RectF& screenRect, float groupAlpha) override;
     std::optional<LayoutSizes> Sizes(UiContext& context, float width) override;
+    bool PopulateMesh(UiContext& context, const RectF& localRect, float groupAlpha, UiMesh& mesh) override;
+    const Texture* MeshTexture() const override { return sprite.texture.get(); }
 };
 
 }  // namespace bw::engine

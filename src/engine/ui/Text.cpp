@@ -37,7 +37,7 @@ std::string Text::PlainText() const {
 }
 
 const TextLayout& Text::LayoutFor(UiContext& context, float maxWidthPixels, int pixelSize, Cache& cache) {
-    const Key key{maxWidthPixels, pixelSize, wrap, bold};
+    const Key key{maxWidthPixels, pixelSize, wrap, bold, context.fonts.Generation()};
     const bool stale = runsDirty || parsedWith != styleSheet || parsedRich != richText;
     if (cache.dirty || stale || !(key == cache.key)) {
         cache.layout.Build(Runs(), context.fonts, context.sprites, pixelSize, bold, maxWidthPixels, wrap);

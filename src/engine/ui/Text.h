@@ -37,6 +37,7 @@ private:
         int pixelSize = 0;
         bool wrap = true;
         bool bold = false;
+        int fontGeneration = 0;
         bool operator==(const Key&) const = default;
     };
     // One layout for drawing at the node's width, one unwrapped for measuring the natural width.

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/UiLayout.h"
 
 namespace bw::engine {
@@ -124,6 +125,11 @@ std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
 
 void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip) {
     if (!node.IsActiveSelf() || (!isEntry && OverridingCanvas(node))) return;
+    std::vector<MeshEffect*> effects;
+    for (const auto& c : node.components) {
+        auto* effect = dynamic_cast<MeshEffect*>(c.get());
+        if (effect && effect->IsEnabled()) effects.push_back(effect);
+    }
     for (const auto& c : node.components) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->IsEnabled()) continue;
@@ -133,7 +139,11 @@ void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optio
                                                 : std::nullopt);
         }
         if (node.clip && !node.clip->Overlaps(node.WorldRect())) continue;
-        graphic->Draw(context, context.ToScreen(node.WorldRect()), node.alpha);
+        if (effects.empty()) {
+            graphic->Draw(context, context.ToScreen(node.WorldRect()), node.alpha);
+        } else {
+            graphic->DrawAsMesh(context, context.ToScreen(node.WorldRect()), node.alpha, effects);
+        }
     }
     for (const auto& child : node.children) DrawNode(*child, context, false, currentClip);
 }

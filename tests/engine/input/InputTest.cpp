@@ -81,10 +81,17 @@ TEST(Input, WheelPinchesAndKeysReportBackAndAnyKey) {
     Recorder rec(input);
     script.Wheel(2, {10, 10}).Wheel(-1, {10, 10});
     script.KeyDown(Key::Escape).KeyDown(Key::Other).NextFrame();
-    script.Add({InputEvent::Kind::FocusLost}).Add({InputEvent::Kind::Quit}).NextFrame();
+    int lowMemory = 0;
+    auto sub = app.OnLowMemory.Connect([&] { ++lowMemory; });
+    script.Add({InputEvent::Kind::FocusLost})
+        .Add({InputEvent::Kind::Paused})
+        .Add({InputEvent::Kind::LowMemory});
+    script.Add({InputEvent::Kind::Quit}).NextFrame();
     RunAll(input, script);
     EXPECT_NEAR(rec.zoom, Input::WheelZoomStep, 1e-5f);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"key", "back", "key"}));
     EXPECT_FALSE(app.HasFocus());
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_EQ(lowMemory, 1);
     EXPECT_TRUE(app.IsQuitRequested());
 }
