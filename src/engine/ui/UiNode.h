@@ -26,14 +26,27 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     bool IsActiveSelf() const { return active; }
     void SetActive(bool value) { active = value; }
-    bool IsActiveInHierarchy() const { return active && (!parent || parent->IsActiveInHierarchy()); }
+    bool IsActiveInHierarchy() const {
+        return active && !destroyRequested && (!parent || parent->IsActiveInHierarchy());
+    }
     RectTransform& Rect() { return rect; }
     const RectTransform& Rect() const { return rect; }
     LifetimeRef Life() const { return lifetime.Ref(); }
 
     UiNode& AddChild(std::string childName);
-    // Destroys a child with its subtree and components.
+    // Destroys a child with its subtree and components at once (not while the tree is being updated).
     void RemoveChild(UiNode& child);
+    // Destroys this node at the end of the UI root's next update; until then it is inactive. Safe from
+    // inside the node's own handlers.
+    void Destroy() { destroyRequested = true; }
+    bool IsDestroyRequested() const { return destroyRequested; }
+    // Moves this node with its subtree under another parent (keeping its rect transform), as last child.
+    // Not to a node of its own subtree.
+    bool SetParent(UiNode& newParent);
+    int SiblingIndex() const;
+    // Moves this node among its siblings: later siblings draw on top.
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
     UiNode* Parent() const { return parent; }
     const std::vector<std::unique_ptr<UiNode>>& Children() const { return children; }
     // The first node of this name in the subtree, this one included (depth first).
@@ -80,6 +93,7 @@ private:
     friend class UiLayout;
     std::string name;
     bool active = true;
+    bool destroyRequested = false;
     RectTransform rect;
     UiNode* parent = nullptr;
     std::vector<std::unique_ptr<UiNode>> children;

@@ -77,7 +77,14 @@ void UiRoot::Lifecycle(UiNode& node, UiContext& context) {
     for (size_t i = 0; i < node.children.size(); ++i) Lifecycle(*node.children[i], context);
 }
 
+void UiRoot::Sweep(UiNode& node) {
+    std::erase_if(node.children, [](const auto& c) { return c->destroyRequested; });
+    for (const auto& child : node.children) Sweep(*child);
+}
+
 void UiRoot::Update(double unscaledDelta) {
+    std::erase_if(roots, [](const auto& r) { return r->destroyRequested; });
+    for (const auto& root : roots) Sweep(*root);
     const glm::vec2 size(screen.Size());
     for (const auto& root : roots) {
         Canvas* canvas = root->GetComponent<Canvas>();
@@ -96,6 +103,8 @@ void UiRoot::Update(double unscaledDelta) {
             UiLayout::Layout(root, context, {0, 0, size.x / context.scale, size.y / context.scale});
         }
     }
+    std::erase_if(roots, [](const auto& r) { return r->destroyRequested; });
+    for (const auto& root : roots) Sweep(*root);
 }
 
 std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
@@ -111,7 +120,7 @@ std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
         while (!stack.empty()) {
             UiNode* node = stack.back();
             stack.pop_back();
-            if (!node->IsActiveSelf()) continue;
+            if (!node->IsActiveSelf() || node->IsDestroyRequested()) continue;
             if (const Canvas* nested = OverridingCanvas(*node))
                 entries.push_back({node, nested->sortingOrder, scale});
             for (auto it = node->children.rbegin(); it != node->children.rend(); ++it)
@@ -124,7 +133,7 @@ std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
 }
 
 void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip) {
-    if (!node.IsActiveSelf() || (!isEntry && OverridingCanvas(node))) return;
+    if (!node.IsActiveSelf() || node.destroyRequested || (!isEntry && OverridingCanvas(node))) return;
     std::vector<MeshEffect*> effects;
     for (const auto& c : node.components) {
         auto* effect = dynamic_cast<MeshEffect*>(c.get());
@@ -159,7 +168,7 @@ void UiRoot::Render(IRenderer& renderer) {
 }
 
 void UiRoot::HitNode(UiNode& node, glm::vec2 point, bool isEntry, std::vector<Graphic*>& hits) {
-    if (!node.IsActiveSelf() || (!isEntry && OverridingCanvas(node))) return;
+    if (!node.IsActiveSelf() || node.destroyRequested || (!isEntry && OverridingCanvas(node))) return;
     for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
         HitNode(**it, point, false, hits);
     if (!node.blocksRaycasts) return;

@@ -49,6 +49,7 @@ private:
     };
     std::vector<CanvasEntry> CanvasOrder() const;
     void Lifecycle(UiNode& node, UiContext& context);
+    static void Sweep(UiNode& node);
     void DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip);
     void HitNode(UiNode& node, glm::vec2 canvasPoint, bool isEntry, std::vector<Graphic*>& hits);
 

@@ -283,3 +283,26 @@ TEST(UiTweens, TweensEndWithTheirNode) {
     tweens.Update(0.1, 0.1);  // would write into the destroyed node
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
+
+TEST(UiNode, DestroyedAtTheEndOfTheUpdateAndMovedBetweenParents) {
+    Ui ui;
+    Button& button = ui.MakeButton(ui.canvas, "Close", {0, 0, 100, 100});
+    UiNode& node = button.Node();
+    const LifetimeRef life = node.Life();
+    auto sub = button.OnClick.Connect([&node] { node.Destroy(); });
+    EXPECT_TRUE(ui.driver.Click("Close"));
+    EXPECT_FALSE(life.IsAlive());
+    EXPECT_EQ(ui.root.Find("Close"), nullptr);
+
+    UiNode& a = ui.Box(ui.canvas, "A", {0, 0, 10, 10}, Color::FromBytes(1, 0, 0));
+    UiNode& b = ui.Box(ui.canvas, "B", {0, 0, 10, 10}, Color::FromBytes(2, 0, 0));
+    UiNode& c = ui.Box(ui.canvas, "C", {0, 0, 10, 10}, Color::FromBytes(3, 0, 0));
+    a.SetAsLastSibling();
+    EXPECT_EQ(ui.DrawOrder(), (std::vector<std::string>{"2", "3", "1"}));
+    EXPECT_FALSE(b.SetParent(b));
+    EXPECT_TRUE(c.SetParent(b));
+    EXPECT_EQ(c.Parent(), &b);
+    EXPECT_FALSE(b.SetParent(c));  // not under its own child
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(ui.DrawOrder(), (std::vector<std::string>{"2", "3", "1"}));
+}
