@@ -37,13 +37,14 @@ int RunWithRatioChecks(int argc, char** argv, const std::vector<RatioBound>& bou
         auto baseline = reporter.times.find(bound.baseline);
         if (measured == reporter.times.end() || baseline == reporter.times.end()) {
             // A filtered run may leave one out; only a full run checks every bound.
-            std::printf("ratio %s / %s: not measured in this run\n", bound.measured.c_str(), bound.baseline.c_str());
+            std::printf("ratio %s / %s: not measured in this run\n", bound.measured.c_str(),
+                        bound.baseline.c_str());
             continue;
         }
         const double ratio = measured->second / baseline->second;
         const bool ok = ratio <= bound.maxRatio;
-        std::printf("ratio %s / %s = %.2f (at most %.2f): %s\n", bound.measured.c_str(), bound.baseline.c_str(),
-                    ratio, bound.maxRatio, ok ? "ok" : "TOO SLOW");
+        std::printf("ratio %s / %s = %.2f (at most %.2f): %s\n", bound.measured.c_str(),
+                    bound.baseline.c_str(), ratio, bound.maxRatio, ok ? "ok" : "TOO SLOW");
         if (!ok) ++failures;
     }
     return failures == 0 ? 0 : 1;

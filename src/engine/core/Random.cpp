@@ -7,7 +7,9 @@ std::mt19937_64& Random::Engine() {
     return engine;
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 float Random::Value() {
     // 2^24 + 1 equally likely steps from 0 to 1 inclusive: every float step of [0, 1) plus 1 itself.
@@ -26,6 +28,8 @@ int Random::RangeInclusive(int min, int max) {
     return std::uniform_int_distribution<int>(min, max)(Engine());
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace bw::engine

@@ -2,9 +2,9 @@
 
 #include <execinfo.h>
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 namespace bw::engine {
@@ -12,8 +12,8 @@ namespace {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                          &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? demangled.get() : name;
 }
 
@@ -59,7 +59,8 @@ void Log::Assert(bool condition, std::string_view message, std::string_view cont
 }
 
 void Log::Exception(const std::exception& error, std::string_view context) {
-    Write({LogLevel::Exception, error.what(), std::string(context), Demangle(typeid(error).name()), CurrentStack()});
+    Write({LogLevel::Exception, error.what(), std::string(context), Demangle(typeid(error).name()),
+           CurrentStack()});
 }
 
 void Log::Exception(std::exception_ptr error, std::string_view context) {

@@ -8,7 +8,9 @@ namespace bw::engine {
 
 FrameLoop::FrameLoop(IClock& clock) : clock(clock), startClock(clock.Now()), lastClock(startClock) {}
 
-FrameLoop::~FrameLoop() { *alive = false; }
+FrameLoop::~FrameLoop() {
+    *alive = false;
+}
 
 Subscription FrameLoop::Add(Phase phase, std::function<void()> callback, int order) {
     auto entry = std::make_shared<Entry>(Entry{nextId++, order, std::move(callback)});
@@ -37,7 +39,8 @@ void FrameLoop::AdvanceTime() {
     time.delta = std::min(unscaled, time.maximumDelta) * time.timeScale;
     time.time += time.delta;
     // Exponential smoothing over roughly the last ten frames.
-    time.smoothDelta = time.frameCount == 1 ? time.delta : time.smoothDelta + (time.delta - time.smoothDelta) * 0.1;
+    time.smoothDelta =
+        time.frameCount == 1 ? time.delta : time.smoothDelta + (time.delta - time.smoothDelta) * 0.1;
 }
 
 void FrameLoop::RunPhase(Phase phase) {

@@ -24,7 +24,8 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
     ~FrameLoop();
 
-    [[nodiscard]] Subscription Add(Phase phase, std::function<void()> callback, int order = PhaseOrder::Scene);
+    [[nodiscard]] Subscription Add(Phase phase, std::function<void()> callback,
+                                   int order = PhaseOrder::Scene);
 
     void RunFrame();
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <any>
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "foundation/Event.h"
+#include "foundation/IReadOnlyReactive.h"
+#include "foundation/IReadWriteReactive.h"
+#include "foundation/ReactiveEquality.h"
+#include "foundation/ValueText.h"
+
+namespace bw {
+
+// An observable value. A typed write of a value that differs from the stored one (ReactiveEquals: a NaN
+// equals a NaN) raises OnChange(old, written), stores the written value passed through the preprocessor
+// and raises OnChanged(written): the written value, not the stored one. An equal write raises nothing and
+// does not call the preprocessor. The untyped write is the loading path: it stores silently.
+//
+// May be derived from; only its text form can be overridden. Main thread only.
+template <class T>
+class ReactiveValue : public IReadOnlyReactive<T>, public IReadWriteReactive<T> {
+public:
+    using Preprocessor = std::function<T(const T&)>;
+
+    ReactiveValue() = default;
+    // Applied to every typed write before the value is stored (a clamp, for instance).
+    explicit ReactiveValue(Preprocessor setPreprocessor) : setPreprocessor(std::move(setPreprocessor)) {}
+    // Starts at `initial`: no preprocessor runs and nothing is raised.
+    template <class U>
+    requires(std::is_constructible_v<T, U&&> &&
+             !std::is_invocable_v<U&, const T&>) explicit ReactiveValue(U&& initial)
+        : value(std::forward<U>(initial)) {}
+
+    const T& Value() const final { return value; }
+
+    void SetValue(const T& written) final {
+        if (ReactiveEquals(value, written)) return;
+        // Copies: a listener may write again before the others have seen these.
+        const T old = value;
+        const T newValue = written;
+        onChange.Raise(old, newValue);
+        value = setPreprocessor ? setPreprocessor(newValue) : newValue;
+        onChanged.Raise(newValue);
+    }
+
+    // Raised after a change, with the written value.
+    Event<const T&>& OnChanged() final { return onChanged; }
+    // Raised before a change, with the stored and the written value; Value still reads the old one.
+    Event<const T&, const T&>& OnChange() { return onChange; }
+
+    std::any UntypedValue() const final { return value; }
+
+    // Stores at once: no comparison, no preprocessor, no event. An absent object empties a value that can
+    // be absent and is refused (std::bad_any_cast) otherwise, as is an object of another kind.
+    void SetUntypedValue(const std::any& boxed) final {
+        if (!boxed.has_value()) {
+            if constexpr (canBeAbsent<T>) {
+                value = T{};
+                return;
+            } else {
+                throw std::bad_any_cast();
+            }
+        }
+        if constexpr (detail::IsOptional<T>::value) {
+            if (const auto* inner = std::any_cast<typename T::value_type>(&boxed)) {
+                value = *inner;
+                return;
+            }
+        }
+        value = std::any_cast<const T&>(boxed);
+    }
+
+    operator const T&() const { return value; }
+
+    virtual std::string ToString() const { return ValueText(value); }
+
+private:
+    T value{};
+    Event<const T&> onChanged;
+    Event<const T&, const T&> onChange;
+    Preprocessor setPreprocessor;
+};
+
+}  // namespace bw

@@ -1,0 +1,130 @@
+#include "framework/NavMeshExtensions.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/tasks/Await.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "framework/NavigationFailed.h"
+
+namespace bw {
+
+using engine::NavAgent;
+using engine::NavPathStatus;
+
+namespace {
+
+// Closer than 1/64 unit: the same point.
+constexpr float SamePointSquared = 0.00024414062f;
+
+std::string AgentName(engine::NavAgentId id) {
+    return "NavAgent#" + std::to_string(id);
+}
+
+std::string PointText(glm::vec3 p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    return text;
+}
+
+float DistanceSquared(glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+// Stops the agent where it stands, unless someone else has sent it elsewhere since the walk did.
+void StopIfStillOurs(NavAgent* agent, glm::vec3 target) {
+    if (agent && !agent->PathPending() && DistanceSquared(agent->Destination(), target) <= SamePointSquared) {
+        agent->SetDestination(agent->NextPosition());
+    }
+}
+
+}  // namespace
+
+engine::Task<> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::NavAgentId id,
+                                          glm::vec3 destination, engine::CancellationToken ct,
+                                          bool urgentPath) {
+    const engine::LifetimeRef crowdLife = crowd.Life();
+    auto find = [&crowd, crowdLife, id]() -> NavAgent* {
+        return crowdLife.IsAlive() ? crowd.Find(id) : nullptr;
+    };
+    auto require = [&find, id]() -> NavAgent& {
+        NavAgent* agent = find();
+        if (!agent) throw NavigationFailed(AgentName(id) + " is gone");
+        return *agent;
+    };
+    auto arrived = [&find] {
+        NavAgent* agent = find();
+        return !agent || agent->RemainingDistance() <= agent->StoppingDistance();
+    };
+    ct.ThrowIfCancellationRequested();
+
+    // Where the walk has sent the agent, to tell its own destination from one set by someone else.
+    glm::vec3 target = destination;
+    try {
+        NavAgent& agent = require();
+        if (urgentPath) {
+            const float radius = glm::distance(agent.NextPosition(), destination);
+            if (auto nearest = crowd.Query().SamplePosition(destination, radius, agent.AreaMask())) {
+                const engine::NavPath kept = agent.Path();
+                agent.ResetPath();
+                engine::NavPath path;
+                if (agent.CalculatePath(nearest->position, path) &&
+                    path.Status() == NavPathStatus::Complete && agent.SetPath(path)) {
+                    target = agent.Destination();
+                    co_await engine::WaitUntil(arrived, ct);
+                    require();
+                    co_return;
+                }
+                if (kept.Status() != NavPathStatus::Invalid) agent.SetPath(kept);
+                engine::Log::Error(AgentName(id) + " cannot go to " + PointText(destination) + " urgent",
+                                   AgentName(id));
+                // Going on as if the agent had arrived would leave the caller acting at the wrong place.
+                throw NavigationFailed(AgentName(id) + " cannot go to " + PointText(destination) + " urgent");
+            }
+        }
+
+        co_await engine::WaitUntil(
+            [&find] {
+                NavAgent* a = find();
+                return !a || !a->PathPending();
+            },
+            ct);
+        if (!require().SetDestination(destination)) {
+            throw NavigationFailed(AgentName(id) + ": " + PointText(destination) +
+                                   " is off the navigation mesh");
+        }
+        co_await engine::WaitUntil(
+            [&find, &arrived] {
+                NavAgent* a = find();
+                if (!a) return true;
+                if (a->PathPending()) return false;
+                return a->PathStatus() != NavPathStatus::Complete || arrived();
+            },
+            ct);
+        NavAgent& walker = require();
+        if (walker.PathStatus() != NavPathStatus::Complete) {
+            // An unreachable destination ends the walk instead of leaving it waiting at the nearest point.
+            StopIfStillOurs(&walker, target);
+            throw NavigationFailed(AgentName(id) + " cannot reach " + PointText(destination));
+        }
+    } catch (const engine::OperationCanceled&) {
+        StopIfStillOurs(find(), target);
+        throw;
+    }
+}
+
+float NavMeshExtensions::GetLength(const engine::NavPath& path) {
+    // One shared buffer: walks and queries run on the main thread only.
+    static std::array<glm::vec3, MaxLengthCorners> buffer;
+    const size_t count = path.GetCorners(buffer);
+    float length = 0.0f;
+    for (size_t i = 1; i < count; ++i) length += glm::distance(buffer[i - 1], buffer[i]);
+    return length;
+}
+
+}  // namespace bw

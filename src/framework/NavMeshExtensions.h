@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavPath.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
+
+namespace bw {
+
+// Walks of navigation agents as awaitable tasks, and path lengths.
+class NavMeshExtensions {
+public:
+    // Walks the agent `agent` of `crowd` to `destination`; all waits are checked once per frame, in the
+    // update. Completes on arrival (the remaining distance no more than the stopping distance). Ends as
+    // cancelled when `ct` is, stopping the agent where it is unless it was meanwhile sent elsewhere. Fails
+    // with NavigationFailed when the destination is off the mesh or cannot be reached, when an urgent path
+    // cannot be set, or when the agent is gone. With `urgentPath` the path to the navigable point nearest
+    // to the destination is computed and set at once instead of over the next frames.
+    static engine::Task<> GoAsync(engine::NavCrowd& crowd, engine::NavAgentId agent, glm::vec3 destination,
+                                  engine::CancellationToken ct, bool urgentPath = false);
+
+    // The sum of the distances between the path's corners; only its first 128 corners count.
+    static float GetLength(const engine::NavPath& path);
+
+    static constexpr size_t MaxLengthCorners = 128;
+};
+
+}  // namespace bw

@@ -1,0 +1,20 @@
+#include "framework/UniqueCancellationTokenSource.h"
+
+namespace bw {
+
+engine::CancellationToken UniqueCancellationTokenSource::GetTokenAndCancelPrevious() {
+    Cancel();
+    // Linked also when the owner is already gone: the token is then cancelled from the start, so that
+    // nothing new runs for a destroyed object.
+    source = engine::CancellationSource::LinkedTo(owner);
+    return source->Token();
+}
+
+void UniqueCancellationTokenSource::Cancel() {
+    if (!source) return;
+    auto previous = std::move(*source);
+    source.reset();
+    previous.Cancel();
+}
+
+}  // namespace bw
