@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/io/Resources.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderer.h"
@@ -34,7 +35,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
     window->audio = engine::AudioSystem::Create(options.headless);
     window->audio->AttachTo(loop);
     window->tweens = std::make_unique<engine::TweenManager>(loop);
-    const auto spriteFolder = std::filesystem::path(BW_CONTENT_DIR) / "sprites";
+    const auto spriteFolder = engine::Resources::DefaultRoot() / "sprites";
     if (std::filesystem::is_directory(spriteFolder))
         window->sprites.LoadFolder(*window->renderer, spriteFolder);
     window->ui = std::make_unique<engine::UiRoot>(window->renderer->Fonts(), &window->sprites);
