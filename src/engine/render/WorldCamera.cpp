@@ -1,6 +1,7 @@
 #include "engine/render/WorldCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bw::engine {
 

@@ -10,10 +10,17 @@ namespace bw::engine {
 // screen pixels per world unit, kept between a minimum and a maximum.
 class WorldCamera {
 public:
-    void SetViewport(glm::ivec2 pixels) { viewport = pixels; }
+    // The camera draws into the whole screen of this size...
+    void SetViewport(glm::ivec2 pixels) {
+        viewport = pixels;
+        origin = {0, 0};
+    }
     glm::ivec2 Viewport() const { return viewport; }
-    // The camera's pixel rectangle and its width over height.
-    RectF PixelRect() const { return {0, 0, static_cast<float>(viewport.x), static_cast<float>(viewport.y)}; }
+    // ...or into part of it (screen pixels, y down), such as the space an opaque panel leaves free.
+    void SetPixelRect(const RectF& rect);
+    RectF PixelRect() const {
+        return {origin.x, origin.y, static_cast<float>(viewport.x), static_cast<float>(viewport.y)};
+    }
     float Aspect() const { return viewport.y > 0 ? static_cast<float>(viewport.x) / viewport.y : 1.0f; }
 
     glm::vec2 Center() const { return center; }
@@ -37,6 +44,7 @@ public:
 
 private:
     glm::ivec2 viewport{450, 800};
+    glm::vec2 origin{0, 0};
     glm::vec2 center{0, 0};
     float zoom = 32;
     float minZoom = 1;

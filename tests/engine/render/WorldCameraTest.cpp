@@ -62,3 +62,15 @@ TEST(WorldCamera, PanFollowsTheFingerAndZoomKeepsThePointUnderIt) {
     camera.SetOrthographicSize(1000);
     EXPECT_FLOAT_EQ(camera.Zoom(), 5);
 }
+
+TEST(WorldCamera, APixelRectMovesTheViewIntoPartOfTheScreen) {
+    WorldCamera camera = MakeCamera();
+    // A 300-pixel panel at the bottom: the world is drawn above it.
+    camera.SetPixelRect({0, 0, 400, 500});
+    ExpectNear(camera.WorldToScreen({10, 5}), {200, 250});
+    ExpectNear(camera.ScreenToWorld({200, 250}), {10, 5});
+    camera.SetPixelRect({50, 100, 300, 500});
+    ExpectNear(camera.WorldToScreen({10, 5}), {200, 350});
+    EXPECT_EQ(camera.PixelRect(), (RectF{50, 100, 300, 500}));
+    EXPECT_FLOAT_EQ(camera.Aspect(), 0.6f);
+}
