@@ -23,14 +23,19 @@ void WorldCamera::SetOrthographicSize(float halfHeight) {
     if (halfHeight > 0) SetZoom(viewport.y * 0.5f / halfHeight);
 }
 
+void WorldCamera::SetPixelRect(const RectF& rect) {
+    origin = rect.Min();
+    viewport = {static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+}
+
 glm::vec2 WorldCamera::WorldToScreen(glm::vec2 world) const {
     const glm::vec2 d = (world - center) * zoom;
-    return {viewport.x * 0.5f + d.x, viewport.y * 0.5f - d.y};
+    return {origin.x + viewport.x * 0.5f + d.x, origin.y + viewport.y * 0.5f - d.y};
 }
 
 glm::vec2 WorldCamera::ScreenToWorld(glm::vec2 screen) const {
-    return {center.x + (screen.x - viewport.x * 0.5f) / zoom,
-            center.y - (screen.y - viewport.y * 0.5f) / zoom};
+    const glm::vec2 local = screen - origin;
+    return {center.x + (local.x - viewport.x * 0.5f) / zoom, center.y - (local.y - viewport.y * 0.5f) / zoom};
 }
 
 RectF WorldCamera::VisibleWorld() const {
