@@ -98,6 +98,10 @@ TEST(Canvas, NestedCanvasesThatOverrideSortingDrawInTheirOwnOrder) {
     EXPECT_EQ(hits[0]->Node().Name(), "LiftedChild");
     EXPECT_EQ(hits[2]->Node().Name(), "OtherBox");
 
+    EXPECT_EQ(Canvas::Nearest(*lifted.Children()[0]), &liftedCanvas);
+    EXPECT_EQ(liftedCanvas.RootCanvas(), ui.canvas.GetComponent<Canvas>());
+    EXPECT_EQ(Canvas::RenderModeName(liftedCanvas.renderMode), "ScreenSpaceOverlay");
+
     // Without the override the lifted box draws in its place within its parent canvas.
     liftedCanvas.overrideSorting = false;
     EXPECT_EQ(ui.DrawOrder(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
