@@ -30,6 +30,10 @@ public:
 
     engine::UiRoot& Ui() { return *ui; }
     engine::Input& GetInput() { return *input; }
+    engine::IRenderer& Renderer() { return *renderer; }
+    engine::AudioSystem& Audio() { return *audio; }
+    engine::TweenManager& Tweens() { return *tweens; }
+    engine::SpriteLibrary& Sprites() { return sprites; }
     // False when a screenshot was asked for and could not be saved.
     bool ScreenshotSaved() const { return !screenshotFile || screenshotTaken; }
 
