@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Options.h"
@@ -14,6 +15,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServicesProcess.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "framework/localization/Localizator.h"
 
 namespace bw::app {
 
@@ -49,6 +51,8 @@ private:
     std::unique_ptr<engine::LocalServicesProcess> services;
     std::string servicesUrl;
     engine::HttpClient http;
+    // The game's texts, from content/Localization, in the player's language.
+    std::optional<Localizator::Session> localization;
     engine::Subscription savePreferencesEachFrame;
     engine::Subscription savePreferencesOnPause;
     engine::Subscription savePreferencesOnFocus;
