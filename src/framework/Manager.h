@@ -67,7 +67,9 @@ protected:
         std::shared_ptr<TController> controller = std::move(found->second);
         managed.erase(found);
         onRemoved.Raise(controller.get());
-        if (auto* disposable = dynamic_cast<engine::IDisposable*>(controller.get())) disposable->Dispose();
+        if constexpr (std::is_polymorphic_v<TController>) {
+            if (auto* disposable = dynamic_cast<engine::IDisposable*>(controller.get())) disposable->Dispose();
+        }
     }
 
 private:
