@@ -15,11 +15,13 @@ bool ParseNumber(const std::string& text, T& value) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: brightward [--headless] [--frames N] [--game-seconds S] [--data-dir DIR]\n"
+    return "usage: brightward [--headless] [--frames N] [--game-seconds S] [--data-dir DIR] [--services-url "
+           "URL]\n"
            "  --headless        run without a window, on a manual clock, as fast as possible\n"
            "  --frames N        stop after N frames\n"
            "  --game-seconds S  stop after S seconds of game time\n"
-           "  --data-dir DIR    keep saved games, preferences and the log in DIR\n";
+           "  --data-dir DIR    keep saved games, preferences and the log in DIR\n"
+           "  --services-url URL  use the web services at URL instead of starting the local ones\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -64,6 +66,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.dataDir = *v;
+        } else if (arg == "--services-url") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+                parsed.error = "--services-url takes an http:// or https:// address, not '" + *v + "'";
+                return parsed;
+            }
+            o.servicesUrl = *v;
         } else {
             parsed.error = "unknown argument '" + arg + "'";
             return parsed;

@@ -13,6 +13,7 @@ struct Options {
     std::optional<int64_t> frames;
     std::optional<double> gameSeconds;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> servicesUrl;
     bool help = false;
 };
 

@@ -1,16 +1,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "GameHost.h"
 #include "Options.h"
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/loop/ManualClock.h"
-#include "engine/loop/RealClock.h"
-#include "engine/tasks/TaskScheduler.h"
 
 using namespace bw;
 
@@ -27,26 +23,10 @@ int main(int argc, char** argv) {
     }
     engine::Log::AddSink(std::make_shared<engine::ConsoleSink>());
 
-    engine::ManualClock manualClock;
-    engine::RealClock realClock;
-    engine::IClock& clock = options.headless ? static_cast<engine::IClock&>(manualClock) : realClock;
-    engine::FrameLoop loop(clock);
-    engine::TaskScheduler scheduler(loop);
-
-    while (!loop.Application().IsQuitRequested()) {
-        const double frameTime = 1.0 / loop.GetTime().TargetFrameRate();
-        const double frameStart = clock.Now();
-        if (options.headless) manualClock.Advance(frameTime);
-        loop.RunFrame();
-        if (!options.headless) {
-            const double left = frameStart + frameTime - clock.Now();
-            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-        }
-        if (options.frames && loop.GetTime().FrameCount() >= *options.frames) break;
-        if (options.gameSeconds && loop.GetTime().Now() >= *options.gameSeconds) break;
-    }
-    loop.Application().OnQuit.Raise();
+    app::GameHost host(options);
+    host.Run();
+    const auto& time = host.Loop().GetTime();
     std::printf("brightward: ran %lld frames, %.2f s of game time\n",
-                static_cast<long long>(loop.GetTime().FrameCount()), loop.GetTime().Now());
+                static_cast<long long>(time.FrameCount()), time.Now());
     return 0;
 }

@@ -1,0 +1,79 @@
+#include "GameHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
+
+namespace bw::app {
+namespace {
+
+std::filesystem::path PrepareDataFolder(const Options& options) {
+    auto folder = engine::DataFolder::Resolve(options.dataDir);
+    const auto status = engine::FileSystem::CreateFolder(folder);
+    if (!status.Ok()) engine::Log::Error(status.message, "GameHost");
+    return folder;
+}
+
+}  // namespace
+
+GameHost::GameHost(const Options& options)
+    : options(options),
+      dataFolder(PrepareDataFolder(options)),
+      logFile(std::make_shared<engine::FileSink>(dataFolder / "brightward.log")),
+      clock(options.headless ? static_cast<engine::IClock&>(manualClock) : realClock),
+      loop(clock),
+      scheduler(loop),
+      preferences(engine::Preferences::FileIn(dataFolder)),
+      http(scheduler.MainThread()) {
+    if (logFile->IsOpen()) engine::Log::AddSink(logFile);
+    if (options.servicesUrl) {
+        servicesUrl = *options.servicesUrl;
+    } else {
+        services = engine::LocalServicesProcess::Start({engine::LocalServicesProcess::ExecutableBesideSelf(),
+                                                        engine::Resources::DefaultRoot(), dataFolder});
+        if (services) servicesUrl = services->BaseUrl();
+    }
+    // Preferences reach the disk at the end of the frame that changed them, and at once when the game
+    // goes to the background, where it may be killed without warning.
+    savePreferencesEachFrame = loop.Add(
+        engine::Phase::EndOfFrame, [this] { SavePreferences(); }, engine::PhaseOrder::Destruction + 100);
+    savePreferencesOnPause = loop.Application().OnPause.Connect([this](bool paused) {
+        if (paused) SavePreferences();
+    });
+    savePreferencesOnFocus = loop.Application().OnFocusChanged.Connect([this](bool focused) {
+        if (!focused) SavePreferences();
+    });
+}
+
+GameHost::~GameHost() {
+    SavePreferences();
+    if (logFile->IsOpen()) engine::Log::RemoveSink(logFile);
+}
+
+void GameHost::SavePreferences() {
+    if (preferences.HasUnsavedChanges()) preferences.Save();
+}
+
+void GameHost::Run() {
+    while (!loop.Application().IsQuitRequested()) {
+        const double frameTime = 1.0 / loop.GetTime().TargetFrameRate();
+        const double frameStart = clock.Now();
+        if (options.headless) manualClock.Advance(frameTime);
+        loop.RunFrame();
+        if (!options.headless) {
+            const double left = frameStart + frameTime - clock.Now();
+            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
+        if (options.frames && loop.GetTime().FrameCount() >= *options.frames) break;
+        if (options.gameSeconds && loop.GetTime().Now() >= *options.gameSeconds) break;
+    }
+    loop.Application().OnQuit.Raise();
+    SavePreferences();
+}
+
+}  // namespace bw::app

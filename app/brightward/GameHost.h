@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Options.h"
+#include "engine/core/Subscription.h"
+#include "engine/io/Preferences.h"
+#include "engine/log/FileSink.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/ManualClock.h"
+#include "engine/loop/RealClock.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/LocalServicesProcess.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace bw::app {
+
+// Everything one run of the game stands on: the data folder and its log file, the clock, the frame loop
+// and its scheduler, the preferences, HTTP, and the local services when no other address is given.
+class GameHost {
+public:
+    explicit GameHost(const Options& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Runs frames until the game quits or a bound of the options is reached.
+    void Run();
+
+    engine::FrameLoop& Loop() { return loop; }
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+    // The base address of the web services ("http://127.0.0.1:PORT"), empty when none could be started.
+    const std::string& ServicesUrl() const { return servicesUrl; }
+
+private:
+    void SavePreferences();
+
+    Options options;
+    std::filesystem::path dataFolder;
+    std::shared_ptr<engine::FileSink> logFile;
+    engine::ManualClock manualClock;
+    engine::RealClock realClock;
+    engine::IClock& clock;
+    engine::FrameLoop loop;
+    engine::TaskScheduler scheduler;
+    engine::Preferences preferences;
+    std::unique_ptr<engine::LocalServicesProcess> services;
+    std::string servicesUrl;
+    engine::HttpClient http;
+    engine::Subscription savePreferencesEachFrame;
+    engine::Subscription savePreferencesOnPause;
+    engine::Subscription savePreferencesOnFocus;
+};
+
+}  // namespace bw::app

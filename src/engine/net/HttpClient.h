@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/net/RequestHandle.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
+
+namespace bw::engine {
+
+class HttpClientCore;
+class MainThreadQueue;
+
+// HTTP GET and form POST over libcurl. Requests run concurrently on one worker thread; each callback
+// runs on the main thread, when the main-thread queue is drained, and only while the request's handle
+// lives. Destroying the client cancels every request and joins the worker, so no request outlives it.
+// The queue must outlive the client. Send, Cancel and the callbacks belong to the main thread.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    explicit HttpClient(MainThreadQueue& queue);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts the request; onDone gets the response once, unless the handle is cancelled or dropped first.
+    RequestHandle Send(HttpRequest request, Callback onDone);
+
+    // The awaitable form: resumes on the main thread with the response. A cancelled token cancels the
+    // request and ends the task with OperationCanceled at the next drain of the queue; so does the
+    // destruction of the client while the request is under way.
+    Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
+
+private:
+    MainThreadQueue& queue;
+    std::shared_ptr<HttpClientCore> core;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+namespace bw::engine {
+
+class MainThreadQueue;
+
+// The machinery behind HttpClient: one worker thread drives every transfer with libcurl's multi
+// interface; finished transfers are posted to the main-thread queue, where their callbacks run.
+// Callbacks are kept and dropped on the main thread only; the worker sees requests and answers, never
+// callbacks. Destroying the core cancels every request and joins the worker.
+class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    explicit HttpClientCore(MainThreadQueue& queue);
+    ~HttpClientCore();
+    HttpClientCore(const HttpClientCore&) = delete;
+    HttpClientCore& operator=(const HttpClientCore&) = delete;
+
+    uint64_t Start(HttpRequest request, Callback onDone);
+    void Cancel(uint64_t id);
+    bool IsPending(uint64_t id) const { return callbacks.contains(id); }
+
+private:
+    struct Transfer;
+
+    void Run();
+    void Deliver(uint64_t id, const HttpResponse& response);
+
+    MainThreadQueue& queue;
+    void* multi = nullptr;  // CURLM*, touched by the worker (curl_multi_wakeup is safe from any thread)
+    uint64_t nextId = 1;
+    std::unordered_map<uint64_t, Callback> callbacks;  // main thread only
+
+    std::mutex mutex;  // guards the three below
+    std::vector<std::pair<uint64_t, HttpRequest>> starting;
+    std::vector<uint64_t> cancelling;
+    bool stopping = false;
+
+    std::thread worker;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/net/HttpClient.h"
+#include "engine/net/LocalServicesProcess.h"
+#include "engine/tasks/MainThreadQueue.h"
+#include "support/TempFolder.h"
+
+namespace bw::test {
+
+// The local services server, started for one test on a free loopback port with a data folder of its
+// own, and stopped at the end. Its control surface switches an endpoint's reply (status, delay, body,
+// content type) for the test.
+class TestServices {
+public:
+    TestServices();
+    ~TestServices();
+
+    bool IsRunning() const { return process != nullptr; }
+    std::string Url(std::string_view path) const;
+    const std::filesystem::path& DataFolder() const { return data.Path(); }
+    engine::LocalServicesProcess& Process() { return *process; }
+
+    // Fields: status, delay, body, content_type (any of them).
+    void SwitchReply(std::string_view path, engine::HttpRequest::FormFields fields);
+    // Restores every endpoint's own reply and ends delays under way.
+    void Reset();
+    // Posts to the control surface and expects it to accept.
+    void Control(std::string_view path, engine::HttpRequest::FormFields fields);
+
+private:
+    TempFolder data;
+    engine::MainThreadQueue queue;
+    std::unique_ptr<engine::HttpClient> client;
+    std::unique_ptr<engine::LocalServicesProcess> process;
+};
+
+}  // namespace bw::test
