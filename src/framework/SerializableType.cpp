@@ -40,12 +40,10 @@ const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descri
     try {
         const size_t comma = descriptor.find(',');
         const std::string fullName(Trim(descriptor.substr(0, comma)));
+        // One registry holds every module's classes, so the full name decides; the module part only tells
+        // whether the descriptor is canonical. A short name alone names no class.
         const engine::TypeInfo* found = types.Find(fullName);
-        // Only full names count: a short name alone names no class here.
-        if (!found || found->FullName() != fullName) return nullptr;
-        // The module-qualified name matches, or the class is found under its full name in another module:
-        // either way this is the class.
-        return found;
+        return found && found->FullName() == fullName ? found : nullptr;
     } catch (...) {
         engine::Log::Error("Cannot resolve type '" + std::string(descriptor) + "'");
         engine::Log::Exception(std::current_exception());
