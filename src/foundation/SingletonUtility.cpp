@@ -23,17 +23,25 @@ SingletonUtility::Run*& SingletonUtility::Current() {
     return current;
 }
 
-bool SingletonUtility::IsApplicationQuit() { return Current() && Current()->isApplicationQuit; }
+bool SingletonUtility::IsApplicationQuit() {
+    return Current() && Current()->isApplicationQuit;
+}
 
 void SingletonUtility::SetApplicationQuit() {
     if (Current()) Current()->isApplicationQuit = true;
 }
 
-engine::World* SingletonUtility::World() { return Current() ? &Current()->world : nullptr; }
+engine::World* SingletonUtility::World() {
+    return Current() ? &Current()->world : nullptr;
+}
 
-engine::AssetDatabase* SingletonUtility::Assets() { return Current() ? &Current()->assets : nullptr; }
+engine::AssetDatabase* SingletonUtility::Assets() {
+    return Current() ? &Current()->assets : nullptr;
+}
 
-engine::LifetimeRef SingletonUtility::RunLife() { return Current() ? Current()->lifetime.Ref() : engine::LifetimeRef(); }
+engine::LifetimeRef SingletonUtility::RunLife() {
+    return Current() ? Current()->lifetime.Ref() : engine::LifetimeRef();
+}
 
 std::string SingletonUtility::AssetPathOf(const std::type_info& type) {
     std::string path = FullClassName(type);

@@ -17,13 +17,17 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string ModuleOf(const std::string& fullName) { return fullName.substr(0, fullName.find('.')); }
+std::string ModuleOf(const std::string& fullName) {
+    return fullName.substr(0, fullName.find('.'));
+}
 
 }  // namespace
 
 SerializableType::SerializableType(const engine::TypeInfo* type) : type(ToDescriptor(type)) {}
 
-const engine::TypeInfo* SerializableType::Type() const { return Type(engine::TypeRegistry::Shared()); }
+const engine::TypeInfo* SerializableType::Type() const {
+    return Type(engine::TypeRegistry::Shared());
+}
 
 std::string SerializableType::ToDescriptor(const engine::TypeInfo* type) {
     if (!type) return {};
@@ -35,7 +39,7 @@ const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descri
 }
 
 const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descriptor,
-                                                          const engine::TypeRegistry& types) {
+                                                         const engine::TypeRegistry& types) {
     if (Trim(descriptor).empty()) return nullptr;
     try {
         const size_t comma = descriptor.find(',');
@@ -51,7 +55,9 @@ const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descri
     }
 }
 
-std::string SerializableType::ToString() const { return Trim(type).empty() ? "null" : type; }
+std::string SerializableType::ToString() const {
+    return Trim(type).empty() ? "null" : type;
+}
 
 void SerializableType::Fields(engine::FieldVisitor& v) {
     v(NameOfDescriptor, type);

@@ -26,8 +26,15 @@ struct ModCase {
 };
 
 TEST(ExtensionsIntTest, ModTakesTheSignOfThePeriod) {
-    const ModCase cases[] = {{-1, 5, 4},  {7, 5, 2},         {-7, 3, 2},      {7, -3, -2}, {5, -1, 0},
-                             {9, 0, 9},   {INT_MIN, -1, 0},  {INT_MAX, INT_MAX, 0}, {-1, INT_MAX, INT_MAX - 1}};
+    const ModCase cases[] = {{-1, 5, 4},
+                             {7, 5, 2},
+                             {-7, 3, 2},
+                             {7, -3, -2},
+                             {5, -1, 0},
+                             {9, 0, 9},
+                             {INT_MIN, -1, 0},
+                             {INT_MAX, INT_MAX, 0},
+                             {-1, INT_MAX, INT_MAX - 1}};
     for (const ModCase& c : cases) {
         EXPECT_EQ(ExtensionsInt::Mod(c.self, c.period), c.expected) << c.self << " mod " << c.period;
     }
@@ -39,9 +46,10 @@ TEST(ExtensionsObjectTest, NamePostfixReplacesAnEarlierOne) {
         const char* postfix;
         const char* expected;
     };
-    const Case cases[] = {{"Cell(3)", "4", "Cell(4)"}, {"Cell(3)", "", "Cell"},   {"Cell", "1", "Cell(1)"},
+    const Case cases[] = {{"Cell(3)", "4", "Cell(4)"}, {"Cell(3)", "", "Cell"},    {"Cell", "1", "Cell(1)"},
                           {"(3)", "4", "(3)(4)"},      {"A(b)c", "d", "A(b)c(d)"}, {"", "", ""}};
-    for (const Case& c : cases) EXPECT_EQ(ExtensionsObject::WithNamePostfix(c.name, c.postfix), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(ExtensionsObject::WithNamePostfix(c.name, c.postfix), c.expected) << c.name;
 }
 
 TEST(ExtensionsVectorTest, RotateTowardsLimitsAngleAndLength) {
@@ -52,7 +60,8 @@ TEST(ExtensionsVectorTest, RotateTowardsLimitsAngleAndLength) {
     const glm::vec2 across = ExtensionsVector::RotateTowards({-1, 0.01f}, {-1, -0.01f}, 1.0f, 0.0f);
     EXPECT_LT(across.x, -0.99f);
     EXPECT_LT(across.y, 0.0f);
-    EXPECT_FLOAT_EQ(ExtensionsVector::GetManhattanDistance(glm::vec4(0, 0, 0, 1), glm::vec4(1, -1, 0.5f, 0)), 3.5f);
+    EXPECT_FLOAT_EQ(ExtensionsVector::GetManhattanDistance(glm::vec4(0, 0, 0, 1), glm::vec4(1, -1, 0.5f, 0)),
+                    3.5f);
     EXPECT_EQ(ExtensionsVector::Div(glm::vec3(6, 4, 1), glm::ivec3(3, 2, 4)), glm::vec3(2, 2, 0.25f));
     EXPECT_EQ(ExtensionsVector::SubZ(glm::vec2(1, 2), 3), glm::vec3(1, 2, 3));
 }
@@ -64,7 +73,9 @@ struct Widget : engine::Component {
 
 class SceneHelpersTest : public testing::Test {
 protected:
-    SceneHelpersTest() { engine::TypeRegistry::Shared().Register<Widget>("Test.Helpers.Widget").Base<engine::Component>(); }
+    SceneHelpersTest() {
+        engine::TypeRegistry::Shared().Register<Widget>("Test.Helpers.Widget").Base<engine::Component>();
+    }
     test::LoopFixture frames;
     engine::World world{frames.loop};
 };

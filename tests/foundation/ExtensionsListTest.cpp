@@ -29,7 +29,9 @@ TEST(ExtensionsListTest, ForEachLogsAFailingElementAndGoesOn) {
     const auto entries = log->Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].level, LogLevel::Exception);
-    EXPECT_EQ(entries[0].message.rfind("Exception 'std::runtime_error' occurred while iterating int 2 bad two\n", 0), 0u);
+    EXPECT_EQ(entries[0].message.rfind(
+                  "Exception 'std::runtime_error' occurred while iterating int 2 bad two\n", 0),
+              0u);
     EXPECT_EQ(entries[0].context, "");
 }
 
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BinarySearchTest,
                          testing::Values(SearchCase{"BetweenElements", {1, 3, 5}, 4, ~2},
                                          SearchCase{"Found", {1, 3, 5}, 5, 2},
                                          SearchCase{"BeforeAll", {1, 3, 5}, 0, ~0},
-                                         SearchCase{"AfterAll", {1, 3, 5}, 9, ~3}, SearchCase{"Empty", {}, 1, ~0}),
+                                         SearchCase{"AfterAll", {1, 3, 5}, 9, ~3},
+                                         SearchCase{"Empty", {}, 1, ~0}),
                          [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
 TEST(ExtensionsListTest, BinarySearchUsesTheGivenOrdering) {

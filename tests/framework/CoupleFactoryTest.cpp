@@ -35,7 +35,8 @@ struct IRewardController {
 };
 // Built by the container with the concrete record and a service of a parent scope.
 struct MoneyRewardController : IRewardController {
-    explicit MoneyRewardController(Container& c) : info(c.Resolve<MoneyRewardInfo>()), wallet(c.Resolve<Wallet>()) {}
+    explicit MoneyRewardController(Container& c)
+        : info(c.Resolve<MoneyRewardInfo>()), wallet(c.Resolve<Wallet>()) {}
     int Amount() const override { return info.amount; }
     MoneyRewardInfo& info;
     Wallet& wallet;
@@ -60,7 +61,9 @@ protected:
 
     template <class Record>
     std::unique_ptr<Container> ScopeOf(std::shared_ptr<Record> record) {
-        return root->CreateChild("Reward", [&](ContainerBuilder& b) { b.RegisterInstance(record).template As<IRewardInfo, Record>(); });
+        return root->CreateChild("Reward", [&](ContainerBuilder& b) {
+            b.RegisterInstance(record).template As<IRewardInfo, Record>();
+        });
     }
 
     Wallet wallet;
@@ -81,8 +84,9 @@ TEST_F(CoupleFactoryTest, RecordOfARegisteredClassGetsANewPartnerEachTime) {
     EXPECT_EQ(&dynamic_cast<MoneyRewardController*>(first)->wallet, &wallet);
     EXPECT_TRUE(log->Entries().empty());
     const auto destinations = Rewards::Destinations();
-    EXPECT_NE(std::find(destinations.begin(), destinations.end(), std::type_index(typeid(MoneyRewardController))),
-              destinations.end());
+    EXPECT_NE(
+        std::find(destinations.begin(), destinations.end(), std::type_index(typeid(MoneyRewardController))),
+        destinations.end());
 }
 
 TEST_F(CoupleFactoryTest, RecordsWithoutAPairOrWithoutARecordYieldNothing) {

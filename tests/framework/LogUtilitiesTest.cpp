@@ -64,7 +64,8 @@ TEST_F(LogUtilitiesTest, LevelOnlyRisesUnlessForced) {
 }
 
 TEST_F(LogUtilitiesTest, ReturnLogsAndHandsBackTheResult) {
-    EXPECT_FALSE(DebugLog::Return(false, LogType::Error, "{0}::{1} is not implemented", "InteractionMode", 7));
+    EXPECT_FALSE(
+        DebugLog::Return(false, LogType::Error, "{0}::{1} is not implemented", "InteractionMode", 7));
     const Plain notAnEngineObject;
     EXPECT_EQ(DebugLog::Return(42, notAnEngineObject, "plain {0}", 1), 42);
     EXPECT_EQ(DebugLog::Return(std::string("x"), "no args"), "x");

@@ -54,7 +54,8 @@ TEST_F(ScriptableInfoTest, FirstRecordKeepsADuplicateIdAndBadRecordsAreSkipped) 
     const std::string assetName = FullClassName<TraitsInfo>();
     const std::string traitName = FullClassName<Trait>();
     EXPECT_EQ(entries[0].level, LogLevel::Warning);
-    EXPECT_EQ(entries[0].message, assetName + ": " + traitName + "[1].Id=`x` is duplicate in `" + traitName + "`");
+    EXPECT_EQ(entries[0].message,
+              assetName + ": " + traitName + "[1].Id=`x` is duplicate in `" + traitName + "`");
     EXPECT_EQ(entries[1].message.rfind(assetName + ": Infos[2] = null in `", 0), 0u);
     EXPECT_EQ(entries[2].message.rfind(assetName + ": Infos[3].Id = null in `", 0), 0u);
 }

@@ -39,11 +39,14 @@ TEST_F(SerializableTypeTest, DescriptorNamesTheClassAndItsModule) {
 TEST_F(SerializableTypeTest, LoadingRewritesAMovedClassInCanonicalFormAndKeepsAnUnknownOne) {
     ModalButton button;
     engine::JsonReader::Read(
-        nlohmann::json::parse(R"({"modal": {"type": "Game.UI.Units.Profiles.ProfileModal, Game.UI"}})"), button, types);
+        nlohmann::json::parse(R"({"modal": {"type": "Game.UI.Units.Profiles.ProfileModal, Game.UI"}})"),
+        button, types);
     EXPECT_EQ(button.modal.Type(types), types.Find<ProfileModal>());
-    EXPECT_EQ(engine::JsonWriter::Write(button, types)["modal"]["type"], "Game.UI.Units.Profiles.ProfileModal, Game");
+    EXPECT_EQ(engine::JsonWriter::Write(button, types)["modal"]["type"],
+              "Game.UI.Units.Profiles.ProfileModal, Game");
 
-    engine::JsonReader::Read(nlohmann::json::parse(R"({"modal": {"type": "Game.UI.Gone, Game"}})"), button, types);
+    engine::JsonReader::Read(nlohmann::json::parse(R"({"modal": {"type": "Game.UI.Gone, Game"}})"), button,
+                             types);
     EXPECT_EQ(button.modal.Type(types), nullptr);
     EXPECT_EQ(button.modal.ToString(), "Game.UI.Gone, Game");
 }
