@@ -13,7 +13,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/IAssetSource.h"
 #include "engine/log/Log.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 
 namespace bw::engine {
 
@@ -39,7 +39,7 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         std::shared_ptr<Asset> asset = LoadAsset(path);
         auto typed = std::dynamic_pointer_cast<T>(asset);
-        if (asset && !typed) Log::Error("Asset '" + std::string(path) + "' is not a " + TypeName<T>());
+        if (asset && !typed) Log::Error("Asset '" + std::string(path) + "' is not a " + DemangledName<T>());
         return typed;
     }
     // Every asset below `folder` (all of content/ for "") whose class is a T, ordered by path.
@@ -47,7 +47,8 @@ public:
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> result;
         for (const std::string& path : PathsOfType(folder, std::type_index(typeid(T)))) {
-            if (auto asset = std::dynamic_pointer_cast<T>(LoadAsset(path))) result.push_back(std::move(asset));
+            if (auto asset = std::dynamic_pointer_cast<T>(LoadAsset(path)))
+                result.push_back(std::move(asset));
         }
         return result;
     }
@@ -56,6 +57,9 @@ public:
     std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 
     std::shared_ptr<Asset> FindAsset(std::string_view path) override { return LoadAsset(path); }
+
+    // Whether a content file exists at `path`, without loading it or logging (an optional template).
+    bool Exists(std::string_view path) const;
 
     // The JSON of a content file; nullopt, with `error` set, when it is missing, unsafe or malformed.
     std::optional<nlohmann::json> ReadJson(std::string_view path, std::string& error) const;

@@ -27,7 +27,8 @@ void Report(const std::string& file, const TreeError& error) {
 // References of one copy: objects and components of the copy, and assets of the database.
 class TemplateReferences final : public ObjectReferences, public IAssetSource {
 public:
-    TemplateReferences(const TypeRegistry& types, AssetDatabase* assets) : ObjectReferences(types), assets(assets) {}
+    TemplateReferences(const TypeRegistry& types, AssetDatabase* assets)
+        : ObjectReferences(types), assets(assets) {}
     std::shared_ptr<Asset> FindAsset(std::string_view path) override {
         return assets ? assets->LoadAsset(path) : nullptr;
     }
@@ -49,7 +50,8 @@ void ReadVector(const nlohmann::json& json, const char* key, float* target, cons
     }
 }
 
-Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPath, const TypeRegistry& types) {
+Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPath,
+                         const TypeRegistry& types) {
     if (!json.is_object()) throw TreeError{parentPath, "", "an object must be a JSON object"};
     Template::Node node;
     const auto name = json.find("name");
@@ -81,8 +83,11 @@ Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPa
             }
             Template::ComponentNode component;
             component.type = types.Find(type->get<std::string>());
-            if (!component.type || !component.type->IsA<Component>() || !component.type->CanCreate()) {
-                throw TreeError{path, field + ".$type", "'" + type->get<std::string>() + "' is no component class"};
+            // The C++ class decides (its bases need not all be registered); the probe is made once per file.
+            const auto probe = component.type ? component.type->Create() : nullptr;
+            if (!dynamic_cast<Component*>(probe.get())) {
+                throw TreeError{path, field + ".$type",
+                                "'" + type->get<std::string>() + "' is no component class"};
             }
             if (auto enabled = entry.find("$enabled"); enabled != entry.end()) {
                 if (!enabled->is_boolean()) throw TreeError{path, field + ".$enabled", "expected a boolean"};
@@ -142,7 +147,8 @@ void BuildObject(const Template::Node& node, SceneObject& object, World& world, 
     for (const auto& entry : node.components) {
         std::unique_ptr<IReflected> created = entry.type->Create();
         auto* component = dynamic_cast<Component*>(created.get());
-        if (!component) throw TreeError{object.Name(), "$type", "'" + entry.type->FullName() + "' is no component"};
+        if (!component)
+            throw TreeError{object.Name(), "$type", "'" + entry.type->FullName() + "' is no component"};
         created.release();
         component->SetEnabled(entry.enabled);
         object.AddComponent(std::unique_ptr<Component>(component));
@@ -192,6 +198,7 @@ std::shared_ptr<const Template> Template::FromObject(const SceneObject& object, 
     snapshot->types = &types;
     snapshot->assets = assets;
     ObjectReferences references(types, {const_cast<SceneObject*>(&object)});
+    references.SetOutside(&snapshot->outside);
     try {
         snapshot->roots.push_back(Snapshot(object, types, references));
     } catch (const TreeError& error) {
@@ -204,6 +211,7 @@ std::shared_ptr<const Template> Template::FromObject(const SceneObject& object, 
 bool Template::Build(World& world, SceneObject* parent, Scene* scene, size_t rootCount,
                      std::vector<SceneObject*>& created) const {
     TemplateReferences references(*types, assets);
+    references.SetOutside(&outside);
     try {
         for (size_t i = 0; i < rootCount && i < roots.size(); ++i) {
             const Node& node = roots[i];
@@ -214,7 +222,9 @@ bool Template::Build(World& world, SceneObject* parent, Scene* scene, size_t roo
         }
         const auto failures = references.BindAll();
         if (!failures.empty()) {
-            throw TreeError{failures.front().object, failures.front().field, "no such object or component"};
+            const auto& failure = failures.front();
+            throw TreeError{failure.object, failure.field,
+                            "no object or component at '" + failure.path + "'"};
         }
     } catch (const TreeError& error) {
         Report(file, error);

@@ -9,7 +9,7 @@
 #include "engine/di/Registration.h"
 #include "engine/di/RegistrationBuilder.h"
 #include "engine/di/ServiceLifetime.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 
 namespace bw::engine {
 
@@ -87,17 +87,20 @@ public:
     }
 
     // Runs once the container is built and its entry points have started.
-    void RegisterBuildCallback(std::function<void(Container&)> callback) { callbacks.push_back(std::move(callback)); }
+    void RegisterBuildCallback(std::function<void(Container&)> callback) {
+        callbacks.push_back(std::move(callback));
+    }
 
     // The scope `name` under `parent` (nullptr: a root scope), ticked by `loop` (nullptr: the parent's).
-    std::unique_ptr<Container> Build(std::string name, Container* parent = nullptr, FrameLoop* loop = nullptr);
+    std::unique_ptr<Container> Build(std::string name, Container* parent = nullptr,
+                                     FrameLoop* loop = nullptr);
 
 private:
     template <class T>
     Registration& Add(ServiceLifetime lifetime) {
         auto& registration = *registrations.emplace_back(std::make_unique<Registration>());
         registration.lifetime = lifetime;
-        registration.implementationName = TypeName<T>();
+        registration.implementationName = DemangledName<T>();
         RegistrationBuilder<T>::Describe(registration);
         return registration;
     }

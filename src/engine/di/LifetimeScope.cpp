@@ -1,5 +1,6 @@
 #include "engine/di/LifetimeScope.h"
 
+#include "engine/assets/Template.h"
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 
@@ -13,18 +14,26 @@ std::vector<Handle<LifetimeScope>>& QueuedParents() {
 
 }  // namespace
 
-LifetimeScope::ParentGuard::ParentGuard(LifetimeScope& parent) { QueuedParents().emplace_back(&parent); }
+LifetimeScope::ParentGuard::ParentGuard(LifetimeScope& parent) {
+    QueuedParents().emplace_back(&parent);
+}
 
-LifetimeScope::ParentGuard::~ParentGuard() { QueuedParents().pop_back(); }
+LifetimeScope::ParentGuard::~ParentGuard() {
+    QueuedParents().pop_back();
+}
 
 void LifetimeScope::Awake() {
     if (!parentScope && !QueuedParents().empty()) parentScope = QueuedParents().back();
     if (autoRun) Build();
 }
 
-void LifetimeScope::OnDestroy() { container.reset(); }
+void LifetimeScope::OnDestroy() {
+    container.reset();
+}
 
-std::string LifetimeScope::ScopeName() const { return Object().Name(); }
+std::string LifetimeScope::ScopeName() const {
+    return Object().Name();
+}
 
 LifetimeScope* LifetimeScope::FindParent() const {
     if (LifetimeScope* explicitParent = parentScope.Get()) return explicitParent;
@@ -34,12 +43,32 @@ LifetimeScope* LifetimeScope::FindParent() const {
     return nullptr;
 }
 
+SceneObject* LifetimeScope::Instantiate(const Template& source, SceneObject* parent) {
+    if (!container) {
+        Log::Error("Scope '" + ScopeName() + "' cannot make copies before it is built", ScopeName());
+        return nullptr;
+    }
+    SceneObject* copy = nullptr;
+    {
+        auto guard = EnqueueParent(*this);
+        copy = source.Instantiate(GetWorld(), parent);
+    }
+    if (!copy) return nullptr;
+    try {
+        container->InjectObject(*copy);
+    } catch (...) {
+        Log::Exception(std::current_exception(), ScopeName());
+    }
+    return copy;
+}
+
 bool LifetimeScope::Build() {
     if (container) return true;
     LifetimeScope* parent = FindParent();
     if (parent && !parent->IsBuilt()) {
-        Log::Error("Scope '" + ScopeName() + "' cannot be built before its parent '" + parent->ScopeName() + "'",
-                   ScopeName());
+        Log::Error(
+            "Scope '" + ScopeName() + "' cannot be built before its parent '" + parent->ScopeName() + "'",
+            ScopeName());
         return false;
     }
     try {

@@ -17,10 +17,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/reflect/DemangledName.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
-#include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace bw::engine {
@@ -41,7 +41,9 @@ concept SelfVisiting = requires(FieldVisitor& v, std::string_view name, T& value
 };
 
 template <class T>
-concept Record = requires(FieldVisitor& v, T& value) { value.Fields(v); };
+concept Record = requires(FieldVisitor& v, T& value) {
+    value.Fields(v);
+};
 
 template <class I>
 bool VisitInteger(FieldVisitor& v, std::string_view name, I& value) {
@@ -106,7 +108,8 @@ bool VisitPolymorphic(FieldVisitor& v, std::string_view name, Pointer& value) {
         if (isNull) return v.Null(name, isNull);
         const TypeInfo* info = v.Types().TypeOf(*value);
         if (!info) {
-            throw FieldError(v.FieldPath(name), "class " + DemangledName(typeid(*value)) + " is not registered");
+            throw FieldError(v.FieldPath(name),
+                             "class " + DemangledName(typeid(*value)) + " is not registered");
         }
         v.BeginRecord(name);
         std::string typeName = info->FullName();
@@ -127,11 +130,11 @@ bool VisitPolymorphic(FieldVisitor& v, std::string_view name, Pointer& value) {
     if (!v.Value("$type", typeName)) throw FieldError(path, "no \"$type\"");
     const TypeInfo* info = v.Types().Find(typeName);
     if (!info) throw FieldError(path, "unknown class '" + typeName + "'");
-    if (!info->template IsA<T>()) throw FieldError(path, "class '" + typeName + "' is not a " + TypeName<T>());
     // An existing object of the stored class is filled in place; any other is replaced.
     if (!value || v.Types().TypeOf(*value) != info) {
+        if (!info->CanCreate()) throw FieldError(path, "class '" + typeName + "' cannot be created");
         auto created = v.Types().template Create<T>(typeName);
-        if (!created) throw FieldError(path, "class '" + typeName + "' cannot be created");
+        if (!created) throw FieldError(path, "class '" + typeName + "' is not a " + DemangledName<T>());
         value = std::move(created);
     }
     value->Fields(v);
@@ -256,7 +259,8 @@ bool VisitField(FieldVisitor& v, std::string_view name, T& value) {
     } else if constexpr (fields::Record<T>) {
         return fields::VisitRecord(v, name, value);
     } else {
-        static_assert(sizeof(T) == 0, "no way to visit this member: give it Fields, VisitField or FieldTraits");
+        static_assert(sizeof(T) == 0,
+                      "no way to visit this member: give it Fields, VisitField or FieldTraits");
     }
 }
 

@@ -3,18 +3,21 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/reflect/AppendIndex.h"
 #include "engine/reflect/FieldError.h"
 
 namespace bw::engine {
 
-JsonReader::JsonReader(const nlohmann::json& source, const TypeRegistry& types, IReferenceResolver* references)
+JsonReader::JsonReader(const nlohmann::json& source, const TypeRegistry& types,
+                       IReferenceResolver* references)
     : types(types), references(references) {
     frames.push_back({&source, {}});
 }
 
 void JsonReader::Read(const nlohmann::json& source, IReflected& record, const TypeRegistry& types,
                       IReferenceResolver* references) {
-    if (!source.is_object()) throw FieldError("", std::string("expected an object, found ") + source.type_name());
+    if (!source.is_object())
+        throw FieldError("", std::string("expected an object, found ") + source.type_name());
     JsonReader reader(source, types, references);
     record.Fields(reader);
 }
@@ -32,8 +35,11 @@ const nlohmann::json* JsonReader::Find(std::string_view name) {
 void JsonReader::Mismatch(std::string_view name, const nlohmann::json& found, const char* expected) const {
     // Inside a list Find has already moved past the element that was read.
     const Frame& current = frames.back();
-    const std::string path = current.node->is_array() ? Prefix() + "[" + std::to_string(current.next - 1) + "]"
-                                                      : FieldPath(name);
+    std::string path = FieldPath(name);
+    if (current.node->is_array()) {
+        path = Prefix();
+        AppendIndex(path, current.next - 1);
+    }
     throw FieldError(path, std::string("expected ") + expected + ", found " + found.type_name());
 }
 
@@ -146,7 +152,7 @@ std::string JsonReader::Prefix() const {
     for (size_t i = 1; i < frames.size(); ++i) {
         const Frame& parent = frames[i - 1];
         if (parent.node->is_array()) {
-            path += "[" + std::to_string(parent.next - 1) + "]";
+            AppendIndex(path, parent.next - 1);
         } else {
             if (!path.empty()) path += '.';
             path += frames[i].name;
@@ -158,7 +164,7 @@ std::string JsonReader::Prefix() const {
 std::string JsonReader::FieldPath(std::string_view name) const {
     std::string path = Prefix();
     const Frame& current = frames.back();
-    if (current.node->is_array()) return path + "[" + std::to_string(current.next) + "]";
+    if (current.node->is_array()) return AppendIndex(path, current.next);
     if (!path.empty()) path += '.';
     return path + std::string(name);
 }

@@ -13,7 +13,8 @@ namespace bw::engine {
 // name keep their values. A stored value of the wrong kind throws FieldError naming the member.
 class JsonReader final : public FieldVisitor {
 public:
-    JsonReader(const nlohmann::json& source, const TypeRegistry& types, IReferenceResolver* references = nullptr);
+    JsonReader(const nlohmann::json& source, const TypeRegistry& types,
+               IReferenceResolver* references = nullptr);
 
     static void Read(const nlohmann::json& source, IReflected& record, const TypeRegistry& types,
                      IReferenceResolver* references = nullptr);
@@ -47,7 +48,8 @@ private:
     const nlohmann::json* Find(std::string_view name);
     // The path of the current record or list.
     std::string Prefix() const;
-    [[noreturn]] void Mismatch(std::string_view name, const nlohmann::json& found, const char* expected) const;
+    [[noreturn]] void Mismatch(std::string_view name, const nlohmann::json& found,
+                               const char* expected) const;
 
     const TypeRegistry& types;
     IReferenceResolver* references;

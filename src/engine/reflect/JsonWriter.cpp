@@ -1,5 +1,7 @@
 #include "engine/reflect/JsonWriter.h"
 
+#include "engine/reflect/AppendIndex.h"
+
 namespace bw::engine {
 
 JsonWriter::JsonWriter(nlohmann::json& target, const TypeRegistry& types, IReferenceResolver* references)
@@ -8,7 +10,8 @@ JsonWriter::JsonWriter(nlohmann::json& target, const TypeRegistry& types, IRefer
     Push(target, {});
 }
 
-nlohmann::json JsonWriter::Write(IReflected& record, const TypeRegistry& types, IReferenceResolver* references) {
+nlohmann::json JsonWriter::Write(IReflected& record, const TypeRegistry& types,
+                                 IReferenceResolver* references) {
     nlohmann::json result = nlohmann::json::object();
     JsonWriter writer(result, types, references);
     record.Fields(writer);
@@ -51,13 +54,13 @@ std::string JsonWriter::FieldPath(std::string_view name) const {
     for (size_t i = 1; i < frames.size(); ++i) {
         const bool inList = frames[i - 1].node->is_array();
         if (inList) {
-            path += "[" + std::to_string(frames[i - 1].node->size() - 1) + "]";
+            AppendIndex(path, frames[i - 1].node->size() - 1);
         } else {
             if (!path.empty()) path += '.';
             path += frames[i].name;
         }
     }
-    if (frames.back().node->is_array()) return path + "[" + std::to_string(frames.back().node->size()) + "]";
+    if (frames.back().node->is_array()) return AppendIndex(path, frames.back().node->size());
     if (!path.empty()) path += '.';
     return path + std::string(name);
 }

@@ -50,15 +50,16 @@ struct TimeController : Traced, IStartable, ITickable {
 struct TradeController : Traced, IStartable, IAsyncStartable, IFixedTickable, ILateTickable, ITickable {
     explicit TradeController(Container& c) : Traced(c, "Trade"), time(c.Resolve<TimeController>()) { Made(); }
     void Start() override { trace.push_back("start Trade"); }
-    void StartAsync(LifetimeRef scope) override {
+    Task<> StartAsync(CancellationToken cancellation) override {
         trace.push_back("async Trade");
-        scopeLife = scope;
+        scopeCancellation = cancellation;
+        co_return;
     }
     void Tick() override { trace.push_back("tick Trade"); }
     void FixedTick() override { trace.push_back("fixed Trade"); }
     void LateTick() override { trace.push_back("late Trade"); }
     TimeController& time;
-    LifetimeRef scopeLife;
+    CancellationToken scopeCancellation;
 };
 struct LocationController : Traced, IStartable, ITickable {
     explicit LocationController(Container& c)
@@ -108,8 +109,8 @@ TEST_F(ContainerTest, AThreeLevelTreeResolvesStartsTicksAndDisposesInOrder) {
     EXPECT_EQ(&locationScope->Resolve<LocationController>().storage, &dataScope->Resolve<IStorage>());
     EXPECT_EQ(&locationScope->Resolve<TimeController>(), &controllerScope->Resolve<TimeController>());
     // Trade is made first (registration order) and makes Time on the way; starts follow registration order.
-    EXPECT_EQ(trace, (Trace{"make Storage", "make Time", "make Trade", "start Trade", "start Time", "async Trade",
-                            "make Location", "start Location", "built Location"}));
+    EXPECT_EQ(trace, (Trace{"make Storage", "make Time", "make Trade", "start Trade", "start Time",
+                            "async Trade", "make Location", "start Location", "built Location"}));
 
     trace.clear();
     Frame();
@@ -117,8 +118,10 @@ TEST_F(ContainerTest, AThreeLevelTreeResolvesStartsTicksAndDisposesInOrder) {
 
     trace.clear();
     LifetimeRef controllerLife = controllerScope->Life();
-    EXPECT_TRUE(controllerScope->Resolve<TradeController>().scopeLife.IsAlive());
+    CancellationToken cancellation = controllerScope->Resolve<TradeController>().scopeCancellation;
+    EXPECT_FALSE(cancellation.IsCancellationRequested());
     dataScope->Dispose();
+    EXPECT_TRUE(cancellation.IsCancellationRequested());
     EXPECT_EQ(trace, (Trace{"dispose Location", "dispose Trade", "dispose Time", "dispose Storage"}));
     EXPECT_FALSE(controllerLife.IsAlive());
     EXPECT_TRUE(locationScope->IsDisposed());
@@ -144,9 +147,10 @@ TEST_F(ContainerTest, AMissingRegistrationNamesTheTypeAndTheScopes) {
         locationScope->Resolve<ITickable>();
         FAIL() << "resolved";
     } catch (const ResolutionError& error) {
-        EXPECT_STREQ(error.what(),
-                     "No registration of 'bw::engine::ITickable' in scope 'Location' or its parents 'Controller' "
-                     "'Data'");
+        EXPECT_STREQ(
+            error.what(),
+            "No registration of 'bw::engine::ITickable' in scope 'Location' or its parents 'Controller' "
+            "'Data'");
     }
     EXPECT_EQ(locationScope->TryResolve<ITickable>(), nullptr);
     // Exposed as its interface only.
@@ -161,7 +165,8 @@ TEST_F(ContainerTest, AMissingDependencyOfAnEntryPointFailsTheBuild) {
         builder.Build("Lonely", nullptr, &loop);
         FAIL() << "built";
     } catch (const ResolutionError& error) {
-        EXPECT_NE(std::string(error.what()).find("IStorage' in scope 'Lonely'"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("IStorage' in scope 'Lonely'"), std::string::npos)
+            << error.what();
     }
 }
 
@@ -172,7 +177,9 @@ struct Egg {
 struct Chicken {
     explicit Chicken(Container& c) { c.Resolve<Egg>(); }
 };
-Egg::Egg(Container& c) { c.Resolve<Chicken>(); }
+Egg::Egg(Container& c) {
+    c.Resolve<Chicken>();
+}
 
 TEST_F(ContainerTest, ACircularDependencyIsAnErrorNotAStackOverflow) {
     ContainerBuilder builder;
@@ -212,9 +219,8 @@ TEST_F(ContainerTest, TransientsAreMadeByTheAskingScopeWithItsArguments) {
     auto first = factory->CreateChild("Reward", [](ContainerBuilder& b) {
         b.RegisterInstance(std::make_shared<Money>(10)).As<IReward, Money>();
     });
-    auto second = factory->CreateChild("Reward", [](ContainerBuilder& b) {
-        b.RegisterInstance(std::make_shared<Money>(20)).As<IReward>();
-    });
+    auto second = factory->CreateChild(
+        "Reward", [](ContainerBuilder& b) { b.RegisterInstance(std::make_shared<Money>(20)).As<IReward>(); });
     RewardController& a = first->Resolve<RewardController>();
     RewardController& b = first->Resolve<RewardController>();
     EXPECT_NE(&a, &b);
@@ -240,6 +246,28 @@ TEST_F(ContainerTest, ResolveAllGoesFromTheOutermostScopeInRegistrationOrder) {
     EXPECT_EQ(&child->Resolve<Container>(), child.get());
 }
 
+TEST_F(ContainerTest, OnlyMadeServicesAreDisposedAndPlainEntryPointsWaitForTheirFirstResolution) {
+    struct Given : IDisposable {
+        explicit Given(Trace& trace) : trace(trace) {}
+        void Dispose() override { trace.push_back("dispose given"); }
+        Trace& trace;
+    };
+    struct Plain {};
+    int made = 0;
+    ContainerBuilder builder;
+    builder.RegisterInstance(std::make_shared<Given>(trace));
+    builder.RegisterEntryPoint<Plain>([&made](Container&) {
+        ++made;
+        return std::make_unique<Plain>();
+    });
+    auto scope = builder.Build("Scope");
+    EXPECT_EQ(made, 0);
+    scope->Resolve<Plain>();
+    EXPECT_EQ(made, 1);
+    scope.reset();
+    EXPECT_TRUE(trace.empty());
+}
+
 TEST_F(ContainerTest, InjectsExistingObjectsAndServicesThatAskForIt) {
     struct Screen : IInjectable {
         IReward* reward = nullptr;
@@ -256,8 +284,12 @@ TEST_F(ContainerTest, InjectsExistingObjectsAndServicesThatAskForIt) {
 }
 
 TEST_F(ContainerTest, AFailingEntryPointIsLoggedAndTheOthersRunOn) {
-    struct Failing : IStartable, ITickable {
+    struct Failing : IStartable, IAsyncStartable, ITickable {
         void Start() override { throw std::runtime_error("no start"); }
+        Task<> StartAsync(CancellationToken) override {
+            throw std::runtime_error("no async start");
+            co_return;
+        }
         void Tick() override { throw std::runtime_error("no tick"); }
     };
     struct Fine : ITickable {
@@ -273,6 +305,7 @@ TEST_F(ContainerTest, AFailingEntryPointIsLoggedAndTheOthersRunOn) {
     EXPECT_EQ(scope->Resolve<Fine>().ticks, 1);
     EXPECT_TRUE(capture->Contains(LogLevel::Exception, "no start"));
     EXPECT_TRUE(capture->Contains(LogLevel::Exception, "no tick"));
+    EXPECT_TRUE(capture->Contains(LogLevel::Exception, "no async start"));
 }
 
 }  // namespace
