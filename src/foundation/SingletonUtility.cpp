@@ -1,7 +1,6 @@
 #include "foundation/SingletonUtility.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
 #include "foundation/ClassName.h"
@@ -51,9 +50,7 @@ std::string SingletonUtility::AssetPathOf(const std::type_info& type) {
 
 bool SingletonUtility::HasResource(const std::string& path) {
     engine::AssetDatabase* assets = Assets();
-    if (!assets || path.empty()) return false;
-    std::error_code error;
-    return std::filesystem::is_regular_file(assets->Root() / (path + ".json"), error);
+    return assets && !path.empty() && assets->Exists(path);
 }
 
 }  // namespace bw
