@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/StatControllerBase.h"
+
+namespace bw {
+
+// Keeps the largest value it is shown.
+class StatMaxController : public StatControllerBase {
+public:
+    void SetMax(double candidate) {
+        if (Writable() && candidate > Writable()->Value()) Writable()->SetValue(candidate);
+    }
+};
+
+}  // namespace bw

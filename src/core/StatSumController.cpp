@@ -1,0 +1,11 @@
+#include "core/StatSumController.h"
+
+#include "framework/MathG.h"
+
+namespace bw {
+
+void StatSumController::Add(double addition) {
+    if (Writable()) Writable()->SetValue(MathG<double>::Add(Writable()->Value(), addition));
+}
+
+}  // namespace bw

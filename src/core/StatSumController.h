@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/StatControllerBase.h"
+
+namespace bw {
+
+// Adds up what it is given.
+class StatSumController : public StatControllerBase {
+public:
+    void Add(double addition);
+};
+
+}  // namespace bw

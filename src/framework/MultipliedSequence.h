@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "foundation/EventBase.h"
+#include "foundation/IReactive.h"
+#include "framework/ISequence.h"
+#include "framework/MathG.h"
+#include "framework/Multiplier.h"
+
+namespace bw {
+
+// Another sequence times the live product of a multiplier: its values follow every Set and Unset. Shift,
+// ShiftIndex and Scale act on the source and return it. Factors never survive storage: after loading,
+// the sequence gets a new empty multiplier.
+template <MathGElement T>
+class MultipliedSequence final : public ISequence<T>, public IReactive<> {
+    using M = MathG<T>;
+
+public:
+    // A new empty multiplier, so the sequence starts equal to its source.
+    explicit MultipliedSequence(std::shared_ptr<ISequence<T>> source)
+        : source(std::move(source)), multiplier(std::make_shared<Multiplier<T>>()) {}
+
+    // Over the given source and multiplier, neither copied.
+    static std::unique_ptr<MultipliedSequence> Create(std::shared_ptr<ISequence<T>> source,
+                                                      std::shared_ptr<Multiplier<T>> multiplier) {
+        auto sequence = std::make_unique<MultipliedSequence>(std::move(source));
+        sequence->multiplier = std::move(multiplier);
+        return sequence;
+    }
+
+    const std::shared_ptr<ISequence<T>>& Source() const { return source; }
+    const std::shared_ptr<Multiplier<T>>& GetMultiplier() const { return multiplier; }
+
+    T operator[](int32_t index) const override { return M::Mul((*source)[index], Factor()); }
+    int32_t GetIndex(T value) const override { return source->GetIndex(M::Div(value, Factor())); }
+    T Sum(int32_t count) const override { return M::Mul(source->Sum(count), Factor()); }
+    T Sum(int32_t startIndex, int32_t count) const override {
+        return M::Mul(source->Sum(startIndex, count), Factor());
+    }
+    ISequence<T>& Shift(T delta) override { return source->Shift(M::Div(delta, Factor())); }
+    ISequence<T>& ShiftIndex(int32_t delta) override { return source->ShiftIndex(delta); }
+    ISequence<T>& Scale(T ratio) override { return source->Scale(ratio); }
+    // Shares the source and the multiplier.
+    std::unique_ptr<ISequence<T>> Clone() const override { return Create(source, multiplier); }
+
+    // The multiplier's change event.
+    EventBase& OnChanged() override { return multiplier->OnChanged(); }
+
+    // Storage hook: after loading, a new empty multiplier (listeners of the former one stay on it).
+    void OnAfterLoad() { multiplier = std::make_shared<Multiplier<T>>(); }
+
+private:
+    T Factor() const { return multiplier->Value(); }
+
+    std::shared_ptr<ISequence<T>> source;
+    std::shared_ptr<Multiplier<T>> multiplier;
+};
+
+using MultipliedDoubles = MultipliedSequence<double>;
+using MultipliedFloats = MultipliedSequence<float>;
+using MultipliedInts = MultipliedSequence<int32_t>;
+
+}  // namespace bw
