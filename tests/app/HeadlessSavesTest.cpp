@@ -3,8 +3,8 @@
 // save period. The environment variable BW_SAVE_PROBE makes the headless game keep four probe slots
 // ("SaveProbe_1" to "SaveProbe_4") whose "frames" member grows by one every frame.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,8 +80,8 @@ struct Game {
             close(fds[0]);
             close(fds[1]);
             setenv("BW_SAVE_PROBE", "1", 1);
-            std::vector<std::string> args = {BW_GAME_EXECUTABLE, "--headless", "--data-dir", folder.string(),
-                                             "--services-url", "http://127.0.0.1:9"};
+            std::vector<std::string> args = {BW_GAME_EXECUTABLE, "--headless",     "--data-dir",
+                                             folder.string(),    "--services-url", "http://127.0.0.1:9"};
             args.insert(args.end(), extra.begin(), extra.end());
             std::vector<char*> argv;
             for (auto& arg : args) argv.push_back(arg.data());
@@ -96,7 +96,8 @@ struct Game {
     std::pair<int, std::string> Finish() {
         std::string text;
         char buffer[4096];
-        for (ssize_t n; (n = read(log, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+        for (ssize_t n; (n = read(log, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
         close(log);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -122,7 +123,8 @@ TEST(HeadlessSaves, ASecondRunLoadsWhatTheFirstSaved) {
             EXPECT_EQ(LoadProbe(serializer, folder.Path(), i), 90 * run) << i;
         }
     }
-    EXPECT_EQ(static_cast<uint8_t>(Read(folder / "SaveProbe_1.slot")[0]), 0x5D) << "the asset asks for encryption";
+    EXPECT_EQ(static_cast<uint8_t>(Read(folder / "SaveProbe_1.slot")[0]), 0x5D)
+        << "the asset asks for encryption";
 }
 
 TEST(HeadlessSaves, KilledAtRandomMomentsEverySlotStillLoadsAndIsRecent) {
@@ -145,7 +147,8 @@ TEST(HeadlessSaves, KilledAtRandomMomentsEverySlotStillLoadsAndIsRecent) {
             ASSERT_TRUE(frames.has_value()) << "kill " << kill << ", probe " << i;
             EXPECT_GE(*frames, previous[i]) << "kill " << kill << ": a saved value went back";
             EXPECT_GE(*frames, previous[i] + (passes - 1) * kFramesPerPeriod)
-                << "kill " << kill << ", probe " << i << ": older than one save period (" << passes << " passes)";
+                << "kill " << kill << ", probe " << i << ": older than one save period (" << passes
+                << " passes)";
             previous[i] = *frames;
             if (fs::exists(folder / ("SaveProbe_" + std::to_string(i) + ".buffer"))) ++buffersLeft;
         }

@@ -26,7 +26,9 @@ std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
-void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // One run of the game's save storage on a folder: JSON files (readable in failures), the test kinds, one
 // local target with a period of 1 s.
@@ -108,7 +110,8 @@ TEST(LocalStorage, AnUnreadableTargetIsReplacedByItsBackupWhichIsKept) {
     GameRun run(folder.Path());
     EXPECT_TRUE(run.log->Contains(LogLevel::Exception, "occurred while deserializing Profile"));
     EXPECT_EQ(run.Profile().startVersion.Value(), "good");
-    EXPECT_EQ(run.Profile().owned.Count(), 2) << "read into a fresh slot: nothing of the failed read, no seed twice";
+    EXPECT_EQ(run.Profile().owned.Count(), 2)
+        << "read into a fresh slot: nothing of the failed read, no seed twice";
     // Loading the list marked the slot dirty: the next passes write it, and the good backup stays.
     run.Profile().startVersion.SetValue("newer");
     run.loop.RunFor(2.1);
@@ -146,8 +149,8 @@ TEST(LocalStorage, AFailingHandOverListenerDoesNotStopSaving) {
     storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
     storage.security = 0;
     storage.Load();
-    storage.OnStatesChanged().AddListener(
-        Listener<const std::vector<State*>&>([](const std::vector<State*>&) { throw std::runtime_error("boom"); }));
+    storage.OnStatesChanged().AddListener(Listener<const std::vector<State*>&>(
+        [](const std::vector<State*>&) { throw std::runtime_error("boom"); }));
     storage.InitBegin()
         .AddSlot<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); })
         .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", folder.Path()))
@@ -178,7 +181,8 @@ TEST(LocalStorage, LeavingTheForegroundWritesAtOnce) {
         run.Profile().visits = ++visits;
         run.Profile().SetDirty();
         c.leave();
-        EXPECT_NE(Read(folder / "Profile.slot").find("\"visits\": " + std::to_string(visits)), std::string::npos)
+        EXPECT_NE(Read(folder / "Profile.slot").find("\"visits\": " + std::to_string(visits)),
+                  std::string::npos)
             << c.name;
     }
 }
@@ -186,9 +190,11 @@ TEST(LocalStorage, LeavingTheForegroundWritesAtOnce) {
 TEST(LocalStorage, CraftedFilesDoNotCrashTheLoader) {
     TempFolder folder;
     const SlotCipher cipher(kSecurityText, FixtureIv());
-    const std::vector<std::string> contents = {"", "]", "]0123456789abcdef0123", "\x5D\xFF\xFF\xFF\xFF", "{",
-                                               "[1,2]", R"({"level": "x"})", R"({"#": 99999999999})"};
-    for (size_t i = 0; i < contents.size(); ++i) WriteText(folder / ("Place_" + std::to_string(i) + ".slot"), contents[i]);
+    const std::vector<std::string> contents = {
+        "",  "]",     "]0123456789abcdef0123", "\x5D\xFF\xFF\xFF\xFF",
+        "{", "[1,2]", R"({"level": "x"})",     R"({"#": 99999999999})"};
+    for (size_t i = 0; i < contents.size(); ++i)
+        WriteText(folder / ("Place_" + std::to_string(i) + ".slot"), contents[i]);
     auto lying = BsonConverter::ToBson({{"level", 1}});
     lying[0] = 0x7F;
     const auto encrypted = cipher.Encrypt(lying);
@@ -225,7 +231,8 @@ TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
             if (run.log->Count(LogLevel::Error) != 0) ++failures;  // nothing logged for a full disk
             setrlimit(RLIMIT_FSIZE, &limit);
             run.loop.RunFor(1.0);
-            if (run.Profile().IsDirty(0) || Read(folder / "Profile.slot").find("sixteen") == std::string::npos)
+            if (run.Profile().IsDirty(0) ||
+                Read(folder / "Profile.slot").find("sixteen") == std::string::npos)
                 ++failures;
         }
         _exit(failures);
