@@ -167,16 +167,14 @@ public:
         }
         std::vector<std::string> keys;
         if (!v.IsLoading()) {
-            // One walk over the map: the values are kept beside their keys for the second loop.
-            std::vector<TValue*> values;
-            keys.reserve(data.size());
-            values.reserve(data.size());
-            for (const auto& entry : data) {
-                keys.push_back(engine::fields::KeyText(entry.first));
-                values.push_back(entry.second.get());
-            }
             if (!v.BeginDictionary(name, keys)) return false;
-            for (size_t i = 0; i < values.size(); ++i) engine::VisitField(v, keys[i], *values[i]);
+            for (const auto& [key, value] : data) {
+                if constexpr (std::is_same_v<TKey, std::string>) {
+                    engine::VisitField(v, key, *value);
+                } else {
+                    engine::VisitField(v, engine::fields::KeyText(key), *value);
+                }
+            }
             v.EndDictionary();
             return true;
         }

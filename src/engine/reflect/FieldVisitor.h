@@ -60,7 +60,8 @@ public:
     // A list; saving passes the element count, loading receives it.
     virtual bool BeginList(std::string_view name, size_t& count) = 0;
     virtual void EndList() = 0;
-    // A dictionary; saving passes the keys in order, loading receives them.
+    // A dictionary; loading receives its keys in order. Saving passes none: each entry follows, visited under
+    // its key, so that writing a large dictionary copies no keys.
     virtual bool BeginDictionary(std::string_view name, std::vector<std::string>& keys) = 0;
     virtual void EndDictionary() = 0;
 
