@@ -16,7 +16,7 @@ public:
     ~UiCanvas() override { Hide(); }
 
     // The canvas of the object's node.
-    Canvas& GetCanvas() { return *Node().GetComponent<Canvas>(); }
+    Canvas& GetCanvas() { return Widget<Canvas>(); }
     void SetSortingOrder(int order);
     // Handed to a UI root and drawn by it.
     bool IsShown() const { return shownOn != nullptr && HasNode(); }
