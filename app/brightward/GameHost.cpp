@@ -38,6 +38,10 @@ GameHost::GameHost(const Options& options)
                                                         engine::Resources::DefaultRoot(), dataFolder});
         if (services) servicesUrl = services->BaseUrl();
     }
+    // Until the SDK starts the remote services itself, their first fetch begins with the run.
+    remoteConfig =
+        std::make_unique<platform::RemoteConfigService>(http, loop.GetTime(), servicesUrl + "/remote-config");
+    remoteConfig->StartFirstFetch(firebase);
     // Preferences reach the disk at the end of the frame that changed them, and at once when the game
     // goes to the background, where it may be killed without warning.
     savePreferencesEachFrame = loop.Add(
@@ -52,6 +56,9 @@ GameHost::GameHost(const Options& options)
 
 GameHost::~GameHost() {
     SavePreferences();
+    // A fetch still under way ends as cancelled: its routine resumes from the queue and frees itself.
+    remoteConfig.reset();
+    scheduler.MainThread().Drain();
     if (logFile->IsOpen()) engine::Log::RemoveSink(logFile);
 }
 
