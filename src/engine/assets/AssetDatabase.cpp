@@ -94,10 +94,11 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
     if (!json->is_object() || type == json->end() || !type->is_string())
         return fail("field '$type': no class");
     const TypeInfo* info = types.Find(type->get<std::string>());
-    if (!info || !info->IsA<Asset>())
-        return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
-    std::shared_ptr<Asset> asset(dynamic_cast<Asset*>(info->Create().release()));
-    if (!asset) return fail("field '$type': '" + info->FullName() + "' cannot be created");
+    std::unique_ptr<IReflected> created = info ? info->Create() : nullptr;
+    auto* typed = dynamic_cast<Asset*>(created.get());
+    if (!typed) return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
+    created.release();
+    std::shared_ptr<Asset> asset(typed);
     asset->path = std::string(path);
 
     AssetFileReferences references(*this);

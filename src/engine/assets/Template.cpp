@@ -83,7 +83,9 @@ Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPa
             }
             Template::ComponentNode component;
             component.type = types.Find(type->get<std::string>());
-            if (!component.type || !component.type->IsA<Component>() || !component.type->CanCreate()) {
+            // The C++ class decides (its bases need not all be registered); the probe is made once per file.
+            const auto probe = component.type ? component.type->Create() : nullptr;
+            if (!dynamic_cast<Component*>(probe.get())) {
                 throw TreeError{path, field + ".$type",
                                 "'" + type->get<std::string>() + "' is no component class"};
             }
