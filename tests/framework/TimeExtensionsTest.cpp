@@ -45,7 +45,8 @@ TEST(TimeExtensions, ToLocalizedWritesTheNonZeroPartsWithLocalizedWords) {
     f.StartGeneral(bw::test::UnitWords);
     for (const DurationCase& c : DurationCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TimeExtensions::ToLocalized(c.time, c.trailingZeroes, c.showSecond), WithSeparator(c.expected));
+        EXPECT_EQ(TimeExtensions::ToLocalized(c.time, c.trailingZeroes, c.showSecond),
+                  WithSeparator(c.expected));
     }
     EXPECT_EQ(TimeExtensions::ToLocalized(TimeSpan(0, 1, 2, 3), false, true, "", ":"), "1h:2m:3s");
 }
@@ -65,8 +66,12 @@ TEST(TimeExtensions, ToLocalizedShortWritesTheLargestWholeUnit) {
         TimeSpan time;
         const char* expected;
     } cases[] = {
-        {TimeSpan::FromMilliseconds(59900), "59 s"}, {TimeSpan(0, 1, 0), "1 m"},   {TimeSpan(0, 59, 59), "59 m"},
-        {TimeSpan(1, 0, 0), "1 h"},                 {TimeSpan(23, 59, 0), "23 h"}, {TimeSpan(3, 5, 0, 0), "3 d"},
+        {TimeSpan::FromMilliseconds(59900), "59 s"},
+        {TimeSpan(0, 1, 0), "1 m"},
+        {TimeSpan(0, 59, 59), "59 m"},
+        {TimeSpan(1, 0, 0), "1 h"},
+        {TimeSpan(23, 59, 0), "23 h"},
+        {TimeSpan(3, 5, 0, 0), "3 d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

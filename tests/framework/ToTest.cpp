@@ -34,7 +34,9 @@ const NumberCase NumberCases[] = {
     {"12.0", 12, 12},
     {"12.5", 12.5, std::nullopt},
     {" +7 ", 7, 7},
-    {"\u00A4" "3", 3, 3},
+    {"\u00A4"
+     "3",
+     3, 3},
     {"-1", -1, -1},
     {"", std::nullopt, std::nullopt},
     {"abc", std::nullopt, std::nullopt},

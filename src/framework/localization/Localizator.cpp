@@ -6,6 +6,7 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Regex.h"
 #include "engine/text/Utf8.h"
+#include "framework/localization/ReplaceAll.h"
 
 namespace bw {
 
@@ -20,7 +21,9 @@ struct Localizator::State {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+}
 
 bool IsGeneralName(std::string_view name) {
     constexpr std::string_view general = "general";
@@ -222,10 +225,7 @@ std::string Localizator::ToCapitalized(std::string_view str) {
 }
 
 std::string Localizator::linebreak(std::string_view str) {
-    std::string text(str);
-    constexpr std::string_view tag = "<br>";
-    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) text.replace(at, tag.size(), "\n");
-    return text;
+    return ReplaceAll(str, "<br>", "\n");
 }
 
 std::vector<std::string_view> Localizator::GetAllLanguagesNames() {

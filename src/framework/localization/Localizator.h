@@ -42,7 +42,8 @@ public:
     // Takes the tables in load order (blank and repeated names are refused with a warning, a table
     // named "general" in any case becomes the general table) and initializes each. Only one session
     // at a time.
-    static Session Start(engine::Preferences& preferences, std::vector<std::shared_ptr<LocalizationTable>> tables,
+    static Session Start(engine::Preferences& preferences,
+                         std::vector<std::shared_ptr<LocalizationTable>> tables,
                          SystemLanguage deviceLanguage = DeviceLanguage());
 
     static Event<>& OnLanguageChanged();

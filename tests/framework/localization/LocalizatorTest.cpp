@@ -71,7 +71,10 @@ TEST(Localizator, HeaderCellsNameLanguages) {
         const char* expected;
         std::vector<SystemLanguage> languages;
     } cases[] = {
-        {"key\tEnglish\tRussian", SystemLanguage::German, "one", {SystemLanguage::English, SystemLanguage::Russian}},
+        {"key\tEnglish\tRussian",
+         SystemLanguage::German,
+         "one",
+         {SystemLanguage::English, SystemLanguage::Russian}},
         {"key\ten\tru", SystemLanguage::Russian, "два", {SystemLanguage::English, SystemLanguage::Russian}},
         {"key\tENG\tRus", SystemLanguage::Russian, "два", {SystemLanguage::English, SystemLanguage::Russian}},
         {"key\tDeutsch\tru", SystemLanguage::Russian, "два", {SystemLanguage::Russian}},
@@ -140,7 +143,8 @@ TEST(Localizator, TablesByNameAndTheGeneralOne) {
     EXPECT_TRUE(Localizator::IsLocalizable("word", "quests"));
     EXPECT_FALSE(Localizator::IsLocalizable("word", "absent"));
     EXPECT_EQ(Localizator::TryGetTable("quests"), quests);
-    EXPECT_TRUE(capture->Contains(LogLevel::Warning, "Localizator: table with name \"quests\" already exist"));
+    EXPECT_TRUE(
+        capture->Contains(LogLevel::Warning, "Localizator: table with name \"quests\" already exist"));
     EXPECT_TRUE(capture->Contains(LogLevel::Warning, "Localizator: table name is empty"));
     EXPECT_TRUE(capture->Contains(LogLevel::Information,
                                   "Localizator: general table 'general' is loaded with languages: English"));
@@ -167,7 +171,8 @@ TEST(Localizator, GetAllPairsEachTextWithItsColumnsLanguage) {
     EXPECT_EQ(names->at(SystemLanguage::Russian), "Русский");
     EXPECT_EQ(Localizator::GetAllValuesForKey("only_en")->size(), 1u);
     EXPECT_TRUE(Localizator::GetAllValuesForKey(" ")->empty());
-    EXPECT_EQ(Localizator::GetAllValuesForKey("key")->at(SystemLanguage::Russian), "Russian") << "the header too";
+    EXPECT_EQ(Localizator::GetAllValuesForKey("key")->at(SystemLanguage::Russian), "Russian")
+        << "the header too";
 }
 
 TEST(Localizator, LetterCase) {
@@ -176,9 +181,12 @@ TEST(Localizator, LetterCase) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {CaseType::UpperCase, "ёлка tree", "ЁЛКА TREE"}, {CaseType::LowerCase, "ЁЛКА Tree", "ёлка tree"},
-        {CaseType::Capitalize, "ёлка tree", "Ёлка tree"}, {CaseType::Capitalize, "x", "X"},
-        {CaseType::Capitalize, "", ""},                    {CaseType::Normal, "aBc", "aBc"},
+        {CaseType::UpperCase, "ёлка tree", "ЁЛКА TREE"},
+        {CaseType::LowerCase, "ЁЛКА Tree", "ёлка tree"},
+        {CaseType::Capitalize, "ёлка tree", "Ёлка tree"},
+        {CaseType::Capitalize, "x", "X"},
+        {CaseType::Capitalize, "", ""},
+        {CaseType::Normal, "aBc", "aBc"},
         {CaseType::TitleCase, "a b", "a b"},
     };
     for (const auto& c : cases) {
