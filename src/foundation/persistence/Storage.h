@@ -49,7 +49,9 @@ public:
 
     bool IsInitialized() const override { return isInitialized.Value(); }
     Event<const bool&>& OnInitialized() override { return isInitialized.OnChanged(); }
-    bool UseSecureSerialization() const { return (security & static_cast<int32_t>(SecurityBehaviour::Release)) != 0; }
+    bool UseSecureSerialization() const {
+        return (security & static_cast<int32_t>(SecurityBehaviour::Release)) != 0;
+    }
 
     // Throws std::logic_error ("Storage is initialized already") on an initialized storage.
     Initializer InitBegin();
