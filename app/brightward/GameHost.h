@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Options.h"
@@ -17,6 +18,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/RemoteConfigService.h"
+#include "framework/localization/Localizator.h"
 
 namespace bw::app {
 
@@ -57,6 +59,8 @@ private:
     engine::HttpClient http;
     platform::FirebaseAnalytics firebase;
     std::unique_ptr<platform::RemoteConfigService> remoteConfig;
+    // The game's texts, from content/Localization, in the player's language.
+    std::optional<Localizator::Session> localization;
     engine::Subscription savePreferencesEachFrame;
     engine::Subscription savePreferencesOnPause;
     engine::Subscription savePreferencesOnFocus;

@@ -57,10 +57,11 @@ std::unique_ptr<Localizator::State>& Localizator::Current() {
     return state;
 }
 
-Localizator::Session::Session(Session&& other) noexcept : active(std::exchange(other.active, false)) {}
+Localizator::Session::Session(Session&& other) noexcept : state(std::exchange(other.state, nullptr)) {}
 
 Localizator::Session::~Session() {
-    if (active) Current().reset();
+    // A session that was replaced leaves its successor running.
+    if (state && Current().get() == state) Current().reset();
 }
 
 Localizator::Session Localizator::Start(engine::Preferences& preferences,
@@ -72,7 +73,7 @@ Localizator::Session Localizator::Start(engine::Preferences& preferences,
     State& state = *Current();
     if (tables.empty()) {
         Log::Warning("Localizator: no tables exist");
-        return Session();
+        return Session(&state);
     }
     for (auto& table : tables) {
         if (!table) continue;
@@ -92,7 +93,7 @@ Localizator::Session Localizator::Start(engine::Preferences& preferences,
         Log::Info(std::string("Localizator: ") + (general ? "general" : "non-general") + " table '" + name +
                   "' is loaded with languages: " + Join(added.AvailableLanguages()));
     }
-    return Session();
+    return Session(&state);
 }
 
 Event<>& Localizator::OnLanguageChanged() {

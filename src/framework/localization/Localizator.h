@@ -21,6 +21,8 @@ namespace bw {
 // tables refill and texts redraw. No lookup fails: a miss gives the key itself and raises OnMissedKey.
 // Without a running session every lookup misses. Main thread only.
 class Localizator {
+    struct State;
+
 public:
     static constexpr std::string_view ResourcesFolder = "Localization";
     static constexpr std::string_view ForceLanguageKey = "localizatorForceLanguage";
@@ -35,8 +37,9 @@ public:
 
     private:
         friend class Localizator;
-        Session() = default;
-        bool active = true;
+        explicit Session(const State* state) : state(state) {}
+        // The state this session started; none once moved from.
+        const State* state;
     };
 
     // Takes the tables in load order (blank and repeated names are refused with a warning, a table
@@ -89,7 +92,6 @@ public:
     static void ForceFetch();
 
 private:
-    struct State;
     static std::unique_ptr<State>& Current();
 };
 

@@ -206,3 +206,16 @@ TEST(SystemLanguage, DeviceLocales) {
     EXPECT_EQ(LanguageOfLocale("C"), SystemLanguage::Unknown);
     EXPECT_EQ(LanguageOfLocale(""), SystemLanguage::Unknown);
 }
+
+TEST(Localizator, ASessionEndsOnlyItsOwnService) {
+    LocalizationFixture first;
+    first.StartGeneral("key\ten\nword\tfirst\n");
+    {
+        ScopedCapture capture;
+        LocalizationFixture second;
+        second.StartGeneral("key\ten\nword\tsecond\n");
+        first.session.reset();
+        EXPECT_EQ(Localizator::Get("word"), "second") << "the replaced session leaves its successor running";
+    }
+    EXPECT_EQ(Localizator::Get("word"), "word") << "no service after the last session";
+}
