@@ -25,7 +25,7 @@ void Storage::Load() {
         std::make_unique<JsonSlotSerializer>(securityKey, SlotCipher::ParseBlock(initializationVector));
     serializer->SetPreferSecure(UseSecureSerialization());
     state = nullptr;
-    isInitialized.SetUntypedValue(false);
+    isInitialized = false;
 }
 
 void Storage::Info(const std::string& message) const {
@@ -86,7 +86,8 @@ void Storage::AddState(State* loaded) {
     } else {
         state = loaded;
         source->SetWritable(true);
-        isInitialized.SetValue(true);
+        isInitialized = true;
+        onInitialized.Raise(true);
     }
     onStatesChanged.Raise(states);
 }
