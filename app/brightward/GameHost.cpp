@@ -48,6 +48,7 @@ GameHost::GameHost(const Options& options)
     savePreferencesOnFocus = loop.Application().OnFocusChanged.Connect([this](bool focused) {
         if (!focused) SavePreferences();
     });
+    savedGame = std::make_unique<SavedGame>(loop, dataFolder);
 }
 
 GameHost::~GameHost() {

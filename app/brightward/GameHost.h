@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Options.h"
+#include "SavedGame.h"
 #include "engine/core/Subscription.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/FileSink.h"
@@ -52,6 +53,8 @@ private:
     engine::Subscription savePreferencesEachFrame;
     engine::Subscription savePreferencesOnPause;
     engine::Subscription savePreferencesOnFocus;
+    // Last: its save loop ends before the scheduler and the loop it runs on.
+    std::unique_ptr<SavedGame> savedGame;
 };
 
 }  // namespace bw::app

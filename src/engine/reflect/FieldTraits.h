@@ -22,6 +22,8 @@
 #include "engine/reflect/IReflected.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace bw::engine {
 
@@ -232,6 +234,26 @@ template <class T>
 struct FieldTraits<std::shared_ptr<T>> {
     static bool Visit(FieldVisitor& v, std::string_view name, std::shared_ptr<T>& value) {
         return fields::VisitPointer<T>(v, name, value, [] { return std::make_shared<T>(); });
+    }
+};
+
+template <>
+struct FieldTraits<DateTime> {
+    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value) { return v.Value(name, value); }
+};
+
+// A time span as its constant text form, [-][d.]hh:mm:ss[.fffffff].
+template <>
+struct FieldTraits<TimeSpan> {
+    static bool Visit(FieldVisitor& v, std::string_view name, TimeSpan& value) {
+        std::string text = value.ToString();
+        if (!v.IsLoading()) return v.Value(name, text);
+        const std::string path = v.FieldPath(name);
+        if (!v.Value(name, text)) return false;
+        auto parsed = TimeSpan::Parse(text);
+        if (!parsed) throw FieldError(path, "'" + text + "' is not a time span");
+        value = *parsed;
+        return true;
     }
 };
 

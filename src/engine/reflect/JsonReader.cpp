@@ -104,6 +104,32 @@ bool JsonReader::Value(std::string_view name, std::string& value) {
     return true;
 }
 
+bool JsonReader::Value(std::string_view name, DateTime& value) {
+    const Frame& frame = frames.back();
+    const nlohmann::json* stored = nullptr;
+    if (frame.node->is_array()) {
+        if (frame.next < frame.node->size()) stored = &(*frame.node)[frame.next];
+    } else if (auto found = frame.node->find(name); found != frame.node->end()) {
+        stored = &*found;
+    }
+    if (!stored) return false;
+    if (stored->is_string()) return FieldVisitor::Value(name, value);
+    const std::string path = FieldPath(name);
+    Find(name);
+    const auto milliseconds = stored->is_object() && stored->size() == 1 ? stored->find("$date") : stored->end();
+    if (milliseconds == stored->end() || !milliseconds->is_number_integer())
+        Mismatch(name, *stored, "a date-time");
+    const int64_t epoch = DateTime::UnixEpoch().Ticks();
+    const int64_t count = milliseconds->get<int64_t>();
+    // Within the years 1 to 9999 before the multiplication, which then cannot overflow.
+    if (count < -epoch / TimeSpan::TicksPerMillisecond ||
+        count > (DateTime::MaxTicks - epoch) / TimeSpan::TicksPerMillisecond) {
+        throw FieldError(path, "date-time " + std::to_string(count) + " ms out of range");
+    }
+    value = DateTime(epoch + count * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc);
+    return true;
+}
+
 bool JsonReader::Null(std::string_view name, bool& isNull) {
     Frame& frame = frames.back();
     const nlohmann::json* stored = nullptr;

@@ -28,6 +28,9 @@ public:
     bool Value(std::string_view name, uint64_t& value) override;
     bool Value(std::string_view name, double& value) override;
     bool Value(std::string_view name, std::string& value) override;
+    // Reads both forms a JsonWriter writes: round-trip text (with its kind) and {"$date": milliseconds},
+    // which gives a UTC time.
+    bool Value(std::string_view name, DateTime& value) override;
     bool Null(std::string_view name, bool& isNull) override;
     bool BeginRecord(std::string_view name) override;
     void EndRecord() override { frames.pop_back(); }
