@@ -23,7 +23,8 @@ public:
     virtual Event<const TradeReceipt&>& OnEarnReceiptCreated() = 0;
     virtual bool CanPay(const IMoney& price) = 0;
     virtual void Earn(const IMoney& earning) = 0;
-    virtual void Earn(const IMoney& earning, const std::string& source, const std::string& methodObtaining) = 0;
+    virtual void Earn(const IMoney& earning, const std::string& source,
+                      const std::string& methodObtaining) = 0;
     // Takes the payment, now or later, and calls handler->SetResult exactly once. The trader keeps the
     // handler until then; it never keeps the price.
     virtual void Pay(const IMoney& price, std::shared_ptr<ITradeResultHandler> handler) = 0;

@@ -26,10 +26,14 @@ bool IsBlank(const std::string& text) {
 
 std::string_view TradeController::MethodObtainingName(MethodObtaining method) {
     switch (method) {
-        case MethodObtaining::Unidentifical: return "Unidentifical";
-        case MethodObtaining::Purchase: return "Purchase";
-        case MethodObtaining::RV: return "RV";
-        case MethodObtaining::Free: return "Free";
+        case MethodObtaining::Unidentifical:
+            return "Unidentifical";
+        case MethodObtaining::Purchase:
+            return "Purchase";
+        case MethodObtaining::RV:
+            return "RV";
+        case MethodObtaining::Free:
+            return "Free";
     }
     return "Unidentifical";
 }
@@ -178,7 +182,9 @@ TradeController::Channel& TradeController::ChannelOf(const std::string& currency
     auto& channel = channels[currency];
     if (!channel) {
         channel = std::make_unique<Channel>();
-        if (ITrader* trader = FindTrader(currency)) Link(*channel, *trader);
+        // A core trader made on demand links itself as it registers.
+        ITrader* trader = FindTrader(currency);
+        if (trader && !channel->linked) Link(*channel, *trader);
     }
     return *channel;
 }
@@ -188,13 +194,14 @@ void TradeController::Link(Channel& channel, ITrader& trader) {
     channel.linked = &trader;
     trader.OnChanged().AddBaseListener(Listener<>(ListenerKey::Of<&TradeController::Link>(target), life.Ref(),
                                                   [target] { target->changed.Raise(); }));
-    channel.receiptsLink = trader.OnEarnReceiptCreated().Subscribe(
-        Listener<const TradeReceipt&>(ListenerKey{}, life.Ref(),
-                                      [target](const TradeReceipt& receipt) { target->receipts.Raise(receipt); }));
+    channel.receiptsLink = trader.OnEarnReceiptCreated().Subscribe(Listener<const TradeReceipt&>(
+        ListenerKey{}, life.Ref(),
+        [target](const TradeReceipt& receipt) { target->receipts.Raise(receipt); }));
 }
 
 void TradeController::Unlink(Channel& channel) {
-    if (channel.linked) channel.linked->OnChanged().RemoveListener(ListenerKey::Of<&TradeController::Link>(&channel));
+    if (channel.linked)
+        channel.linked->OnChanged().RemoveListener(ListenerKey::Of<&TradeController::Link>(&channel));
     channel.receiptsLink.Reset();
     channel.linked = nullptr;
 }

@@ -56,7 +56,8 @@ public:
     void ListenChanged(const std::string& currency, Listener<> changeReaction);
     void ForgetChanged(const std::string& currency, const Listener<>& changeReaction);
     void ListenEarnReceiptCreated(const std::string& currency, Listener<const TradeReceipt&> changeReaction);
-    void ForgetEarnReceiptCreated(const std::string& currency, const Listener<const TradeReceipt&>& changeReaction);
+    void ForgetEarnReceiptCreated(const std::string& currency,
+                                  const Listener<const TradeReceipt&>& changeReaction);
 
     // Adds the trader under its currency; false, with the error logged, when the currency already has one.
     bool RegisterTrader(ITrader& trader);

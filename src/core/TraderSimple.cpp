@@ -27,7 +27,8 @@ void TraderSimple::Earn(const IMoney& earning) {
     balance.SetValue(balance.Value() + earning.Amount());
 }
 
-void TraderSimple::Earn(const IMoney& earning, const std::string& source, const std::string& methodObtaining) {
+void TraderSimple::Earn(const IMoney& earning, const std::string& source,
+                        const std::string& methodObtaining) {
     if (earning.Currency() != currency) return;
     Earn(earning);
     earnReceipt.Update(source, methodObtaining, earning.Amount(), Balance().Value());
