@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -81,7 +82,8 @@ public:
 
 private:
     Entries entries;
-    std::vector<Entries> copies;
+    // A deque: a nested delivery adds its copy without moving the ones in use.
+    std::deque<Entries> copies;
     size_t depth = 0;
 };
 

@@ -172,6 +172,13 @@ TEST(StrictMessengerTest, AConsumerMaySendWhileItTakesAMessage) {
         return true;
     });
     EXPECT_EQ(taken, (std::vector<std::string>{"complex", "part 1", "part 2"}));
+    // The same from a delivery in progress, with other consumers behind the one that takes it.
+    Screen behind;
+    messenger.Listen(MessageConsume<Note>::Of<&Screen::Consume>(behind));
+    messenger.Send({"complex"});
+    EXPECT_EQ(taken,
+              (std::vector<std::string>{"complex", "part 1", "part 2", "complex", "part 1", "part 2"}));
+    EXPECT_TRUE(behind.seen.empty());
     EXPECT_EQ(messenger.PendingCount(), 0u);
 }
 
