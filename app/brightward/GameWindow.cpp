@@ -1,8 +1,8 @@
 #include "GameWindow.h"
 
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/io/Resources.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -24,10 +24,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
         window->source = std::make_unique<engine::ScriptedInputSource>();
     } else {
         auto sdl = engine::SdlRenderer::CreateWindowed(rendererOptions);
-        if (sdl) window->pixelsPerPoint = sdl->PixelsPerPoint();
-        window->renderer = std::move(sdl);
         auto sdlInput = std::make_unique<engine::SdlInputSource>();
-        sdlInput->SetPixelsPerPoint(window->pixelsPerPoint);
+        if (sdl) sdlInput->SetPixelsPerPoint(sdl->PixelsPerPoint());
+        window->windowRenderer = sdl.get();
+        window->windowInput = sdlInput.get();
+        window->renderer = std::move(sdl);
         window->source = std::move(sdlInput);
     }
     if (!window->renderer) return nullptr;

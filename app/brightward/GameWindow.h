@@ -8,8 +8,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEventSystem.h"
@@ -28,6 +30,10 @@ public:
 
     engine::UiRoot& Ui() { return *ui; }
     engine::Input& GetInput() { return *input; }
+    engine::IRenderer& Renderer() { return *renderer; }
+    engine::AudioSystem& Audio() { return *audio; }
+    engine::TweenManager& Tweens() { return *tweens; }
+    engine::SpriteLibrary& Sprites() { return sprites; }
     // False when a screenshot was asked for and could not be saved.
     bool ScreenshotSaved() const { return !screenshotFile || screenshotTaken; }
 
@@ -37,8 +43,11 @@ private:
 
     engine::FrameLoop* loop = nullptr;
     std::unique_ptr<engine::IRenderer> renderer;
-    glm::vec2 pixelsPerPoint{1, 1};
     std::unique_ptr<engine::IInputSource> source;
+    // The window's renderer and input when there is a window: a move to a screen of another pixel density
+    // changes how mouse points map to pixels.
+    engine::SdlRenderer* windowRenderer = nullptr;
+    engine::SdlInputSource* windowInput = nullptr;
     std::unique_ptr<engine::Input> input;
     std::unique_ptr<engine::AudioSystem> audio;
     std::unique_ptr<engine::TweenManager> tweens;

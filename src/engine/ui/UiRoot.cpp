@@ -32,6 +32,19 @@ void UiRoot::RemoveRoot(UiNode& root) {
     std::erase_if(roots, [&](const auto& r) { return r.get() == &root; });
 }
 
+UiNode& UiRoot::AttachRoot(std::unique_ptr<UiNode> root) {
+    roots.push_back(std::move(root));
+    return *roots.back();
+}
+
+std::unique_ptr<UiNode> UiRoot::DetachRoot(UiNode& root) {
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &root; });
+    if (it == roots.end()) return nullptr;
+    std::unique_ptr<UiNode> detached = std::move(*it);
+    roots.erase(it);
+    return detached;
+}
+
 float UiRoot::ScaleOf(const UiNode& node) const {
     const UiNode* top = &node;
     while (top->Parent()) top = top->Parent();

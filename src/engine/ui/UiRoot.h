@@ -25,6 +25,10 @@ public:
     // A root canvas stretched over the screen.
     UiNode& AddCanvas(std::string name, int sortingOrder = 0);
     void RemoveRoot(UiNode& root);
+    // Hands a tree made elsewhere (a screen template, a scene object's canvas) to the root, and takes it
+    // back: the owner of a screen can keep its tree while it is not shown.
+    UiNode& AttachRoot(std::unique_ptr<UiNode> root);
+    std::unique_ptr<UiNode> DetachRoot(UiNode& root);
     const std::vector<std::unique_ptr<UiNode>>& Roots() const { return roots; }
     ScreenInfo& Screen() { return screen; }
     const ScreenInfo& Screen() const { return screen; }

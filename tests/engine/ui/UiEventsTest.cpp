@@ -310,3 +310,22 @@ TEST(UiNode, DestroyedAtTheEndOfTheUpdateAndMovedBetweenParents) {
     c.SetSiblingIndex(0);
     EXPECT_EQ(ui.DrawOrder(), (std::vector<std::string>{"2", "3", "1"}));
 }
+
+TEST(UiRoot, TreesCanBeDetachedAndAttachedAgain) {
+    Ui ui;
+    auto screen = std::make_unique<UiNode>("Screen");
+    screen->Rect().Stretch();
+    screen->AddComponent<Canvas>().sortingOrder = 3;
+    Button& button = ui.MakeButton(*screen, "Ok", {0, 0, 100, 100});
+    int clicks = 0;
+    auto sub = button.OnClick.Connect([&] { ++clicks; });
+    UiNode& attached = ui.root.AttachRoot(std::move(screen));
+    ui.driver.Click("Ok");
+    auto kept = ui.root.DetachRoot(attached);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(ui.driver.Click("Ok"));
+    EXPECT_EQ(ui.root.DetachRoot(*kept), nullptr);
+    ui.root.AttachRoot(std::move(kept));
+    ui.driver.Click("Ok");
+    EXPECT_EQ(clicks, 2);
+}
