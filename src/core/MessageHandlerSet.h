@@ -9,7 +9,7 @@
 
 #include "core/MessageHandler.h"
 #include "engine/log/Log.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 #include "engine/text/CompositeFormat.h"
 
 namespace bw {
