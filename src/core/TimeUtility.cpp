@@ -21,11 +21,17 @@ constexpr std::pair<std::string_view, std::int32_t> Times[] = {
 
 }  // namespace
 
-bool TimeUtility::IsFinite(engine::TimeSpan duration) { return duration.TotalSeconds() < FiniteDurationThreshold; }
+bool TimeUtility::IsFinite(engine::TimeSpan duration) {
+    return duration.TotalSeconds() < FiniteDurationThreshold;
+}
 
-double TimeUtility::ToEpoch(engine::DateTime date) { return (date.ToUniversalTime() - UnixEpoch()).TotalSeconds(); }
+double TimeUtility::ToEpoch(engine::DateTime date) {
+    return (date.ToUniversalTime() - UnixEpoch()).TotalSeconds();
+}
 
-engine::DateTime TimeUtility::FromEpoch(double seconds) { return UnixEpoch().AddSeconds(seconds); }
+engine::DateTime TimeUtility::FromEpoch(double seconds) {
+    return UnixEpoch().AddSeconds(seconds);
+}
 
 std::string TimeUtility::ToLocalized(engine::TimeSpan duration, std::int32_t count, bool trailingZeros) {
     if (!IsFinite(duration)) return Localizator::Get(TimeForever);
@@ -42,7 +48,11 @@ std::string TimeUtility::ToLocalized(engine::TimeSpan duration, std::int32_t cou
         if (trailingZeros || part > 0) strings.push_back(std::to_string(part) + Localizator::Get(key));
         total /= unitCount;
     }
-    if (strings.empty()) return "0" + Localizator::Get("Second");
+    if (strings.empty()) {
+        std::string zero(1, '0');
+        zero += Localizator::Get("Second");
+        return zero;
+    }
 
     std::reverse(strings.begin(), strings.end());
     std::string text;
