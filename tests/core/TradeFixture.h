@@ -14,8 +14,8 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/log/ScopedCapture.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
+#include "foundation/persistence/SlotCipher.h"
 #include "foundation/persistence/SlotsFactory.h"
-#include "foundation/persistence/TestSlots.h"
 
 namespace bw::test {
 
@@ -96,7 +96,8 @@ private:
     }
 
     SlotsFactory factory{1};
-    JsonSlotSerializer serializer{kSecurityText, FixtureIv(), TradeTestTypes()};
+    JsonSlotSerializer serializer{
+        "trade-test-security", SlotCipher::ParseBlock("00112233445566778899aabbccddeeff"), TradeTestTypes()};
 };
 
 // A scope as the game builds it: the record and the configuration from the data scope, the controller as
