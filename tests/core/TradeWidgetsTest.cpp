@@ -8,6 +8,7 @@
 #include "core/MoneyHard.h"
 #include "core/MoneyIndicator.h"
 #include "core/MoneyRewardInfo.h"
+#include "core/RemoteUpdateTrade.h"
 #include "core/RewardButton.h"
 #include "core/RewardTypes.h"
 #include "core/RewardsController.h"
@@ -29,6 +30,13 @@ using Action = TradeButton::TradeAction;
 
 namespace {
 
+struct PriceVariants final : IShopPriceVariants {
+    bool TryGetPriceVariant(const std::string& key, std::string& variant) const override {
+        variant = key == "starter" ? "b" : key == "odd" ? "z" : "";
+        return !variant.empty();
+    }
+};
+
 // The global scope with the trade and the reward messenger, a location scope with its rewards, and a
 // canvas whose frames enable the widgets.
 struct TradeWidgetsTest : testing::Test {
@@ -39,6 +47,7 @@ struct TradeWidgetsTest : testing::Test {
         global.RegisterInstance(info);
         global.RegisterInstance(*slot);
         global.RegisterEntryPoint<TradeController>();
+        global.RegisterInstance(variants).As<IShopPriceVariants>();
         global.Register<StrictMessenger<RewardMessage>>()
             .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
         CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(global);
@@ -77,6 +86,7 @@ struct TradeWidgetsTest : testing::Test {
     static void Click(TradeButton& trade) { trade.Button()->OnPointerClick({}); }
     void Frame() { root.Update(0); }
 
+    PriceVariants variants;
     LocalizationFixture localization;
     engine::ScopedCapture log;
     TradeRecords records;
@@ -248,6 +258,22 @@ TEST_F(TradeWidgetsTest, ARewardThatBecomesUndeliverableWhileItsPaymentRunsIsRef
     EXPECT_EQ(ads.earnings, 1);
     EXPECT_EQ(store.earnings, 0);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the price is earned back"));
+}
+
+TEST_F(TradeWidgetsTest, RemoteConfigurationChoosesThePriceVariant) {
+    for (const auto& [key, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"starter", "Buy for <style=Hard>20</style>"},
+                                                          {"odd", "Buy for <style=Hard>10</style>"},
+                                                          {"unknown", "Buy for <style=Hard>10</style>"}}) {
+        auto& trade = AddTradeButton(Action::Pay, std::make_unique<MoneyHard>(10), key);
+        auto& remote = trade.Node().AddComponent<RemoteUpdateTrade>();
+        remote.key = key;
+        remote.tradeVariants.emplace_back("a", std::make_unique<MoneyHard>(15));
+        remote.tradeVariants.emplace_back("b", std::make_unique<MoneyHard>(20));
+        locationScope->Inject(remote);
+        Frame();
+        EXPECT_EQ(Label(trade), shown) << key;
+    }
 }
 
 TEST_F(TradeWidgetsTest, ASceneTraderIsRegisteredWhileEnabled) {
