@@ -8,12 +8,14 @@
 #include "core/MoneyHard.h"
 #include "core/MoneyRewardController.h"
 #include "core/MoneyRewardInfo.h"
+#include "core/MoneySoft.h"
 #include "core/RewardController.h"
 #include "core/RewardInfoExtensions.h"
 #include "core/RewardTypes.h"
 #include "core/RewardsController.h"
 #include "core/StrictMessenger.h"
 #include "core/TradeFixture.h"
+#include "support/LocalizationFixture.h"
 
 using namespace bw;
 using namespace bw::test;
@@ -195,6 +197,20 @@ TEST(RewardInfoTest, TextsWithoutTranslationsShowTheMoney) {
     ComplexRewardInfo both({Crystals(1), std::make_shared<SkinRewardInfo>("cap")});
     EXPECT_EQ(both.GetTitle(), "<style=Hard>1</style>\ncap");
     EXPECT_EQ(both.GetSummary(), "<style=Hard>1</style>\ncap");
+}
+
+TEST(RewardInfoTest, TextsTakeTheCurrencyKeyFirstThenTheGeneralOne) {
+    LocalizationFixture localization;
+    localization.StartGeneral(
+        "key\tEnglish\n"
+        "reward_money_hard\tCrystals: {0}\n"
+        "reward_money\tMoney: {0}\n"
+        "reward_money_desc\tSpend {0} well\n");
+    MoneyRewardInfo crystals(std::make_unique<MoneyHard>(50));
+    MoneyRewardInfo coins(std::make_unique<MoneySoft>(7));
+    EXPECT_EQ(crystals.GetTitle(), "Crystals: <style=Hard>50</style>");
+    EXPECT_EQ(coins.GetTitle(), "Money: <style=Soft>7</style>");
+    EXPECT_EQ(crystals.GetDescription(), "Spend <style=Hard>50</style> well");
 }
 
 TEST(RewardInfoTest, EnumerateYieldsTheSimpleRewardsDepthFirst) {
