@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Options.h"
@@ -15,6 +16,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServicesProcess.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "framework/localization/Localizator.h"
 
 namespace bw::app {
 
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<engine::LocalServicesProcess> services;
     std::string servicesUrl;
     engine::HttpClient http;
+    // The game's texts, from content/Localization, in the player's language.
+    std::optional<Localizator::Session> localization;
     engine::Subscription savePreferencesEachFrame;
     engine::Subscription savePreferencesOnPause;
     engine::Subscription savePreferencesOnFocus;

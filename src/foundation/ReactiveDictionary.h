@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/reflect/FieldVisitor.h"
 #include "engine/objects/Lifetime.h"
+#include "engine/reflect/FieldVisitor.h"
 #include "foundation/Event.h"
-#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
+#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/TypeName.h"
 #include "foundation/ValueText.h"
 
@@ -167,11 +167,16 @@ public:
         }
         std::vector<std::string> keys;
         if (!v.IsLoading()) {
+            // One walk over the map: the values are kept beside their keys for the second loop.
+            std::vector<TValue*> values;
             keys.reserve(data.size());
-            for (const auto& entry : data) keys.push_back(engine::fields::KeyText(entry.first));
+            values.reserve(data.size());
+            for (const auto& entry : data) {
+                keys.push_back(engine::fields::KeyText(entry.first));
+                values.push_back(entry.second.get());
+            }
             if (!v.BeginDictionary(name, keys)) return false;
-            size_t i = 0;
-            for (const auto& entry : data) engine::VisitField(v, keys[i++], *entry.second);
+            for (size_t i = 0; i < values.size(); ++i) engine::VisitField(v, keys[i], *values[i]);
             v.EndDictionary();
             return true;
         }

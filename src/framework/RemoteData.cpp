@@ -106,6 +106,8 @@ void RemoteData::OnData(const Table&) {
     LogError("Override OnData to interpret received table");
 }
 
+// "NAME: message". The message itself names the asset, so it carries no separate context, which the log
+// line would print a second time.
 std::string RemoteData::Formatted(std::string_view message) const {
     std::string text = Name();
     text += ": ";
@@ -114,13 +116,13 @@ std::string RemoteData::Formatted(std::string_view message) const {
 }
 
 void RemoteData::Log(std::string_view message) const {
-    engine::Log::Info(Formatted(message), Name());
+    engine::Log::Info(Formatted(message));
 }
 void RemoteData::LogWarning(std::string_view message) const {
-    engine::Log::Warning(Formatted(message), Name());
+    engine::Log::Warning(Formatted(message));
 }
 void RemoteData::LogError(std::string_view message) const {
-    engine::Log::Error(Formatted(message), Name());
+    engine::Log::Error(Formatted(message));
 }
 
 void RemoteData::MarkReady(bool flag) {

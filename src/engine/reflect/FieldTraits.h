@@ -252,7 +252,9 @@ struct FieldTraits<std::shared_ptr<T>> {
 
 template <>
 struct FieldTraits<DateTime> {
-    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value) { return v.Value(name, value); }
+    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value) {
+        return v.Value(name, value);
+    }
 };
 
 // A time span as its constant text form, [-][d.]hh:mm:ss[.fffffff].

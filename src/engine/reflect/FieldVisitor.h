@@ -31,6 +31,9 @@ public:
 
     // True while reading stored values into members.
     virtual bool IsLoading() const = 0;
+    // True for the one visitor of the game layer that walks a record to find its reactive members and
+    // stores nothing (bw::ReactiveFieldCollector); members that are reactive report themselves to it.
+    virtual bool IsCollecting() const { return false; }
     virtual const TypeRegistry& Types() const = 0;
     // The file being read or written, for references; nullptr where references cannot occur.
     virtual IReferenceResolver* References() { return nullptr; }

@@ -27,7 +27,8 @@ protected:
     SlotSerializer() : serializer(kSecurityText, FixtureIv()) { RegisterTestKinds(factory); }
 
     std::unique_ptr<ProfileSlot> NewProfile() {
-        return std::unique_ptr<ProfileSlot>(static_cast<ProfileSlot*>(factory.Create("ProfileSlot", "").release()));
+        return std::unique_ptr<ProfileSlot>(
+            static_cast<ProfileSlot*>(factory.Create("ProfileSlot", "").release()));
     }
 
     SlotsFactory factory{0};

@@ -48,7 +48,8 @@ TEST_F(SlotFixture, ReactiveChangesMarkEveryTargetPlainChangesNothing) {
     profile.Reinit();
     profile.Reinit();
     int calls = 0;
-    profile.startVersion.OnChanged().AddListener(Listener<const std::string&>([&](const std::string&) { ++calls; }));
+    profile.startVersion.OnChanged().AddListener(
+        Listener<const std::string&>([&](const std::string&) { ++calls; }));
     profile.UnsetDirty(0);
     profile.startVersion.SetValue("3");
     EXPECT_TRUE(profile.IsDirty(0));
@@ -68,8 +69,9 @@ TEST_F(SlotFixture, FactoryNamesAndCreates) {
     EXPECT_EQ(named->Name(), "ward");
     EXPECT_FALSE(factory.Create("Place", ""));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Place is not registered as unique Slot in SlotsFactory"));
-    EXPECT_THROW(factory.Register<PlaceSlot>([](const std::string&) { return std::make_unique<PlaceSlot>(); }),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        factory.Register<PlaceSlot>([](const std::string&) { return std::make_unique<PlaceSlot>(); }),
+        std::invalid_argument);
     EXPECT_EQ(unique->ToString().substr(0, 22), "ProfileSlot:Profile={#");
 }
 
