@@ -69,5 +69,5 @@ BENCHMARK(BM_StrictSend10);
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(
         argc, argv,
-        {{"BM_BroadcastSend10", "BM_FunctionLoop10", 4.0}, {"BM_StrictSend10", "BM_FunctionLoop10", 4.0}});
+        {{"BM_BroadcastSend10", "BM_FunctionLoop10", 3.0}, {"BM_StrictSend10", "BM_FunctionLoop10", 3.0}});
 }
