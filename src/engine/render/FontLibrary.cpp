@@ -26,13 +26,13 @@ void FontLibrary::ClearGlyphs() {
     ++generation;
 }
 
-TTF_Font* FontLibrary::Get(FontSpec spec) {
-    const auto key = std::make_pair(spec.size, spec.bold);
+TTF_Font* FontLibrary::Get(FontFace face) {
+    const auto key = std::make_pair(face.size, face.bold);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* font = nullptr;
-    if (ttfReady && spec.size > 0) {
-        const auto file = fontDir / (spec.bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        font = TTF_OpenFont(file.string().c_str(), spec.size);
+    if (ttfReady && face.size > 0) {
+        const auto file = fontDir / (face.bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        font = TTF_OpenFont(file.string().c_str(), face.size);
         if (font) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
             TTF_SetFontKerning(font, 1);
@@ -44,8 +44,8 @@ TTF_Font* FontLibrary::Get(FontSpec spec) {
     return font;
 }
 
-glm::ivec2 FontLibrary::Measure(FontSpec spec, std::string_view utf8) {
-    TTF_Font* font = Get(spec);
+glm::ivec2 FontLibrary::Measure(FontFace face, std::string_view utf8) {
+    TTF_Font* font = Get(face);
     if (!font || utf8.empty()) return {0, font ? TTF_FontHeight(font) : 0};
     int w = 0, h = 0;
     const std::string text(utf8);
@@ -53,14 +53,14 @@ glm::ivec2 FontLibrary::Measure(FontSpec spec, std::string_view utf8) {
     return {w, h};
 }
 
-int FontLibrary::LineHeight(FontSpec spec) {
-    TTF_Font* font = Get(spec);
-    return font ? TTF_FontLineSkip(font) : spec.size;
+int FontLibrary::LineHeight(FontFace face) {
+    TTF_Font* font = Get(face);
+    return font ? TTF_FontLineSkip(font) : face.size;
 }
 
-int FontLibrary::Ascent(FontSpec spec) {
-    TTF_Font* font = Get(spec);
-    return font ? TTF_FontAscent(font) : spec.size;
+int FontLibrary::Ascent(FontFace face) {
+    TTF_Font* font = Get(face);
+    return font ? TTF_FontAscent(font) : face.size;
 }
 
 }  // namespace bw::engine

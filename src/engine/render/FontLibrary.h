@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/FontSpec.h"
+#include "engine/render/FontFace.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,12 +23,12 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Nothing when the font file cannot be opened (logged once per spec).
-    TTF_Font* Get(FontSpec spec);
+    // Nothing when the font file cannot be opened (logged once per face).
+    TTF_Font* Get(FontFace face);
     // Width and height in pixels of one line of UTF-8 text.
-    glm::ivec2 Measure(FontSpec spec, std::string_view utf8);
-    int LineHeight(FontSpec spec);
-    int Ascent(FontSpec spec);
+    glm::ivec2 Measure(FontFace face, std::string_view utf8);
+    int LineHeight(FontFace face);
+    int Ascent(FontFace face);
     // Drops every opened font with its glyphs; they are opened and filled again on next use. Rendered text
     // and text layouts made before are stale from then on: they compare the generation.
     void ClearGlyphs();

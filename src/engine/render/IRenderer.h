@@ -9,8 +9,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/render/FontFace.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/FontSpec.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -38,7 +38,7 @@ public:
     virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices) = 0;
     // One line of UTF-8 text with its top left corner at position.
-    virtual void DrawText(std::string_view utf8, FontSpec font, glm::vec2 position, Color color) = 0;
+    virtual void DrawText(std::string_view utf8, FontFace font, glm::vec2 position, Color color) = 0;
     // Limits the following draws to a rectangle; nothing lifts the limit.
     virtual void SetClip(std::optional<RectF> clip) = 0;
     virtual bool CaptureFrame(const std::filesystem::path& pngFile) = 0;

@@ -19,7 +19,7 @@ public:
     void DrawSprite(const Sprite&, const RectF&, Color) override { ++drawCount; }
     void FillRect(const RectF&, Color) override { ++drawCount; }
     void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>) override { ++drawCount; }
-    void DrawText(std::string_view, FontSpec, glm::vec2, Color) override { ++drawCount; }
+    void DrawText(std::string_view, FontFace, glm::vec2, Color) override { ++drawCount; }
     void SetClip(std::optional<RectF>) override {}
     // There are no pixels to save: reports failure.
     bool CaptureFrame(const std::filesystem::path& pngFile) override;

@@ -150,7 +150,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     ++drawCount;
 }
 
-SdlRenderer::CachedText* SdlRenderer::TextTexture(std::string_view utf8, FontSpec font) {
+SdlRenderer::CachedText* SdlRenderer::TextTexture(std::string_view utf8, FontFace font) {
     if (textGeneration != fonts.Generation()) {
         textCache.clear();
         textGeneration = fonts.Generation();
@@ -177,7 +177,7 @@ SdlRenderer::CachedText* SdlRenderer::TextTexture(std::string_view utf8, FontSpe
     return &it->second;
 }
 
-void SdlRenderer::DrawText(std::string_view utf8, FontSpec font, glm::vec2 position, Color color) {
+void SdlRenderer::DrawText(std::string_view utf8, FontFace font, glm::vec2 position, Color color) {
     if (utf8.empty() || color.a <= 0) return;
     CachedText* cached = TextTexture(utf8, font);
     if (!cached) return;

@@ -32,7 +32,7 @@ public:
     void FillRect(const RectF& rect, Color color) override;
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) override;
-    void DrawText(std::string_view utf8, FontSpec font, glm::vec2 position, Color color) override;
+    void DrawText(std::string_view utf8, FontFace font, glm::vec2 position, Color color) override;
     void SetClip(std::optional<RectF> clip) override;
     bool CaptureFrame(const std::filesystem::path& pngFile) override;
     void Present() override;
@@ -50,7 +50,7 @@ private:
 
     SdlRenderer(std::unique_ptr<SdlSubsystem> video, SDL_Window* window, SDL_Surface* surface,
                 SDL_Renderer* renderer);
-    CachedText* TextTexture(std::string_view utf8, FontSpec font);
+    CachedText* TextTexture(std::string_view utf8, FontFace font);
 
     std::unique_ptr<SdlSubsystem> video;
     SDL_Window* window;

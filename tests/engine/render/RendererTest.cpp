@@ -43,7 +43,7 @@ TEST(SdlRenderer, OffscreenFrameDrawsShapesSpritesMeshesAndTextIntoThePng) {
         {{32, 0}, Color{0, 0, 1, 1}}, {{64, 0}, Color{0, 0, 1, 1}}, {{32, 32}, Color{0, 0, 1, 1}}};
     const int indices[] = {0, 1, 2};
     renderer->DrawGeometry(nullptr, triangle, indices);
-    renderer->DrawText("Жж", FontSpec{20, true}, {0, 20}, Color::White());
+    renderer->DrawText("Жж", FontFace{20, true}, {0, 20}, Color::White());
     EXPECT_EQ(renderer->DrawCount(), 4);
 
     const auto file = std::filesystem::path(BW_BINARY_DIR) / "renderer_offscreen.png";
@@ -78,7 +78,7 @@ TEST(NullRenderer, KnowsTextureAndTextSizesButHasNoPixels) {
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Width(), 16);
     EXPECT_EQ(texture->Native(), nullptr);
-    const FontSpec font{18, false};
+    const FontFace font{18, false};
     EXPECT_EQ(null.Fonts().Measure(font, "Brightward Lane"),
               offscreen->Fonts().Measure(font, "Brightward Lane"));
     EXPECT_GT(null.Fonts().Measure(font, "Брайтвард").x, 0);

@@ -37,7 +37,7 @@ public:
         vertices.assign(v.begin(), v.end());
         indices.assign(i.begin(), i.end());
     }
-    void DrawText(std::string_view, FontSpec, glm::vec2, Color) override {}
+    void DrawText(std::string_view, FontFace, glm::vec2, Color) override {}
     void SetClip(std::optional<RectF>) override {}
     bool CaptureFrame(const std::filesystem::path&) override { return false; }
     void Present() override {}

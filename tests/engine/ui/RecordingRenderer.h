@@ -29,7 +29,7 @@ public:
     void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>) override {
         draws.push_back({"mesh", {}, {}});
     }
-    void DrawText(std::string_view utf8, FontSpec, glm::vec2 p, Color color) override {
+    void DrawText(std::string_view utf8, FontFace, glm::vec2 p, Color color) override {
         draws.push_back({"text:" + std::string(utf8), {p.x, p.y, 0, 0}, color});
     }
     void SetClip(std::optional<RectF>) override {}

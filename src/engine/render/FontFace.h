@@ -3,10 +3,10 @@
 namespace bw::engine {
 
 // Which face of the game's font and at which pixel size.
-struct FontSpec {
+struct FontFace {
     int size = 16;
     bool bold = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontFace&) const = default;
 };
 
 }  // namespace bw::engine
