@@ -1,0 +1,151 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Template.h"
+#include "engine/reflect/FieldError.h"
+#include "engine/reflect/JsonReader.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace bw::engine {
+namespace {
+
+// A content path may only reach files below the content folder.
+bool IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == ".." || part == ".") return false;
+    }
+    return true;
+}
+
+// Collects the deferred asset references of one asset file.
+class AssetFileReferences final : public IReferenceResolver, public IAssetSource {
+public:
+    explicit AssetFileReferences(AssetDatabase& database) : database(database) {}
+
+    void Defer(std::string field, std::function<bool()> bind) override {
+        bindings.emplace_back(std::move(field), std::move(bind));
+    }
+    std::shared_ptr<Asset> FindAsset(std::string_view path) override { return database.LoadAsset(path); }
+
+    // The first field whose asset does not exist, or nullopt.
+    std::optional<std::string> BindAll() {
+        for (auto& [field, bind] : bindings) {
+            if (!bind()) return field;
+        }
+        return std::nullopt;
+    }
+
+private:
+    AssetDatabase& database;
+    std::vector<std::pair<std::string, std::function<bool()>>> bindings;
+};
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(std::filesystem::path root, const TypeRegistry& types)
+    : root(std::move(root)), types(types) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+std::optional<nlohmann::json> AssetDatabase::ReadJson(std::string_view path, std::string& error) const {
+    if (!IsSafePath(path)) {
+        error = "'" + std::string(path) + "' is not a path inside the content folder";
+        return std::nullopt;
+    }
+    const std::filesystem::path file = root / (std::string(path) + ".json");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        error = file.string() + ": no such file";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(stream);
+    } catch (const nlohmann::json::exception& e) {
+        error = file.string() + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
+    if (auto found = assets.find(path); found != assets.end()) return found->second;
+    std::string error;
+    std::optional<nlohmann::json> json = ReadJson(path, error);
+    if (!json) {
+        Log::Error("Cannot load asset: " + error);
+        return nullptr;
+    }
+    const std::string file = std::string(path) + ".json";
+    auto fail = [&](const std::string& problem) {
+        assets.erase(std::string(path));
+        Log::Error("Cannot load asset " + file + ": " + problem);
+        return nullptr;
+    };
+    const auto type = json->find("$type");
+    if (!json->is_object() || type == json->end() || !type->is_string()) return fail("field '$type': no class");
+    const TypeInfo* info = types.Find(type->get<std::string>());
+    if (!info || !info->IsA<Asset>()) return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
+    std::shared_ptr<Asset> asset(dynamic_cast<Asset*>(info->Create().release()));
+    if (!asset) return fail("field '$type': '" + info->FullName() + "' cannot be created");
+    asset->path = std::string(path);
+
+    AssetFileReferences references(*this);
+    try {
+        JsonReader::Read(*json, *asset, types, &references);
+    } catch (const FieldError& e) {
+        return fail(e.what());
+    }
+    // Cached before its references bind, so that two assets may refer to each other.
+    assets.emplace(std::string(path), asset);
+    if (auto missing = references.BindAll()) return fail("field '" + *missing + "': no such asset");
+    try {
+        asset->OnEnable();
+    } catch (...) {
+        Log::Exception(std::current_exception(), asset->AssetPath());
+    }
+    return asset;
+}
+
+std::shared_ptr<const Template> AssetDatabase::LoadTemplate(std::string_view path) {
+    if (auto found = templates.find(path); found != templates.end()) return found->second;
+    std::string error;
+    std::optional<nlohmann::json> json = ReadJson(path, error);
+    if (!json) {
+        Log::Error("Cannot load template: " + error);
+        return nullptr;
+    }
+    std::shared_ptr<const Template> parsed = Template::Parse(*json, std::string(path) + ".json", types, this);
+    if (parsed) templates.emplace(std::string(path), parsed);
+    return parsed;
+}
+
+std::vector<std::string> AssetDatabase::PathsOfType(std::string_view folder, std::type_index type) const {
+    std::vector<std::string> paths;
+    if (!folder.empty() && !IsSafePath(folder)) {
+        Log::Error("'" + std::string(folder) + "' is not a folder inside the content folder");
+        return paths;
+    }
+    const std::filesystem::path start = root / std::string(folder);
+    std::error_code code;
+    if (!std::filesystem::is_directory(start, code)) return paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(start, code)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        const nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) continue;
+        const auto typeName = json.find("$type");
+        if (typeName == json.end() || !typeName->is_string()) continue;
+        const TypeInfo* info = types.Find(typeName->get<std::string>());
+        if (!info || !info->IsA(type)) continue;
+        std::filesystem::path relative = std::filesystem::relative(entry.path(), root);
+        relative.replace_extension();
+        paths.push_back(relative.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+}  // namespace bw::engine

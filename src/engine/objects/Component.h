@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/objects/Lifetime.h"
+#include "engine/reflect/IReflected.h"
+
+namespace bw::engine {
+
+class SceneObject;
+class World;
+
+// A behaviour attached to a scene object. The world calls its life cycle: Awake once, the first time its
+// object is active in the hierarchy; OnEnable and OnDisable as it becomes active and enabled or stops being
+// so; Start once, before its first update; Update, LateUpdate and FixedUpdate while active and enabled;
+// OnDestroy (after OnDisable) when it is destroyed at the end of the frame, if it ever awoke.
+class Component : public IReflected {
+public:
+    Component() = default;
+    ~Component() override = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *owner; }
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    bool IsStarted() const { return started; }
+    // Destroy was asked for; the component still exists until the end of the frame.
+    bool IsDestroying() const { return destroying; }
+
+    LifetimeRef Life() const { return lifetime.Ref(); }
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* owner = nullptr;
+    Lifetime lifetime;
+    size_t tickIndex = 0;
+    bool enabled = true;
+    bool awoken = false;
+    bool enabledState = false;  // OnEnable ran and OnDisable has not yet
+    bool started = false;
+    bool destroying = false;
+};
+
+}  // namespace bw::engine
+
+#include "engine/objects/SceneObject.h"
+
+namespace bw::engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+
+}  // namespace bw::engine

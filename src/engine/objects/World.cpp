@@ -1,0 +1,304 @@
+#include "engine/objects/World.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/objects/Component.h"
+
+namespace bw::engine {
+
+World::World(FrameLoop& loop) : loop(loop) {
+    subscriptions.push_back(loop.Add(
+        Phase::FixedUpdate,
+        [this] {
+            RunStarts();
+            Tick(&Component::FixedUpdate, "FixedUpdate");
+        },
+        PhaseOrder::Scene));
+    subscriptions.push_back(loop.Add(
+        Phase::Update,
+        [this] {
+            RunStarts();
+            Tick(&Component::Update, "Update");
+        },
+        PhaseOrder::Scene));
+    subscriptions.push_back(
+        loop.Add(Phase::LateUpdate, [this] { Tick(&Component::LateUpdate, "LateUpdate"); }, PhaseOrder::Scene));
+    subscriptions.push_back(loop.Add(Phase::EndOfFrame, [this] { RunDestruction(); }, PhaseOrder::Destruction));
+}
+
+World::~World() {
+    shuttingDown = true;
+    subscriptions.clear();
+    auto destroyScene = [this](Scene& scene) {
+        while (!scene.roots.empty()) DestroyNow(*scene.roots.back());
+    };
+    if (persistent) destroyScene(*persistent);
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) destroyScene(**it);
+    for (auto& scene : unloading) destroyScene(*scene);
+    RunDestruction();
+}
+
+Scene& World::CreateScene(std::string name) {
+    Scene& scene = *scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+    if (!activeScene) activeScene = &scene;
+    return scene;
+}
+
+std::unique_ptr<Scene> World::TakeScene(Scene& scene, std::vector<std::unique_ptr<Scene>>& from) {
+    auto found = std::find_if(from.begin(), from.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (found == from.end()) return nullptr;
+    std::unique_ptr<Scene> owned = std::move(*found);
+    from.erase(found);
+    return owned;
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == persistent.get()) {
+        Log::Error("The scene of objects kept across loads cannot be unloaded", scene.Name());
+        return;
+    }
+    std::unique_ptr<Scene> owned = TakeScene(scene, scenes);
+    if (!owned) return;
+    owned->loaded = false;
+    for (SceneObject* root : owned->Roots()) Destroy(*root);
+    unloading.push_back(std::move(owned));
+    if (activeScene == &scene) activeScene = scenes.empty() ? nullptr : scenes.front().get();
+}
+
+void World::SetActiveScene(Scene& scene) {
+    if (!scene.loaded) {
+        Log::Error("An unloaded scene cannot become the active scene", scene.Name());
+        return;
+    }
+    activeScene = &scene;
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+    std::vector<Scene*> result;
+    result.reserve(scenes.size() + 1);
+    for (const auto& scene : scenes) result.push_back(scene.get());
+    if (persistent) result.push_back(persistent.get());
+    return result;
+}
+
+Scene* World::FindScene(const std::string& name) const {
+    for (Scene* scene : LoadedScenes()) {
+        if (scene->Name() == name) return scene;
+    }
+    return nullptr;
+}
+
+Scene& World::SceneForNewObject() { return activeScene ? *activeScene : CreateScene("Untitled"); }
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+    if (parent) {
+        auto& child = parent->children.emplace_back(std::make_unique<SceneObject>(*this, *parent->scene, std::move(name)));
+        child->parent = parent;
+        return *child;
+    }
+    return CreateObject(std::move(name), SceneForNewObject());
+}
+
+SceneObject& World::CreateObject(std::string name, Scene& scene) {
+    return *scene.roots.emplace_back(std::make_unique<SceneObject>(*this, scene, std::move(name)));
+}
+
+SceneObject& World::BeginConstruction(std::string name, SceneObject* parent, Scene* scene) {
+    SceneObject& root = parent || !scene ? CreateObject(std::move(name), parent) : CreateObject(std::move(name), *scene);
+    root.constructing = true;
+    return root;
+}
+
+void World::FinishConstruction(SceneObject& root) {
+    if (!root.constructing) return;
+    root.constructing = false;
+    if (root.ActiveInHierarchy()) root.ActivateTree();
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent) root = root->parent;
+    if (!persistent) persistent = std::make_unique<Scene>(PersistentSceneName);
+    MoveToScene(*root, *persistent);
+}
+
+void World::MoveToScene(SceneObject& root, Scene& scene) {
+    if (root.parent) {
+        Log::Error("Only a root object can move to another scene", root.Name());
+        return;
+    }
+    if (root.scene == &scene) return;
+    std::unique_ptr<SceneObject> owned = Detach(root);
+    root.SetSceneRecursive(scene);
+    scene.roots.push_back(std::move(owned));
+}
+
+std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
+    auto& siblings = object.parent ? object.parent->children : object.scene->roots;
+    auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+    std::unique_ptr<SceneObject> owned = std::move(*found);
+    siblings.erase(found);
+    return owned;
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroying) return;
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* current = stack.back();
+        stack.pop_back();
+        current->destroying = true;
+        for (const auto& component : current->components) component->destroying = true;
+        for (const auto& child : current->children) stack.push_back(child.get());
+    }
+    doomed.push_back({&object, nullptr, object.Life()});
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroying) return;
+    component.destroying = true;
+    doomed.push_back({nullptr, &component, component.Life()});
+}
+
+void World::Call(Component& component, void (Component::*hook)(), const char* what) {
+    try {
+        (component.*hook)();
+    } catch (...) {
+        Log::Exception(std::current_exception(), component.owner->Name() + " " + what);
+    }
+}
+
+void World::Register(Component& component) {
+    component.tickIndex = ticking.size();
+    ticking.push_back(&component);
+}
+
+void World::Activate(Component& component) {
+    if (component.destroying && !shuttingDown) {
+        // Still awoken so that OnDestroy pairs with Awake, but never enabled again.
+        if (!component.awoken) {
+            component.awoken = true;
+            Call(component, &Component::Awake, "Awake");
+        }
+        return;
+    }
+    if (!component.awoken) {
+        component.awoken = true;
+        Call(component, &Component::Awake, "Awake");
+    }
+    if (component.enabled && !component.enabledState && component.owner->ActiveInHierarchy()) {
+        component.enabledState = true;
+        Call(component, &Component::OnEnable, "OnEnable");
+        if (!component.started) QueueStart(component);
+    }
+}
+
+void World::Deactivate(Component& component) {
+    if (!component.enabledState) return;
+    component.enabledState = false;
+    Call(component, &Component::OnDisable, "OnDisable");
+}
+
+void World::QueueStart(Component& component) { starts.push_back({&component, component.Life()}); }
+
+void World::RunStarts() {
+    // Components enabled by a Start start in the same pass.
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const Pending pending = starts[i];
+        if (!pending.life.IsAlive()) continue;
+        Component& component = *pending.component;
+        if (component.started || component.destroying || !component.enabledState) continue;
+        component.started = true;
+        Call(component, &Component::Start, "Start");
+    }
+    starts.clear();
+}
+
+void World::Compact() {
+    if (!tickingDirty) return;
+    std::erase(ticking, nullptr);
+    for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->tickIndex = i;
+    tickingDirty = false;
+}
+
+void World::Tick(void (Component::*hook)(), const char* what) {
+    Compact();
+    // Components added during this pass wait for their Start in the next frame.
+    const size_t count = ticking.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = ticking[i];
+        if (!component || !component->started || component->destroying || !component->enabledState) continue;
+        Call(*component, hook, what);
+    }
+}
+
+void World::Forget(Component& component) {
+    if (component.tickIndex < ticking.size() && ticking[component.tickIndex] == &component) {
+        ticking[component.tickIndex] = nullptr;
+        tickingDirty = true;
+    }
+}
+
+void World::RunDestruction() {
+    while (!doomed.empty()) {
+        std::vector<Doomed> batch;
+        batch.swap(doomed);
+        for (const Doomed& item : batch) {
+            if (!item.life.IsAlive()) continue;
+            if (item.object) {
+                DestroyNow(*item.object);
+            } else {
+                DestroyNow(*item.component);
+            }
+        }
+    }
+    for (auto& scene : unloading) {
+        while (!scene->roots.empty()) DestroyNow(*scene->roots.back());
+    }
+    unloading.clear();
+}
+
+void World::CallDestroyHooks(SceneObject& object) {
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        if (!component.awoken) continue;
+        component.awoken = false;
+        Call(component, &Component::OnDestroy, "OnDestroy");
+    }
+    for (SceneObject* child : object.Children()) {
+        if (child->parent == &object) CallDestroyHooks(*child);
+    }
+}
+
+void World::EndLife(SceneObject& object) {
+    for (const auto& component : object.components) {
+        component->lifetime.End();
+        Forget(*component);
+    }
+    for (const auto& child : object.children) EndLife(*child);
+    object.lifetime.End();
+}
+
+void World::DestroyNow(SceneObject& object) {
+    object.destroying = true;
+    if (object.ActiveInHierarchy()) object.DeactivateTree();
+    CallDestroyHooks(object);
+    EndLife(object);
+    std::unique_ptr<SceneObject> owned = Detach(object);
+}
+
+void World::DestroyNow(Component& component) {
+    Deactivate(component);
+    if (component.awoken) {
+        component.awoken = false;
+        Call(component, &Component::OnDestroy, "OnDestroy");
+    }
+    component.lifetime.End();
+    Forget(component);
+    auto& list = component.owner->components;
+    auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (found != list.end()) list.erase(found);
+}
+
+}  // namespace bw::engine

@@ -1,0 +1,25 @@
+#include "engine/reflect/TypeInfo.h"
+
+#include <algorithm>
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace bw::engine {
+
+TypeInfo::TypeInfo(const TypeRegistry& registry, std::type_index id, std::string fullName)
+    : registry(registry), id(id), fullName(std::move(fullName)) {
+    const auto dot = this->fullName.find_last_of('.');
+    name = dot == std::string::npos ? this->fullName : this->fullName.substr(dot + 1);
+}
+
+bool TypeInfo::IsA(std::type_index other) const {
+    if (other == id) return true;
+    if (std::find(interfaces.begin(), interfaces.end(), other) != interfaces.end()) return true;
+    return std::any_of(bases.begin(), bases.end(), [&](std::type_index base) {
+        if (base == other) return true;
+        const TypeInfo* info = registry.Find(base);
+        return info && info->IsA(other);
+    });
+}
+
+}  // namespace bw::engine

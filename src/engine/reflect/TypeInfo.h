@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/reflect/IReflected.h"
+
+namespace bw::engine {
+
+class TypeRegistry;
+
+// What the registry knows of one class: its names, what it is (bases and interfaces) and how to make one.
+class TypeInfo {
+public:
+    using Factory = std::function<std::unique_ptr<IReflected>()>;
+
+    TypeInfo(const TypeRegistry& registry, std::type_index id, std::string fullName);
+
+    std::type_index Id() const { return id; }
+    // "TradeSlot" for "Game.Core.Trade.TradeSlot".
+    const std::string& Name() const { return name; }
+    const std::string& FullName() const { return fullName; }
+    const std::vector<std::type_index>& Bases() const { return bases; }
+    const std::vector<std::type_index>& Interfaces() const { return interfaces; }
+    bool CanCreate() const { return static_cast<bool>(factory); }
+
+    // The class itself, one of its bases or interfaces, or theirs (through registered bases).
+    bool IsA(std::type_index other) const;
+    template <class T>
+    bool IsA() const {
+        return IsA(std::type_index(typeid(T)));
+    }
+    // An empty instance; nullptr for abstract classes and classes without a default constructor.
+    std::unique_ptr<IReflected> Create() const { return factory ? factory() : nullptr; }
+
+private:
+    friend class TypeRegistry;
+    template <class T>
+    friend class TypeBuilder;
+
+    const TypeRegistry& registry;
+    std::type_index id;
+    std::string fullName;
+    std::string name;
+    std::vector<std::type_index> bases;
+    std::vector<std::type_index> interfaces;
+    Factory factory;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,51 @@
+#include "foundation/SingletonUtility.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/AssetDatabase.h"
+#include "foundation/ClassName.h"
+
+namespace bw {
+
+SingletonUtility::Run::Run(engine::World& world, engine::AssetDatabase& assets)
+    : world(world), assets(assets), previous(Current()) {
+    Current() = this;
+}
+
+SingletonUtility::Run::~Run() {
+    lifetime.End();
+    Current() = previous;
+}
+
+SingletonUtility::Run*& SingletonUtility::Current() {
+    static Run* current = nullptr;
+    return current;
+}
+
+bool SingletonUtility::IsApplicationQuit() { return Current() && Current()->isApplicationQuit; }
+
+void SingletonUtility::SetApplicationQuit() {
+    if (Current()) Current()->isApplicationQuit = true;
+}
+
+engine::World* SingletonUtility::World() { return Current() ? &Current()->world : nullptr; }
+
+engine::AssetDatabase* SingletonUtility::Assets() { return Current() ? &Current()->assets : nullptr; }
+
+engine::LifetimeRef SingletonUtility::RunLife() { return Current() ? Current()->lifetime.Ref() : engine::LifetimeRef(); }
+
+std::string SingletonUtility::AssetPathOf(const std::type_info& type) {
+    std::string path = FullClassName(type);
+    std::replace(path.begin(), path.end(), '.', '/');
+    return path;
+}
+
+bool SingletonUtility::HasResource(const std::string& path) {
+    engine::AssetDatabase* assets = Assets();
+    if (!assets || path.empty()) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(assets->Root() / (path + ".json"), error);
+}
+
+}  // namespace bw

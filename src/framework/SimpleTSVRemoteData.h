@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "framework/RemoteData.h"
+
+namespace bw {
+
+// A remote table fetched from its data address; the debug address is kept with the asset for authoring.
+class SimpleTSVRemoteData : public RemoteData {
+public:
+    using RemoteData::RemoteData;
+
+    std::string debugDataUrl;
+
+    std::string DataURL() const override { return dataUrl; }
+};
+
+}  // namespace bw

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/log/ScopedCapture.h"
+#include "engine/assets/AssetTypes.h"
+
+using namespace bw::engine;
+using namespace bw::engine::test;
+
+namespace {
+
+class AssetDatabaseTest : public testing::Test {
+protected:
+    AssetDatabaseTest() { RegisterAssetTypes(types); }
+    TypeRegistry types;
+    AssetDatabase assets{ContentDir(), types};
+};
+
+TEST_F(AssetDatabaseTest, LoadsByPathOnceAndEnablesAfterLoading) {
+    auto ids = assets.Load<ParamIds>("Game/Data/Params/ParamIds");
+    ASSERT_NE(ids, nullptr);
+    EXPECT_EQ(ids->names, (std::vector<std::string>{"Money", "Speed", "Hunger"}));
+    EXPECT_EQ(ids->AssetPath(), "Game/Data/Params/ParamIds");
+    EXPECT_EQ(ids->enables, 1);
+    EXPECT_EQ(assets.Load<ParamIds>("Game/Data/Params/ParamIds"), ids);
+    EXPECT_EQ(ids->enables, 1);
+}
+
+TEST_F(AssetDatabaseTest, AssetReferencesBindByPath) {
+    auto kitchen = assets.Load<ModuleInfo>("Game/Data/Modules/Kitchen");
+    ASSERT_NE(kitchen, nullptr);
+    EXPECT_EQ(kitchen->params.Get(), assets.Load<ParamIds>("Game/Data/Params/ParamIds").get());
+}
+
+TEST_F(AssetDatabaseTest, LoadsAllOfAFolderByTypeInPathOrder) {
+    auto modules = assets.LoadAll<ModuleInfo>("Game/Data/Modules");
+    ASSERT_EQ(modules.size(), 3u);
+    EXPECT_EQ(modules[0]->id, "Bathroom");
+    EXPECT_EQ(modules[1]->id, "Laundry");
+    EXPECT_EQ(dynamic_cast<PremiumModuleInfo&>(*modules[1]).crystals, 5);
+    EXPECT_EQ(modules[2]->id, "Kitchen");
+    EXPECT_EQ(assets.LoadAll<PremiumModuleInfo>("Game").size(), 1u);
+}
+
+struct Failure {
+    const char* name;
+    const char* path;
+    std::vector<std::string> texts;
+};
+
+class AssetFailures : public AssetDatabaseTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(AssetFailures, AreLoggedWithFileAndField) {
+    ScopedCapture capture;
+    EXPECT_EQ(assets.LoadAsset(GetParam().path), nullptr);
+    // The failing file is named last, after whatever it failed to reach.
+    ASSERT_GE(capture->Count(LogLevel::Error), 1u);
+    const std::string message = capture->Entries().back().message;
+    for (const auto& text : GetParam().texts) EXPECT_NE(message.find(text), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AssetFailures,
+    testing::Values(Failure{"WrongKind", "Broken/BadPrice", {"Broken/BadPrice.json", "'Price'", "expected a number"}},
+                    Failure{"MissingAsset", "Broken/MissingParams", {"Broken/MissingParams.json", "'Params"}},
+                    Failure{"MissingFile", "Game/Nope", {"Game/Nope.json", "no such file"}},
+                    Failure{"NoType", "Game/Data/Modules/Layout", {"Layout.json", "$type"}},
+                    Failure{"EscapingPath", "../content/Game/Data/Params/ParamIds", {"not a path inside"}}),
+    [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+}  // namespace

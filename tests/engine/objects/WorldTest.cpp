@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/log/ScopedCapture.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/ManualClock.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/World.h"
+
+using namespace bw::engine;
+
+namespace {
+
+struct Marker : Component {};
+struct OtherMarker : Component {};
+
+class WorldTest : public testing::Test {
+protected:
+    void Frame() {
+        clock.Advance(0.02);
+        loop.RunFrame();
+    }
+
+    ManualClock clock;
+    FrameLoop loop{clock};
+    World world{loop};
+};
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(WorldTest, ScenesLoadAdditivelyAndUnloadAtTheEndOfTheFrame) {
+    Scene& first = world.CreateScene("First");
+    Scene& second = world.CreateScene("Second");
+    EXPECT_EQ(world.ActiveScene(), &first);
+    SceneObject& inSecond = world.CreateObject("B", second);
+    Handle<SceneObject> handle(inSecond);
+
+    world.SetActiveScene(second);
+    world.UnloadScene(second);
+    EXPECT_EQ(world.LoadedScenes(), std::vector<Scene*>{&first});
+    EXPECT_EQ(world.ActiveScene(), &first);
+    EXPECT_TRUE(handle);
+    Frame();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(WorldTest, ObjectsKeptAcrossLoadsSurviveTheUnloadOfTheirScene) {
+    Scene& scene = world.CreateScene("Level");
+    SceneObject& root = world.CreateObject("Root", scene);
+    SceneObject& child = world.CreateObject("Child", &root);
+    child.AddComponent<Marker>();
+    world.KeepAcrossLoads(child);
+
+    world.UnloadScene(scene);
+    Frame();
+    ASSERT_TRUE(Handle<SceneObject>(root));
+    EXPECT_EQ(root.GetScene().Name(), World::PersistentSceneName);
+    EXPECT_EQ(child.GetScene().Name(), World::PersistentSceneName);
+    EXPECT_EQ(world.FindComponent<Marker>(), child.GetComponent<Marker>());
+}
+
+TEST_F(WorldTest, FindComponentSearchesEveryLoadedSceneInactiveOnesIncluded) {
+    world.CreateScene("A");
+    Scene& b = world.CreateScene("B");
+    SceneObject& hidden = world.CreateObject("Hidden", b);
+    hidden.SetActive(false);
+    SceneObject& deep = world.CreateObject("Deep", &hidden);
+    Marker& marker = deep.AddComponent<Marker>();
+
+    EXPECT_EQ(world.FindComponent<Marker>(), &marker);
+    EXPECT_EQ(world.FindComponent<Marker>(false), nullptr);
+    EXPECT_EQ(world.FindComponent<OtherMarker>(), nullptr);
+    EXPECT_EQ(world.FindComponents<Component>().size(), 1u);
+}
+
+TEST_F(WorldTest, PathsAndNesting) {
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& mid = world.CreateObject("Mid", &root);
+    SceneObject& leaf = world.CreateObject("Leaf", &mid);
+    EXPECT_EQ(leaf.ScenePath(), "/Root/Mid/Leaf");
+    EXPECT_EQ(root.Find("Mid/Leaf"), &leaf);
+    EXPECT_EQ(root.Find("Mid/Nope"), nullptr);
+    EXPECT_EQ(root.NestingDepth(), 0);
+    EXPECT_EQ(leaf.NestingDepth(), 2);
+    EXPECT_EQ(root.GetScene().Find("Root/Mid"), &mid);
+}
+
+TEST_F(WorldTest, DetachKeepsTheWorldPosition) {
+    SceneObject& parent = world.CreateObject("Parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    SceneObject& child = world.CreateObject("Child", &parent);
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child.GetTransform().Position(), {10, 2, 0});
+
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.Parent(), nullptr);
+    ExpectNear(child.GetTransform().Position(), {10, 2, 0});
+    ExpectNear(child.GetTransform().LocalScale(), {2, 2, 2});
+
+    child.SetParent(&parent, false);
+    ExpectNear(child.GetTransform().LocalPosition(), {10, 2, 0});
+}
+
+TEST_F(WorldTest, AnObjectCannotMoveUnderItsOwnDescendant) {
+    ScopedCapture capture;
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& child = world.CreateObject("Child", &root);
+    root.SetParent(&child);
+    EXPECT_EQ(root.Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), &root);
+    EXPECT_TRUE(capture->Contains(LogLevel::Error, "own descendant"));
+}
+
+TEST_F(WorldTest, ReparentingUnderAnInactiveParentDisablesTheComponents) {
+    struct Counter : Component {
+        int enables = 0;
+        int disables = 0;
+        void OnEnable() override { ++enables; }
+        void OnDisable() override { ++disables; }
+    };
+    SceneObject& off = world.CreateObject("Off");
+    off.SetActive(false);
+    SceneObject& object = world.CreateObject("Object");
+    Counter& counter = object.AddComponent<Counter>();
+    object.SetParent(&off);
+    EXPECT_EQ(counter.disables, 1);
+    EXPECT_FALSE(object.ActiveInHierarchy());
+    object.SetParent(nullptr);
+    EXPECT_EQ(counter.enables, 2);
+}
+
+}  // namespace
