@@ -4,13 +4,12 @@
 
 namespace bw {
 
-// A service that becomes ready some time after it exists: OnInitialized(true) when it becomes ready,
-// OnInitialized(false) when it stops being ready.
+// Something that becomes ready once: IsInitialized, and OnInitialized(true) when it does.
 class IInitIndicator {
 public:
     virtual ~IInitIndicator() = default;
     virtual bool IsInitialized() const = 0;
-    virtual Event<bool>& OnInitialized() = 0;
+    virtual Event<const bool&>& OnInitialized() = 0;
 };
 
 }  // namespace bw

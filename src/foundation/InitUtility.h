@@ -34,18 +34,17 @@ private:
     static void Wait(IInit<Ts...>& self, engine::LifetimeRef life, std::index_sequence<Is...>) {
         auto instances = std::make_shared<std::tuple<Ts*...>>();
         IInit<Ts...>* initializer = &self;
-        (ListenInit<Ts>(
-             [instances, initializer](Ts& instance) {
-                 SetInstanceAndTryInit<Is>(instance, *instances, *initializer);
-             },
-             life),
+        (ListenInit<Ts>([instances, initializer](
+                            Ts& instance) { SetInstanceAndTryInit<Is>(instance, *instances, *initializer); },
+                        life),
          ...);
     }
 
     template <size_t Index, class T, class... Ts>
     static void SetInstanceAndTryInit(T& instance, std::tuple<Ts*...>& instances, IInit<Ts...>& initializer) {
         std::get<Index>(instances) = &instance;
-        const bool complete = std::apply([](auto*... slots) { return ((slots != nullptr) && ...); }, instances);
+        const bool complete =
+            std::apply([](auto*... slots) { return ((slots != nullptr) && ...); }, instances);
         if (!complete) return;
         std::apply([&initializer](auto*... slots) { initializer.Init(*slots...); }, instances);
     }
@@ -58,8 +57,8 @@ private:
                 auto* indicator = dynamic_cast<IInitIndicator*>(&instance);
                 if (!indicator) {
                     engine::Log::Error(engine::CompositeFormat::FormatInvariant(
-                        "({0}){1} is not subclass of {2}", FullClassName(typeid(instance)), Describe(instance),
-                        "IInitIndicator"));
+                        "({0}){1} is not subclass of {2}", FullClassName(typeid(instance)),
+                        Describe(instance), "IInitIndicator"));
                     return;
                 }
                 if (indicator->IsInitialized()) {
@@ -68,8 +67,8 @@ private:
                 }
                 auto token = std::make_shared<char>();
                 const ListenerKey key = ListenerKey::Of<&Tag>(token.get());
-                indicator->OnInitialized().AddListener(
-                    Listener<bool>(key, life, [token, key, indicator, handler, &instance](bool ready) {
+                indicator->OnInitialized().AddListener(Listener<const bool&>(
+                    key, life, [token, key, indicator, handler, &instance](const bool& ready) {
                         if (!ready) return;
                         indicator->OnInitialized().RemoveListener(key);
                         handler(instance);

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldVisitor.h"
 #include "engine/objects/Lifetime.h"
 #include "foundation/Event.h"
+#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
 #include "foundation/TypeName.h"
@@ -153,6 +155,38 @@ public:
             StopWatch(key, *value, false);
             StartWatch(key, *value);
         }
+    }
+
+    // Saved as an object with one member per entry, the key as text. Loading reads every stored entry
+    // into a new value, stores it under its key with the indexer write (raising its events; entries the
+    // file lacks stay) and then runs the after-load hook, which watches every entry.
+    bool VisitField(engine::FieldVisitor& v, std::string_view name) {
+        if (auto* collector = ReactiveFieldCollector::Of(v)) {
+            collector->Add(*this);
+            return true;
+        }
+        std::vector<std::string> keys;
+        if (!v.IsLoading()) {
+            keys.reserve(data.size());
+            for (const auto& entry : data) keys.push_back(engine::fields::KeyText(entry.first));
+            if (!v.BeginDictionary(name, keys)) return false;
+            size_t i = 0;
+            for (const auto& entry : data) engine::VisitField(v, keys[i++], *entry.second);
+            v.EndDictionary();
+            return true;
+        }
+        if (!v.BeginDictionary(name, keys)) return false;
+        std::vector<std::pair<TKey, Item>> entries;
+        entries.reserve(keys.size());
+        for (const std::string& key : keys) {
+            auto value = std::make_shared<TValue>();
+            engine::VisitField(v, key, *value);
+            entries.emplace_back(engine::fields::ParseKey<TKey>(v, key, key), std::move(value));
+        }
+        v.EndDictionary();
+        for (auto& [key, value] : entries) Set(key, std::move(value));
+        Reinit();
+        return true;
     }
 
     // Untyped entry points: a key must hold a TKey, a value a non-null Item; anything else is logged.

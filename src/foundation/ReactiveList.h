@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldVisitor.h"
 #include "foundation/Event.h"
+#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
 #include "foundation/TypeName.h"
@@ -152,6 +154,40 @@ public:
         auto found = std::lower_bound(first, last, item, less);
         const auto position = static_cast<int32_t>(found - data.begin());
         return found != last && !less(item, *found) ? position : ~position;
+    }
+
+    // Saved as an array of its items. Loading reads every stored item into a new item and then replaces
+    // the contents as SetValue does, so the items' events are raised (the owner learns that it changed)
+    // and items the list already held are not kept twice.
+    bool VisitField(engine::FieldVisitor& v, std::string_view name) {
+        if (auto* collector = ReactiveFieldCollector::Of(v)) {
+            collector->Add(*this);
+            return true;
+        }
+        size_t count = data.size();
+        if (!v.BeginList(name, count)) return false;
+        if (!v.IsLoading()) {
+            for (const Item& item : data) {
+                if (item) {
+                    engine::VisitField(v, {}, *item);
+                } else {
+                    bool isNull = true;
+                    v.Null({}, isNull);
+                }
+            }
+            v.EndList();
+            return true;
+        }
+        Data items;
+        items.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            auto item = std::make_shared<TValue>();
+            engine::VisitField(v, {}, *item);
+            items.push_back(std::move(item));
+        }
+        v.EndList();
+        SetValue(items);
+        return true;
     }
 
     // Untyped entry points: the value must hold an Item that is not null; anything else is logged.

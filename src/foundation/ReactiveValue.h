@@ -8,7 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/reflect/FieldVisitor.h"
 #include "foundation/Event.h"
+#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
 #include "foundation/ReactiveEquality.h"
@@ -76,6 +78,23 @@ public:
     }
 
     operator const T&() const { return value; }
+
+    // Saved as its plain inner value (null when it holds nothing). Loading stores silently, as the
+    // untyped write does; a stored null leaves the value as it is.
+    bool VisitField(engine::FieldVisitor& v, std::string_view name) {
+        if (auto* collector = ReactiveFieldCollector::Of(v)) {
+            collector->Add(*this);
+            return true;
+        }
+        if (!v.IsLoading()) return engine::VisitField(v, name, value);
+        bool isNull = false;
+        if (!v.Null(name, isNull)) return false;
+        if (isNull) return true;
+        T read = value;
+        engine::VisitField(v, name, read);
+        value = std::move(read);
+        return true;
+    }
 
     virtual std::string ToString() const { return ValueText(value); }
 

@@ -51,9 +51,15 @@ AssetDatabase::AssetDatabase(std::filesystem::path root, const TypeRegistry& typ
 
 AssetDatabase::~AssetDatabase() = default;
 
+bool AssetDatabase::Exists(std::string_view path) const {
+    std::error_code code;
+    return IsSafePath(path) && std::filesystem::is_regular_file(root / (std::string(path) + ".json"), code);
+}
+
 std::optional<nlohmann::json> AssetDatabase::ReadJson(std::string_view path, std::string& error) const {
     if (!IsSafePath(path)) {
-        error = "'" + std::string(path) + "' is not a path inside the content folder";
+        error = '\'';
+        error.append(path).append("' is not a path inside the content folder");
         return std::nullopt;
     }
     const std::filesystem::path file = root / (std::string(path) + ".json");
@@ -85,9 +91,11 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
         return nullptr;
     };
     const auto type = json->find("$type");
-    if (!json->is_object() || type == json->end() || !type->is_string()) return fail("field '$type': no class");
+    if (!json->is_object() || type == json->end() || !type->is_string())
+        return fail("field '$type': no class");
     const TypeInfo* info = types.Find(type->get<std::string>());
-    if (!info || !info->IsA<Asset>()) return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
+    if (!info || !info->IsA<Asset>())
+        return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
     std::shared_ptr<Asset> asset(dynamic_cast<Asset*>(info->Create().release()));
     if (!asset) return fail("field '$type': '" + info->FullName() + "' cannot be created");
     asset->path = std::string(path);
@@ -125,7 +133,9 @@ std::shared_ptr<const Template> AssetDatabase::LoadTemplate(std::string_view pat
 std::vector<std::string> AssetDatabase::PathsOfType(std::string_view folder, std::type_index type) const {
     std::vector<std::string> paths;
     if (!folder.empty() && !IsSafePath(folder)) {
-        Log::Error("'" + std::string(folder) + "' is not a folder inside the content folder");
+        std::string message(1, '\'');
+        message.append(folder).append("' is not a folder inside the content folder");
+        Log::Error(message);
         return paths;
     }
     const std::filesystem::path start = root / std::string(folder);

@@ -47,7 +47,8 @@ public:
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> result;
         for (const std::string& path : PathsOfType(folder, std::type_index(typeid(T)))) {
-            if (auto asset = std::dynamic_pointer_cast<T>(LoadAsset(path))) result.push_back(std::move(asset));
+            if (auto asset = std::dynamic_pointer_cast<T>(LoadAsset(path)))
+                result.push_back(std::move(asset));
         }
         return result;
     }
@@ -56,6 +57,9 @@ public:
     std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 
     std::shared_ptr<Asset> FindAsset(std::string_view path) override { return LoadAsset(path); }
+
+    // Whether a content file exists at `path`, without loading it or logging (an optional template).
+    bool Exists(std::string_view path) const;
 
     // The JSON of a content file; nullopt, with `error` set, when it is missing, unsafe or malformed.
     std::optional<nlohmann::json> ReadJson(std::string_view path, std::string& error) const;

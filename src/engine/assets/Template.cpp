@@ -27,7 +27,8 @@ void Report(const std::string& file, const TreeError& error) {
 // References of one copy: objects and components of the copy, and assets of the database.
 class TemplateReferences final : public ObjectReferences, public IAssetSource {
 public:
-    TemplateReferences(const TypeRegistry& types, AssetDatabase* assets) : ObjectReferences(types), assets(assets) {}
+    TemplateReferences(const TypeRegistry& types, AssetDatabase* assets)
+        : ObjectReferences(types), assets(assets) {}
     std::shared_ptr<Asset> FindAsset(std::string_view path) override {
         return assets ? assets->LoadAsset(path) : nullptr;
     }
@@ -49,7 +50,8 @@ void ReadVector(const nlohmann::json& json, const char* key, float* target, cons
     }
 }
 
-Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPath, const TypeRegistry& types) {
+Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPath,
+                         const TypeRegistry& types) {
     if (!json.is_object()) throw TreeError{parentPath, "", "an object must be a JSON object"};
     Template::Node node;
     const auto name = json.find("name");
@@ -82,7 +84,8 @@ Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPa
             Template::ComponentNode component;
             component.type = types.Find(type->get<std::string>());
             if (!component.type || !component.type->IsA<Component>() || !component.type->CanCreate()) {
-                throw TreeError{path, field + ".$type", "'" + type->get<std::string>() + "' is no component class"};
+                throw TreeError{path, field + ".$type",
+                                "'" + type->get<std::string>() + "' is no component class"};
             }
             if (auto enabled = entry.find("$enabled"); enabled != entry.end()) {
                 if (!enabled->is_boolean()) throw TreeError{path, field + ".$enabled", "expected a boolean"};
@@ -142,7 +145,8 @@ void BuildObject(const Template::Node& node, SceneObject& object, World& world, 
     for (const auto& entry : node.components) {
         std::unique_ptr<IReflected> created = entry.type->Create();
         auto* component = dynamic_cast<Component*>(created.get());
-        if (!component) throw TreeError{object.Name(), "$type", "'" + entry.type->FullName() + "' is no component"};
+        if (!component)
+            throw TreeError{object.Name(), "$type", "'" + entry.type->FullName() + "' is no component"};
         created.release();
         component->SetEnabled(entry.enabled);
         object.AddComponent(std::unique_ptr<Component>(component));

@@ -11,10 +11,12 @@ namespace bw::engine {
 
 std::unique_ptr<Container> ContainerBuilder::Build(std::string name, Container* parent, FrameLoop* loop) {
     if (parent && parent->IsDisposed()) {
-        throw ResolutionError("Cannot build scope '" + name + "' under the disposed scope '" + parent->Name() + "'");
+        throw ResolutionError("Cannot build scope '" + name + "' under the disposed scope '" +
+                              parent->Name() + "'");
     }
     FrameLoop* ticker = loop ? loop : parent ? parent->loop : nullptr;
-    std::unique_ptr<Container> container(new Container(std::move(name), parent, ticker, std::move(registrations)));
+    std::unique_ptr<Container> container(
+        new Container(std::move(name), parent, ticker, std::move(registrations)));
     registrations.clear();
     container->StartEntryPoints(callbacks);
     callbacks.clear();
@@ -28,12 +30,15 @@ Container::Container(std::string name, Container* parent, FrameLoop* loop,
         if (registration->services.empty()) {
             registration->services.emplace_back(registration->implementation, [](void* p) { return p; });
         }
-        for (const auto& service : registration->services) services[service.first].push_back(registration.get());
+        for (const auto& service : registration->services)
+            services[service.first].push_back(registration.get());
     }
     if (parent) parent->children.push_back(this);
 }
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
 std::vector<const Registration*>& Container::ResolutionStack() {
     Container* root = this;
@@ -72,7 +77,8 @@ void* Container::Expose(const Registration& registration, void* implementation, 
 }
 
 void* Container::ResolveErased(std::type_index service, const std::string& serviceName, bool required) {
-    if (disposed) throw ResolutionError("Cannot resolve '" + serviceName + "': scope '" + name + "' is disposed");
+    if (disposed)
+        throw ResolutionError("Cannot resolve '" + serviceName + "': scope '" + name + "' is disposed");
     auto [owner, registration] = Find(service);
     if (!registration) {
         if (!required) return nullptr;
@@ -100,8 +106,8 @@ void* Container::Obtain(Registration& registration, Container& resolver) {
     switch (registration.lifetime) {
         case ServiceLifetime::Instance:
             if (registration.hasLife && !registration.life.IsAlive()) {
-                throw ResolutionError("The " + registration.implementationName + " registered in scope '" + name +
-                                      "' is destroyed");
+                throw ResolutionError("The " + registration.implementationName + " registered in scope '" +
+                                      name + "' is destroyed");
             }
             return registration.instance.get();
         case ServiceLifetime::Singleton:
@@ -114,8 +120,8 @@ void* Container::Obtain(Registration& registration, Container& resolver) {
     if (std::find(stack.begin(), stack.end(), &registration) != stack.end()) {
         std::string cycle;
         for (const Registration* step : stack) cycle += step->implementationName + " -> ";
-        throw ResolutionError("Circular dependency " + cycle + registration.implementationName + " in scope '" +
-                              resolver.name + "'");
+        throw ResolutionError("Circular dependency " + cycle + registration.implementationName +
+                              " in scope '" + resolver.name + "'");
     }
     // Singletons are made by the scope that registered them, transients by the scope asked for them.
     Container& maker = registration.lifetime == ServiceLifetime::Singleton ? *this : resolver;
@@ -163,19 +169,29 @@ void Container::StartEntryPoints(const std::vector<std::function<void(Container&
         };
         if (!tickables.empty()) {
             subscriptions.push_back(loop->Add(
-                Phase::Update, [this, run] { run(tickables, [](ITickable& t) { t.Tick(); }, "Tick"); },
+                Phase::Update,
+                [this, run] {
+                    run(
+                        tickables, [](ITickable& t) { t.Tick(); }, "Tick");
+                },
                 PhaseOrder::Scopes));
         }
         if (!fixedTickables.empty()) {
             subscriptions.push_back(loop->Add(
                 Phase::FixedUpdate,
-                [this, run] { run(fixedTickables, [](IFixedTickable& t) { t.FixedTick(); }, "FixedTick"); },
+                [this, run] {
+                    run(
+                        fixedTickables, [](IFixedTickable& t) { t.FixedTick(); }, "FixedTick");
+                },
                 PhaseOrder::Scopes));
         }
         if (!lateTickables.empty()) {
             subscriptions.push_back(loop->Add(
                 Phase::LateUpdate,
-                [this, run] { run(lateTickables, [](ILateTickable& t) { t.LateTick(); }, "LateTick"); },
+                [this, run] {
+                    run(
+                        lateTickables, [](ILateTickable& t) { t.LateTick(); }, "LateTick");
+                },
                 PhaseOrder::Scopes));
         }
     } else if (!tickables.empty() || !fixedTickables.empty() || !lateTickables.empty()) {

@@ -54,7 +54,8 @@ public:
     template <class T>
     std::vector<T*> ResolveAll() {
         std::vector<T*> result;
-        for (void* service : ResolveAllErased(std::type_index(typeid(T)))) result.push_back(static_cast<T*>(service));
+        for (void* service : ResolveAllErased(std::type_index(typeid(T))))
+            result.push_back(static_cast<T*>(service));
         return result;
     }
     template <class T>

@@ -87,10 +87,13 @@ public:
     }
 
     // Runs once the container is built and its entry points have started.
-    void RegisterBuildCallback(std::function<void(Container&)> callback) { callbacks.push_back(std::move(callback)); }
+    void RegisterBuildCallback(std::function<void(Container&)> callback) {
+        callbacks.push_back(std::move(callback));
+    }
 
     // The scope `name` under `parent` (nullptr: a root scope), ticked by `loop` (nullptr: the parent's).
-    std::unique_ptr<Container> Build(std::string name, Container* parent = nullptr, FrameLoop* loop = nullptr);
+    std::unique_ptr<Container> Build(std::string name, Container* parent = nullptr,
+                                     FrameLoop* loop = nullptr);
 
 private:
     template <class T>

@@ -2,7 +2,8 @@
 
 namespace bw::engine {
 
-// A service of a container scope that releases what it holds: called when the scope that created it is disposed, in reverse order of creation.
+// A service of a container scope that releases what it holds: called when the scope that created it is
+// disposed, in reverse order of creation.
 class IDisposable {
 public:
     virtual ~IDisposable() = default;

@@ -2,7 +2,8 @@
 
 namespace bw::engine {
 
-// An entry point of a container scope. Called every frame after the updates (late update phase), in registration order.
+// An entry point of a container scope. Called every frame after the updates (late update phase), in
+// registration order.
 class ILateTickable {
 public:
     virtual ~ILateTickable() = default;

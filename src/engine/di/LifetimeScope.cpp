@@ -13,18 +13,26 @@ std::vector<Handle<LifetimeScope>>& QueuedParents() {
 
 }  // namespace
 
-LifetimeScope::ParentGuard::ParentGuard(LifetimeScope& parent) { QueuedParents().emplace_back(&parent); }
+LifetimeScope::ParentGuard::ParentGuard(LifetimeScope& parent) {
+    QueuedParents().emplace_back(&parent);
+}
 
-LifetimeScope::ParentGuard::~ParentGuard() { QueuedParents().pop_back(); }
+LifetimeScope::ParentGuard::~ParentGuard() {
+    QueuedParents().pop_back();
+}
 
 void LifetimeScope::Awake() {
     if (!parentScope && !QueuedParents().empty()) parentScope = QueuedParents().back();
     if (autoRun) Build();
 }
 
-void LifetimeScope::OnDestroy() { container.reset(); }
+void LifetimeScope::OnDestroy() {
+    container.reset();
+}
 
-std::string LifetimeScope::ScopeName() const { return Object().Name(); }
+std::string LifetimeScope::ScopeName() const {
+    return Object().Name();
+}
 
 LifetimeScope* LifetimeScope::FindParent() const {
     if (LifetimeScope* explicitParent = parentScope.Get()) return explicitParent;
@@ -38,8 +46,9 @@ bool LifetimeScope::Build() {
     if (container) return true;
     LifetimeScope* parent = FindParent();
     if (parent && !parent->IsBuilt()) {
-        Log::Error("Scope '" + ScopeName() + "' cannot be built before its parent '" + parent->ScopeName() + "'",
-                   ScopeName());
+        Log::Error(
+            "Scope '" + ScopeName() + "' cannot be built before its parent '" + parent->ScopeName() + "'",
+            ScopeName());
         return false;
     }
     try {

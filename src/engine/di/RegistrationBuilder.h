@@ -52,9 +52,10 @@ public:
 private:
     template <class S>
     void Add() {
-        static_assert(std::is_base_of_v<S, T>, "a registration is exposed only as its class, bases or interfaces");
-        registration.services.emplace_back(std::type_index(typeid(S)),
-                                           [](void* p) -> void* { return static_cast<S*>(static_cast<T*>(p)); });
+        static_assert(std::is_base_of_v<S, T>,
+                      "a registration is exposed only as its class, bases or interfaces");
+        registration.services.emplace_back(
+            std::type_index(typeid(S)), [](void* p) -> void* { return static_cast<S*>(static_cast<T*>(p)); });
     }
 
     Registration& registration;

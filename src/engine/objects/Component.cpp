@@ -4,7 +4,9 @@
 
 namespace bw::engine {
 
-World& Component::GetWorld() const { return owner->GetWorld(); }
+World& Component::GetWorld() const {
+    return owner->GetWorld();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -17,6 +19,8 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner && owner->ActiveInHierarchy();
+}
 
 }  // namespace bw::engine

@@ -11,7 +11,7 @@ class Handle {
 public:
     Handle() = default;
     Handle(T* target) : target(target), life(target ? target->Life() : LifetimeRef()) {}  // NOLINT: implicit
-    Handle(T& target) : Handle(&target) {}                                                 // NOLINT: implicit
+    Handle(T& target) : Handle(&target) {}                                                // NOLINT: implicit
     template <class U>
     Handle(const Handle<U>& other) : target(other.Get()), life(other.Life()) {}  // NOLINT: upcast
 

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/reflect/AppendIndex.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace bw::engine {
@@ -40,7 +41,7 @@ std::optional<std::string> ObjectReferences::PathOf(const Component& component) 
         if (types.TypeOf(object.ComponentAt(i)) == info) ++index;
     }
     std::string path = *objectPath + ":" + info->FullName();
-    if (index > 0) path += "[" + std::to_string(index) + "]";
+    if (index > 0) AppendIndex(path, index);
     return path;
 }
 
@@ -71,7 +72,8 @@ Component* ObjectReferences::FindComponent(std::string_view path,
     size_t index = 0;
     if (const auto open = typeName.find('['); open != std::string_view::npos && typeName.back() == ']') {
         const std::string_view digits = typeName.substr(open + 1, typeName.size() - open - 2);
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), index).ec != std::errc()) return nullptr;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), index).ec != std::errc())
+            return nullptr;
         typeName = typeName.substr(0, open);
     }
     const TypeInfo* info = types.Find(typeName);
@@ -85,7 +87,8 @@ Component* ObjectReferences::FindComponent(std::string_view path,
 }
 
 void ObjectReferences::Defer(std::string field, std::function<bool()> bind) {
-    std::string object = currentObject ? PathOf(*currentObject).value_or(currentObject->Name()) : std::string();
+    std::string object =
+        currentObject ? PathOf(*currentObject).value_or(currentObject->Name()) : std::string();
     bindings.push_back({std::move(object), std::move(field), std::move(bind)});
 }
 

@@ -36,8 +36,8 @@ public:
 
     // Sets local values so that the world position, rotation and scale stay as they are under `parent`
     // (nullptr: the scene root). Used when an object changes parent.
-    void KeepWorldUnder(const SceneObject* parent, const glm::vec3& worldPosition, const glm::quat& worldRotation,
-                        const glm::vec3& worldScale);
+    void KeepWorldUnder(const SceneObject* parent, const glm::vec3& worldPosition,
+                        const glm::quat& worldRotation, const glm::vec3& worldScale);
 
 private:
     const Transform* ParentTransform() const;

@@ -22,9 +22,10 @@ World::World(FrameLoop& loop) : loop(loop) {
             Tick(&Component::Update, "Update");
         },
         PhaseOrder::Scene));
-    subscriptions.push_back(
-        loop.Add(Phase::LateUpdate, [this] { Tick(&Component::LateUpdate, "LateUpdate"); }, PhaseOrder::Scene));
-    subscriptions.push_back(loop.Add(Phase::EndOfFrame, [this] { RunDestruction(); }, PhaseOrder::Destruction));
+    subscriptions.push_back(loop.Add(
+        Phase::LateUpdate, [this] { Tick(&Component::LateUpdate, "LateUpdate"); }, PhaseOrder::Scene));
+    subscriptions.push_back(loop.Add(
+        Phase::EndOfFrame, [this] { RunDestruction(); }, PhaseOrder::Destruction));
 }
 
 World::~World() {
@@ -89,11 +90,14 @@ Scene* World::FindScene(const std::string& name) const {
     return nullptr;
 }
 
-Scene& World::SceneForNewObject() { return activeScene ? *activeScene : CreateScene("Untitled"); }
+Scene& World::SceneForNewObject() {
+    return activeScene ? *activeScene : CreateScene("Untitled");
+}
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     if (parent) {
-        auto& child = parent->children.emplace_back(std::make_unique<SceneObject>(*this, *parent->scene, std::move(name)));
+        auto& child = parent->children.emplace_back(
+            std::make_unique<SceneObject>(*this, *parent->scene, std::move(name)));
         child->parent = parent;
         return *child;
     }
@@ -105,7 +109,8 @@ SceneObject& World::CreateObject(std::string name, Scene& scene) {
 }
 
 SceneObject& World::BeginConstruction(std::string name, SceneObject* parent, Scene* scene) {
-    SceneObject& root = parent || !scene ? CreateObject(std::move(name), parent) : CreateObject(std::move(name), *scene);
+    SceneObject& root =
+        parent || !scene ? CreateObject(std::move(name), parent) : CreateObject(std::move(name), *scene);
     root.constructing = true;
     return root;
 }
@@ -136,7 +141,8 @@ void World::MoveToScene(SceneObject& root, Scene& scene) {
 
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     auto& siblings = object.parent ? object.parent->children : object.scene->roots;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
     std::unique_ptr<SceneObject> owned = std::move(*found);
     siblings.erase(found);
     return owned;
@@ -200,7 +206,9 @@ void World::Deactivate(Component& component) {
     Call(component, &Component::OnDisable, "OnDisable");
 }
 
-void World::QueueStart(Component& component) { starts.push_back({&component, component.Life()}); }
+void World::QueueStart(Component& component) {
+    starts.push_back({&component, component.Life()});
+}
 
 void World::RunStarts() {
     // Components enabled by a Start start in the same pass.

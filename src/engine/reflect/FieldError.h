@@ -10,7 +10,9 @@ namespace bw::engine {
 class FieldError : public std::runtime_error {
 public:
     FieldError(std::string field, const std::string& problem)
-        : std::runtime_error("field '" + field + "': " + problem), field(std::move(field)), problem(problem) {}
+        : std::runtime_error("field '" + field + "': " + problem),
+          field(std::move(field)),
+          problem(problem) {}
 
     const std::string& Field() const { return field; }
     const std::string& Problem() const { return problem; }

@@ -22,6 +22,8 @@
 #include "engine/reflect/IReflected.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace bw::engine {
 
@@ -41,7 +43,9 @@ concept SelfVisiting = requires(FieldVisitor& v, std::string_view name, T& value
 };
 
 template <class T>
-concept Record = requires(FieldVisitor& v, T& value) { value.Fields(v); };
+concept Record = requires(FieldVisitor& v, T& value) {
+    value.Fields(v);
+};
 
 template <class I>
 bool VisitInteger(FieldVisitor& v, std::string_view name, I& value) {
@@ -106,7 +110,8 @@ bool VisitPolymorphic(FieldVisitor& v, std::string_view name, Pointer& value) {
         if (isNull) return v.Null(name, isNull);
         const TypeInfo* info = v.Types().TypeOf(*value);
         if (!info) {
-            throw FieldError(v.FieldPath(name), "class " + DemangledName(typeid(*value)) + " is not registered");
+            throw FieldError(v.FieldPath(name),
+                             "class " + DemangledName(typeid(*value)) + " is not registered");
         }
         v.BeginRecord(name);
         std::string typeName = info->FullName();
@@ -127,7 +132,8 @@ bool VisitPolymorphic(FieldVisitor& v, std::string_view name, Pointer& value) {
     if (!v.Value("$type", typeName)) throw FieldError(path, "no \"$type\"");
     const TypeInfo* info = v.Types().Find(typeName);
     if (!info) throw FieldError(path, "unknown class '" + typeName + "'");
-    if (!info->template IsA<T>()) throw FieldError(path, "class '" + typeName + "' is not a " + TypeName<T>());
+    if (!info->template IsA<T>())
+        throw FieldError(path, "class '" + typeName + "' is not a " + TypeName<T>());
     // An existing object of the stored class is filled in place; any other is replaced.
     if (!value || v.Types().TypeOf(*value) != info) {
         auto created = v.Types().template Create<T>(typeName);
@@ -231,6 +237,26 @@ struct FieldTraits<std::shared_ptr<T>> {
     }
 };
 
+template <>
+struct FieldTraits<DateTime> {
+    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value) { return v.Value(name, value); }
+};
+
+// A time span as its constant text form, [-][d.]hh:mm:ss[.fffffff].
+template <>
+struct FieldTraits<TimeSpan> {
+    static bool Visit(FieldVisitor& v, std::string_view name, TimeSpan& value) {
+        std::string text = value.ToString();
+        if (!v.IsLoading()) return v.Value(name, text);
+        const std::string path = v.FieldPath(name);
+        if (!v.Value(name, text)) return false;
+        auto parsed = TimeSpan::Parse(text);
+        if (!parsed) throw FieldError(path, "'" + text + "' is not a time span");
+        value = *parsed;
+        return true;
+    }
+};
+
 template <class T>
 bool VisitField(FieldVisitor& v, std::string_view name, T& value) {
     if constexpr (fields::HasTraits<T>) {
@@ -256,7 +282,8 @@ bool VisitField(FieldVisitor& v, std::string_view name, T& value) {
     } else if constexpr (fields::Record<T>) {
         return fields::VisitRecord(v, name, value);
     } else {
-        static_assert(sizeof(T) == 0, "no way to visit this member: give it Fields, VisitField or FieldTraits");
+        static_assert(sizeof(T) == 0,
+                      "no way to visit this member: give it Fields, VisitField or FieldTraits");
     }
 }
 

@@ -1,8 +1,26 @@
 #include "engine/reflect/FieldVisitor.h"
 
 #include "engine/reflect/FieldError.h"
+#include "engine/text/Culture.h"
 
 namespace bw::engine {
+
+// The round-trip form without trailing zeros in the fraction (no fraction at all on a whole second).
+static constexpr const char* kDateTimeText = "yyyy-MM-ddTHH:mm:ss.FFFFFFFK";
+
+bool FieldVisitor::Value(std::string_view name, DateTime& value) {
+    std::string text;
+    if (!IsLoading()) {
+        text = value.ToString(kDateTimeText, Culture::Invariant());
+        return Value(name, text);
+    }
+    const std::string path = FieldPath(name);
+    if (!Value(name, text)) return false;
+    auto parsed = DateTime::ParseRoundTrip(text);
+    if (!parsed) throw FieldError(path, "'" + text + "' is not a date-time");
+    value = *parsed;
+    return true;
+}
 
 bool FieldVisitor::Reference(std::string_view name, IReferenceField& field) {
     if (!IsLoading()) {

@@ -8,6 +8,7 @@
 
 #include "engine/reflect/IReferenceField.h"
 #include "engine/reflect/IReferenceResolver.h"
+#include "engine/text/DateTime.h"
 
 namespace bw::engine {
 
@@ -41,6 +42,9 @@ public:
     virtual bool Value(std::string_view name, uint64_t& value) = 0;
     virtual bool Value(std::string_view name, double& value) = 0;
     virtual bool Value(std::string_view name, std::string& value) = 0;
+    // A date-time; by default stored as its round-trip text, which keeps its kind ("Z" for UTC, the
+    // offset for a local time, nothing for an unspecified one). A text that is no date-time throws.
+    virtual bool Value(std::string_view name, DateTime& value);
 
     // Saving: writes null when `isNull`, otherwise nothing (the caller writes the value). Loading: false
     // when absent; otherwise tells whether the stored value is null.

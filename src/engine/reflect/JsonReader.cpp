@@ -3,18 +3,21 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/reflect/AppendIndex.h"
 #include "engine/reflect/FieldError.h"
 
 namespace bw::engine {
 
-JsonReader::JsonReader(const nlohmann::json& source, const TypeRegistry& types, IReferenceResolver* references)
+JsonReader::JsonReader(const nlohmann::json& source, const TypeRegistry& types,
+                       IReferenceResolver* references)
     : types(types), references(references) {
     frames.push_back({&source, {}});
 }
 
 void JsonReader::Read(const nlohmann::json& source, IReflected& record, const TypeRegistry& types,
                       IReferenceResolver* references) {
-    if (!source.is_object()) throw FieldError("", std::string("expected an object, found ") + source.type_name());
+    if (!source.is_object())
+        throw FieldError("", std::string("expected an object, found ") + source.type_name());
     JsonReader reader(source, types, references);
     record.Fields(reader);
 }
@@ -32,8 +35,11 @@ const nlohmann::json* JsonReader::Find(std::string_view name) {
 void JsonReader::Mismatch(std::string_view name, const nlohmann::json& found, const char* expected) const {
     // Inside a list Find has already moved past the element that was read.
     const Frame& current = frames.back();
-    const std::string path = current.node->is_array() ? Prefix() + "[" + std::to_string(current.next - 1) + "]"
-                                                      : FieldPath(name);
+    std::string path = FieldPath(name);
+    if (current.node->is_array()) {
+        path = Prefix();
+        AppendIndex(path, current.next - 1);
+    }
     throw FieldError(path, std::string("expected ") + expected + ", found " + found.type_name());
 }
 
@@ -98,6 +104,32 @@ bool JsonReader::Value(std::string_view name, std::string& value) {
     return true;
 }
 
+bool JsonReader::Value(std::string_view name, DateTime& value) {
+    const Frame& frame = frames.back();
+    const nlohmann::json* stored = nullptr;
+    if (frame.node->is_array()) {
+        if (frame.next < frame.node->size()) stored = &(*frame.node)[frame.next];
+    } else if (auto found = frame.node->find(name); found != frame.node->end()) {
+        stored = &*found;
+    }
+    if (!stored) return false;
+    if (stored->is_string()) return FieldVisitor::Value(name, value);
+    const std::string path = FieldPath(name);
+    Find(name);
+    const auto milliseconds = stored->is_object() && stored->size() == 1 ? stored->find("$date") : stored->end();
+    if (milliseconds == stored->end() || !milliseconds->is_number_integer())
+        Mismatch(name, *stored, "a date-time");
+    const int64_t epoch = DateTime::UnixEpoch().Ticks();
+    const int64_t count = milliseconds->get<int64_t>();
+    // Within the years 1 to 9999 before the multiplication, which then cannot overflow.
+    if (count < -epoch / TimeSpan::TicksPerMillisecond ||
+        count > (DateTime::MaxTicks - epoch) / TimeSpan::TicksPerMillisecond) {
+        throw FieldError(path, "date-time " + std::to_string(count) + " ms out of range");
+    }
+    value = DateTime(epoch + count * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc);
+    return true;
+}
+
 bool JsonReader::Null(std::string_view name, bool& isNull) {
     Frame& frame = frames.back();
     const nlohmann::json* stored = nullptr;
@@ -146,7 +178,7 @@ std::string JsonReader::Prefix() const {
     for (size_t i = 1; i < frames.size(); ++i) {
         const Frame& parent = frames[i - 1];
         if (parent.node->is_array()) {
-            path += "[" + std::to_string(parent.next - 1) + "]";
+            AppendIndex(path, parent.next - 1);
         } else {
             if (!path.empty()) path += '.';
             path += frames[i].name;
@@ -158,7 +190,7 @@ std::string JsonReader::Prefix() const {
 std::string JsonReader::FieldPath(std::string_view name) const {
     std::string path = Prefix();
     const Frame& current = frames.back();
-    if (current.node->is_array()) return path + "[" + std::to_string(current.next) + "]";
+    if (current.node->is_array()) return AppendIndex(path, current.next);
     if (!path.empty()) path += '.';
     return path + std::string(name);
 }

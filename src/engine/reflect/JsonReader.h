@@ -13,7 +13,8 @@ namespace bw::engine {
 // name keep their values. A stored value of the wrong kind throws FieldError naming the member.
 class JsonReader final : public FieldVisitor {
 public:
-    JsonReader(const nlohmann::json& source, const TypeRegistry& types, IReferenceResolver* references = nullptr);
+    JsonReader(const nlohmann::json& source, const TypeRegistry& types,
+               IReferenceResolver* references = nullptr);
 
     static void Read(const nlohmann::json& source, IReflected& record, const TypeRegistry& types,
                      IReferenceResolver* references = nullptr);
@@ -27,6 +28,9 @@ public:
     bool Value(std::string_view name, uint64_t& value) override;
     bool Value(std::string_view name, double& value) override;
     bool Value(std::string_view name, std::string& value) override;
+    // Reads both forms a JsonWriter writes: round-trip text (with its kind) and {"$date": milliseconds},
+    // which gives a UTC time.
+    bool Value(std::string_view name, DateTime& value) override;
     bool Null(std::string_view name, bool& isNull) override;
     bool BeginRecord(std::string_view name) override;
     void EndRecord() override { frames.pop_back(); }
@@ -47,7 +51,8 @@ private:
     const nlohmann::json* Find(std::string_view name);
     // The path of the current record or list.
     std::string Prefix() const;
-    [[noreturn]] void Mismatch(std::string_view name, const nlohmann::json& found, const char* expected) const;
+    [[noreturn]] void Mismatch(std::string_view name, const nlohmann::json& found,
+                               const char* expected) const;
 
     const TypeRegistry& types;
     IReferenceResolver* references;

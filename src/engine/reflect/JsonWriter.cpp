@@ -1,16 +1,20 @@
 #include "engine/reflect/JsonWriter.h"
 
+#include "engine/reflect/AppendIndex.h"
+
 namespace bw::engine {
 
-JsonWriter::JsonWriter(nlohmann::json& target, const TypeRegistry& types, IReferenceResolver* references)
-    : types(types), references(references) {
+JsonWriter::JsonWriter(nlohmann::json& target, const TypeRegistry& types, IReferenceResolver* references,
+                       DateForm dates)
+    : types(types), references(references), dates(dates) {
     if (!target.is_object()) target = nlohmann::json::object();
     Push(target, {});
 }
 
-nlohmann::json JsonWriter::Write(IReflected& record, const TypeRegistry& types, IReferenceResolver* references) {
+nlohmann::json JsonWriter::Write(IReflected& record, const TypeRegistry& types,
+                                 IReferenceResolver* references, DateForm dates) {
     nlohmann::json result = nlohmann::json::object();
-    JsonWriter writer(result, types, references);
+    JsonWriter writer(result, types, references, dates);
     record.Fields(writer);
     return result;
 }
@@ -19,6 +23,17 @@ nlohmann::json& JsonWriter::Slot(std::string_view name) {
     nlohmann::json& current = *frames.back().node;
     if (current.is_array()) return current.emplace_back();
     return current[std::string(name)];
+}
+
+bool JsonWriter::Value(std::string_view name, DateTime& value) {
+    if (dates == DateForm::Text) return FieldVisitor::Value(name, value);
+    const DateTime utc = value.Kind() == DateTimeKind::Utc ? value : value.ToUniversalTime();
+    const int64_t ticks = utc.Ticks() - DateTime::UnixEpoch().Ticks();
+    // Whole milliseconds, rounded towards the past as the BSON date-time counts them.
+    int64_t milliseconds = ticks / TimeSpan::TicksPerMillisecond;
+    if (ticks % TimeSpan::TicksPerMillisecond < 0) --milliseconds;
+    Slot(name) = nlohmann::json{{"$date", milliseconds}};
+    return true;
 }
 
 bool JsonWriter::Null(std::string_view name, bool& isNull) {
@@ -51,13 +66,13 @@ std::string JsonWriter::FieldPath(std::string_view name) const {
     for (size_t i = 1; i < frames.size(); ++i) {
         const bool inList = frames[i - 1].node->is_array();
         if (inList) {
-            path += "[" + std::to_string(frames[i - 1].node->size() - 1) + "]";
+            AppendIndex(path, frames[i - 1].node->size() - 1);
         } else {
             if (!path.empty()) path += '.';
             path += frames[i].name;
         }
     }
-    if (frames.back().node->is_array()) return path + "[" + std::to_string(frames.back().node->size()) + "]";
+    if (frames.back().node->is_array()) return AppendIndex(path, frames.back().node->size());
     if (!path.empty()) path += '.';
     return path + std::string(name);
 }

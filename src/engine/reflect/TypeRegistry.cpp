@@ -13,7 +13,8 @@ TypeInfo& TypeRegistry::Add(std::type_index id, std::string fullName) {
     if (auto found = byId.find(id); found != byId.end()) {
         TypeInfo* old = found->second;
         byFullName.erase(old->FullName());
-        if (auto shortName = byShortName.find(old->Name()); shortName != byShortName.end() && shortName->second == old) {
+        if (auto shortName = byShortName.find(old->Name());
+            shortName != byShortName.end() && shortName->second == old) {
             byShortName.erase(shortName);
         }
         std::erase_if(types, [old](const auto& t) { return t.get() == old; });

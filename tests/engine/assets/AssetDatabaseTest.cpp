@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/log/ScopedCapture.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/log/ScopedCapture.h"
 
 using namespace bw::engine;
 using namespace bw::engine::test;
@@ -24,6 +24,9 @@ TEST_F(AssetDatabaseTest, LoadsByPathOnceAndEnablesAfterLoading) {
     EXPECT_EQ(ids->enables, 1);
     EXPECT_EQ(assets.Load<ParamIds>("Game/Data/Params/ParamIds"), ids);
     EXPECT_EQ(ids->enables, 1);
+    EXPECT_TRUE(assets.Exists("Templates/Patient"));
+    EXPECT_FALSE(assets.Exists("Templates/Nope"));
+    EXPECT_FALSE(assets.Exists("../content/Templates/Patient"));
 }
 
 TEST_F(AssetDatabaseTest, AssetReferencesBindByPath) {
@@ -61,11 +64,12 @@ TEST_P(AssetFailures, AreLoggedWithFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AssetFailures,
-    testing::Values(Failure{"WrongKind", "Broken/BadPrice", {"Broken/BadPrice.json", "'Price'", "expected a number"}},
-                    Failure{"MissingAsset", "Broken/MissingParams", {"Broken/MissingParams.json", "'Params"}},
-                    Failure{"MissingFile", "Game/Nope", {"Game/Nope.json", "no such file"}},
-                    Failure{"NoType", "Game/Data/Modules/Layout", {"Layout.json", "$type"}},
-                    Failure{"EscapingPath", "../content/Game/Data/Params/ParamIds", {"not a path inside"}}),
+    testing::Values(
+        Failure{"WrongKind", "Broken/BadPrice", {"Broken/BadPrice.json", "'Price'", "expected a number"}},
+        Failure{"MissingAsset", "Broken/MissingParams", {"Broken/MissingParams.json", "'Params"}},
+        Failure{"MissingFile", "Game/Nope", {"Game/Nope.json", "no such file"}},
+        Failure{"NoType", "Game/Data/Modules/Layout", {"Layout.json", "$type"}},
+        Failure{"EscapingPath", "../content/Game/Data/Params/ParamIds", {"not a path inside"}}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -71,6 +71,8 @@ inline void RegisterAssetTypes(TypeRegistry& types) {
     types.Register<Follower>("Tests.Follower").Base<Component>();
 }
 
-inline const char* ContentDir() { return BW_TEST_DATA_DIR "/content"; }
+inline const char* ContentDir() {
+    return BW_TEST_DATA_DIR "/content";
+}
 
 }  // namespace bw::engine::test

@@ -97,19 +97,22 @@ TEST_P(TemplateFailures, NameTheFileTheObjectAndTheFieldAndLeaveNothingBehind) {
     EXPECT_EQ(world.ActiveScene() ? world.ActiveScene()->RootCount() : 0u, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TemplateFailures,
-    testing::Values(Broken{"BadReference",
-                           "Templates/BadReference",
-                           {"Templates/BadReference.json", "object 'Broken/Inner'", "field 'Target",
-                            "Broken/Missing:Tests.Body"}},
-                    Broken{"BadField",
-                           "Templates/BadField",
-                           {"Templates/BadField.json", "object 'Broken/Inner'", "field 'Speed'", "expected a number"}},
-                    Broken{"UnknownComponent",
-                           "Templates/UnknownComponent",
-                           {"UnknownComponent.json", "object 'Broken'", "components[0].$type", "Tests.Nope"}}),
-    [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TemplateFailures,
+                         testing::Values(Broken{"BadReference",
+                                                "Templates/BadReference",
+                                                {"Templates/BadReference.json", "object 'Broken/Inner'",
+                                                 "field 'Target", "Broken/Missing:Tests.Body"}},
+                                         Broken{"BadField",
+                                                "Templates/BadField",
+                                                {"Templates/BadField.json", "object 'Broken/Inner'",
+                                                 "field 'Speed'", "expected a number"}},
+                                         Broken{"UnknownComponent",
+                                                "Templates/UnknownComponent",
+                                                {"UnknownComponent.json", "object 'Broken'",
+                                                 "components[0].$type", "Tests.Nope"}}),
+                         [](const testing::TestParamInfo<Broken>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(TemplateTest, ScenesLoadAdditivelyOrAlone) {
     SceneLoader loader(world, assets);

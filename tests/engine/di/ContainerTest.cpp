@@ -108,8 +108,8 @@ TEST_F(ContainerTest, AThreeLevelTreeResolvesStartsTicksAndDisposesInOrder) {
     EXPECT_EQ(&locationScope->Resolve<LocationController>().storage, &dataScope->Resolve<IStorage>());
     EXPECT_EQ(&locationScope->Resolve<TimeController>(), &controllerScope->Resolve<TimeController>());
     // Trade is made first (registration order) and makes Time on the way; starts follow registration order.
-    EXPECT_EQ(trace, (Trace{"make Storage", "make Time", "make Trade", "start Trade", "start Time", "async Trade",
-                            "make Location", "start Location", "built Location"}));
+    EXPECT_EQ(trace, (Trace{"make Storage", "make Time", "make Trade", "start Trade", "start Time",
+                            "async Trade", "make Location", "start Location", "built Location"}));
 
     trace.clear();
     Frame();
@@ -144,9 +144,10 @@ TEST_F(ContainerTest, AMissingRegistrationNamesTheTypeAndTheScopes) {
         locationScope->Resolve<ITickable>();
         FAIL() << "resolved";
     } catch (const ResolutionError& error) {
-        EXPECT_STREQ(error.what(),
-                     "No registration of 'bw::engine::ITickable' in scope 'Location' or its parents 'Controller' "
-                     "'Data'");
+        EXPECT_STREQ(
+            error.what(),
+            "No registration of 'bw::engine::ITickable' in scope 'Location' or its parents 'Controller' "
+            "'Data'");
     }
     EXPECT_EQ(locationScope->TryResolve<ITickable>(), nullptr);
     // Exposed as its interface only.
@@ -161,7 +162,8 @@ TEST_F(ContainerTest, AMissingDependencyOfAnEntryPointFailsTheBuild) {
         builder.Build("Lonely", nullptr, &loop);
         FAIL() << "built";
     } catch (const ResolutionError& error) {
-        EXPECT_NE(std::string(error.what()).find("IStorage' in scope 'Lonely'"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("IStorage' in scope 'Lonely'"), std::string::npos)
+            << error.what();
     }
 }
 
@@ -172,7 +174,9 @@ struct Egg {
 struct Chicken {
     explicit Chicken(Container& c) { c.Resolve<Egg>(); }
 };
-Egg::Egg(Container& c) { c.Resolve<Chicken>(); }
+Egg::Egg(Container& c) {
+    c.Resolve<Chicken>();
+}
 
 TEST_F(ContainerTest, ACircularDependencyIsAnErrorNotAStackOverflow) {
     ContainerBuilder builder;
@@ -212,9 +216,8 @@ TEST_F(ContainerTest, TransientsAreMadeByTheAskingScopeWithItsArguments) {
     auto first = factory->CreateChild("Reward", [](ContainerBuilder& b) {
         b.RegisterInstance(std::make_shared<Money>(10)).As<IReward, Money>();
     });
-    auto second = factory->CreateChild("Reward", [](ContainerBuilder& b) {
-        b.RegisterInstance(std::make_shared<Money>(20)).As<IReward>();
-    });
+    auto second = factory->CreateChild(
+        "Reward", [](ContainerBuilder& b) { b.RegisterInstance(std::make_shared<Money>(20)).As<IReward>(); });
     RewardController& a = first->Resolve<RewardController>();
     RewardController& b = first->Resolve<RewardController>();
     EXPECT_NE(&a, &b);
@@ -238,6 +241,28 @@ TEST_F(ContainerTest, ResolveAllGoesFromTheOutermostScopeInRegistrationOrder) {
     EXPECT_EQ(child->Resolve<IReward>().Amount(), 3);
     EXPECT_EQ(root->Resolve<IReward>().Amount(), 2);
     EXPECT_EQ(&child->Resolve<Container>(), child.get());
+}
+
+TEST_F(ContainerTest, OnlyMadeServicesAreDisposedAndPlainEntryPointsWaitForTheirFirstResolution) {
+    struct Given : IDisposable {
+        explicit Given(Trace& trace) : trace(trace) {}
+        void Dispose() override { trace.push_back("dispose given"); }
+        Trace& trace;
+    };
+    struct Plain {};
+    int made = 0;
+    ContainerBuilder builder;
+    builder.RegisterInstance(std::make_shared<Given>(trace));
+    builder.RegisterEntryPoint<Plain>([&made](Container&) {
+        ++made;
+        return std::make_unique<Plain>();
+    });
+    auto scope = builder.Build("Scope");
+    EXPECT_EQ(made, 0);
+    scope->Resolve<Plain>();
+    EXPECT_EQ(made, 1);
+    scope.reset();
+    EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(ContainerTest, InjectsExistingObjectsAndServicesThatAskForIt) {

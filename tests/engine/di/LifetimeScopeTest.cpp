@@ -56,9 +56,8 @@ protected:
         object.SetActive(false);
         auto& scope = object.AddComponent<TestScope>();
         scope.configure = [this, service](ContainerBuilder& b) {
-            b.RegisterEntryPoint<Service>([this, service](Container&) {
-                return std::make_unique<Service>(trace, service);
-            });
+            b.RegisterEntryPoint<Service>(
+                [this, service](Container&) { return std::make_unique<Service>(trace, service); });
         };
         object.SetActive(true);
         return scope;

@@ -43,10 +43,10 @@ private:
 };
 
 struct Fixture {
+    Trace trace;  // outlives the world, whose end still disables and destroys what is left
     ManualClock clock;
     FrameLoop loop{clock};
     World world{loop};
-    Trace trace;
 
     // One frame of exactly one fixed step.
     void Frame() {
@@ -54,7 +54,9 @@ struct Fixture {
         loop.RunFrame();
     }
     void Mark(const std::string& label) { trace.push_back("--" + label); }
-    Probe& Add(SceneObject& object, const std::string& name) { return object.AddComponent<Probe>(name, trace); }
+    Probe& Add(SceneObject& object, const std::string& name) {
+        return object.AddComponent<Probe>(name, trace);
+    }
 };
 
 struct Case {
@@ -155,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                  f.Frame();
              },
              {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.FixedUpdate",
-              "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "--frame2", "A.FixedUpdate",
-              "B.FixedUpdate", "A.Update", "A.LateUpdate", "B.OnDisable", "B.OnDestroy"}},
+              "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "--frame2",
+              "A.FixedUpdate", "B.FixedUpdate", "A.Update", "A.LateUpdate", "B.OnDisable", "B.OnDestroy"}},
         Case{"DeactivatedDuringAnotherUpdate",
              [](Fixture& f) {
                  Probe& a = f.Add(f.world.CreateObject("a"), "A");
@@ -228,7 +230,8 @@ TEST(Lifecycle, ExceptionInOneComponentDoesNotStopTheOthers) {
     o.AddComponent<Throwing>();
     f.Add(o, "A");
     f.Frame();
-    EXPECT_EQ(f.trace, (Trace{"A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+    EXPECT_EQ(f.trace,
+              (Trace{"A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
     EXPECT_EQ(capture->Count(LogLevel::Exception, "broken"), 1u);
 }
 

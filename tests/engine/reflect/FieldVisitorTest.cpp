@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"PlainListElement", {{"Ids", {1, "two"}}}, "Ids[1]", "expected an integer"},
                     BadCase{"NotAList", {{"Ids", 3}}, "Ids", "expected a list"},
                     BadCase{"DictionaryKey", {{"Names", {{"x", "y"}}}}, "Names.x", "not a number"},
-                    BadCase{"UnknownClass", {{"Effect", {{"$type", "Game.Nope"}}}}, "Effect", "unknown class"},
+                    BadCase{
+                        "UnknownClass", {{"Effect", {{"$type", "Game.Nope"}}}}, "Effect", "unknown class"},
                     BadCase{"WrongClass", {{"Effect", {{"$type", "Game.Unrelated"}}}}, "Effect", "is not a"},
                     BadCase{"NoType", {{"Effect", nlohmann::json::object()}}, "Effect", "\"$type\""},
                     BadCase{"ReferenceWithoutFile", {{"Target", "Root"}}, "Target", "outside of a"}),

@@ -1,0 +1,108 @@
+#include "foundation/persistence/JsonSlotSerializer.h"
+
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+#include "engine/reflect/JsonReader.h"
+#include "engine/reflect/JsonWriter.h"
+#include "engine/reflect/TypeName.h"
+#include "engine/text/CompositeFormat.h"
+#include "foundation/persistence/BsonConverter.h"
+#include "foundation/persistence/Slot.h"
+
+namespace bw {
+namespace {
+
+// A null member is skipped on reading, as if it were absent; null list elements stay.
+void DropNullMembers(nlohmann::json& node) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end();) {
+            if (it->is_null()) {
+                it = node.erase(it);
+            } else {
+                DropNullMembers(*it);
+                ++it;
+            }
+        }
+    } else if (node.is_array()) {
+        for (auto& element : node) DropNullMembers(element);
+    }
+}
+
+void Report(const std::exception& error, const char* action, const Slot& slot) {
+    engine::LogEntry entry;
+    entry.level = engine::LogLevel::Exception;
+    entry.exceptionType = engine::DemangledName(typeid(error));
+    entry.message = engine::CompositeFormat::FormatInvariant(
+        "Exception '{0}' occurred while {1} {2}: {3}, detruncated callstack:", entry.exceptionType, action,
+        slot.Name(), error.what());
+    engine::Log::Write(std::move(entry));
+    engine::Log::Error("detruncated end.");
+}
+
+}  // namespace
+
+JsonSlotSerializer::JsonSlotSerializer(std::string_view securityText,
+                                       const SlotCipher::Block& initializationVector,
+                                       const engine::TypeRegistry& types)
+    : cipher(securityText, initializationVector), types(types) {}
+
+void JsonSlotSerializer::Serialize(Slot& slot, std::string& destination, std::optional<bool> secure) {
+    try {
+        Write(slot, destination, secure.value_or(preferSecure));
+    } catch (const std::exception& error) {
+        Report(error, "serializing", slot);
+        throw;
+    }
+}
+
+bool JsonSlotSerializer::Deserialize(std::string_view source, Slot& slot, bool throwOnError) {
+    try {
+        Read(source, slot);
+        return true;
+    } catch (const std::exception& error) {
+        Report(error, "deserializing", slot);
+        if (throwOnError) throw;
+        return false;
+    }
+}
+
+void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure) const {
+    nlohmann::json tree = nlohmann::json::object();
+    engine::JsonWriter writer(tree, types, nullptr,
+                              secure ? engine::DateForm::UtcMilliseconds : engine::DateForm::Text);
+    slot.VisitSaved(writer);
+    if (!secure) {
+        // Throws on a text that is not UTF-8, so that such a slot is never half written.
+        destination = tree.dump(2);
+        return;
+    }
+    const auto encrypted = cipher.Encrypt(BsonConverter::ToBson(tree));
+    destination.clear();
+    destination.reserve(1 + encrypted.size());
+    destination.push_back(static_cast<char>(signatureEncryptedBson));
+    destination.append(reinterpret_cast<const char*>(encrypted.data()), encrypted.size());
+}
+
+void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
+    if (source.empty()) throw std::runtime_error("The file is empty");
+    const auto signature = static_cast<uint8_t>(source.front());
+    nlohmann::json tree;
+    if (signature == signatureEncryptedBson) {
+        const auto* data = reinterpret_cast<const uint8_t*>(source.data()) + 1;
+        const auto plain = cipher.Decrypt(data, source.size() - 1);
+        tree = BsonConverter::FromBson(plain.data(), plain.size());
+    } else if (signature == signatureJson) {
+        tree = nlohmann::json::parse(source);
+    } else {
+        throw std::runtime_error(engine::CompositeFormat::FormatInvariant("Unknown signature {0:x2}",
+                                                                    static_cast<int>(signature)));
+    }
+    if (!tree.is_object()) throw std::runtime_error(std::string("A slot file holds an object, not ") + tree.type_name());
+    DropNullMembers(tree);
+    engine::JsonReader reader(tree, types);
+    slot.VisitSaved(reader);
+    slot.Reinit();
+}
+
+}  // namespace bw

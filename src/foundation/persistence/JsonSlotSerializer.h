@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "foundation/persistence/ISlotSerializer.h"
+#include "foundation/persistence/SlotCipher.h"
+
+namespace bw {
+
+// The two forms of a slot file, told apart by the first byte: "{" begins indented UTF-8 JSON; 0x5D begins a
+// BSON document encrypted with AES-128-CBC and zero padding (SlotCipher). Both hold the same tree: "#"
+// with the version and the slot's saved members. Date-times are round-trip text in JSON (their kind is
+// kept) and BSON UTC date-times in the encrypted form (read back as UTC). A null member in a file is
+// skipped, a member the slot lacks is ignored, a member the file lacks keeps its value.
+class JsonSlotSerializer final : public ISlotSerializer {
+public:
+    static constexpr uint8_t signatureJson = 123;
+    static constexpr uint8_t signatureEncryptedBson = 0x5D;
+
+    JsonSlotSerializer(std::string_view securityText, const SlotCipher::Block& initializationVector,
+                       const engine::TypeRegistry& types = engine::TypeRegistry::Shared());
+
+    bool PreferSecure() const { return preferSecure; }
+    void SetPreferSecure(bool secure) override { preferSecure = secure; }
+
+    void Serialize(Slot& slot, std::string& destination, std::optional<bool> secure = {}) override;
+    bool Deserialize(std::string_view source, Slot& slot, bool throwOnError) override;
+
+private:
+    void Write(Slot& slot, std::string& destination, bool secure) const;
+    void Read(std::string_view source, Slot& slot) const;
+
+    SlotCipher cipher;
+    const engine::TypeRegistry& types;
+    bool preferSecure = false;
+};
+
+}  // namespace bw

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/io/IoStatus.h"
+#include "foundation/persistence/Distributor.h"
+
+namespace bw {
+
+// The save target of the device's files: every slot in a file of its own in one folder, named after the
+// slot's full name ("Trade.slot", "Location_hospital.slot"). A write goes to "N.buffer" first and then
+// replaces "N.slot", whose previous content becomes "N.backup"; a crash leaves a complete target. Loading
+// reads every target, and the backup of each target that cannot be read; buffers are never read. All file
+// work is synchronous, on the main thread.
+class LocalDistributor final : public Distributor {
+public:
+    enum class FileIntent : int32_t { Target = 0, Backup = 1, Buffer = 2 };
+
+    static constexpr const char* fileExtensionBuffer = ".buffer";
+    static constexpr const char* fileExtensionBackup = ".backup";
+
+    // An extension without its leading "." gets one; an empty or blank folder means the persistent data
+    // folder. The folder is created; a failure is logged.
+    LocalDistributor(double savePeriodSeconds, std::string extension, std::filesystem::path folder);
+
+    bool IsPrimary() const override { return true; }
+    engine::TimeSpan SavePeriod() const override { return savePeriod; }
+    const std::filesystem::path& Folder() const { return targetPath; }
+
+    const std::string& GetFileExtension(FileIntent intent) const;
+    // The path of a slot's file for an intent, computed once.
+    const std::filesystem::path& GetPath(const std::string& fullName, FileIntent intent);
+
+protected:
+    engine::Task<> LoadAsync() override;
+    engine::Task<> SaveAsync() override;
+    engine::Task<> DeleteAsync() override;
+    std::string ClassName() const override { return "LocalDistributor"; }
+
+private:
+    void Load();
+    void SaveDirty();
+    // Writes one slot; false when an IO failure kept it dirty.
+    bool Write(Slot& slot, const std::string& fullName);
+    engine::IoStatus Publish(const std::string& fullName);
+    void HandleFailure(Slot& slot, const std::string& fullName, const std::string& bytes,
+                       const engine::IoStatus& failure);
+
+    engine::TimeSpan savePeriod;
+    std::string fileExtensionTarget;
+    std::string backupExtension = fileExtensionBackup;
+    std::string bufferExtension = fileExtensionBuffer;
+    std::filesystem::path targetPath;
+    std::map<std::string, std::array<std::filesystem::path, 3>, std::less<>> cachedPaths;
+    // Slots whose target file could not be read at loading: their backup may be the newest good copy (or
+    // the unreadable target may be, for a newer build), so for the rest of the run no write turns a target
+    // into the backup over an existing backup.
+    std::set<std::string, std::less<>> keepBackup;
+};
+
+}  // namespace bw
