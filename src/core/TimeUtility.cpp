@@ -21,11 +21,17 @@ constexpr std::pair<std::string_view, std::int32_t> Times[] = {
 
 }  // namespace
 
-bool TimeUtility::IsFinite(engine::TimeSpan duration) { return duration.TotalSeconds() < FiniteDurationThreshold; }
+bool TimeUtility::IsFinite(engine::TimeSpan duration) {
+    return duration.TotalSeconds() < FiniteDurationThreshold;
+}
 
-double TimeUtility::ToEpoch(engine::DateTime date) { return (date.ToUniversalTime() - UnixEpoch()).TotalSeconds(); }
+double TimeUtility::ToEpoch(engine::DateTime date) {
+    return (date.ToUniversalTime() - UnixEpoch()).TotalSeconds();
+}
 
-engine::DateTime TimeUtility::FromEpoch(double seconds) { return UnixEpoch().AddSeconds(seconds); }
+engine::DateTime TimeUtility::FromEpoch(double seconds) {
+    return UnixEpoch().AddSeconds(seconds);
+}
 
 std::string TimeUtility::ToLocalized(engine::TimeSpan duration, std::int32_t count, bool trailingZeros) {
     if (!IsFinite(duration)) return Localizator::Get(TimeForever);

@@ -26,7 +26,8 @@ public:
     // and the localized unit text ("Second", "Minute", "Hour", "Day", "Month") without a space, the
     // first `count` of them joined by spaces; zero parts are left out unless trailingZeros. An endless
     // duration gives the text of "Forever", a zero or negative one "0" and the text of "Second".
-    static std::string ToLocalized(engine::TimeSpan duration, std::int32_t count = std::numeric_limits<std::int32_t>::max(),
+    static std::string ToLocalized(engine::TimeSpan duration,
+                                   std::int32_t count = std::numeric_limits<std::int32_t>::max(),
                                    bool trailingZeros = false);
 };
 

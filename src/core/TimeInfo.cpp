@@ -1,0 +1,46 @@
+#include "core/TimeInfo.h"
+
+#include <cmath>
+
+#include "engine/text/Rounding.h"
+
+namespace bw {
+
+void TimeInfo::Fields(engine::FieldVisitor& v) {
+    v("urlUnixTime", urlUnixTime);
+    v("requestTimeout", requestTimeout);
+    v("retryDelay", retryDelay);
+    v("retryDelayMax", retryDelayMax);
+    v("ignoreBankDuration", ignoreBankDuration);
+    v("timerUpdateInterval", timerUpdateInterval);
+    v("battleInterval", battleInterval);
+    v("softIncomePeriod", softIncomePeriod);
+    v("periodPercentForHour", periodPercentForHour);
+}
+
+void TimeInfo::UseServices(std::string_view servicesUrl) {
+    std::string base(servicesUrl);
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    urlUnixTime = base + std::string(TimeServerPath);
+}
+
+void TimeInfo::SetSoftIntervalPeriod(double period) {
+    softIncomePeriod = engine::Rounding::HalfToEven(period * 2 * 60);
+    UpdatePeriodPercentForHour();
+}
+
+void TimeInfo::Validate() {
+    if (timerUpdateInterval < 1.0f / 30) {
+        timerUpdateInterval = 0;
+    } else {
+        timerUpdateInterval =
+            static_cast<float>(1.0 / engine::Rounding::HalfToEven(1.0 / timerUpdateInterval));
+    }
+    UpdatePeriodPercentForHour();
+}
+
+void TimeInfo::UpdatePeriodPercentForHour() {
+    periodPercentForHour = SoftIncomePeriod().TotalMinutes() / 60;
+}
+
+}  // namespace bw
