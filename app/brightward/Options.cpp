@@ -16,12 +16,13 @@ bool ParseNumber(const std::string& text, T& value) {
 
 std::string Usage() {
     return "usage: brightward [--headless] [--frames N] [--game-seconds S] [--data-dir DIR] [--services-url "
-           "URL]\n"
+           "URL] [--screenshot FILE]\n"
            "  --headless        run without a window, on a manual clock, as fast as possible\n"
            "  --frames N        stop after N frames\n"
            "  --game-seconds S  stop after S seconds of game time\n"
            "  --data-dir DIR    keep saved games, preferences and the log in DIR\n"
-           "  --services-url URL  use the web services at URL instead of starting the local ones\n";
+           "  --services-url URL  use the web services at URL instead of starting the local ones\n"
+           "  --screenshot FILE save the last frame (--frames N, 1 by default) as a PNG file\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -74,6 +75,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.servicesUrl = *v;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return parsed;
+            if (v->empty()) {
+                parsed.error = "--screenshot needs a file";
+                return parsed;
+            }
+            o.screenshot = *v;
         } else {
             parsed.error = "unknown argument '" + arg + "'";
             return parsed;

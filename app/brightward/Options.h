@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> gameSeconds;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> servicesUrl;
+    std::optional<std::filesystem::path> screenshot;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameHost.h"
+#include "GameWindow.h"
 #include "Options.h"
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
@@ -24,9 +25,14 @@ int main(int argc, char** argv) {
     engine::Log::AddSink(std::make_shared<engine::ConsoleSink>());
 
     app::GameHost host(options);
+    auto window = app::GameWindow::Create(options, host.Loop());
+    if (!window) {
+        std::fprintf(stderr, "brightward: no window could be opened (try --headless)\n");
+        return 1;
+    }
     host.Run();
     const auto& time = host.Loop().GetTime();
     std::printf("brightward: ran %lld frames, %.2f s of game time\n",
                 static_cast<long long>(time.FrameCount()), time.Now());
-    return 0;
+    return window->ScreenshotSaved() ? 0 : 1;
 }

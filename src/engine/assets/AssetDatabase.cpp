@@ -26,15 +26,15 @@ class AssetFileReferences final : public IReferenceResolver, public IAssetSource
 public:
     explicit AssetFileReferences(AssetDatabase& database) : database(database) {}
 
-    void Defer(std::string field, std::function<bool()> bind) override {
-        bindings.emplace_back(std::move(field), std::move(bind));
+    void Defer(std::string field, std::string path, std::function<bool()> bind) override {
+        bindings.emplace_back("field '" + field + "': no asset at '" + path + "'", std::move(bind));
     }
     std::shared_ptr<Asset> FindAsset(std::string_view path) override { return database.LoadAsset(path); }
 
-    // The first field whose asset does not exist, or nullopt.
+    // The failure of the first reference whose asset does not exist, or nullopt.
     std::optional<std::string> BindAll() {
-        for (auto& [field, bind] : bindings) {
-            if (!bind()) return field;
+        for (auto& [failure, bind] : bindings) {
+            if (!bind()) return failure;
         }
         return std::nullopt;
     }
@@ -94,10 +94,11 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
     if (!json->is_object() || type == json->end() || !type->is_string())
         return fail("field '$type': no class");
     const TypeInfo* info = types.Find(type->get<std::string>());
-    if (!info || !info->IsA<Asset>())
-        return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
-    std::shared_ptr<Asset> asset(dynamic_cast<Asset*>(info->Create().release()));
-    if (!asset) return fail("field '$type': '" + info->FullName() + "' cannot be created");
+    std::unique_ptr<IReflected> created = info ? info->Create() : nullptr;
+    auto* typed = dynamic_cast<Asset*>(created.get());
+    if (!typed) return fail("field '$type': '" + type->get<std::string>() + "' is no asset class");
+    created.release();
+    std::shared_ptr<Asset> asset(typed);
     asset->path = std::string(path);
 
     AssetFileReferences references(*this);
@@ -108,7 +109,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
     }
     // Cached before its references bind, so that two assets may refer to each other.
     assets.emplace(std::string(path), asset);
-    if (auto missing = references.BindAll()) return fail("field '" + *missing + "': no such asset");
+    if (auto failure = references.BindAll()) return fail(*failure);
     try {
         asset->OnEnable();
     } catch (...) {

@@ -13,7 +13,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/IAssetSource.h"
 #include "engine/log/Log.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 
 namespace bw::engine {
 
@@ -39,7 +39,7 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         std::shared_ptr<Asset> asset = LoadAsset(path);
         auto typed = std::dynamic_pointer_cast<T>(asset);
-        if (asset && !typed) Log::Error("Asset '" + std::string(path) + "' is not a " + TypeName<T>());
+        if (asset && !typed) Log::Error("Asset '" + std::string(path) + "' is not a " + DemangledName<T>());
         return typed;
     }
     // Every asset below `folder` (all of content/ for "") whose class is a T, ordered by path.

@@ -83,7 +83,9 @@ Template::Node ParseNode(const nlohmann::json& json, const std::string& parentPa
             }
             Template::ComponentNode component;
             component.type = types.Find(type->get<std::string>());
-            if (!component.type || !component.type->IsA<Component>() || !component.type->CanCreate()) {
+            // The C++ class decides (its bases need not all be registered); the probe is made once per file.
+            const auto probe = component.type ? component.type->Create() : nullptr;
+            if (!dynamic_cast<Component*>(probe.get())) {
                 throw TreeError{path, field + ".$type",
                                 "'" + type->get<std::string>() + "' is no component class"};
             }
@@ -196,6 +198,7 @@ std::shared_ptr<const Template> Template::FromObject(const SceneObject& object, 
     snapshot->types = &types;
     snapshot->assets = assets;
     ObjectReferences references(types, {const_cast<SceneObject*>(&object)});
+    references.SetOutside(&snapshot->outside);
     try {
         snapshot->roots.push_back(Snapshot(object, types, references));
     } catch (const TreeError& error) {
@@ -208,6 +211,7 @@ std::shared_ptr<const Template> Template::FromObject(const SceneObject& object, 
 bool Template::Build(World& world, SceneObject* parent, Scene* scene, size_t rootCount,
                      std::vector<SceneObject*>& created) const {
     TemplateReferences references(*types, assets);
+    references.SetOutside(&outside);
     try {
         for (size_t i = 0; i < rootCount && i < roots.size(); ++i) {
             const Node& node = roots[i];
@@ -218,7 +222,9 @@ bool Template::Build(World& world, SceneObject* parent, Scene* scene, size_t roo
         }
         const auto failures = references.BindAll();
         if (!failures.empty()) {
-            throw TreeError{failures.front().object, failures.front().field, "no such object or component"};
+            const auto& failure = failures.front();
+            throw TreeError{failure.object, failure.field,
+                            "no object or component at '" + failure.path + "'"};
         }
     } catch (const TreeError& error) {
         Report(file, error);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/ObjectReferences.h"
+
 namespace bw::engine {
 
 class AssetDatabase;
@@ -27,7 +29,8 @@ public:
     // nullptr, with the error logged (file, object, field), when the tree cannot be read.
     static std::shared_ptr<const Template> Parse(const nlohmann::json& json, std::string file,
                                                  const TypeRegistry& types, AssetDatabase* assets = nullptr);
-    // A snapshot of a live object and its descendants, for copies of it.
+    // A snapshot of a live object and its descendants, for copies of it; references to objects outside of
+    // it keep pointing at the same objects.
     static std::shared_ptr<const Template> FromObject(const SceneObject& object, const TypeRegistry& types,
                                                       AssetDatabase* assets = nullptr);
 
@@ -66,6 +69,8 @@ private:
     const TypeRegistry* types = nullptr;
     AssetDatabase* assets = nullptr;
     std::vector<Node> roots;
+    // What a snapshot of a live object referred to outside of it.
+    mutable std::vector<ObjectReferences::Outside> outside;
 };
 
 }  // namespace bw::engine

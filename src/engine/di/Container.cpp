@@ -202,7 +202,11 @@ void Container::StartEntryPoints(const std::vector<std::function<void(Container&
     }
     for (auto [registration, object] : entryPoints) {
         if (registration->asAsyncStartable) {
-            Guard("StartAsync", [&] { registration->asAsyncStartable(object)->StartAsync(lifetime.Ref()); });
+            Guard("StartAsync", [&] {
+                registration->asAsyncStartable(object)
+                    ->StartAsync(CancellationSource::LinkedTo(lifetime.Ref()).Token())
+                    .Forget();
+            });
         }
     }
     for (const auto& callback : callbacks) Guard("build callback", [&] { callback(*this); });

@@ -14,7 +14,7 @@
 #include "engine/di/Registration.h"
 #include "engine/di/ResolutionError.h"
 #include "engine/objects/Lifetime.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 
 namespace bw::engine {
 
@@ -42,13 +42,13 @@ public:
         if constexpr (std::is_same_v<T, Container>) {
             return *this;
         } else {
-            return *static_cast<T*>(ResolveErased(std::type_index(typeid(T)), TypeName<T>(), true));
+            return *static_cast<T*>(ResolveErased(std::type_index(typeid(T)), DemangledName<T>(), true));
         }
     }
     // nullptr when no scope registers T (other failures still throw).
     template <class T>
     T* TryResolve() {
-        return static_cast<T*>(ResolveErased(std::type_index(typeid(T)), TypeName<T>(), false));
+        return static_cast<T*>(ResolveErased(std::type_index(typeid(T)), DemangledName<T>(), false));
     }
     // Every registration of T, the outermost scope first, each scope in registration order.
     template <class T>

@@ -9,7 +9,7 @@
 #include "engine/di/Registration.h"
 #include "engine/di/RegistrationBuilder.h"
 #include "engine/di/ServiceLifetime.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 
 namespace bw::engine {
 
@@ -100,7 +100,7 @@ private:
     Registration& Add(ServiceLifetime lifetime) {
         auto& registration = *registrations.emplace_back(std::make_unique<Registration>());
         registration.lifetime = lifetime;
-        registration.implementationName = TypeName<T>();
+        registration.implementationName = DemangledName<T>();
         RegistrationBuilder<T>::Describe(registration);
         return registration;
     }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/objects/Lifetime.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
 
 namespace bw::engine {
 
-// An entry point whose start runs on: called once when its scope is built (after every IStartable), with
-// the scope's lifetime, which ends when the scope is disposed, so the routine it starts can stop with it.
+// An entry point whose start runs on: called once when its scope is built (after every IStartable). The
+// token is cancelled when the scope is disposed; nothing awaits the routine, so its failure is logged.
 class IAsyncStartable {
 public:
     virtual ~IAsyncStartable() = default;
-    virtual void StartAsync(LifetimeRef scope) = 0;
+    virtual Task<> StartAsync(CancellationToken cancellation) = 0;
 };
 
 }  // namespace bw::engine

@@ -1,5 +1,6 @@
 #include "engine/di/LifetimeScope.h"
 
+#include "engine/assets/Template.h"
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 
@@ -40,6 +41,25 @@ LifetimeScope* LifetimeScope::FindParent() const {
         if (auto* scope = ancestor->GetComponent<LifetimeScope>()) return scope;
     }
     return nullptr;
+}
+
+SceneObject* LifetimeScope::Instantiate(const Template& source, SceneObject* parent) {
+    if (!container) {
+        Log::Error("Scope '" + ScopeName() + "' cannot make copies before it is built", ScopeName());
+        return nullptr;
+    }
+    SceneObject* copy = nullptr;
+    {
+        auto guard = EnqueueParent(*this);
+        copy = source.Instantiate(GetWorld(), parent);
+    }
+    if (!copy) return nullptr;
+    try {
+        container->InjectObject(*copy);
+    } catch (...) {
+        Log::Exception(std::current_exception(), ScopeName());
+    }
+    return copy;
 }
 
 bool LifetimeScope::Build() {

@@ -11,6 +11,8 @@
 
 namespace bw::engine {
 
+class Template;
+
 // A scope of the container that belongs to a scene object: it registers its services in Configure when it
 // is built (on Awake unless AutoRun is off), under the scope named as its parent (SetParent, the one queued
 // by EnqueueParent while a template is copied, or else the nearest scope among its object's ancestors),
@@ -36,6 +38,11 @@ public:
     void SetAutoRun(bool value) { autoRun = value; }
     // Objects whose injectable components the scope injects once built.
     void AddAutoInject(SceneObject& object) { autoInject.emplace_back(&object); }
+
+    // A copy of `source` under `parent` (nullptr: a root of the active scene) whose scopes without a parent
+    // of their own become children of this one, with every injectable component of the copy injected from
+    // this scope. nullptr when the copy fails (logged) or this scope is not built.
+    SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr);
 
     // Builds the container now; a failure (a missing service of an entry point) is logged and leaves the
     // scope unbuilt. Building twice does nothing.

@@ -23,7 +23,7 @@ public:
         if (!target) return std::nullopt;
         auto* references = dynamic_cast<ObjectReferences*>(resolver);
         if (!references) throw FieldError("", "an object reference outside of a template or scene");
-        auto path = references->PathOf(*target);
+        auto path = references->StoredPathOf(*target);
         if (!path) throw FieldError("", "the referenced object lies outside of the file");
         return path;
     }

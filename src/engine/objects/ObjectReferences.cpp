@@ -45,7 +45,45 @@ std::optional<std::string> ObjectReferences::PathOf(const Component& component) 
     return path;
 }
 
+std::optional<std::string> ObjectReferences::KeepOutside(SceneObject* object, Component* component,
+                                                         LifetimeRef life) {
+    if (!outside) return std::nullopt;
+    size_t index = 0;
+    while (index < outside->size() &&
+           ((*outside)[index].object != object || (*outside)[index].component != component)) {
+        ++index;
+    }
+    if (index == outside->size()) outside->push_back({object, component, std::move(life)});
+    std::string path(1, '@');
+    return path.append(std::to_string(index));
+}
+
+std::optional<std::string> ObjectReferences::StoredPathOf(SceneObject& object) {
+    if (auto path = PathOf(object)) return path;
+    return KeepOutside(&object, nullptr, object.Life());
+}
+
+std::optional<std::string> ObjectReferences::StoredPathOf(Component& component) {
+    if (auto path = PathOf(component)) return path;
+    return KeepOutside(nullptr, &component, component.Life());
+}
+
+const ObjectReferences::Outside* ObjectReferences::FindOutside(std::string_view path) const {
+    if (!outside || path.empty() || path.front() != '@') return nullptr;
+    size_t index = 0;
+    const auto digits = path.substr(1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || index >= outside->size())
+        return nullptr;
+    const Outside& target = (*outside)[index];
+    return target.life.IsAlive() ? &target : nullptr;
+}
+
 SceneObject* ObjectReferences::FindObject(std::string_view path) const {
+    if (path.starts_with('@')) {
+        const Outside* target = FindOutside(path);
+        return target ? target->object : nullptr;
+    }
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     for (SceneObject* root : roots) {
@@ -58,6 +96,10 @@ SceneObject* ObjectReferences::FindObject(std::string_view path) const {
 
 Component* ObjectReferences::FindComponent(std::string_view path,
                                            const std::function<bool(const Component&)>& fits) const {
+    if (path.starts_with('@')) {
+        const Outside* target = FindOutside(path);
+        return target && target->component && fits(*target->component) ? target->component : nullptr;
+    }
     const auto colon = path.rfind(':');
     SceneObject* object = FindObject(path.substr(0, colon));
     if (!object) return nullptr;
@@ -86,16 +128,16 @@ Component* ObjectReferences::FindComponent(std::string_view path,
     return nullptr;
 }
 
-void ObjectReferences::Defer(std::string field, std::function<bool()> bind) {
+void ObjectReferences::Defer(std::string field, std::string path, std::function<bool()> bind) {
     std::string object =
         currentObject ? PathOf(*currentObject).value_or(currentObject->Name()) : std::string();
-    bindings.push_back({std::move(object), std::move(field), std::move(bind)});
+    bindings.push_back({{std::move(object), std::move(field), std::move(path)}, std::move(bind)});
 }
 
 std::vector<ObjectReferences::Failure> ObjectReferences::BindAll() {
     std::vector<Failure> failures;
     for (auto& binding : bindings) {
-        if (!binding.bind()) failures.push_back({binding.object, binding.field});
+        if (!binding.bind()) failures.push_back(binding.where);
     }
     bindings.clear();
     return failures;

@@ -249,22 +249,26 @@ void World::Forget(Component& component) {
 }
 
 void World::RunDestruction() {
-    while (!doomed.empty()) {
-        std::vector<Doomed> batch;
-        batch.swap(doomed);
-        for (const Doomed& item : batch) {
-            if (!item.life.IsAlive()) continue;
-            if (item.object) {
-                DestroyNow(*item.object);
-            } else {
-                DestroyNow(*item.component);
+    // OnDestroy may destroy more objects or unload scenes: everything asked for ends in this pass.
+    do {
+        while (!doomed.empty()) {
+            std::vector<Doomed> batch;
+            batch.swap(doomed);
+            for (const Doomed& item : batch) {
+                if (!item.life.IsAlive()) continue;
+                if (item.object) {
+                    DestroyNow(*item.object);
+                } else {
+                    DestroyNow(*item.component);
+                }
             }
         }
-    }
-    for (auto& scene : unloading) {
-        while (!scene->roots.empty()) DestroyNow(*scene->roots.back());
-    }
-    unloading.clear();
+        std::vector<std::unique_ptr<Scene>> ending;
+        ending.swap(unloading);
+        for (auto& scene : ending) {
+            while (!scene->roots.empty()) DestroyNow(*scene->roots.back());
+        }
+    } while (!doomed.empty() || !unloading.empty());
 }
 
 void World::CallDestroyHooks(SceneObject& object) {
@@ -280,11 +284,14 @@ void World::CallDestroyHooks(SceneObject& object) {
 }
 
 void World::EndLife(SceneObject& object) {
-    for (const auto& component : object.components) {
-        component->lifetime.End();
-        Forget(*component);
+    // Ending a life runs its listeners, which may add components or children: indexes, not iterators.
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        component.destroying = true;
+        Forget(component);
+        component.lifetime.End();
     }
-    for (const auto& child : object.children) EndLife(*child);
+    for (size_t i = 0; i < object.children.size(); ++i) EndLife(*object.children[i]);
     object.lifetime.End();
 }
 

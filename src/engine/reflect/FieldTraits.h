@@ -17,10 +17,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/reflect/DemangledName.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
-#include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
@@ -132,12 +132,11 @@ bool VisitPolymorphic(FieldVisitor& v, std::string_view name, Pointer& value) {
     if (!v.Value("$type", typeName)) throw FieldError(path, "no \"$type\"");
     const TypeInfo* info = v.Types().Find(typeName);
     if (!info) throw FieldError(path, "unknown class '" + typeName + "'");
-    if (!info->template IsA<T>())
-        throw FieldError(path, "class '" + typeName + "' is not a " + TypeName<T>());
     // An existing object of the stored class is filled in place; any other is replaced.
     if (!value || v.Types().TypeOf(*value) != info) {
+        if (!info->CanCreate()) throw FieldError(path, "class '" + typeName + "' cannot be created");
         auto created = v.Types().template Create<T>(typeName);
-        if (!created) throw FieldError(path, "class '" + typeName + "' cannot be created");
+        if (!created) throw FieldError(path, "class '" + typeName + "' is not a " + DemangledName<T>());
         value = std::move(created);
     }
     value->Fields(v);

@@ -50,7 +50,7 @@ bool FieldVisitor::Reference(std::string_view name, IReferenceField& field) {
     } catch (const FieldError& error) {
         throw FieldError(FieldPath(name), error.Problem());
     }
-    resolver->Defer(FieldPath(name) + " = '" + path + "'", std::move(bind));
+    resolver->Defer(FieldPath(name), std::move(path), std::move(bind));
     return true;
 }
 

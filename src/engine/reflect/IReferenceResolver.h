@@ -11,8 +11,8 @@ class IReferenceResolver {
 public:
     virtual ~IReferenceResolver() = default;
     // Loading: runs `bind` once every object of the file exists, so that references may point forward.
-    // `bind` returns false when its path names nothing; the resolver reports `field` as the culprit.
-    virtual void Defer(std::string field, std::function<bool()> bind) = 0;
+    // `bind` returns false when `path` names nothing; the resolver then reports `field` and `path`.
+    virtual void Defer(std::string field, std::string path, std::function<bool()> bind) = 0;
 };
 
 }  // namespace bw::engine

@@ -27,7 +27,8 @@ public:
     const std::vector<std::type_index>& Interfaces() const { return interfaces; }
     bool CanCreate() const { return static_cast<bool>(factory); }
 
-    // The class itself, one of its bases or interfaces, or theirs (through registered bases).
+    // The class itself, one of its bases or interfaces, or theirs: a base's own bases count only when that
+    // base is registered too, so register the whole chain of classes that are looked up by their bases.
     bool IsA(std::type_index other) const;
     template <class T>
     bool IsA() const {

@@ -47,12 +47,13 @@ public:
     // The registered class of an object's dynamic type.
     const TypeInfo* TypeOf(const IReflected& object) const { return Find(std::type_index(typeid(object))); }
 
-    // A new instance of the class named `name`, when that class is a T; nullptr otherwise.
+    // A new instance of the class named `name`, when that class is a T (the C++ class decides, so a base
+    // that was not registered still counts); nullptr otherwise.
     std::unique_ptr<IReflected> Create(std::string_view name) const;
     template <class T>
     std::unique_ptr<T> Create(std::string_view name) const {
         const TypeInfo* info = Find(name);
-        if (!info || !info->template IsA<T>()) return nullptr;
+        if (!info) return nullptr;
         auto created = info->Create();
         if (auto* typed = dynamic_cast<T*>(created.get())) {
             created.release();

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AssetFailures,
     testing::Values(
         Failure{"WrongKind", "Broken/BadPrice", {"Broken/BadPrice.json", "'Price'", "expected a number"}},
-        Failure{"MissingAsset", "Broken/MissingParams", {"Broken/MissingParams.json", "'Params"}},
+        Failure{"MissingAsset",
+                "Broken/MissingParams",
+                {"Broken/MissingParams.json", "field 'Params': no asset at 'Game/Data/Params/Nope'"}},
         Failure{"MissingFile", "Game/Nope", {"Game/Nope.json", "no such file"}},
         Failure{"NoType", "Game/Data/Modules/Layout", {"Layout.json", "$type"}},
         Failure{"EscapingPath", "../content/Game/Data/Params/ParamIds", {"not a path inside"}}),

@@ -76,6 +76,28 @@ TEST_F(TemplateTest, ACopyOfALiveObjectPointsIntoTheCopy) {
     EXPECT_EQ(body->awakes, 1);
 }
 
+TEST_F(TemplateTest, ACopyOfALiveObjectKeepsItsReferencesToTheOutside) {
+    SceneObject& canvas = world.CreateObject("Canvas");
+    Body& shared = canvas.AddComponent<Body>();
+    SceneObject& item = world.CreateObject("Item", &canvas);
+    item.AddComponent<Body>().head = Handle<SceneObject>(canvas);
+    item.AddComponent<Follower>().target = Handle<Body>(shared);
+
+    auto snapshot = Template::FromObject(item, types);
+    ASSERT_NE(snapshot, nullptr);
+    SceneObject* copy = snapshot->Instantiate(world, &canvas);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Body>()->head.Get(), &canvas);
+    EXPECT_EQ(copy->GetComponent<Follower>()->target.Get(), &shared);
+
+    // Once the outside target is gone, a further copy reports the reference it cannot bind.
+    world.Destroy(shared);
+    Frame();
+    ScopedCapture capture;
+    EXPECT_EQ(snapshot->Instantiate(world, &canvas), nullptr);
+    EXPECT_TRUE(capture->Contains(LogLevel::Error, "field 'Target': no object or component at '@"));
+}
+
 struct Broken {
     const char* name;
     const char* path;
@@ -101,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TemplateFailures,
                          testing::Values(Broken{"BadReference",
                                                 "Templates/BadReference",
                                                 {"Templates/BadReference.json", "object 'Broken/Inner'",
-                                                 "field 'Target", "Broken/Missing:Tests.Body"}},
+                                                 "field 'Target'", "at 'Broken/Missing:Tests.Body'"}},
                                          Broken{"BadField",
                                                 "Templates/BadField",
                                                 {"Templates/BadField.json", "object 'Broken/Inner'",

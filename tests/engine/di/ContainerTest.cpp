@@ -50,15 +50,16 @@ struct TimeController : Traced, IStartable, ITickable {
 struct TradeController : Traced, IStartable, IAsyncStartable, IFixedTickable, ILateTickable, ITickable {
     explicit TradeController(Container& c) : Traced(c, "Trade"), time(c.Resolve<TimeController>()) { Made(); }
     void Start() override { trace.push_back("start Trade"); }
-    void StartAsync(LifetimeRef scope) override {
+    Task<> StartAsync(CancellationToken cancellation) override {
         trace.push_back("async Trade");
-        scopeLife = scope;
+        scopeCancellation = cancellation;
+        co_return;
     }
     void Tick() override { trace.push_back("tick Trade"); }
     void FixedTick() override { trace.push_back("fixed Trade"); }
     void LateTick() override { trace.push_back("late Trade"); }
     TimeController& time;
-    LifetimeRef scopeLife;
+    CancellationToken scopeCancellation;
 };
 struct LocationController : Traced, IStartable, ITickable {
     explicit LocationController(Container& c)
@@ -117,8 +118,10 @@ TEST_F(ContainerTest, AThreeLevelTreeResolvesStartsTicksAndDisposesInOrder) {
 
     trace.clear();
     LifetimeRef controllerLife = controllerScope->Life();
-    EXPECT_TRUE(controllerScope->Resolve<TradeController>().scopeLife.IsAlive());
+    CancellationToken cancellation = controllerScope->Resolve<TradeController>().scopeCancellation;
+    EXPECT_FALSE(cancellation.IsCancellationRequested());
     dataScope->Dispose();
+    EXPECT_TRUE(cancellation.IsCancellationRequested());
     EXPECT_EQ(trace, (Trace{"dispose Location", "dispose Trade", "dispose Time", "dispose Storage"}));
     EXPECT_FALSE(controllerLife.IsAlive());
     EXPECT_TRUE(locationScope->IsDisposed());
@@ -281,8 +284,12 @@ TEST_F(ContainerTest, InjectsExistingObjectsAndServicesThatAskForIt) {
 }
 
 TEST_F(ContainerTest, AFailingEntryPointIsLoggedAndTheOthersRunOn) {
-    struct Failing : IStartable, ITickable {
+    struct Failing : IStartable, IAsyncStartable, ITickable {
         void Start() override { throw std::runtime_error("no start"); }
+        Task<> StartAsync(CancellationToken) override {
+            throw std::runtime_error("no async start");
+            co_return;
+        }
         void Tick() override { throw std::runtime_error("no tick"); }
     };
     struct Fine : ITickable {
@@ -298,6 +305,7 @@ TEST_F(ContainerTest, AFailingEntryPointIsLoggedAndTheOthersRunOn) {
     EXPECT_EQ(scope->Resolve<Fine>().ticks, 1);
     EXPECT_TRUE(capture->Contains(LogLevel::Exception, "no start"));
     EXPECT_TRUE(capture->Contains(LogLevel::Exception, "no tick"));
+    EXPECT_TRUE(capture->Contains(LogLevel::Exception, "no async start"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInjectable.h"
 #include "engine/di/ITickable.h"
@@ -12,6 +13,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/objects/World.h"
+#include "engine/reflect/TypeRegistry.h"
 
 using namespace bw::engine;
 
@@ -99,6 +101,45 @@ TEST_F(LifetimeScopeTest, AQueuedParentServesAScopeWithoutParentObject) {
     EXPECT_EQ(scope->ParentScope(), &controller);
     EXPECT_EQ(scope->GetContainer()->Parent(), controller.GetContainer());
     EXPECT_EQ(MakeScope("Other", nullptr, "other").ParentScope(), nullptr);
+}
+
+// A scope made from a template: it builds only once injected, as scopes that wait for something do.
+class WaitingScope : public LifetimeScope, public IInjectable {
+public:
+    WaitingScope() { SetAutoRun(false); }
+    void Inject(Container& parent) override {
+        injectedBy = &parent;
+        Build();
+    }
+    Container* injectedBy = nullptr;
+
+protected:
+    void Configure(ContainerBuilder& builder) override {
+        builder.Register<Widget>([](Container&) { return std::make_unique<Widget>(); });
+    }
+};
+
+TEST_F(LifetimeScopeTest, CopiesOfTemplatesBecomeChildScopesAndAreInjected) {
+    TypeRegistry types;
+    types.Register<WaitingScope>("Tests.WaitingScope").Base<LifetimeScope>();
+    types.Register<Widget>("Tests.Widget").Base<Component>();
+    auto source = Template::Parse(
+        {{"name", "ControllerScope"},
+         {"components", {{{"$type", "Tests.WaitingScope"}}}},
+         {"children", {{{"name", "Loading"}, {"components", {{{"$type", "Tests.Widget"}}}}}}}},
+        "ControllerScope.json", types);
+    ASSERT_NE(source, nullptr);
+    TestScope& remote = MakeScope("RemoteBalance", nullptr, "remote");
+
+    SceneObject* copy = remote.Instantiate(*source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), nullptr);
+    auto* scope = copy->GetComponent<WaitingScope>();
+    EXPECT_EQ(scope->injectedBy, remote.GetContainer());
+    ASSERT_TRUE(scope->IsBuilt());
+    EXPECT_EQ(scope->GetContainer()->Parent(), remote.GetContainer());
+    EXPECT_EQ(copy->Find("Loading")->GetComponent<Widget>()->service,
+              &remote.GetContainer()->Resolve<Service>());
 }
 
 TEST_F(LifetimeScopeTest, AutoInjectedObjectsAndRegisteredComponents) {

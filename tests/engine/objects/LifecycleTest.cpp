@@ -236,3 +236,23 @@ TEST(Lifecycle, ExceptionInOneComponentDoesNotStopTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifecycle, ListenersOfAnEndingLifeSeeTheTargetGoneAndMayTouchTheObject) {
+    Fixture f;
+    SceneObject& o = f.world.CreateObject("o");
+    Probe& a = f.Add(o, "A");
+    Handle<Probe> handle(a);
+    bool sawGone = false;
+    Subscription subscription = a.Life().OnEnd([&] {
+        sawGone = !handle;
+        o.AddComponent<Component>();
+    });
+    f.world.Destroy(o);
+    f.Frame();
+    EXPECT_TRUE(sawGone);
+    EXPECT_EQ(f.world.FindComponent<Component>(), nullptr);
+}
+
+}  // namespace

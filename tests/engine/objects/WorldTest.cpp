@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/log/ScopedCapture.h"
@@ -48,6 +49,30 @@ TEST_F(WorldTest, ScenesLoadAdditivelyAndUnloadAtTheEndOfTheFrame) {
     EXPECT_TRUE(handle);
     Frame();
     EXPECT_FALSE(handle);
+}
+
+TEST_F(WorldTest, DestructionAskedForByOnDestroyEndsInTheSameFrame) {
+    struct Chain : Component {
+        std::function<void()> onDestroy;
+        void OnDestroy() override {
+            if (onDestroy) onDestroy();
+        }
+    };
+    Scene& level = world.CreateScene("Level");
+    Scene& other = world.CreateScene("Other");
+    SceneObject& first = world.CreateObject("First", level);
+    SceneObject& second = world.CreateObject("Second", level);
+    SceneObject& inOther = world.CreateObject("InOther", other);
+    Handle<SceneObject> secondHandle(second), otherHandle(inOther);
+    first.AddComponent<Chain>().onDestroy = [&] {
+        world.Destroy(second);
+        world.UnloadScene(other);
+    };
+    world.UnloadScene(level);
+    Frame();
+    EXPECT_FALSE(secondHandle);
+    EXPECT_FALSE(otherHandle);
+    EXPECT_TRUE(world.LoadedScenes().empty());
 }
 
 TEST_F(WorldTest, ObjectsKeptAcrossLoadsSurviveTheUnloadOfTheirScene) {

@@ -9,7 +9,7 @@ namespace bw::engine {
 std::string DemangledName(const std::type_info& type);
 
 template <class T>
-std::string TypeName() {
+std::string DemangledName() {
     return DemangledName(typeid(T));
 }
 

@@ -1,4 +1,4 @@
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 
 #include <cxxabi.h>
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace bw::engine {
+
+// Keys the game tells apart; every other key arrives as Other.
+enum class Key { Escape, Other };
+
+// One raw event of the desktop, positions in output pixels (y down).
+struct InputEvent {
+    enum class Kind {
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        Wheel,
+        KeyDown,
+        FocusGained,
+        FocusLost,
+        Paused,  // the window was minimised: the desktop's "sent to the background"
+        Resumed,
+        LowMemory,
+        Resized,
+        Quit
+    };
+    Kind kind = Kind::MouseMove;
+    glm::vec2 position{0, 0};
+    float wheel = 0;  // notches, positive away from the user
+    Key key = Key::Other;
+};
+
+}  // namespace bw::engine

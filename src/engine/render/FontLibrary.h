@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/FontSpec.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace bw::engine {
+
+// The game's fonts (DejaVu Sans, regular and bold, Latin and Cyrillic), opened once per size. Hinting is
+// fixed so that a text measures and renders the same on every run. Needs no window: the null renderer
+// measures with the same fonts, so layout does not depend on whether anything is drawn.
+class FontLibrary {
+public:
+    explicit FontLibrary(std::filesystem::path fontDir = BW_FONT_DIR);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Nothing when the font file cannot be opened (logged once per spec).
+    TTF_Font* Get(FontSpec spec);
+    // Width and height in pixels of one line of UTF-8 text.
+    glm::ivec2 Measure(FontSpec spec, std::string_view utf8);
+    int LineHeight(FontSpec spec);
+    int Ascent(FontSpec spec);
+    // Drops every opened font with its glyphs; they are opened and filled again on next use. Rendered text
+    // and text layouts made before are stale from then on: they compare the generation.
+    void ClearGlyphs();
+    int Generation() const { return generation; }
+
+private:
+    std::filesystem::path fontDir;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    bool ttfReady;
+    int generation = 0;
+};
+
+}  // namespace bw::engine

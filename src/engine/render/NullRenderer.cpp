@@ -1,0 +1,27 @@
+#include "engine/render/NullRenderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/log/Log.h"
+
+namespace bw::engine {
+
+NullRenderer::NullRenderer(glm::ivec2 outputSize) : outputSize(outputSize) {}
+
+std::shared_ptr<Texture> NullRenderer::LoadTexture(const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+        Log::Error("Image " + file.string() + " could not be loaded: " + IMG_GetError(), "NullRenderer");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(surface->w, surface->h);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+bool NullRenderer::CaptureFrame(const std::filesystem::path& pngFile) {
+    Log::Error("A headless run has no frame to save as " + pngFile.string(), "NullRenderer");
+    return false;
+}
+
+}  // namespace bw::engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/UiComponent.h"
+
+namespace bw::engine {
+
+// Applies to its node and everything below: an alpha multiplied into their colours, whether their controls
+// are interactable, and whether their graphics take pointer hits (when not, the hit goes to what is behind).
+class CanvasGroup final : public UiComponent {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    // The groups above this one no longer count below it.
+    bool ignoreParentGroups = false;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/UiComponent.h"
+
+namespace bw::engine {
+
+// Sizes its node to what its content asks for, on each axis separately.
+class ContentSizeFitter final : public UiComponent {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/UiComponent.h"
+
+namespace bw::engine {
+
+// Overrides what a node asks of the layout group it is in; a negative value leaves that size to the
+// node's graphics and layout group. An ignored node is placed by its own rect transform.
+class LayoutElement final : public UiComponent {
+public:
+    float minWidth = -1, minHeight = -1;
+    float preferredWidth = -1, preferredHeight = -1;
+    float flexibleWidth = -1, flexibleHeight = -1;
+    bool ignoreLayout = false;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,112 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiNode.h"
+
+namespace bw::engine {
+namespace {
+
+template <class T>
+T* EnabledComponent(const UiNode& node) {
+    for (const auto& c : node.Components()) {
+        auto* t = dynamic_cast<T*>(c.get());
+        if (t && t->IsEnabled()) return t;
+    }
+    return nullptr;
+}
+
+void Override(float value, float& target) {
+    if (value >= 0) target = value;
+}
+
+}  // namespace
+
+LayoutSizes UiLayout::Sizes(UiNode& node, UiContext& context, float width) {
+    LayoutSizes sizes;
+    if (auto* group = EnabledComponent<LayoutGroup>(node)) {
+        sizes = group->Sizes(context, width);
+    } else {
+        for (const auto& c : node.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (!graphic || !graphic->IsEnabled()) continue;
+            if (auto s = graphic->Sizes(context, width)) {
+                sizes.min = glm::max(sizes.min, s->min);
+                sizes.preferred = glm::max(sizes.preferred, s->preferred);
+                sizes.flexible = glm::max(sizes.flexible, s->flexible);
+            }
+        }
+    }
+    if (auto* e = EnabledComponent<LayoutElement>(node)) {
+        Override(e->minWidth, sizes.min.x);
+        Override(e->minHeight, sizes.min.y);
+        Override(e->preferredWidth, sizes.preferred.x);
+        Override(e->preferredHeight, sizes.preferred.y);
+        Override(e->flexibleWidth, sizes.flexible.x);
+        Override(e->flexibleHeight, sizes.flexible.y);
+    }
+    sizes.preferred = glm::max(sizes.preferred, sizes.min);
+    return sizes;
+}
+
+void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
+    const UiNode* parent = node.parent;
+    const RectF parentRect = parent ? parent->layoutRect : rootRect;
+    RectTransform& rect = node.rect;
+
+    if (auto* fitter = EnabledComponent<ContentSizeFitter>(node)) {
+        using Fit = ContentSizeFitter::FitMode;
+        const glm::vec2 span = parentRect.Size() * (rect.anchorMax - rect.anchorMin);
+        if (fitter->horizontalFit != Fit::Unconstrained) {
+            const LayoutSizes s = Sizes(node, context, rect.Compute(parentRect).w);
+            rect.sizeDelta.x = (fitter->horizontalFit == Fit::MinSize ? s.min.x : s.preferred.x) - span.x;
+        }
+        if (fitter->verticalFit != Fit::Unconstrained) {
+            const LayoutSizes s = Sizes(node, context, rect.Compute(parentRect).w);
+            rect.sizeDelta.y = (fitter->verticalFit == Fit::MinSize ? s.min.y : s.preferred.y) - span.y;
+        }
+    }
+
+    node.layoutRect = rect.Compute(parentRect);
+    const glm::vec2 parentScale = parent ? parent->worldScale : glm::vec2(1);
+    const glm::vec2 parentOffset = parent ? parent->worldOffset : glm::vec2(0);
+    const glm::vec2 pivot = node.layoutRect.Min() + node.layoutRect.Size() * rect.pivot;
+    node.worldScale = parentScale * rect.localScale;
+    node.worldOffset = parentScale * pivot * (glm::vec2(1) - rect.localScale) + parentOffset;
+
+    node.alpha = parent ? parent->alpha : 1.0f;
+    node.blocksRaycasts = parent ? parent->blocksRaycasts : true;
+    node.groupsInteractable = parent ? parent->groupsInteractable : true;
+    if (auto* group = EnabledComponent<CanvasGroup>(node)) {
+        if (group->ignoreParentGroups) {
+            node.alpha = group->alpha;
+            node.blocksRaycasts = group->blocksRaycasts;
+            node.groupsInteractable = group->interactable;
+        } else {
+            node.alpha *= group->alpha;
+            node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+            node.groupsInteractable = node.groupsInteractable && group->interactable;
+        }
+    }
+    node.clip = parent ? parent->clip : std::nullopt;
+    if (parent && EnabledComponent<RectMask>(*parent)) {
+        const RectF mask = parent->WorldRect();
+        node.clip = parent->clip ? parent->clip->Intersect(mask) : mask;
+    }
+
+    if (auto* group = EnabledComponent<LayoutGroup>(node)) group->Arrange(context);
+    for (const auto& child : node.children) {
+        if (child->active) Layout(*child, context, rootRect);
+    }
+    for (const auto& c : node.components) {
+        if (c->IsEnabled()) c->AfterLayout(context);
+    }
+}
+
+}  // namespace bw::engine

@@ -1,0 +1,78 @@
+#include "engine/ui/UiNode.h"
+
+#include <algorithm>
+
+namespace bw::engine {
+
+bool UiComponent::IsActiveAndEnabled() const {
+    return enabled && node && node->IsActiveInHierarchy();
+}
+
+UiNode::UiNode(std::string name) : name(std::move(name)) {}
+
+UiNode::~UiNode() {
+    // Children and components go first, while their parent is still whole.
+    children.clear();
+    components.clear();
+}
+
+UiNode& UiNode::AddChild(std::string childName) {
+    auto child = std::make_unique<UiNode>(std::move(childName));
+    child->parent = this;
+    children.push_back(std::move(child));
+    return *children.back();
+}
+
+void UiNode::RemoveChild(UiNode& child) {
+    std::erase_if(children, [&](const auto& c) { return c.get() == &child; });
+}
+
+bool UiNode::SetParent(UiNode& newParent) {
+    for (const UiNode* n = &newParent; n; n = n->parent) {
+        if (n == this) return false;
+    }
+    if (!parent) return false;
+    auto& siblings = parent->children;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<UiNode> self = std::move(*it);
+    siblings.erase(it);
+    parent = &newParent;
+    newParent.children.push_back(std::move(self));
+    return true;
+}
+
+int UiNode::SiblingIndex() const {
+    if (!parent) return 0;
+    const auto& siblings = parent->children;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void UiNode::SetSiblingIndex(int index) {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const int target = index < 0 || index > last ? last : index;
+    const int current = SiblingIndex();
+    if (target == current) return;
+    std::unique_ptr<UiNode> self = std::move(siblings[static_cast<size_t>(current)]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + target, std::move(self));
+}
+
+UiNode* UiNode::Find(const std::string& nodeName) {
+    if (name == nodeName) return this;
+    for (const auto& child : children) {
+        if (UiNode* found = child->Find(nodeName)) return found;
+    }
+    return nullptr;
+}
+
+RectF UiNode::WorldRect() const {
+    return RectF::FromMinMax(ToWorld(layoutRect.Min()), ToWorld(layoutRect.Max()));
+}
+
+}  // namespace bw::engine

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Lifetime.h"
+#include "engine/render/RectF.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponent.h"
+
+namespace bw::engine {
+
+// One element of the retained UI tree: a name, an active flag, a rect transform, child nodes and
+// components, all owned by the node. Its Lifetime ends when it is destroyed, which ends the tweens and
+// listeners linked to it. The UI root fills in the frame's computed state before drawing.
+class UiNode {
+public:
+    explicit UiNode(std::string name = "Node");
+    ~UiNode();
+    UiNode(const UiNode&) = delete;
+    UiNode& operator=(const UiNode&) = delete;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    bool IsActiveSelf() const { return active; }
+    void SetActive(bool value) { active = value; }
+    bool IsActiveInHierarchy() const {
+        return active && !destroyRequested && (!parent || parent->IsActiveInHierarchy());
+    }
+    RectTransform& Rect() { return rect; }
+    const RectTransform& Rect() const { return rect; }
+    LifetimeRef Life() const { return lifetime.Ref(); }
+
+    UiNode& AddChild(std::string childName);
+    // Destroys a child with its subtree and components at once (not while the tree is being updated).
+    void RemoveChild(UiNode& child);
+    // Destroys this node at the end of the UI root's next update; until then it is inactive. Safe from
+    // inside the node's own handlers.
+    void Destroy() { destroyRequested = true; }
+    bool IsDestroyRequested() const { return destroyRequested; }
+    // Moves this node with its subtree under another parent (keeping its rect transform), as last child.
+    // Not to a node of its own subtree.
+    bool SetParent(UiNode& newParent);
+    int SiblingIndex() const;
+    // Moves this node among its siblings: later siblings draw on top.
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    UiNode* Parent() const { return parent; }
+    const std::vector<std::unique_ptr<UiNode>>& Children() const { return children; }
+    // The first node of this name in the subtree, this one included (depth first).
+    UiNode* Find(const std::string& nodeName);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        component->node = this;
+        components.push_back(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const UiNode* n = this; n; n = n->parent) {
+            if (T* t = n->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<UiComponent>>& Components() const { return components; }
+
+    // The frame's computed placement: the rectangle in canvas units (y up, before scaling) and the
+    // transform from it to the canvas (scale, then offset), which includes the scales of every ancestor.
+    const RectF& LayoutRect() const { return layoutRect; }
+    RectF WorldRect() const;
+    glm::vec2 WorldScale() const { return worldScale; }
+    glm::vec2 ToWorld(glm::vec2 layoutPoint) const { return layoutPoint * worldScale + worldOffset; }
+    glm::vec2 ToLayout(glm::vec2 worldPoint) const { return (worldPoint - worldOffset) / worldScale; }
+    float Alpha() const { return alpha; }
+    bool BlocksRaycasts() const { return blocksRaycasts; }
+    bool GroupsInteractable() const { return groupsInteractable; }
+    const std::optional<RectF>& Clip() const { return clip; }
+
+private:
+    friend class UiRoot;
+    friend class UiLayout;
+    std::string name;
+    bool active = true;
+    bool destroyRequested = false;
+    RectTransform rect;
+    UiNode* parent = nullptr;
+    std::vector<std::unique_ptr<UiNode>> children;
+    std::vector<std::unique_ptr<UiComponent>> components;
+    Lifetime lifetime;
+
+    RectF layoutRect;
+    glm::vec2 worldScale{1, 1};
+    glm::vec2 worldOffset{0, 0};
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool groupsInteractable = true;
+    std::optional<RectF> clip;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,206 @@
+#include "engine/ui/UiRoot.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/MeshEffect.h"
+#include "engine/ui/UiLayout.h"
+
+namespace bw::engine {
+namespace {
+
+Canvas* OverridingCanvas(const UiNode& node) {
+    Canvas* canvas = node.GetComponent<Canvas>();
+    return canvas && canvas->IsEnabled() && canvas->overrideSorting ? canvas : nullptr;
+}
+
+}  // namespace
+
+UiRoot::UiRoot(FontLibrary& fonts, const SpriteLibrary* sprites) : fonts(fonts), sprites(sprites) {}
+
+UiNode& UiRoot::AddCanvas(std::string name, int sortingOrder) {
+    auto node = std::make_unique<UiNode>(std::move(name));
+    node->Rect().Stretch();
+    node->AddComponent<Canvas>().sortingOrder = sortingOrder;
+    roots.push_back(std::move(node));
+    return *roots.back();
+}
+
+void UiRoot::RemoveRoot(UiNode& root) {
+    std::erase_if(roots, [&](const auto& r) { return r.get() == &root; });
+}
+
+UiNode& UiRoot::AttachRoot(std::unique_ptr<UiNode> root) {
+    roots.push_back(std::move(root));
+    return *roots.back();
+}
+
+std::unique_ptr<UiNode> UiRoot::DetachRoot(UiNode& root) {
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &root; });
+    if (it == roots.end()) return nullptr;
+    std::unique_ptr<UiNode> detached = std::move(*it);
+    roots.erase(it);
+    return detached;
+}
+
+float UiRoot::ScaleOf(const UiNode& node) const {
+    const UiNode* top = &node;
+    while (top->Parent()) top = top->Parent();
+    const Canvas* canvas = top->GetComponent<Canvas>();
+    return canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
+}
+
+UiContext UiRoot::ContextFor(const UiNode& root, IRenderer* renderer) {
+    UiContext context{fonts, sprites};
+    context.scale = ScaleOf(root);
+    context.screenSize = glm::vec2(screen.Size());
+    context.renderer = renderer;
+    return context;
+}
+
+UiNode* UiRoot::Find(const std::string& name) const {
+    for (const auto& root : roots) {
+        if (UiNode* found = root->Find(name)) return found;
+    }
+    return nullptr;
+}
+
+void UiRoot::Lifecycle(UiNode& node, UiContext& context) {
+    // Components added while this runs are met next frame.
+    const size_t count = node.components.size();
+    for (size_t i = 0; i < count; ++i) {
+        UiComponent& c = *node.components[i];
+        const bool active = c.IsActiveAndEnabled();
+        try {
+            if (active != c.wasActive) {
+                c.wasActive = active;
+                if (active) {
+                    c.OnEnable();
+                } else {
+                    c.OnDisable();
+                }
+            }
+            if (active) c.Update(context);
+        } catch (...) {
+            Log::Exception(std::current_exception(), node.Name());
+        }
+    }
+    for (size_t i = 0; i < node.children.size(); ++i) Lifecycle(*node.children[i], context);
+}
+
+void UiRoot::Sweep(UiNode& node) {
+    std::erase_if(node.children, [](const auto& c) { return c->destroyRequested; });
+    for (const auto& child : node.children) Sweep(*child);
+}
+
+void UiRoot::Update(double unscaledDelta) {
+    std::erase_if(roots, [](const auto& r) { return r->destroyRequested; });
+    for (const auto& root : roots) Sweep(*root);
+    const glm::vec2 size(screen.Size());
+    for (const auto& root : roots) {
+        Canvas* canvas = root->GetComponent<Canvas>();
+        const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
+        if (canvas && scaler && scaler->IsEnabled()) canvas->scaleFactor = scaler->ScaleFor(size);
+    }
+    // Layout before the updates, so that controls see this frame's canvas groups, and after them, so that
+    // what they moved is drawn where it now is.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < roots.size(); ++i) {
+            UiNode& root = *roots[i];
+            UiContext context = ContextFor(root);
+            context.unscaledDelta = unscaledDelta;
+            if (pass == 1) Lifecycle(root, context);
+            if (!root.IsActiveSelf()) continue;
+            UiLayout::Layout(root, context, {0, 0, size.x / context.scale, size.y / context.scale});
+        }
+    }
+    std::erase_if(roots, [](const auto& r) { return r->destroyRequested; });
+    for (const auto& root : roots) Sweep(*root);
+}
+
+std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
+    std::vector<CanvasEntry> entries;
+    for (const auto& root : roots) {
+        if (!root->IsActiveSelf()) continue;
+        const Canvas* canvas = root->GetComponent<Canvas>();
+        const float scale = ScaleOf(*root);
+        entries.push_back({root.get(), canvas ? canvas->sortingOrder : 0, scale});
+        // Nested canvases that override sorting are drawn in their own place in the order.
+        std::vector<UiNode*> stack;
+        for (auto it = root->children.rbegin(); it != root->children.rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            UiNode* node = stack.back();
+            stack.pop_back();
+            if (!node->IsActiveSelf() || node->IsDestroyRequested()) continue;
+            if (const Canvas* nested = OverridingCanvas(*node))
+                entries.push_back({node, nested->sortingOrder, scale});
+            for (auto it = node->children.rbegin(); it != node->children.rend(); ++it)
+                stack.push_back(it->get());
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
+    return entries;
+}
+
+void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip) {
+    if (!node.IsActiveSelf() || node.destroyRequested || (!isEntry && OverridingCanvas(node))) return;
+    std::vector<MeshEffect*> effects;
+    for (const auto& c : node.components) {
+        auto* effect = dynamic_cast<MeshEffect*>(c.get());
+        if (effect && effect->IsEnabled()) effects.push_back(effect);
+    }
+    for (const auto& c : node.components) {
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (!graphic || !graphic->IsEnabled()) continue;
+        if (node.clip != currentClip) {
+            currentClip = node.clip;
+            context.renderer->SetClip(node.clip ? std::optional<RectF>(context.ToScreen(*node.clip))
+                                                : std::nullopt);
+        }
+        if (node.clip && !node.clip->Overlaps(node.WorldRect())) continue;
+        if (effects.empty()) {
+            graphic->Draw(context, context.ToScreen(node.WorldRect()), node.alpha);
+        } else {
+            graphic->DrawAsMesh(context, context.ToScreen(node.WorldRect()), node.alpha, effects);
+        }
+    }
+    for (const auto& child : node.children) DrawNode(*child, context, false, currentClip);
+}
+
+void UiRoot::Render(IRenderer& renderer) {
+    for (const CanvasEntry& entry : CanvasOrder()) {
+        UiContext context = ContextFor(*entry.node, &renderer);
+        std::optional<RectF> clip;
+        renderer.SetClip(std::nullopt);
+        DrawNode(*entry.node, context, true, clip);
+    }
+    renderer.SetClip(std::nullopt);
+}
+
+void UiRoot::HitNode(UiNode& node, glm::vec2 point, bool isEntry, std::vector<Graphic*>& hits) {
+    if (!node.IsActiveSelf() || node.destroyRequested || (!isEntry && OverridingCanvas(node))) return;
+    for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
+        HitNode(**it, point, false, hits);
+    if (!node.blocksRaycasts) return;
+    if (node.clip && !node.clip->Contains(point)) return;
+    if (!node.WorldRect().Contains(point)) return;
+    for (auto it = node.components.rbegin(); it != node.components.rend(); ++it) {
+        auto* graphic = dynamic_cast<Graphic*>(it->get());
+        if (graphic && graphic->IsEnabled() && graphic->raycastTarget) hits.push_back(graphic);
+    }
+}
+
+std::vector<Graphic*> UiRoot::RaycastAll(glm::vec2 screenPoint) {
+    std::vector<Graphic*> hits;
+    const auto entries = CanvasOrder();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const UiContext context = ContextFor(*it->node);
+        HitNode(*it->node, context.ToCanvas(screenPoint), true, hits);
+    }
+    return hits;
+}
+
+}  // namespace bw::engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenInfo.h"
+#include "engine/ui/UiContext.h"
+#include "engine/ui/UiNode.h"
+
+namespace bw::engine {
+
+// Holds the UI's root nodes (each a canvas over the screen) and runs its frame: the components' life cycle
+// and updates, the layout pass, drawing in canvas order, and pointer hit tests front to back.
+class UiRoot {
+public:
+    explicit UiRoot(FontLibrary& fonts, const SpriteLibrary* sprites = nullptr);
+    UiRoot(const UiRoot&) = delete;
+    UiRoot& operator=(const UiRoot&) = delete;
+
+    // A root canvas stretched over the screen.
+    UiNode& AddCanvas(std::string name, int sortingOrder = 0);
+    void RemoveRoot(UiNode& root);
+    // Hands a tree made elsewhere (a screen template, a scene object's canvas) to the root, and takes it
+    // back: the owner of a screen can keep its tree while it is not shown.
+    UiNode& AttachRoot(std::unique_ptr<UiNode> root);
+    std::unique_ptr<UiNode> DetachRoot(UiNode& root);
+    const std::vector<std::unique_ptr<UiNode>>& Roots() const { return roots; }
+    ScreenInfo& Screen() { return screen; }
+    const ScreenInfo& Screen() const { return screen; }
+    void SetSprites(const SpriteLibrary* library) { sprites = library; }
+
+    void Update(double unscaledDelta);
+    void Render(IRenderer& renderer);
+
+    // The graphics under a screen point that take hits, the front one first.
+    std::vector<Graphic*> RaycastAll(glm::vec2 screenPoint);
+    // The pixels per canvas unit of the root canvas above the node.
+    float ScaleOf(const UiNode& node) const;
+    UiContext ContextFor(const UiNode& root, IRenderer* renderer = nullptr);
+    // The first node of this name in any root, in root order.
+    UiNode* Find(const std::string& name) const;
+
+private:
+    struct CanvasEntry {
+        UiNode* node;
+        int order;
+        float scale;
+    };
+    std::vector<CanvasEntry> CanvasOrder() const;
+    void Lifecycle(UiNode& node, UiContext& context);
+    static void Sweep(UiNode& node);
+    void DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip);
+    void HitNode(UiNode& node, glm::vec2 canvasPoint, bool isEntry, std::vector<Graphic*>& hits);
+
+    FontLibrary& fonts;
+    const SpriteLibrary* sprites;
+    ScreenInfo screen;
+    std::vector<std::unique_ptr<UiNode>> roots;
+};
+
+}  // namespace bw::engine

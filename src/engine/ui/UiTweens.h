@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiNode.h"
+
+namespace bw::engine {
+
+// Tweens of UI elements, each linked to its node's life so that it ends when the node is destroyed.
+namespace UiTweens {
+
+std::shared_ptr<Tweener<glm::vec2>> AnchoredPosition(TweenManager& tweens, UiNode& node, glm::vec2 to,
+                                                     double seconds);
+std::shared_ptr<Tweener<glm::vec2>> SizeDelta(TweenManager& tweens, UiNode& node, glm::vec2 to,
+                                              double seconds);
+std::shared_ptr<Tweener<glm::vec2>> Scale(TweenManager& tweens, UiNode& node, glm::vec2 to, double seconds);
+std::shared_ptr<Tweener<Color>> GraphicColor(TweenManager& tweens, Graphic& graphic, Color to,
+                                             double seconds);
+std::shared_ptr<Tweener<float>> GroupAlpha(TweenManager& tweens, CanvasGroup& group, float to,
+                                           double seconds);
+
+}  // namespace UiTweens
+}  // namespace bw::engine

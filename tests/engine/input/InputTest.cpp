@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+
+using namespace bw::engine;
+
+namespace {
+
+// Records the gestures in order as short words.
+struct Recorder {
+    explicit Recorder(Input& input) {
+        subs.push_back(input.OnPointerDown.Connect([this](const PointerEvent&) { log.push_back("down"); }));
+        subs.push_back(input.OnBeginDrag.Connect([this](const PointerEvent& e) {
+            log.push_back("begin");
+            beginAt = e.position;
+        }));
+        subs.push_back(input.OnDrag.Connect([this](const PointerEvent& e) {
+            log.push_back("drag");
+            dragged += e.delta;
+        }));
+        subs.push_back(input.OnEndDrag.Connect([this](const PointerEvent&) { log.push_back("end"); }));
+        subs.push_back(input.OnPointerUp.Connect([this](const PointerEvent&) { log.push_back("up"); }));
+        subs.push_back(input.OnClick.Connect([this](const PointerEvent&) { log.push_back("click"); }));
+        subs.push_back(input.OnBack.Connect([this] { log.push_back("back"); }));
+        subs.push_back(input.OnAnyKey.Connect([this](Key) { log.push_back("key"); }));
+        subs.push_back(input.OnPinchZoom.Connect([this](float f, glm::vec2) { zoom *= f; }));
+    }
+    std::vector<std::string> log;
+    std::vector<Subscription> subs;
+    glm::vec2 beginAt{0, 0};
+    glm::vec2 dragged{0, 0};
+    float zoom = 1;
+};
+
+void RunAll(Input& input, ScriptedInputSource& script) {
+    while (!script.IsEmpty()) input.Update();
+}
+
+}  // namespace
+
+TEST(Input, TapIsAClickAndALongMoveIsADragWithoutClick) {
+    struct Case {
+        const char* name;
+        glm::vec2 to;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"tap", {100, 100}, {"down", "up", "click"}},
+        {"wobble under the threshold", {106, 104}, {"down", "up", "click"}},
+        {"drag", {100, 160}, {"down", "begin", "drag", "drag", "drag", "drag", "end", "up"}},
+    };
+    for (const auto& c : cases) {
+        ScriptedInputSource script;
+        Input input(script);
+        Recorder rec(input);
+        script.Drag({100, 100}, c.to, 4);
+        RunAll(input, script);
+        EXPECT_EQ(rec.log, c.expected) << c.name;
+        EXPECT_FALSE(input.IsPressed());
+    }
+}
+
+TEST(Input, DragStartsAtThePressSoNothingJumpsByTheThreshold) {
+    ScriptedInputSource script;
+    Input input(script);
+    Recorder rec(input);
+    script.Drag({50, 50}, {50, 130}, 8);
+    RunAll(input, script);
+    EXPECT_EQ(rec.beginAt, glm::vec2(50, 50));
+    EXPECT_FLOAT_EQ(rec.dragged.y, 80);
+}
+
+TEST(Input, WheelPinchesAndKeysReportBackAndAnyKey) {
+    ApplicationEvents app;
+    ScriptedInputSource script;
+    Input input(script, &app);
+    Recorder rec(input);
+    script.Wheel(2, {10, 10}).Wheel(-1, {10, 10});
+    script.KeyDown(Key::Escape).KeyDown(Key::Other).NextFrame();
+    int lowMemory = 0;
+    auto sub = app.OnLowMemory.Connect([&] { ++lowMemory; });
+    script.Add({InputEvent::Kind::FocusLost})
+        .Add({InputEvent::Kind::Paused})
+        .Add({InputEvent::Kind::LowMemory});
+    script.Add({InputEvent::Kind::Quit}).NextFrame();
+    RunAll(input, script);
+    EXPECT_NEAR(rec.zoom, Input::WheelZoomStep, 1e-5f);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"key", "back", "key"}));
+    EXPECT_FALSE(app.HasFocus());
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_EQ(lowMemory, 1);
+    EXPECT_TRUE(app.IsQuitRequested());
+}

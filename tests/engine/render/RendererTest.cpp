@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/log/ScopedCapture.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+
+using namespace bw::engine;
+
+namespace {
+
+const std::filesystem::path Sprites = std::filesystem::path(BW_TEST_DATA_DIR) / "ui" / "sprites";
+
+struct Pixel {
+    uint8_t r, g, b, a;
+};
+
+Pixel PixelAt(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(p), s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+}  // namespace
+
+TEST(SdlRenderer, OffscreenFrameDrawsShapesSpritesMeshesAndTextIntoThePng) {
+    auto renderer = SdlRenderer::CreateOffscreen({64, 48});
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->OutputSize(), glm::ivec2(64, 48));
+    auto texture = renderer->LoadTexture(Sprites / "panel.png");
+    ASSERT_TRUE(texture);
+    const Sprite panel{"panel", texture, {0, 0, 8, 8}};
+
+    renderer->BeginFrame(Color::Black());
+    renderer->FillRect({0, 0, 16, 16}, Color{1, 0, 0, 1});
+    renderer->DrawSprite(panel, {16, 0, 16, 16}, Color{0, 1, 0, 1});
+    const Vertex triangle[] = {
+        {{32, 0}, Color{0, 0, 1, 1}}, {{64, 0}, Color{0, 0, 1, 1}}, {{32, 32}, Color{0, 0, 1, 1}}};
+    const int indices[] = {0, 1, 2};
+    renderer->DrawGeometry(nullptr, triangle, indices);
+    renderer->DrawText("Жж", FontSpec{20, true}, {0, 20}, Color::White());
+    EXPECT_EQ(renderer->DrawCount(), 4);
+
+    const auto file = std::filesystem::path(BW_BINARY_DIR) / "renderer_offscreen.png";
+    ASSERT_TRUE(renderer->CaptureFrame(file));
+    renderer->Present();
+
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    const Pixel red = PixelAt(rgba, 8, 8);
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.g, 0);
+    // The sprite's white inside tinted green, its grey border darker.
+    EXPECT_EQ(PixelAt(rgba, 24, 8).g, 255);
+    EXPECT_EQ(PixelAt(rgba, 24, 8).r, 0);
+    EXPECT_EQ(PixelAt(rgba, 40, 4).b, 255);
+    EXPECT_EQ(PixelAt(rgba, 60, 30).b, 0);  // outside the triangle
+    int lit = 0;
+    for (int y = 20; y < 44; ++y) {
+        for (int x = 0; x < 30; ++x) lit += PixelAt(rgba, x, y).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 40);  // the Cyrillic glyphs were drawn
+    SDL_FreeSurface(rgba);
+}
+
+TEST(NullRenderer, KnowsTextureAndTextSizesButHasNoPixels) {
+    NullRenderer null({320, 480});
+    auto offscreen = SdlRenderer::CreateOffscreen({8, 8});
+    ASSERT_TRUE(offscreen);
+    auto texture = null.LoadTexture(Sprites / "coin.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 16);
+    EXPECT_EQ(texture->Native(), nullptr);
+    const FontSpec font{18, false};
+    EXPECT_EQ(null.Fonts().Measure(font, "Brightward Lane"),
+              offscreen->Fonts().Measure(font, "Brightward Lane"));
+    EXPECT_GT(null.Fonts().Measure(font, "Брайтвард").x, 0);
+
+    ScopedCapture capture;
+    EXPECT_FALSE(null.LoadTexture(Sprites / "missing.png"));
+    EXPECT_FALSE(null.CaptureFrame(std::filesystem::path(BW_BINARY_DIR) / "null.png"));
+    EXPECT_EQ(capture->Entries().size(), 2u);
+}
+
+TEST(Color, ParsesHexTexts) {
+    struct Case {
+        const char* text;
+        std::optional<Color> expected;
+    };
+    const Case cases[] = {
+        {"#FF0000", Color{1, 0, 0, 1}},
+        {"00ff0080", Color::FromBytes(0, 255, 0, 128)},
+        {"#12345", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Color::FromHex(c.text), c.expected) << c.text;
+}

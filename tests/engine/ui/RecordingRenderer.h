@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/NullRenderer.h"
+
+namespace bw::engine::test {
+
+// Keeps every draw of a frame in order, as "fill", "sprite:NAME" or "text:TEXT", with its rectangle.
+class RecordingRenderer final : public IRenderer {
+public:
+    struct Draw {
+        std::string what;
+        RectF rect;
+        Color color;
+    };
+
+    glm::ivec2 OutputSize() const override { return null.OutputSize(); }
+    std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override {
+        return null.LoadTexture(file);
+    }
+    FontLibrary& Fonts() override { return null.Fonts(); }
+    void BeginFrame(Color) override { draws.clear(); }
+    void DrawSprite(const Sprite& s, const RectF& dst, Color tint) override {
+        draws.push_back({"sprite:" + s.name, dst, tint});
+    }
+    void FillRect(const RectF& rect, Color color) override { draws.push_back({"fill", rect, color}); }
+    void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>) override {
+        draws.push_back({"mesh", {}, {}});
+    }
+    void DrawText(std::string_view utf8, FontSpec, glm::vec2 p, Color color) override {
+        draws.push_back({"text:" + std::string(utf8), {p.x, p.y, 0, 0}, color});
+    }
+    void SetClip(std::optional<RectF>) override {}
+    bool CaptureFrame(const std::filesystem::path&) override { return false; }
+    void Present() override {}
+    int DrawCount() const override { return static_cast<int>(draws.size()); }
+
+    std::vector<Draw> draws;
+
+private:
+    NullRenderer null;
+};
+
+}  // namespace bw::engine::test

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "WidgetScreen.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiEventSystem.h"
+
+using namespace bw::engine;
+using bw::engine::test::WidgetScreen;
+
+namespace {
+
+const std::filesystem::path Reference =
+    std::filesystem::path(BW_TEST_DATA_DIR) / "ui" / "widgets_reference.png";
+
+// Every channel of every pixel within tolerance, but for a few stray anti-aliased pixels.
+void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesystem::path& expectedFile) {
+    SDL_Surface* a = IMG_Load(actualFile.string().c_str());
+    SDL_Surface* e = IMG_Load(expectedFile.string().c_str());
+    ASSERT_TRUE(a && e) << IMG_GetError();
+    SDL_Surface* actual = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(e, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(e);
+    ASSERT_EQ(actual->w, expected->w);
+    ASSERT_EQ(actual->h, expected->h);
+    constexpr int Tolerance = 12;
+    int outliers = 0;
+    for (int y = 0; y < actual->h; ++y) {
+        const auto* ra = static_cast<const uint8_t*>(actual->pixels) + y * actual->pitch;
+        const auto* re = static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch;
+        for (int x = 0; x < actual->w * 4; ++x) {
+            if (std::abs(ra[x] - re[x]) > Tolerance) {
+                ++outliers;
+                x += 3 - x % 4;
+            }
+        }
+    }
+    SDL_FreeSurface(actual);
+    SDL_FreeSurface(expected);
+    EXPECT_LE(outliers, 40) << "pixels differ from " << expectedFile << ", see " << actualFile;
+}
+
+}  // namespace
+
+// Runs under Xvfb (the CTest case "ui.reference_image_under_xvfb"); skipped where there is no display.
+TEST(WindowReferenceImage, EveryWidgetKindMatchesTheCommittedImage) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run through xvfb-run)";
+    SdlRendererOptions options;
+    options.windowSize = WidgetScreen::Size;
+    options.software = true;
+    options.highDpi = false;
+    options.resizable = false;
+    auto renderer = SdlRenderer::CreateWindowed(options);
+    ASSERT_TRUE(renderer);
+    ASSERT_EQ(renderer->OutputSize(), WidgetScreen::Size);
+    WidgetScreen screen(*renderer);
+    // A scrolled list and a pressed toggle state, so that the picture shows more than the defaults.
+    screen.list->SetVerticalNormalizedPosition(0.5f);
+    screen.root->Update(0);
+
+    renderer->BeginFrame(Color::Black());
+    screen.root->Render(*renderer);
+    const auto actual = std::filesystem::path(BW_BINARY_DIR) / "widgets_actual.png";
+    ASSERT_TRUE(renderer->CaptureFrame(actual));
+    renderer->Present();
+    if (std::getenv("BW_UPDATE_REFERENCE") || !std::filesystem::exists(Reference)) {
+        std::filesystem::copy_file(actual, Reference, std::filesystem::copy_options::overwrite_existing);
+        GTEST_SKIP() << "wrote the reference image " << Reference;
+    }
+    ExpectSameImage(actual, Reference);
+}
+
+TEST(UiDriver, ClicksDragsAndReadsTheWidgetScreenHeadless) {
+    NullRenderer renderer(WidgetScreen::Size);
+    WidgetScreen screen(renderer);
+    ScriptedInputSource script;
+    Input input(script);
+    UiEventSystem events(*screen.root, input);
+    UiDriver driver(*screen.root, input, script);
+
+    EXPECT_EQ(driver.ReadText("Title"), "Ward 3 earns 120  a day");
+    EXPECT_EQ(driver.FindAll<Button>().size(), 2u);
+    ASSERT_EQ(driver.Find<Button>("PlayButton"), screen.play);
+    EXPECT_TRUE(driver.Click("PlayButton"));
+    EXPECT_TRUE(driver.Click("PlayButton"));
+    EXPECT_EQ(driver.ReadText("Counter"), "Clicks: 2");
+    EXPECT_TRUE(driver.Click("LockedButton"));
+    EXPECT_EQ(screen.lockedClicks, 0);
+    EXPECT_EQ(screen.locked->CurrentState(), SelectionState::Disabled);
+
+    EXPECT_TRUE(screen.sound->IsOn());
+    driver.Click("SoundToggle");
+    EXPECT_FALSE(screen.sound->IsOn());
+
+    driver.Drag("VolumeSlider", {150, 0});
+    EXPECT_FLOAT_EQ(screen.volume->Value(), 10);
+    EXPECT_EQ(driver.ReadText("VolumeValue"), "10/10");
+
+    // The list starts at the top; a drag upwards scrolls towards its end and never clicks a row.
+    EXPECT_FLOAT_EQ(screen.list->NormalizedPosition().y, 1);
+    driver.Drag("List", {0, -2000});
+    EXPECT_FLOAT_EQ(screen.list->NormalizedPosition().y, 0);
+    EXPECT_EQ(driver.ReadText("Row8Label"), "Patient 8");
+
+    renderer.BeginFrame(Color::Black());
+    screen.root->Render(renderer);
+    EXPECT_GT(renderer.DrawCount(), 30);
+}
