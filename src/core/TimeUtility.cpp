@@ -48,7 +48,11 @@ std::string TimeUtility::ToLocalized(engine::TimeSpan duration, std::int32_t cou
         if (trailingZeros || part > 0) strings.push_back(std::to_string(part) + Localizator::Get(key));
         total /= unitCount;
     }
-    if (strings.empty()) return "0" + Localizator::Get("Second");
+    if (strings.empty()) {
+        std::string zero(1, '0');
+        zero += Localizator::Get("Second");
+        return zero;
+    }
 
     std::reverse(strings.begin(), strings.end());
     std::string text;

@@ -9,7 +9,8 @@ namespace bw {
 // read as a date-time gives the default.
 class ReactivePreferenceDateTime final : public ReactivePreference<engine::DateTime> {
 public:
-    ReactivePreferenceDateTime(engine::Preferences& preferences, std::string key, engine::DateTime defaultValue)
+    ReactivePreferenceDateTime(engine::Preferences& preferences, std::string key,
+                               engine::DateTime defaultValue)
         : ReactivePreference(preferences, std::move(key), defaultValue) {}
 
 protected:

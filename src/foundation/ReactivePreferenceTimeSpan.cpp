@@ -1,6 +1,6 @@
 #include "foundation/ReactivePreferenceTimeSpan.h"
 
-#include <cmath>
+#include <exception>
 
 namespace bw {
 

@@ -8,7 +8,8 @@ namespace bw {
 // Stored as the total days in a 32-bit float; read back to the nearest millisecond.
 class ReactivePreferenceTimeSpan final : public ReactivePreference<engine::TimeSpan> {
 public:
-    ReactivePreferenceTimeSpan(engine::Preferences& preferences, std::string key, engine::TimeSpan defaultValue)
+    ReactivePreferenceTimeSpan(engine::Preferences& preferences, std::string key,
+                               engine::TimeSpan defaultValue)
         : ReactivePreference(preferences, std::move(key), defaultValue) {}
 
 protected:

@@ -25,7 +25,8 @@ std::string Suffix(int k) {
 }
 
 std::string Fixed(double value, int decimals, const Culture& culture) {
-    return NumberFormatter::Format(value, "F" + std::to_string(decimals), culture);
+    char format[] = {'F', static_cast<char>('0' + decimals), '\0'};  // 0 to 2 decimals
+    return NumberFormatter::Format(value, format, culture);
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ std::string DoubleExtensions::ToPostfixNotation(double value, bool trailingZeros
         const double scaled = value / std::pow(1000.0, k);
         const std::string number = trailingZeros ? Fixed(scaled, 2 - order % 3, culture)
                                                  : NumberFormatter::Format(scaled, "G3", culture);
-        return number + Suffix(k);
+        std::string result = number;
+        result += Suffix(k);
+        return result;
     }
     const double decimals = std::trunc(OrderShift - magnitude);
     if (decimals >= 3) return "0";

@@ -15,7 +15,9 @@ bool Assign(const std::optional<T>& parsed, T& value) {
     return true;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -34,9 +36,15 @@ std::string_view TrimBlanks(std::string_view text) {
 
 }  // namespace
 
-bool Is::Double(std::string_view text, double& value) { return Assign(To::Double(text), value); }
-bool Is::Float(std::string_view text, float& value) { return Assign(To::Float(text), value); }
-bool Is::Int(std::string_view text, std::int32_t& value) { return Assign(To::Int(text), value); }
+bool Is::Double(std::string_view text, double& value) {
+    return Assign(To::Double(text), value);
+}
+bool Is::Float(std::string_view text, float& value) {
+    return Assign(To::Float(text), value);
+}
+bool Is::Int(std::string_view text, std::int32_t& value) {
+    return Assign(To::Int(text), value);
+}
 
 std::optional<int> Is::EnumIndex(std::string_view text, std::span<const std::string_view> names) {
     const std::string_view name = TrimBlanks(text);

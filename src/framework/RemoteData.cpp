@@ -9,12 +9,15 @@
 
 namespace bw {
 
-
 RemoteData::RemoteData(std::string name, engine::HttpClient* http) : name(std::move(name)), http(http) {}
 
-RemoteData::~RemoteData() { lifetime.Cancel(); }
+RemoteData::~RemoteData() {
+    lifetime.Cancel();
+}
 
-void RemoteData::FetchData() { Fetch(*this, lifetime.Token()).Forget(); }
+void RemoteData::FetchData() {
+    Fetch(*this, lifetime.Token()).Forget();
+}
 
 void RemoteData::Init() {
     if (isReady) return;
@@ -43,8 +46,8 @@ RemoteData::Table RemoteData::SplitTable(std::string_view body, char separator) 
     size_t lineStart = 0;
     while (true) {
         const size_t lineEnd = body.find('\n', lineStart);
-        std::string_view line = body.substr(lineStart, lineEnd == std::string_view::npos ? body.npos
-                                                                                          : lineEnd - lineStart);
+        std::string_view line =
+            body.substr(lineStart, lineEnd == std::string_view::npos ? body.npos : lineEnd - lineStart);
         auto trimmed = [](char c) { return c == ' ' || c == '\r'; };
         while (!line.empty() && trimmed(line.front())) line.remove_prefix(1);
         while (!line.empty() && trimmed(line.back())) line.remove_suffix(1);
@@ -67,9 +70,13 @@ RemoteData::Table RemoteData::SplitTable(std::string_view body, char separator) 
     return table;
 }
 
-std::optional<std::int32_t> RemoteData::TryGetInt(std::string_view data) { return To::Int(data); }
+std::optional<std::int32_t> RemoteData::TryGetInt(std::string_view data) {
+    return To::Int(data);
+}
 
-std::optional<double> RemoteData::TryGetDouble(std::string_view data) { return To::Double(data); }
+std::optional<double> RemoteData::TryGetDouble(std::string_view data) {
+    return To::Double(data);
+}
 
 std::string RemoteData::GetTableAddress(int row, int col) {
     const std::string column = col < 0 ? "*" : std::to_string(col);
@@ -82,15 +89,23 @@ bool RemoteData::OnData(const std::string&) {
     return false;
 }
 
-void RemoteData::OnData(const Table&) { LogError("Override OnData to interpret received table"); }
+void RemoteData::OnData(const Table&) {
+    LogError("Override OnData to interpret received table");
+}
 
 std::string RemoteData::Formatted(std::string_view message) const {
     return name + ": " + std::string(message);
 }
 
-void RemoteData::Log(std::string_view message) const { engine::Log::Info(Formatted(message), name); }
-void RemoteData::LogWarning(std::string_view message) const { engine::Log::Warning(Formatted(message), name); }
-void RemoteData::LogError(std::string_view message) const { engine::Log::Error(Formatted(message), name); }
+void RemoteData::Log(std::string_view message) const {
+    engine::Log::Info(Formatted(message), name);
+}
+void RemoteData::LogWarning(std::string_view message) const {
+    engine::Log::Warning(Formatted(message), name);
+}
+void RemoteData::LogError(std::string_view message) const {
+    engine::Log::Error(Formatted(message), name);
+}
 
 void RemoteData::MarkReady(bool flag) {
     OnDataUpdate.Raise(flag);

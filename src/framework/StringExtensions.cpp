@@ -5,7 +5,9 @@
 
 namespace bw {
 
-std::string StringExtensions::ToSnakeCase(std::string_view src) { return engine::TextCase::ToSnakeCase(src); }
+std::string StringExtensions::ToSnakeCase(std::string_view src) {
+    return engine::TextCase::ToSnakeCase(src);
+}
 
 std::string StringExtensions::ToOnlyLetters(std::string_view str) {
     static const engine::Regex notLetters(R"([\W_]+|\d+)");

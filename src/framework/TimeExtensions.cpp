@@ -8,8 +8,8 @@ namespace bw {
 
 namespace {
 
-void AppendPart(std::string& buffer, long long number, std::string_view key, std::string_view internalSeparator,
-                std::string_view externalSeparator) {
+void AppendPart(std::string& buffer, long long number, std::string_view key,
+                std::string_view internalSeparator, std::string_view externalSeparator) {
     if (!buffer.empty()) buffer += externalSeparator;
     buffer += std::to_string(number);
     buffer += internalSeparator;
@@ -17,13 +17,15 @@ void AppendPart(std::string& buffer, long long number, std::string_view key, std
 }
 
 std::string Part(double total, std::string_view key, std::string_view separator) {
-    return std::to_string(static_cast<long long>(std::trunc(total))) + std::string(separator) + Localizator::Get(key);
+    return std::to_string(static_cast<long long>(std::trunc(total))) + std::string(separator) +
+           Localizator::Get(key);
 }
 
 }  // namespace
 
 std::string TimeExtensions::ToLocalized(engine::TimeSpan time, bool trailingZeroes, bool showSecond,
-                                        std::string_view internalSeparator, std::string_view externalSeparator) {
+                                        std::string_view internalSeparator,
+                                        std::string_view externalSeparator) {
     // One buffer for every call: durations are written every frame by timer texts (main thread only).
     static std::string buffer;
     buffer.clear();

@@ -2,12 +2,15 @@
 
 #include "framework/Is.h"
 #include "framework/localization/Localizator.h"
+#include "framework/localization/ReplaceAll.h"
 
 namespace bw {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -84,9 +87,7 @@ void LocalizationTable::SetGrid(const Table& grid) {
 
 std::string LocalizationTable::ReplaceNewLineTokens(std::string text) const {
     for (const std::string& token : newLineTokens) {
-        if (token.empty()) continue;
-        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1))
-            text.replace(at, token.size(), "\n");
+        if (!token.empty()) text = ReplaceAll(text, token, "\n");
     }
     return text;
 }
@@ -110,7 +111,8 @@ void LocalizationTable::Refill() {
     dictionary.clear();
     for (size_t r = 1; r < table.size(); ++r) {
         const LocalizationRow& row = table[r];
-        if (chosen < row.Values.size() && !IsBlank(row.Values[chosen])) dictionary[row.Key] = row.Values[chosen];
+        if (chosen < row.Values.size() && !IsBlank(row.Values[chosen]))
+            dictionary[row.Key] = row.Values[chosen];
     }
 }
 

@@ -21,16 +21,18 @@ constexpr std::array<std::string_view, 5> FetchBehaviourNames = {
 bool ApplySettings(const nlohmann::json& settings, LocalizationTable& table, const std::string& file) {
     try {
         if (settings.contains("dataUrl")) table.dataUrl = settings.at("dataUrl").get<std::string>();
-        if (settings.contains("debugDataUrl")) table.debugDataUrl = settings.at("debugDataUrl").get<std::string>();
+        if (settings.contains("debugDataUrl"))
+            table.debugDataUrl = settings.at("debugDataUrl").get<std::string>();
         if (settings.contains("timeout")) table.timeout = settings.at("timeout").get<int32_t>();
         if (settings.contains("newLineTokens"))
             table.newLineTokens = settings.at("newLineTokens").get<std::vector<std::string>>();
         if (settings.contains("fetchBehaviour")) {
             const nlohmann::json& behaviour = settings.at("fetchBehaviour");
-            const std::string text =
-                behaviour.is_number_integer() ? std::to_string(behaviour.get<int>()) : behaviour.get<std::string>();
+            const std::string text = behaviour.is_number_integer() ? std::to_string(behaviour.get<int>())
+                                                                   : behaviour.get<std::string>();
             if (!Is::Enum(text, table.fetchBehaviour)) {
-                engine::Log::Error("Localization table settings " + file + ": unknown fetchBehaviour " + text);
+                engine::Log::Error("Localization table settings " + file + ": unknown fetchBehaviour " +
+                                   text);
                 return false;
             }
         }
@@ -43,10 +45,12 @@ bool ApplySettings(const nlohmann::json& settings, LocalizationTable& table, con
 
 }  // namespace
 
-std::span<const std::string_view> EnumNames(FetchBehaviour) { return FetchBehaviourNames; }
+std::span<const std::string_view> EnumNames(FetchBehaviour) {
+    return FetchBehaviourNames;
+}
 
-std::vector<std::shared_ptr<LocalizationTable>> LocalizationTableLoader::LoadAll(const engine::Resources& resources,
-                                                                                 engine::HttpClient* http) {
+std::vector<std::shared_ptr<LocalizationTable>> LocalizationTableLoader::LoadAll(
+    const engine::Resources& resources, engine::HttpClient* http) {
     std::vector<std::shared_ptr<LocalizationTable>> tables;
     const std::string folder(Localizator::ResourcesFolder);
     const auto root = resources.Resolve(folder);
@@ -55,7 +59,8 @@ std::vector<std::shared_ptr<LocalizationTable>> LocalizationTableLoader::LoadAll
 
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(*root, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".tsv") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".tsv")
+            names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
 

@@ -6,6 +6,7 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Regex.h"
 #include "engine/text/Utf8.h"
+#include "framework/localization/ReplaceAll.h"
 
 namespace bw {
 
@@ -20,7 +21,9 @@ struct Localizator::State {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+}
 
 bool IsGeneralName(std::string_view name) {
     constexpr std::string_view general = "general";
@@ -54,10 +57,11 @@ std::unique_ptr<Localizator::State>& Localizator::Current() {
     return state;
 }
 
-Localizator::Session::Session(Session&& other) noexcept : active(std::exchange(other.active, false)) {}
+Localizator::Session::Session(Session&& other) noexcept : state(std::exchange(other.state, nullptr)) {}
 
 Localizator::Session::~Session() {
-    if (active) Current().reset();
+    // A session that was replaced leaves its successor running.
+    if (state && Current().get() == state) Current().reset();
 }
 
 Localizator::Session Localizator::Start(engine::Preferences& preferences,
@@ -69,7 +73,7 @@ Localizator::Session Localizator::Start(engine::Preferences& preferences,
     State& state = *Current();
     if (tables.empty()) {
         Log::Warning("Localizator: no tables exist");
-        return Session();
+        return Session(&state);
     }
     for (auto& table : tables) {
         if (!table) continue;
@@ -89,7 +93,7 @@ Localizator::Session Localizator::Start(engine::Preferences& preferences,
         Log::Info(std::string("Localizator: ") + (general ? "general" : "non-general") + " table '" + name +
                   "' is loaded with languages: " + Join(added.AvailableLanguages()));
     }
-    return Session();
+    return Session(&state);
 }
 
 Event<>& Localizator::OnLanguageChanged() {
@@ -222,10 +226,7 @@ std::string Localizator::ToCapitalized(std::string_view str) {
 }
 
 std::string Localizator::linebreak(std::string_view str) {
-    std::string text(str);
-    constexpr std::string_view tag = "<br>";
-    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) text.replace(at, tag.size(), "\n");
-    return text;
+    return ReplaceAll(str, "<br>", "\n");
 }
 
 std::vector<std::string_view> Localizator::GetAllLanguagesNames() {

@@ -21,6 +21,8 @@ namespace bw {
 // tables refill and texts redraw. No lookup fails: a miss gives the key itself and raises OnMissedKey.
 // Without a running session every lookup misses. Main thread only.
 class Localizator {
+    struct State;
+
 public:
     static constexpr std::string_view ResourcesFolder = "Localization";
     static constexpr std::string_view ForceLanguageKey = "localizatorForceLanguage";
@@ -35,14 +37,16 @@ public:
 
     private:
         friend class Localizator;
-        Session() = default;
-        bool active = true;
+        explicit Session(const State* state) : state(state) {}
+        // The state this session started; none once moved from.
+        const State* state;
     };
 
     // Takes the tables in load order (blank and repeated names are refused with a warning, a table
     // named "general" in any case becomes the general table) and initializes each. Only one session
     // at a time.
-    static Session Start(engine::Preferences& preferences, std::vector<std::shared_ptr<LocalizationTable>> tables,
+    static Session Start(engine::Preferences& preferences,
+                         std::vector<std::shared_ptr<LocalizationTable>> tables,
                          SystemLanguage deviceLanguage = DeviceLanguage());
 
     static Event<>& OnLanguageChanged();
@@ -88,7 +92,6 @@ public:
     static void ForceFetch();
 
 private:
-    struct State;
     static std::unique_ptr<State>& Current();
 };
 

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/Resources.h"
+#include "engine/log/ScopedCapture.h"
+#include "engine/net/HttpClient.h"
+#include "framework/localization/LocalizationTableLoader.h"
+#include "framework/localization/Localizator.h"
+#include "support/FrameWait.h"
+#include "support/LocalizationFixture.h"
+#include "support/LoopFixture.h"
+#include "support/TestServices.h"
+
+using namespace bw;
+using bw::engine::LogLevel;
+using bw::engine::ScopedCapture;
+using bw::test::LocalizationFixture;
+using bw::test::LoopFixture;
+using bw::test::RunFramesUntil;
+using bw::test::TestServices;
+
+TEST(LocalizationTable, KeepsRowsWithAKeyAndAText) {
+    auto table = LocalizationFixture::Table("general",
+                                            "key\ten\tru\n"
+                                            "a\t\tтекст\n"
+                                            "b\t \t\n"
+                                            "\tkeyless\t\n"
+                                            "c\n"
+                                            "d\tline\\nbreak\n");
+    ASSERT_EQ(table->Rows().size(), 3u);
+    EXPECT_EQ(table->Rows()[1].Key, "a");
+    EXPECT_EQ(table->Rows()[2].Values, std::vector<std::string>{"line\nbreak"});
+    table->SetGrid({});
+    EXPECT_EQ(table->Rows().size(), 3u) << "an empty grid changes nothing";
+}
+
+TEST(LocalizationTable, TheShippedTablesHaveEnglishAndRussianTexts) {
+    engine::Resources resources(engine::Resources::DefaultRoot());
+    LocalizationFixture f;
+    f.Start(LocalizationTableLoader::LoadAll(resources, nullptr), SystemLanguage::English);
+    ASSERT_NE(Localizator::GeneralTable(), nullptr);
+    EXPECT_EQ(Localizator::Languages(), (std::vector{SystemLanguage::English, SystemLanguage::Russian}));
+    const char* keys[] = {
+        "language_name", "days", "hours", "minutes", "seconds",   "Second",   "Minute",
+        "Hour",          "Day",  "Month", "Forever", "MoneyFree", "MoneyAds", "MoneyAds_AdsBypass",
+        "Yes",           "No"};
+    for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        Localizator::SetLanguage(language);
+        for (const char* key : keys) {
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(Localizator::IsLocalizable(key));
+        }
+    }
+    const auto names = Localizator::GetAllValuesForKey("language_name");
+    EXPECT_EQ(names->at(SystemLanguage::English), "English");
+    EXPECT_EQ(names->at(SystemLanguage::Russian), "Русский");
+}
+
+TEST(LocalizationTable, AFetchedTableReplacesTheTextsWhenReady) {
+    TestServices services;
+    ASSERT_TRUE(services.IsRunning());
+    LoopFixture loop;
+    engine::HttpClient http(loop.scheduler.MainThread());
+    services.SwitchReply("/tables/localization.tsv",
+                         {{"body", "key\tEnglish\tRussian\nhello\tHi from the server\tПривет с сервера\n"}});
+
+    LocalizationFixture f;
+    auto table =
+        LocalizationFixture::Table("general", "key\tEnglish\tRussian\nhello\tHello\tПривет\n", &http);
+    table->dataUrl = services.Url("/tables/localization.tsv");
+    table->fetchBehaviour = FetchBehaviour::OnInit;
+    f.Start({table}, SystemLanguage::Russian);
+    EXPECT_EQ(Localizator::Get("hello"), "Привет") << "the authored texts until the fetch completes";
+    ASSERT_TRUE(RunFramesUntil(loop, [&] { return table->IsReady(); }));
+    EXPECT_EQ(Localizator::Get("hello"), "Привет с сервера");
+}
+
+TEST(LocalizationTable, AReplyThatIsNoTableKeepsTheAuthoredTexts) {
+    TestServices services;
+    ASSERT_TRUE(services.IsRunning());
+    LoopFixture loop;
+    engine::HttpClient http(loop.scheduler.MainThread());
+    services.SwitchReply("/tables/localization.tsv",
+                         {{"content_type", "text/html"}, {"body", "<html>Sign in to the network</html>"}});
+
+    ScopedCapture capture;
+    LocalizationFixture f;
+    auto table = LocalizationFixture::Table("general", "key\tEnglish\nhello\tHello\n", &http);
+    table->dataUrl = services.Url("/tables/localization.tsv");
+    table->fetchBehaviour = FetchBehaviour::OnInit;
+    f.Start({table});
+    ASSERT_TRUE(RunFramesUntil(loop, [&] { return table->IsReady(); }));
+    EXPECT_EQ(Localizator::Get("hello"), "Hello");
+    EXPECT_EQ(table->Rows().size(), 2u);
+    EXPECT_TRUE(capture->Contains(LogLevel::Warning, "general: Response is not a table"));
+
+    // The developer command fetches the published table once the reply is a table again.
+    services.Reset();
+    const size_t rowsBefore = table->Rows().size();
+    Localizator::ForceFetch();
+    ASSERT_TRUE(RunFramesUntil(loop, [&] { return table->Rows().size() != rowsBefore; }));
+    Localizator::SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(Localizator::Get("days"), "д") << "the published table, refilled on the language change";
+}
