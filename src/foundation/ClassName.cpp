@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace bw {

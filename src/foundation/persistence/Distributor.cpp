@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/log/Log.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/text/CompositeFormat.h"

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/Slot.h"

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/reflect/TypeName.h"
+#include "engine/reflect/DemangledName.h"
 #include "foundation/persistence/NameUtility.h"
 #include "foundation/persistence/Slot.h"
 
@@ -38,7 +38,7 @@ public:
     // The kind name of a slot class: its class name with every "Slot" removed.
     template <class T>
     static std::string KindName() {
-        std::string full = engine::TypeName<T>();
+        std::string full = engine::DemangledName<T>();
         const size_t colons = full.rfind("::");
         return NameUtility::UnifyType(colons == std::string::npos ? full : full.substr(colons + 2));
     }

@@ -110,7 +110,7 @@ public:
     Initializer& AddSlot(Creator creator) {
         const bool named = std::is_invocable_v<Creator&, const std::string&>;
         storage->Info(std::string(named ? "Registering named slot: " : "Registering unique slot: ") +
-                      engine::TypeName<T>());
+                      engine::DemangledName<T>());
         storage->factory->Register<T>(std::move(creator));
         return *this;
     }
