@@ -380,7 +380,8 @@ void TimeController::CheckTimersRemain() {
 
 engine::Task<> TimeController::WaitTimerInterval(engine::CancellationToken token) {
     const double interval = Info().TimerUpdateInterval();
-    if (interval < loop.GetTime().SmoothDelta()) {
+    // A wait of no time would resume within the same pass of the scheduler: at least one frame.
+    if (interval <= 0 || interval < loop.GetTime().SmoothDelta()) {
         co_await engine::NextFrame(token);
     } else {
         co_await engine::Delay(interval, engine::TimeKind::Realtime, token);
