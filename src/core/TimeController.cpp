@@ -333,6 +333,8 @@ void TimeController::CallRemain(const std::string& timerId, TimeSpan remaining) 
     ExtensionsList::ForEach(snapshot, [&](const RemainReaction& r) {
         if (r.life.IsAlive()) r.call(remaining);
     });
+    // Reactions whose target is gone (a destroyed widget) are dropped.
+    std::erase_if(subscriber->remain, [](const RemainReaction& r) { return !r.life.IsAlive(); });
 }
 
 void TimeController::CallExpire(const std::string& timerId) {

@@ -140,3 +140,20 @@ TEST(TimerWidget, DisablingEndsTheDisplayAndRaisesTheExpiry) {
     EXPECT_EQ(expired, 2) << "a new id stops the old listening first";
     EXPECT_EQ(s.text.GetText(), "00:00:00");
 }
+
+TEST(TimerWidget, ADestroyedWidgetIsNoLongerCalled) {
+    TimerScreen s;
+    s.time.SetTimer("research", Seconds(100), true);
+    engine::UiNode& inner = s.node.AddChild("Inner");
+    engine::Text& innerText = inner.AddComponent<engine::Text>();
+    Timer& timer = inner.AddComponent<Timer>(s.time, Timer::TimeFormat::Coloned, &innerText);
+    timer.SetTimerId("research");
+    s.t.f.Frame(0);
+    EXPECT_EQ(innerText.GetText(), "00:01:40");
+    s.node.RemoveChild(inner);  // without being disabled first
+    s.t.f.RunFor(2.1);
+    s.time.SetTimer("research", Seconds(-200), true, TimerOverride::Sum);
+    s.t.f.Frames(3);
+    TimeSpan left;
+    EXPECT_FALSE(s.time.TryGetTimer("research", left)) << "expired without reaching the destroyed widget";
+}
