@@ -32,10 +32,11 @@ void TimeInfo::SetSoftIntervalPeriod(double period) {
 void TimeInfo::Validate() {
     if (timerUpdateInterval < 1.0f / 30) {
         timerUpdateInterval = 0;
-    } else {
-        timerUpdateInterval =
-            static_cast<float>(1.0 / engine::Rounding::HalfToEven(1.0 / timerUpdateInterval));
+    } else if (const double perSecond = engine::Rounding::HalfToEven(1.0 / timerUpdateInterval);
+               perSecond >= 1) {
+        timerUpdateInterval = static_cast<float>(1.0 / perSecond);
     }
+    // From 2 s on no whole number of checks fits in a second: such an interval stays as it is.
     UpdatePeriodPercentForHour();
 }
 

@@ -38,8 +38,8 @@ public:
     // The soft income period becomes `period` x 2 minutes (whole seconds, halves to even), and one
     // income period that many hours.
     void SetSoftIntervalPeriod(double period);
-    // Brings edited values into shape: a timer interval below 1/30 s becomes 0 (every frame), any other
-    // 1/n of a second; the hours of an income period follow the soft income period.
+    // Brings edited values into shape: a timer interval below 1/30 s becomes 0 (every frame), one below
+    // 2 s the nearest 1/n of a second; the hours of an income period follow the soft income period.
     void Validate();
 
     void SetTimerUpdateInterval(float seconds) { timerUpdateInterval = seconds; }
