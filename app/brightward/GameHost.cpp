@@ -8,6 +8,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "framework/localization/LocalizationTableLoader.h"
 
 namespace bw::app {
 namespace {
@@ -38,6 +39,9 @@ GameHost::GameHost(const Options& options)
                                                         engine::Resources::DefaultRoot(), dataFolder});
         if (services) servicesUrl = services->BaseUrl();
     }
+    localization.emplace(Localizator::Start(
+        preferences,
+        LocalizationTableLoader::LoadAll(engine::Resources(engine::Resources::DefaultRoot()), &http)));
     // Preferences reach the disk at the end of the frame that changed them, and at once when the game
     // goes to the background, where it may be killed without warning.
     savePreferencesEachFrame = loop.Add(
@@ -48,6 +52,7 @@ GameHost::GameHost(const Options& options)
     savePreferencesOnFocus = loop.Application().OnFocusChanged.Connect([this](bool focused) {
         if (!focused) SavePreferences();
     });
+    savedGame = std::make_unique<SavedGame>(loop, dataFolder);
 }
 
 GameHost::~GameHost() {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Options.h"
+#include "SavedGame.h"
 #include "engine/core/Subscription.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/FileSink.h"
@@ -14,6 +16,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServicesProcess.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "framework/localization/Localizator.h"
 
 namespace bw::app {
 
@@ -49,9 +52,13 @@ private:
     std::unique_ptr<engine::LocalServicesProcess> services;
     std::string servicesUrl;
     engine::HttpClient http;
+    // The game's texts, from content/Localization, in the player's language.
+    std::optional<Localizator::Session> localization;
     engine::Subscription savePreferencesEachFrame;
     engine::Subscription savePreferencesOnPause;
     engine::Subscription savePreferencesOnFocus;
+    // Last: its save loop ends before the scheduler and the loop it runs on.
+    std::unique_ptr<SavedGame> savedGame;
 };
 
 }  // namespace bw::app

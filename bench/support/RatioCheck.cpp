@@ -4,22 +4,30 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace bw::bench {
 namespace {
 
-// Keeps the CPU time per iteration of every benchmark while the console shows the usual table.
+// Keeps the CPU time per iteration of every benchmark while the console shows the usual table. With
+// repetitions, the median of the repetitions counts, so one disturbed repetition on a busy machine does
+// not decide a bound.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str())) {
+                times[run.run_name.str()] = run.GetAdjustedCPUTime();
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians.insert(run.run_name.str());
+                times[run.run_name.str()] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 }  // namespace

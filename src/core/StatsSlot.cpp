@@ -2,12 +2,8 @@
 
 namespace bw {
 
-namespace {
-constexpr int32_t userPriority = 0;
-}
-
-void StatsSlot::Reset(int32_t priority) {
-    if (priority < userPriority) return;
+void StatsSlot::Reset(DataPriority priority) {
+    if (priority < DataPriority::User) return;
     Bools.Clear();
     Numbers.Clear();
 }

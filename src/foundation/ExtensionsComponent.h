@@ -21,7 +21,8 @@ public:
                               std::optional<std::vector<engine::Handle<T>>>& cachedChildren) {
         if (!cachedChildren) cachedChildren.emplace();
         if (cachedChildren->empty()) {
-            for (T* child : component.Object().GetComponentsInChildren<T>(false)) cachedChildren->emplace_back(child);
+            for (T* child : component.Object().GetComponentsInChildren<T>(false))
+                cachedChildren->emplace_back(child);
         }
         if (index < 0 || cachedChildren->empty()) return nullptr;
         auto& children = *cachedChildren;

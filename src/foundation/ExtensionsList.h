@@ -85,15 +85,18 @@ public:
 
 private:
     template <class Element>
-    static void LogIterationFailure(const std::type_info& errorType, const Element& element, const char* message) {
+    static void LogIterationFailure(const std::type_info& errorType, const Element& element,
+                                    const char* message) {
         using Value = std::remove_cvref_t<Element>;
         const std::string stack = StackTrace();
         engine::Log::Write(
             {engine::LogLevel::Exception,
-             engine::CompositeFormat::FormatInvariant("Exception '{0}' occurred while iterating {1} {2} {3}\n{4}",
-                                                      TypeName(errorType), TypeName<Value>(),
-                                                      ValueText(element), std::string(message), stack),
-             {}, TypeName(errorType), stack});
+             engine::CompositeFormat::FormatInvariant(
+                 "Exception '{0}' occurred while iterating {1} {2} {3}\n{4}", TypeName(errorType),
+                 TypeName<Value>(), ValueText(element), std::string(message), stack),
+             {},
+             TypeName(errorType),
+             stack});
     }
 };
 

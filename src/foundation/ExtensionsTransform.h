@@ -19,7 +19,9 @@ public:
     }
 
     // The number of ancestors: 0 for a root, -1 for none.
-    static int GetNestingDepth(const engine::SceneObject* object) { return object ? object->NestingDepth() : -1; }
+    static int GetNestingDepth(const engine::SceneObject* object) {
+        return object ? object->NestingDepth() : -1;
+    }
 
     // The object, its parent, its grandparent and so on up to the root; enumerable again from the start.
     class Ascending {

@@ -20,7 +20,8 @@ glm::vec2 ExtensionsVector::RotateTowards(glm::vec2 self, glm::vec2 target, floa
     }
     const float newAngle = angle + std::clamp(delta, -maxRadiansDelta, maxRadiansDelta);
     const float length = glm::length(self);
-    const float newLength = length + std::clamp(glm::length(target) - length, -maxMagnitudeDelta, maxMagnitudeDelta);
+    const float newLength =
+        length + std::clamp(glm::length(target) - length, -maxMagnitudeDelta, maxMagnitudeDelta);
     return {newLength * std::cos(newAngle), newLength * std::sin(newAngle)};
 }
 

@@ -11,7 +11,8 @@ class ExtensionsVector {
 public:
     // Turns `self` towards `target` by at most `maxRadiansDelta` and changes its length by at most
     // `maxMagnitudeDelta`.
-    static glm::vec2 RotateTowards(glm::vec2 self, glm::vec2 target, float maxRadiansDelta, float maxMagnitudeDelta);
+    static glm::vec2 RotateTowards(glm::vec2 self, glm::vec2 target, float maxRadiansDelta,
+                                   float maxMagnitudeDelta);
 
     static glm::vec3 Div(glm::vec3 self, glm::vec3 other) { return self / other; }
     static glm::vec3 Div(glm::vec3 self, glm::ivec3 other) { return self / glm::vec3(other); }

@@ -25,6 +25,8 @@ void InitIndicator::SetInitialized(IInitIndicator& indicator, bool isInitialized
     indicator.OnInitialized().Raise(isInitialized);
 }
 
-bool InitIndicator::IsInitialized(const IInitIndicator& indicator) { return Initialized().count(&indicator) > 0; }
+bool InitIndicator::IsInitialized(const IInitIndicator& indicator) {
+    return Initialized().count(&indicator) > 0;
+}
 
 }  // namespace bw

@@ -67,8 +67,8 @@ private:
                 }
                 auto token = std::make_shared<char>();
                 const ListenerKey key = ListenerKey::Of<&Tag>(token.get());
-                indicator->OnInitialized().AddListener(Listener<const bool&>(
-                    key, life, [token, key, indicator, handler, &instance](const bool& ready) {
+                indicator->OnInitialized().AddListener(
+                    Listener<bool>(key, life, [token, key, indicator, handler, &instance](bool ready) {
                         if (!ready) return;
                         indicator->OnInitialized().RemoveListener(key);
                         handler(instance);

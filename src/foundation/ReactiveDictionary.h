@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/reflect/FieldVisitor.h"
 #include "engine/objects/Lifetime.h"
+#include "engine/reflect/FieldVisitor.h"
 #include "foundation/Event.h"
-#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
+#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/TypeName.h"
 #include "foundation/ValueText.h"
 
@@ -167,11 +167,14 @@ public:
         }
         std::vector<std::string> keys;
         if (!v.IsLoading()) {
-            keys.reserve(data.size());
-            for (const auto& entry : data) keys.push_back(engine::fields::KeyText(entry.first));
             if (!v.BeginDictionary(name, keys)) return false;
-            size_t i = 0;
-            for (const auto& entry : data) engine::VisitField(v, keys[i++], *entry.second);
+            for (const auto& [key, value] : data) {
+                if constexpr (std::is_same_v<TKey, std::string>) {
+                    engine::VisitField(v, key, *value);
+                } else {
+                    engine::VisitField(v, engine::fields::KeyText(key), *value);
+                }
+            }
             v.EndDictionary();
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/reflect/FieldVisitor.h"
@@ -18,7 +19,11 @@ public:
         : types(types), found(found) {}
 
     // The collector behind `v`, or nullptr when `v` is an ordinary visitor.
-    static ReactiveFieldCollector* Of(engine::FieldVisitor& v) { return dynamic_cast<ReactiveFieldCollector*>(&v); }
+    // Every saved reactive member asks, on every save: the answer is a virtual call, not a cast.
+    static ReactiveFieldCollector* Of(engine::FieldVisitor& v) {
+        return v.IsCollecting() ? static_cast<ReactiveFieldCollector*>(&v) : nullptr;
+    }
+    bool IsCollecting() const override { return true; }
 
     void Add(IReactive<>& reactive) { found.push_back(&reactive); }
 

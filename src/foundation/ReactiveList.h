@@ -14,9 +14,9 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "foundation/Event.h"
-#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
+#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/TypeName.h"
 
 namespace bw {

@@ -10,10 +10,10 @@
 
 #include "engine/reflect/FieldVisitor.h"
 #include "foundation/Event.h"
-#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
 #include "foundation/ReactiveEquality.h"
+#include "foundation/ReactiveFieldCollector.h"
 #include "foundation/ValueText.h"
 
 namespace bw {

@@ -1,7 +1,6 @@
 #include "foundation/SingletonUtility.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
 #include "foundation/ClassName.h"
@@ -23,17 +22,25 @@ SingletonUtility::Run*& SingletonUtility::Current() {
     return current;
 }
 
-bool SingletonUtility::IsApplicationQuit() { return Current() && Current()->isApplicationQuit; }
+bool SingletonUtility::IsApplicationQuit() {
+    return Current() && Current()->isApplicationQuit;
+}
 
 void SingletonUtility::SetApplicationQuit() {
     if (Current()) Current()->isApplicationQuit = true;
 }
 
-engine::World* SingletonUtility::World() { return Current() ? &Current()->world : nullptr; }
+engine::World* SingletonUtility::World() {
+    return Current() ? &Current()->world : nullptr;
+}
 
-engine::AssetDatabase* SingletonUtility::Assets() { return Current() ? &Current()->assets : nullptr; }
+engine::AssetDatabase* SingletonUtility::Assets() {
+    return Current() ? &Current()->assets : nullptr;
+}
 
-engine::LifetimeRef SingletonUtility::RunLife() { return Current() ? Current()->lifetime.Ref() : engine::LifetimeRef(); }
+engine::LifetimeRef SingletonUtility::RunLife() {
+    return Current() ? Current()->lifetime.Ref() : engine::LifetimeRef();
+}
 
 std::string SingletonUtility::AssetPathOf(const std::type_info& type) {
     std::string path = FullClassName(type);
@@ -43,9 +50,7 @@ std::string SingletonUtility::AssetPathOf(const std::type_info& type) {
 
 bool SingletonUtility::HasResource(const std::string& path) {
     engine::AssetDatabase* assets = Assets();
-    if (!assets || path.empty()) return false;
-    std::error_code error;
-    return std::filesystem::is_regular_file(assets->Root() / (path + ".json"), error);
+    return assets && !path.empty() && assets->Exists(path);
 }
 
 }  // namespace bw

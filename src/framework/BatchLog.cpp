@@ -27,11 +27,16 @@ BatchLog& BatchLog::As(LogType requested, bool force) {
 
 int BatchLog::LogPriority(LogType type) {
     switch (type) {
-        case LogType::Exception: return 4;
-        case LogType::Error: return 3;
-        case LogType::Assert: return 2;
-        case LogType::Warning: return 1;
-        case LogType::Log: return 0;
+        case LogType::Exception:
+            return 4;
+        case LogType::Error:
+            return 3;
+        case LogType::Assert:
+            return 2;
+        case LogType::Warning:
+            return 1;
+        case LogType::Log:
+            return 0;
     }
     return 5;
 }

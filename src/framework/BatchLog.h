@@ -39,7 +39,8 @@ public:
     // The message and a line break.
     BatchLog& LogLine(std::string_view message);
     template <class... Args>
-    requires(sizeof...(Args) > 0) BatchLog& LogLine(std::string_view messageFormat, const Args&... formatArgs) {
+    requires(sizeof...(Args) > 0) BatchLog& LogLine(std::string_view messageFormat,
+                                                    const Args&... formatArgs) {
         return LogLine(engine::CompositeFormat::Format(messageFormat, formatArgs...));
     }
 

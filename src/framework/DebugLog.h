@@ -18,7 +18,8 @@ namespace bw {
 // A context is any object; it points the entry at itself only when it is an engine object.
 class DebugLog {
     template <class C>
-    static constexpr bool IsContext = !std::is_convertible_v<const C&, std::string_view> && !std::is_same_v<C, LogType>;
+    static constexpr bool IsContext =
+        !std::is_convertible_v<const C&, std::string_view> && !std::is_same_v<C, LogType>;
 
 public:
     template <class T, class... Args>
@@ -38,7 +39,8 @@ public:
     }
     template <class T, class C, class... Args>
     requires IsContext<C>
-    static T Return(T result, LogType type, const C& context, std::string_view messageFormat, const Args&... args) {
+    static T Return(T result, LogType type, const C& context, std::string_view messageFormat,
+                    const Args&... args) {
         auto object = DescribeEngineObject(context);
         WriteLog(type, object ? object->context : std::string(),
                  engine::CompositeFormat::Format(messageFormat, args...));

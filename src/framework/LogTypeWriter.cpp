@@ -7,11 +7,21 @@ namespace bw {
 void WriteLog(LogType type, std::string context, std::string text) {
     engine::LogLevel level = engine::LogLevel::Error;
     switch (type) {
-        case LogType::Error: level = engine::LogLevel::Error; break;
-        case LogType::Assert: level = engine::LogLevel::Assertion; break;
-        case LogType::Warning: level = engine::LogLevel::Warning; break;
-        case LogType::Log: level = engine::LogLevel::Information; break;
-        case LogType::Exception: level = engine::LogLevel::Exception; break;
+        case LogType::Error:
+            level = engine::LogLevel::Error;
+            break;
+        case LogType::Assert:
+            level = engine::LogLevel::Assertion;
+            break;
+        case LogType::Warning:
+            level = engine::LogLevel::Warning;
+            break;
+        case LogType::Log:
+            level = engine::LogLevel::Information;
+            break;
+        case LogType::Exception:
+            level = engine::LogLevel::Exception;
+            break;
     }
     engine::LogEntry entry;
     entry.level = level;

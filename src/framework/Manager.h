@@ -67,17 +67,22 @@ protected:
         std::shared_ptr<TController> controller = std::move(found->second);
         managed.erase(found);
         onRemoved.Raise(controller.get());
-        if (auto* disposable = dynamic_cast<engine::IDisposable*>(controller.get())) disposable->Dispose();
+        if constexpr (std::is_polymorphic_v<TController>) {
+            if (auto* disposable = dynamic_cast<engine::IDisposable*>(controller.get()))
+                disposable->Dispose();
+        }
     }
 
 private:
     using Entries = std::vector<std::pair<TKey, std::shared_ptr<TController>>>;
 
     typename Entries::const_iterator Find(const TKey& key) const {
-        return std::find_if(managed.begin(), managed.end(), [&key](const auto& entry) { return entry.first == key; });
+        return std::find_if(managed.begin(), managed.end(),
+                            [&key](const auto& entry) { return entry.first == key; });
     }
     typename Entries::iterator Find(const TKey& key) {
-        return std::find_if(managed.begin(), managed.end(), [&key](const auto& entry) { return entry.first == key; });
+        return std::find_if(managed.begin(), managed.end(),
+                            [&key](const auto& entry) { return entry.first == key; });
     }
 
     Entries managed;

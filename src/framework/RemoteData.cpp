@@ -15,6 +15,19 @@ RemoteData::~RemoteData() {
     lifetime.Cancel();
 }
 
+void RemoteData::Fields(engine::FieldVisitor& v) {
+    v("dataUrl", dataUrl);
+    v("timeout", timeout);
+    v("fetchBehaviour", fetchBehaviour);
+}
+
+std::string RemoteData::Name() const {
+    if (!name.empty()) return name;
+    const std::string& path = AssetPath();
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void RemoteData::FetchData() {
     Fetch(*this, lifetime.Token()).Forget();
 }
@@ -93,18 +106,23 @@ void RemoteData::OnData(const Table&) {
     LogError("Override OnData to interpret received table");
 }
 
+// "NAME: message". The message itself names the asset, so it carries no separate context, which the log
+// line would print a second time.
 std::string RemoteData::Formatted(std::string_view message) const {
-    return name + ": " + std::string(message);
+    std::string text = Name();
+    text += ": ";
+    text += message;
+    return text;
 }
 
 void RemoteData::Log(std::string_view message) const {
-    engine::Log::Info(Formatted(message), name);
+    engine::Log::Info(Formatted(message));
 }
 void RemoteData::LogWarning(std::string_view message) const {
-    engine::Log::Warning(Formatted(message), name);
+    engine::Log::Warning(Formatted(message));
 }
 void RemoteData::LogError(std::string_view message) const {
-    engine::Log::Error(Formatted(message), name);
+    engine::Log::Error(Formatted(message));
 }
 
 void RemoteData::MarkReady(bool flag) {
@@ -151,7 +169,7 @@ engine::Task<> RemoteData::Fetch(RemoteData& self, engine::CancellationToken tok
             co_return;
         }
     } catch (const std::exception& error) {
-        engine::Log::Exception(error, self.name);
+        engine::Log::Exception(error, self.Name());
         co_return;
     }
     self.Log("Data is ready");

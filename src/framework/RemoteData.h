@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/net/HttpClient.h"
+#include "engine/reflect/FieldVisitor.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "foundation/TypedEvents.h"
@@ -18,16 +20,19 @@ namespace bw {
 // downloads it by HTTP GET, splits CSV or TSV text into rows of cells and hands them to the subclass.
 // Readiness is told by two events: OnDataUpdate(flag) on every completion, OnDataReady(flag) on each
 // change from not ready to ready; the flag is false when the fetch failed and the authored data stand.
-// Main thread only: the response is delivered on the main thread.
-class RemoteData {
+// As a configuration asset it stores dataUrl, timeout and fetchBehaviour (a number). Main thread only: the
+// response is delivered on the main thread.
+class RemoteData : public engine::Asset {
 public:
     using Row = std::vector<std::string>;
     using Table = std::vector<Row>;
 
+    // Loaded as an asset: named after its file, and given its HTTP client by the scope that holds it.
+    RemoteData() = default;
     // `name` is the asset's name (the context of its log lines); `http` sends its requests and must
     // outlive it (no fetch is possible without one).
     RemoteData(std::string name, engine::HttpClient* http);
-    virtual ~RemoteData();
+    ~RemoteData() override;
     RemoteData(const RemoteData&) = delete;
     RemoteData& operator=(const RemoteData&) = delete;
 
@@ -37,15 +42,21 @@ public:
     BoolEvent OnDataReady;
     BoolEvent OnDataUpdate;
 
-    const std::string& Name() const { return name; }
+    void Fields(engine::FieldVisitor& v) override;
+
+    // The given name, else the last part of the asset's path ("Localization/general" -> "general").
+    std::string Name() const;
     bool IsReady() const { return isReady; }
+    // The client that sends the fetches; it must outlive the asset.
+    void SetHttpClient(engine::HttpClient* client) { http = client; }
 
     // Starts a fetch; fetches are not de-duplicated. A fetch under way ends with the asset.
     void FetchData();
     // The start-up entry: fetches with OnInit, else marks the authored data ready; nothing when ready.
     virtual void Init();
-    // The enable hook: with WhenEnabled the asset becomes not ready until its fetch completes.
-    virtual void OnEnable();
+    // The enable hook (the asset database calls it after loading): with WhenEnabled the asset becomes not
+    // ready until its fetch completes.
+    void OnEnable() override;
     virtual std::string DataURL() const { return dataUrl; }
 
     // A response is a table only when its content type is exactly one of these two.
@@ -79,7 +90,7 @@ private:
     std::string Formatted(std::string_view message) const;
 
     std::string name;
-    engine::HttpClient* http;
+    engine::HttpClient* http = nullptr;
     bool isReady = false;
     // Ends the fetches under way when the asset goes.
     engine::CancellationSource lifetime;

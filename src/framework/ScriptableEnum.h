@@ -78,7 +78,8 @@ namespace bw::engine {
 
 // An identifier member is stored as its entry's name (null for none) and read back through its kind.
 template <class T>
-requires std::derived_from<T, ScriptableEnumEntry> struct FieldTraits<const T*> {
+requires std::derived_from<T, ScriptableEnumEntry>
+struct FieldTraits<const T*> {
     static bool Visit(FieldVisitor& v, std::string_view name, const T*& value) {
         bool isNull = value == nullptr;
         if (!v.IsLoading()) {

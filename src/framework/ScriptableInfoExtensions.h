@@ -30,7 +30,8 @@ public:
     // it is; absent records, records without an id and later records with an id already seen are warned
     // about and skipped.
     template <class Asset, class List, class TInfo, class TId>
-    static void Recache(const Asset& asset, const List* infos, std::optional<std::unordered_map<TId, TInfo*>>& namedInfos) {
+    static void Recache(const Asset& asset, const List* infos,
+                        std::optional<std::unordered_map<TId, TInfo*>>& namedInfos) {
         if (!infos) return;
         if (namedInfos) {
             namedInfos->clear();
@@ -42,19 +43,20 @@ public:
             const int i = index++;
             TInfo* record = info.get();
             if (!record) {
-                Warn(asset, engine::CompositeFormat::FormatInvariant("Infos[{0}] = null in `{1}`", i, DisplayText(asset)));
+                Warn(asset, engine::CompositeFormat::FormatInvariant("Infos[{0}] = null in `{1}`", i,
+                                                                     DisplayText(asset)));
                 continue;
             }
             const TId& id = record->Id();
             if (IsAbsent(id)) {
-                Warn(asset,
-                     engine::CompositeFormat::FormatInvariant("Infos[{0}].Id = null in `{1}`", i, DisplayText(asset)));
+                Warn(asset, engine::CompositeFormat::FormatInvariant("Infos[{0}].Id = null in `{1}`", i,
+                                                                     DisplayText(asset)));
                 continue;
             }
             if (!namedInfos->emplace(id, record).second) {
                 const std::string type = FullClassName(typeid(*record));
-                Warn(asset, engine::CompositeFormat::FormatInvariant("{0}[{1}].Id=`{2}` is duplicate in `{3}`", type,
-                                                                     i, IdText(id), type));
+                Warn(asset, engine::CompositeFormat::FormatInvariant(
+                                "{0}[{1}].Id=`{2}` is duplicate in `{3}`", type, i, IdText(id), type));
             }
         }
     }
@@ -91,7 +93,8 @@ private:
 
     template <class TId>
     static std::string IdText(const TId& id) {
-        if constexpr (std::is_pointer_v<TId> && std::is_base_of_v<ScriptableEnumEntry, std::remove_cv_t<std::remove_pointer_t<TId>>>) {
+        if constexpr (std::is_pointer_v<TId> &&
+                      std::is_base_of_v<ScriptableEnumEntry, std::remove_cv_t<std::remove_pointer_t<TId>>>) {
             return id->ToString();
         } else {
             return ValueText(id);

@@ -17,13 +17,17 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string ModuleOf(const std::string& fullName) { return fullName.substr(0, fullName.find('.')); }
+std::string ModuleOf(const std::string& fullName) {
+    return fullName.substr(0, fullName.find('.'));
+}
 
 }  // namespace
 
 SerializableType::SerializableType(const engine::TypeInfo* type) : type(ToDescriptor(type)) {}
 
-const engine::TypeInfo* SerializableType::Type() const { return Type(engine::TypeRegistry::Shared()); }
+const engine::TypeInfo* SerializableType::Type() const {
+    return Type(engine::TypeRegistry::Shared());
+}
 
 std::string SerializableType::ToDescriptor(const engine::TypeInfo* type) {
     if (!type) return {};
@@ -35,17 +39,15 @@ const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descri
 }
 
 const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descriptor,
-                                                          const engine::TypeRegistry& types) {
+                                                         const engine::TypeRegistry& types) {
     if (Trim(descriptor).empty()) return nullptr;
     try {
         const size_t comma = descriptor.find(',');
         const std::string fullName(Trim(descriptor.substr(0, comma)));
+        // One registry holds every module's classes, so the full name decides; the module part only tells
+        // whether the descriptor is canonical. A short name alone names no class.
         const engine::TypeInfo* found = types.Find(fullName);
-        // Only full names count: a short name alone names no class here.
-        if (!found || found->FullName() != fullName) return nullptr;
-        // The module-qualified name matches, or the class is found under its full name in another module:
-        // either way this is the class.
-        return found;
+        return found && found->FullName() == fullName ? found : nullptr;
     } catch (...) {
         engine::Log::Error("Cannot resolve type '" + std::string(descriptor) + "'");
         engine::Log::Exception(std::current_exception());
@@ -53,7 +55,9 @@ const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descri
     }
 }
 
-std::string SerializableType::ToString() const { return Trim(type).empty() ? "null" : type; }
+std::string SerializableType::ToString() const {
+    return Trim(type).empty() ? "null" : type;
+}
 
 void SerializableType::Fields(engine::FieldVisitor& v) {
     v(NameOfDescriptor, type);

@@ -26,7 +26,9 @@ public:
     explicit SerializableType(const engine::TypeInfo* type);
 
     // The class, or none (see FromDescriptor).
-    const engine::TypeInfo* Type(const engine::TypeRegistry& types) const { return FromDescriptor(type, types); }
+    const engine::TypeInfo* Type(const engine::TypeRegistry& types) const {
+        return FromDescriptor(type, types);
+    }
     const engine::TypeInfo* Type() const;
     const std::string& Descriptor() const { return type; }
 
@@ -34,7 +36,8 @@ public:
     static std::string ToDescriptor(const engine::TypeInfo* type);
     // None for a blank descriptor; else the class of that module and full name, or the class of that full
     // name in any module. A failing lookup is logged ("Cannot resolve type '{0}'") and gives none.
-    static const engine::TypeInfo* FromDescriptor(std::string_view descriptor, const engine::TypeRegistry& types);
+    static const engine::TypeInfo* FromDescriptor(std::string_view descriptor,
+                                                  const engine::TypeRegistry& types);
     static const engine::TypeInfo* FromDescriptor(std::string_view descriptor);
 
     // The descriptor, or "null" when it is blank.

@@ -13,6 +13,10 @@ public:
 
     std::string debugDataUrl;
 
+    void Fields(engine::FieldVisitor& v) override {
+        RemoteData::Fields(v);
+        v("debugDataUrl", debugDataUrl);
+    }
     std::string DataURL() const override { return dataUrl; }
 };
 

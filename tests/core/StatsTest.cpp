@@ -13,6 +13,8 @@
 #include "core/StatsInfo.h"
 #include "core/StatsSlot.h"
 #include "engine/log/ScopedCapture.h"
+#include "foundation/persistence/JsonSlotSerializer.h"
+#include "foundation/persistence/TestSlots.h"
 
 using namespace bw;
 
@@ -124,9 +126,9 @@ TEST(StatsController, FlagsStartFromTheirDefaultAboveTwoToMinus12) {
     EXPECT_FALSE(stats.TryGet("unknown", value));
     EXPECT_FALSE(fixture.slot.Numbers.ContainsKey("unknown")) << "TryGet creates nothing";
 
-    fixture.slot.Reset(-4096);
+    fixture.slot.Reset(DataPriority::App);
     EXPECT_EQ(fixture.slot.Bools.Count(), 2);
-    fixture.slot.Reset(0);
+    fixture.slot.Reset(DataPriority::User);
     EXPECT_EQ(fixture.slot.Bools.Count(), 0);
     EXPECT_EQ(fixture.slot.Numbers.Count(), 0);
 }
@@ -257,4 +259,21 @@ TEST(StatRelation, CombinationInitializesNestedRelations) {
     EXPECT_TRUE(all.Value());
     stats.GetWritable<double>("a")->SetValue(0);
     EXPECT_FALSE(all.Value());
+}
+
+TEST(StatsSlot, IsSavedWithItsFlagsAndNumbers) {
+    JsonSlotSerializer serializer(test::kSecurityText, test::FixtureIv());
+    StatsSlot written;
+    written.Reinit();
+    written.Bools.Add("tutorial_done", std::make_shared<ReactiveValue<bool>>(true));
+    EXPECT_TRUE(written.IsDirty(0)) << "a change of a saved dictionary marks the slot";
+    written.Numbers.Add("best_income", std::make_shared<ReactiveValue<double>>(1250.5));
+    for (const bool secure : {false, true}) {
+        std::string file;
+        serializer.Serialize(written, file, secure);
+        StatsSlot read;
+        ASSERT_TRUE(serializer.Deserialize(file, read, true));
+        EXPECT_TRUE(read.Bools.Get("tutorial_done", false)->Value());
+        EXPECT_EQ(read.Numbers.Get("best_income", false)->Value(), 1250.5);
+    }
 }

@@ -42,7 +42,8 @@ TEST_F(SingletonBehaviourTest, AssetPathIsTheFullNameWithSlashes) {
 
 TEST_F(SingletonBehaviourTest, WithoutSceneCopyOrTemplateItIsCreatedFromScratchOnce) {
     std::vector<ScratchSingleton*> changes;
-    auto subscription = ScratchSingleton::OnInstanceChanged().Subscribe([&](ScratchSingleton* s) { changes.push_back(s); });
+    auto subscription =
+        ScratchSingleton::OnInstanceChanged().Subscribe([&](ScratchSingleton* s) { changes.push_back(s); });
 
     ScratchSingleton* first = ScratchSingleton::Instance();
     ASSERT_NE(first, nullptr);
@@ -93,7 +94,8 @@ TEST_F(SingletonBehaviourTest, DestroyableInstanceStaysInItsSceneAndEndsWithIt) 
     engine::Scene& level = world.CreateScene("Level");
     engine::SceneObject& parent = world.CreateObject("Parent", level);
     std::vector<SceneSingleton*> changes;
-    auto subscription = SceneSingleton::OnInstanceChanged().Subscribe([&](SceneSingleton* s) { changes.push_back(s); });
+    auto subscription =
+        SceneSingleton::OnInstanceChanged().Subscribe([&](SceneSingleton* s) { changes.push_back(s); });
     SceneSingleton& placed = world.CreateObject("Child", &parent).AddComponent<SceneSingleton>();
     EXPECT_EQ(placed.Object().Parent(), &parent);
     EXPECT_TRUE(SceneSingleton::IsInstanced());

@@ -25,16 +25,17 @@ TEST_P(IdsComparerTest, EqualityAndHashAgree) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, IdsComparerTest,
-    testing::Values(IdsCase{"LowerCase", "Fire_Alarm", "firealarm", true},
-                    IdsCase{"UpperWithBlank", "Fire_Alarm", "FIRE ALARM", true},
-                    IdsCase{"Dash", "Fire_Alarm", "fire-alarm", true},
-                    IdsCase{"ExtraDigit", "Fire_Alarm", "firealarm2", false},
-                    IdsCase{"EmptyAndUnderscores", "", "___", true}, IdsCase{"EmptyAndBlank", "", " ", true},
-                    IdsCase{"NonAsciiLettersIgnored", "Caf\xC3\xA9", "caf", true},
-                    IdsCase{"Prefix", "Fire", "FireAlarm", false}, IdsCase{"Different", "Stone", "Stove", false}),
-    [](const testing::TestParamInfo<IdsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Names, IdsComparerTest,
+                         testing::Values(IdsCase{"LowerCase", "Fire_Alarm", "firealarm", true},
+                                         IdsCase{"UpperWithBlank", "Fire_Alarm", "FIRE ALARM", true},
+                                         IdsCase{"Dash", "Fire_Alarm", "fire-alarm", true},
+                                         IdsCase{"ExtraDigit", "Fire_Alarm", "firealarm2", false},
+                                         IdsCase{"EmptyAndUnderscores", "", "___", true},
+                                         IdsCase{"EmptyAndBlank", "", " ", true},
+                                         IdsCase{"NonAsciiLettersIgnored", "Caf\xC3\xA9", "caf", true},
+                                         IdsCase{"Prefix", "Fire", "FireAlarm", false},
+                                         IdsCase{"Different", "Stone", "Stove", false}),
+                         [](const testing::TestParamInfo<IdsCase>& info) { return info.param.name; });
 
 TEST(IdsComparerHashTest, IsDjb2OverLowerCasedMeaningfulCharacters) {
     EXPECT_EQ(IdsComparer::GetHashCode(""), 5381);

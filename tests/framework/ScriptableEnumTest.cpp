@@ -97,8 +97,9 @@ TEST_F(ScriptableEnumTest, IdentifierMembersAreSavedByName) {
     EXPECT_EQ(json["alarm"]["Related"], nlohmann::json::parse(R"(["stone", null])"));
 
     AlarmRecord loaded;
-    engine::JsonReader::Read(nlohmann::json::parse(R"({"alarm": {"id": "fire alarm", "Related": ["STONE", null]}})"),
-                             loaded, engine::TypeRegistry::Shared());
+    engine::JsonReader::Read(
+        nlohmann::json::parse(R"({"alarm": {"id": "fire alarm", "Related": ["STONE", null]}})"), loaded,
+        engine::TypeRegistry::Shared());
     EXPECT_EQ(loaded.alarm.Id(), Get("Fire_Alarm"));
     EXPECT_EQ(loaded.alarm.Related, saved.alarm.Related);
 }

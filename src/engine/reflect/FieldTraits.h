@@ -190,17 +190,18 @@ template <class K, class V, class C, class A>
 struct FieldTraits<std::map<K, V, C, A>> {
     static bool Visit(FieldVisitor& v, std::string_view name, std::map<K, V, C, A>& dictionary) {
         std::vector<std::string> keys;
-        if (!v.IsLoading()) {
-            keys.reserve(dictionary.size());
-            for (const auto& entry : dictionary) keys.push_back(fields::KeyText(entry.first));
-        }
         if (!v.BeginDictionary(name, keys)) return false;
         if (v.IsLoading()) {
             dictionary.clear();
             for (const auto& key : keys) VisitField(v, key, dictionary[fields::ParseKey<K>(v, key, key)]);
         } else {
-            size_t i = 0;
-            for (auto& entry : dictionary) VisitField(v, keys[i++], entry.second);
+            for (auto& entry : dictionary) {
+                if constexpr (std::is_same_v<K, std::string>) {
+                    VisitField(v, entry.first, entry.second);
+                } else {
+                    VisitField(v, fields::KeyText(entry.first), entry.second);
+                }
+            }
         }
         v.EndDictionary();
         return true;
@@ -238,7 +239,9 @@ struct FieldTraits<std::shared_ptr<T>> {
 
 template <>
 struct FieldTraits<DateTime> {
-    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value) { return v.Value(name, value); }
+    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value) {
+        return v.Value(name, value);
+    }
 };
 
 // A time span as its constant text form, [-][d.]hh:mm:ss[.fffffff].

@@ -31,6 +31,9 @@ public:
 
     // True while reading stored values into members.
     virtual bool IsLoading() const = 0;
+    // True for the one visitor of the game layer that walks a record to find its reactive members and
+    // stores nothing (bw::ReactiveFieldCollector); members that are reactive report themselves to it.
+    virtual bool IsCollecting() const { return false; }
     virtual const TypeRegistry& Types() const = 0;
     // The file being read or written, for references; nullptr where references cannot occur.
     virtual IReferenceResolver* References() { return nullptr; }
@@ -57,7 +60,8 @@ public:
     // A list; saving passes the element count, loading receives it.
     virtual bool BeginList(std::string_view name, size_t& count) = 0;
     virtual void EndList() = 0;
-    // A dictionary; saving passes the keys in order, loading receives them.
+    // A dictionary; loading receives its keys in order. Saving passes none: each entry follows, visited under
+    // its key, so that writing a large dictionary copies no keys.
     virtual bool BeginDictionary(std::string_view name, std::vector<std::string>& keys) = 0;
     virtual void EndDictionary() = 0;
 

@@ -116,7 +116,8 @@ bool JsonReader::Value(std::string_view name, DateTime& value) {
     if (stored->is_string()) return FieldVisitor::Value(name, value);
     const std::string path = FieldPath(name);
     Find(name);
-    const auto milliseconds = stored->is_object() && stored->size() == 1 ? stored->find("$date") : stored->end();
+    const auto milliseconds =
+        stored->is_object() && stored->size() == 1 ? stored->find("$date") : stored->end();
     if (milliseconds == stored->end() || !milliseconds->is_number_integer())
         Mismatch(name, *stored, "a date-time");
     const int64_t epoch = DateTime::UnixEpoch().Ticks();

@@ -4,17 +4,16 @@
 
 namespace bw::engine {
 
-JsonWriter::JsonWriter(nlohmann::json& target, const TypeRegistry& types, IReferenceResolver* references,
-                       DateForm dates)
-    : types(types), references(references), dates(dates) {
+JsonWriter::JsonWriter(nlohmann::json& target, const TypeRegistry& types, IReferenceResolver* references)
+    : types(types), references(references) {
     if (!target.is_object()) target = nlohmann::json::object();
     Push(target, {});
 }
 
 nlohmann::json JsonWriter::Write(IReflected& record, const TypeRegistry& types,
-                                 IReferenceResolver* references, DateForm dates) {
+                                 IReferenceResolver* references) {
     nlohmann::json result = nlohmann::json::object();
-    JsonWriter writer(result, types, references, dates);
+    JsonWriter writer(result, types, references);
     record.Fields(writer);
     return result;
 }
@@ -23,17 +22,6 @@ nlohmann::json& JsonWriter::Slot(std::string_view name) {
     nlohmann::json& current = *frames.back().node;
     if (current.is_array()) return current.emplace_back();
     return current[std::string(name)];
-}
-
-bool JsonWriter::Value(std::string_view name, DateTime& value) {
-    if (dates == DateForm::Text) return FieldVisitor::Value(name, value);
-    const DateTime utc = value.Kind() == DateTimeKind::Utc ? value : value.ToUniversalTime();
-    const int64_t ticks = utc.Ticks() - DateTime::UnixEpoch().Ticks();
-    // Whole milliseconds, rounded towards the past as the BSON date-time counts them.
-    int64_t milliseconds = ticks / TimeSpan::TicksPerMillisecond;
-    if (ticks % TimeSpan::TicksPerMillisecond < 0) --milliseconds;
-    Slot(name) = nlohmann::json{{"$date", milliseconds}};
-    return true;
 }
 
 bool JsonWriter::Null(std::string_view name, bool& isNull) {

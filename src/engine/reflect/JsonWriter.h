@@ -9,25 +9,15 @@
 
 namespace bw::engine {
 
-// How a JSON writer stores date-times.
-enum class DateForm {
-    // Round-trip text keeping the kind (FieldVisitor::Value).
-    Text,
-    // {"$date": milliseconds since 1970-01-01 UTC}, the tree form of a BSON UTC date-time: local and
-    // unspecified times are taken as local times of the device and converted to UTC.
-    UtcMilliseconds,
-};
-
 // Writes visited members into a JSON document: records become objects, lists arrays, dictionaries objects
 // keyed by their keys.
 class JsonWriter final : public FieldVisitor {
 public:
-    JsonWriter(nlohmann::json& target, const TypeRegistry& types, IReferenceResolver* references = nullptr,
-               DateForm dates = DateForm::Text);
+    JsonWriter(nlohmann::json& target, const TypeRegistry& types, IReferenceResolver* references = nullptr);
 
     // The record's fields into a fresh JSON object.
     static nlohmann::json Write(IReflected& record, const TypeRegistry& types,
-                                IReferenceResolver* references = nullptr, DateForm dates = DateForm::Text);
+                                IReferenceResolver* references = nullptr);
 
     bool IsLoading() const override { return false; }
     const TypeRegistry& Types() const override { return types; }
@@ -38,7 +28,6 @@ public:
     bool Value(std::string_view name, uint64_t& value) override { return Put(name, value); }
     bool Value(std::string_view name, double& value) override { return Put(name, value); }
     bool Value(std::string_view name, std::string& value) override { return Put(name, value); }
-    bool Value(std::string_view name, DateTime& value) override;
     bool Null(std::string_view name, bool& isNull) override;
     bool BeginRecord(std::string_view name) override;
     void EndRecord() override { Pop(); }
@@ -65,7 +54,6 @@ private:
 
     const TypeRegistry& types;
     IReferenceResolver* references;
-    DateForm dates;
     std::vector<Frame> frames;
 };
 

@@ -20,9 +20,13 @@ void ReportLoopFailure(const std::string& className, const std::exception& error
 
 }  // namespace
 
-Distributor::~Distributor() { StopLoop(); }
+Distributor::~Distributor() {
+    StopLoop();
+}
 
-void Distributor::Info(const std::string& message) const { engine::Log::Info(ClassName() + ": " + message); }
+void Distributor::Info(const std::string& message) const {
+    engine::Log::Info(ClassName() + ": " + message);
+}
 void Distributor::Warning(const std::string& message) const {
     engine::Log::Warning(ClassName() + ": " + message);
 }
@@ -40,7 +44,9 @@ void Distributor::Start() {
     loopTask = LoopAsync(cancellation->Token());
 }
 
-bool Distributor::IsLooping() const { return loopTask.IsValid() && !loopTask.IsDone(); }
+bool Distributor::IsLooping() const {
+    return loopTask.IsValid() && !loopTask.IsDone();
+}
 
 void Distributor::Save() {
     if (!writable || !state) return;

@@ -8,6 +8,7 @@
 #include "engine/reflect/DemangledName.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/BsonConverter.h"
+#include "foundation/persistence/BsonWriter.h"
 #include "foundation/persistence/Slot.h"
 
 namespace bw {
@@ -68,16 +69,18 @@ bool JsonSlotSerializer::Deserialize(std::string_view source, Slot& slot, bool t
 }
 
 void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure) const {
-    nlohmann::json tree = nlohmann::json::object();
-    engine::JsonWriter writer(tree, types, nullptr,
-                              secure ? engine::DateForm::UtcMilliseconds : engine::DateForm::Text);
-    slot.VisitSaved(writer);
     if (!secure) {
+        nlohmann::json tree = nlohmann::json::object();
+        engine::JsonWriter writer(tree, types);
+        slot.VisitSaved(writer);
         // Throws on a text that is not UTF-8, so that such a slot is never half written.
         destination = tree.dump(2);
         return;
     }
-    const auto encrypted = cipher.Encrypt(BsonConverter::ToBson(tree));
+    // Straight into BSON: the same document as the tree in its BSON date form would give, without the tree.
+    BsonWriter writer(types);
+    slot.VisitSaved(writer);
+    const auto encrypted = cipher.Encrypt(writer.Bytes());
     destination.clear();
     destination.reserve(1 + encrypted.size());
     destination.push_back(static_cast<char>(signatureEncryptedBson));
@@ -96,9 +99,10 @@ void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
         tree = nlohmann::json::parse(source);
     } else {
         throw std::runtime_error(engine::CompositeFormat::FormatInvariant("Unknown signature {0:x2}",
-                                                                    static_cast<int>(signature)));
+                                                                          static_cast<int>(signature)));
     }
-    if (!tree.is_object()) throw std::runtime_error(std::string("A slot file holds an object, not ") + tree.type_name());
+    if (!tree.is_object())
+        throw std::runtime_error(std::string("A slot file holds an object, not ") + tree.type_name());
     DropNullMembers(tree);
     engine::JsonReader reader(tree, types);
     slot.VisitSaved(reader);

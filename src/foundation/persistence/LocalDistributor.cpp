@@ -38,17 +38,23 @@ engine::DateTime LocalTimeOf(FileSystem::TimePoint time) {
     const auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
                            time.time_since_epoch())
                            .count();
-    return engine::DateTime(engine::DateTime::UnixEpoch().Ticks() + ticks, engine::DateTimeKind::Utc).ToLocalTime();
+    return engine::DateTime(engine::DateTime::UnixEpoch().Ticks() + ticks, engine::DateTimeKind::Utc)
+        .ToLocalTime();
 }
 
 }  // namespace
 
-LocalDistributor::LocalDistributor(double savePeriodSeconds, std::string extension, std::filesystem::path folder)
+LocalDistributor::LocalDistributor(double savePeriodSeconds, std::string extension,
+                                   std::filesystem::path folder)
     : savePeriod(engine::TimeSpan::FromSeconds(savePeriodSeconds)),
       fileExtensionTarget(std::move(extension)),
       targetPath(std::move(folder)) {
     if (fileExtensionTarget.empty()) throw std::invalid_argument("a slot file extension is needed");
-    if (fileExtensionTarget.front() != '.') fileExtensionTarget.insert(0, ".");
+    if (fileExtensionTarget.front() != '.') {
+        // Built by appending: GCC 12 warns falsely on insert at the front at -O3.
+        std::string dotted(1, '.');
+        fileExtensionTarget = dotted.append(fileExtensionTarget);
+    }
     if (NameUtility::IsBlank(targetPath.string())) targetPath = engine::DataFolder::Resolve(std::nullopt);
     if (auto status = FileSystem::CreateFolder(targetPath); !status) engine::Log::Error(status.message);
 }
@@ -69,12 +75,13 @@ const std::filesystem::path& LocalDistributor::GetPath(const std::string& fullNa
     const auto index = static_cast<size_t>(intent);
     GetFileExtension(intent);
     auto found = cachedPaths.find(fullName);
-    if (found == cachedPaths.end()) found = cachedPaths.emplace(fullName, std::array<std::filesystem::path, 3>{}).first;
+    if (found == cachedPaths.end())
+        found = cachedPaths.emplace(fullName, std::array<std::filesystem::path, 3>{}).first;
     std::filesystem::path& path = found->second[index];
     if (path.empty()) {
         path = targetPath / (fullName + GetFileExtension(intent));
-        Info(engine::CompositeFormat::FormatInvariant("Path for {0}/{1} is '{2}'", fullName, IntentName(intent),
-                                                      path.string()));
+        Info(engine::CompositeFormat::FormatInvariant("Path for {0}/{1} is '{2}'", fullName,
+                                                      IntentName(intent), path.string()));
     }
     return path;
 }
@@ -116,7 +123,8 @@ void LocalDistributor::Load() {
     std::vector<std::pair<std::string, std::vector<std::filesystem::path>>> groups;
     for (const auto& file : files) {
         const std::string extension = ExtensionOf(file.filename().string());
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == extension; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == extension; });
         if (group == groups.end()) group = groups.insert(groups.end(), {extension, {}});
         group->second.push_back(file);
     }
@@ -134,7 +142,8 @@ void LocalDistributor::Load() {
             Info("loading " + file.string());
             try {
                 std::string content;
-                if (auto status = FileSystem::ReadAll(file, content); !status) throw std::runtime_error(status.message);
+                if (auto status = FileSystem::ReadAll(file, content); !status)
+                    throw std::runtime_error(status.message);
                 std::string slotTypeName;
                 std::string slotName;
                 NameUtility::SeparateFullName(fullName, "_", slotTypeName, slotName);

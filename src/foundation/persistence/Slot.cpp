@@ -21,9 +21,15 @@ uint8_t Bit(int bitIndex) {
 
 }  // namespace
 
-void Slot::SetDirty(int bitIndex) { dirtyBits |= Bit(bitIndex); }
-void Slot::UnsetDirty(int bitIndex) { dirtyBits &= static_cast<uint8_t>(~Bit(bitIndex)); }
-bool Slot::IsDirty(int bitIndex) const { return (dirtyBits & Bit(bitIndex)) != 0; }
+void Slot::SetDirty(int bitIndex) {
+    dirtyBits |= Bit(bitIndex);
+}
+void Slot::UnsetDirty(int bitIndex) {
+    dirtyBits &= static_cast<uint8_t>(~Bit(bitIndex));
+}
+bool Slot::IsDirty(int bitIndex) const {
+    return (dirtyBits & Bit(bitIndex)) != 0;
+}
 
 void Slot::VisitSaved(engine::FieldVisitor& v) {
     v("#", Version);

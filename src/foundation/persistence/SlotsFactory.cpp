@@ -9,7 +9,8 @@ namespace bw {
 
 void SlotsFactory::Add(std::vector<Kind>& kinds, Creators& creators, std::string kind, std::type_index type,
                        NamedCreator creator) {
-    if (creators.contains(kind)) throw std::invalid_argument("slot kind '" + kind + "' is registered already");
+    if (creators.contains(kind))
+        throw std::invalid_argument("slot kind '" + kind + "' is registered already");
     kinds.push_back({kind, type});
     creators.emplace(std::move(kind), std::move(creator));
 }
@@ -20,8 +21,9 @@ std::unique_ptr<Slot> SlotsFactory::Create(std::string_view slotTypeName, std::s
     const Creators& creators = unique ? uniqueCreators : namedCreators;
     auto found = creators.find(kind);
     if (found == creators.end()) {
-        engine::Log::Error(engine::CompositeFormat::FormatInvariant("{0} is not registered as {1} {2} in {3}", kind,
-                                                           unique ? "unique" : "named", "Slot", "SlotsFactory"));
+        engine::Log::Error(engine::CompositeFormat::FormatInvariant("{0} is not registered as {1} {2} in {3}",
+                                                                    kind, unique ? "unique" : "named", "Slot",
+                                                                    "SlotsFactory"));
         return nullptr;
     }
     const std::string slotName = unique ? kind : std::string(name);

@@ -21,14 +21,19 @@ void Storage::Fields(engine::FieldVisitor& v) {
 
 void Storage::Load() {
     factory = std::make_unique<SlotsFactory>(version);
-    serializer = std::make_unique<JsonSlotSerializer>(securityKey, SlotCipher::ParseBlock(initializationVector));
+    serializer =
+        std::make_unique<JsonSlotSerializer>(securityKey, SlotCipher::ParseBlock(initializationVector));
     serializer->SetPreferSecure(UseSecureSerialization());
     state = nullptr;
-    isInitialized.SetUntypedValue(false);
+    isInitialized = false;
 }
 
-void Storage::Info(const std::string& message) const { engine::Log::Info("Storage: " + message, AssetPath()); }
-void Storage::Error(const std::string& message) const { engine::Log::Error("Storage: " + message, AssetPath()); }
+void Storage::Info(const std::string& message) const {
+    engine::Log::Info("Storage: " + message, AssetPath());
+}
+void Storage::Error(const std::string& message) const {
+    engine::Log::Error("Storage: " + message, AssetPath());
+}
 
 Storage::Initializer Storage::InitBegin() {
     if (IsInitialized()) {
@@ -81,7 +86,8 @@ void Storage::AddState(State* loaded) {
     } else {
         state = loaded;
         source->SetWritable(true);
-        isInitialized.SetValue(true);
+        isInitialized = true;
+        onInitialized.Raise(true);
     }
     onStatesChanged.Raise(states);
 }

@@ -47,9 +47,11 @@ public:
     // std::invalid_argument for an initialisation vector that is not 32 hexadecimal digits.
     void Load();
 
-    bool IsInitialized() const override { return isInitialized.Value(); }
-    Event<const bool&>& OnInitialized() override { return isInitialized.OnChanged(); }
-    bool UseSecureSerialization() const { return (security & static_cast<int32_t>(SecurityBehaviour::Release)) != 0; }
+    bool IsInitialized() const override { return isInitialized; }
+    Event<bool>& OnInitialized() override { return onInitialized; }
+    bool UseSecureSerialization() const {
+        return (security & static_cast<int32_t>(SecurityBehaviour::Release)) != 0;
+    }
 
     // Throws std::logic_error ("Storage is initialized already") on an initialized storage.
     Initializer InitBegin();
@@ -82,7 +84,8 @@ private:
     void Info(const std::string& message) const;
     void Error(const std::string& message) const;
 
-    ReactiveValue<bool> isInitialized;
+    bool isInitialized = false;
+    Event<bool> onInitialized;
     Event<Distributor::Error> onError;
     Event<const std::vector<State*>&> onStatesChanged;
     std::vector<State*> states;

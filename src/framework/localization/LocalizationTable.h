@@ -24,7 +24,14 @@ public:
     // Each occurrence of any of these inside a text cell stands for a line break ("\n" as two characters).
     std::vector<std::string> newLineTokens;
 
-    const std::string& TableName() const { return Name(); }
+    // Besides the remote-table fields: newLineTokens and the authored rows as "table".
+    void Fields(engine::FieldVisitor& v) override {
+        SimpleTSVRemoteData::Fields(v);
+        v("newLineTokens", newLineTokens);
+        v("table", table);
+    }
+
+    std::string TableName() const { return Name(); }
 
     // The text of the key in the current language; the key itself when it has none.
     std::string operator[](std::string_view key) const;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include "engine/io/Resources.h"
 #include "engine/log/ScopedCapture.h"
@@ -102,4 +107,34 @@ TEST(LocalizationTable, AReplyThatIsNoTableKeepsTheAuthoredTexts) {
     ASSERT_TRUE(RunFramesUntil(loop, [&] { return table->Rows().size() != rowsBefore; }));
     Localizator::SetLanguage(SystemLanguage::Russian);
     EXPECT_EQ(Localizator::Get("days"), "д") << "the published table, refilled on the language change";
+}
+
+TEST(LocalizationTable, LoadsAsAConfigurationAsset) {
+    bw::test::TempFolder content;
+    std::filesystem::create_directories(content / "Localization");
+    std::ofstream(content / "Localization" / "quests.json") << R"({
+        "$type": "Framework.Localization.LocalizationTable",
+        "dataUrl": "http://127.0.0.1:1/tables/quests.tsv",
+        "debugDataUrl": "http://127.0.0.1:1/tables/quests-debug.tsv",
+        "timeout": 3,
+        "fetchBehaviour": 2,
+        "newLineTokens": ["<nl>"],
+        "table": [{"Key": "key", "Values": ["en", "ru"]}, {"Key": "q1", "Values": ["Find it", "Найди"]}]
+    })";
+    engine::TypeRegistry types;
+    types.Register<LocalizationTable>("Framework.Localization.LocalizationTable").Base<engine::Asset>();
+    engine::AssetDatabase assets(content.Path(), types);
+    const auto tables = assets.LoadAll<LocalizationTable>("Localization");
+    ASSERT_EQ(tables.size(), 1u);
+    const LocalizationTable& quests = *tables.front();
+    EXPECT_EQ(quests.TableName(), "quests");
+    EXPECT_EQ(quests.timeout, 3);
+    EXPECT_EQ(quests.fetchBehaviour, FetchBehaviour::OnInit);
+    EXPECT_EQ(quests.debugDataUrl, "http://127.0.0.1:1/tables/quests-debug.tsv");
+    EXPECT_EQ(quests.newLineTokens, std::vector<std::string>{"<nl>"});
+    ASSERT_EQ(quests.Rows().size(), 2u);
+
+    LocalizationFixture f;
+    f.Start({tables.front()}, SystemLanguage::Russian);
+    EXPECT_EQ(Localizator::Get("q1", "quests"), "Найди");
 }

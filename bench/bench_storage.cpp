@@ -1,0 +1,188 @@
+// A save pass of 20 dirty slots of realistic size (a few kilobytes each: values, a list of texts, a
+// dictionary of amounts, a date-time), in both file forms, against the plain serialization of the same
+// data to a string in the same run: nlohmann's dump for JSON, a libbson build for the encrypted form. The
+// pass writes real files (through the buffer, with the backup kept) in a temporary folder, on tmpfs where
+// there is one so that the device's flush time does not count.
+
+#include <benchmark/benchmark.h>
+#include <bson/bson.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/ManualClock.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "foundation/ReactiveDictionary.h"
+#include "foundation/ReactiveList.h"
+#include "foundation/ReactiveValue.h"
+#include "foundation/persistence/LocalDistributor.h"
+#include "foundation/persistence/SlotCipher.h"
+#include "foundation/persistence/Storage.h"
+#include "support/RatioCheck.h"
+
+namespace {
+
+using namespace bw;
+namespace fs = std::filesystem;
+
+constexpr int kSlots = 20;
+// Rooms and amounts per slot: about 40 KB of JSON, the location of a well advanced game.
+constexpr int kEntries = 600;
+
+class LocationSlot final : public Slot {
+public:
+    ReactiveValue<std::string> title;
+    ReactiveValue<int64_t> visits;
+    ReactiveValue<double> rating;
+    engine::DateTime opened;
+    ReactiveList<ReactiveValue<std::string>> rooms;
+    ReactiveDictionary<std::string, ReactiveValue<double>> money;
+
+    void Fill(int seed) {
+        title.SetValue("Location " + std::to_string(seed));
+        visits.SetValue(seed * 1000);
+        rating.SetValue(seed * 0.37);
+        opened = engine::DateTime(2026, 3, 1, 12, 30, 45, engine::DateTimeKind::Utc);
+        for (int i = 0; i < kEntries; ++i)
+            rooms.Add(std::make_shared<ReactiveValue<std::string>>("room_" + std::to_string(seed) + "_" +
+                                                                   std::to_string(i)));
+        for (int i = 0; i < kEntries; ++i)
+            money.Add("currency_" + std::to_string(i),
+                      std::make_shared<ReactiveValue<double>>(i * 1.5 + seed));
+    }
+    void Fields(engine::FieldVisitor& v) override {
+        v("title", title);
+        v("visits", visits);
+        v("rating", rating);
+        v("opened", opened);
+        v("rooms", rooms);
+        v("money", money);
+    }
+};
+
+fs::path BenchFolder() {
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "bw-bench-storage-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
+struct Saves {
+    explicit Saves(bool secure) : folder(BenchFolder()) {
+        storage.securityKey = "6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e43";
+        storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+        storage.security = secure ? 1 : 0;
+        storage.Load();
+        storage.InitBegin()
+            .AddSlot<LocationSlot>([](const std::string&) { return std::make_unique<LocationSlot>(); })
+            .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", folder))
+            .InitEnd();
+        for (int i = 0; i < kSlots; ++i) {
+            auto* slot = storage.Get<LocationSlot>("L" + std::to_string(i));
+            slot->Fill(i);
+            slots.push_back(slot);
+        }
+    }
+    ~Saves() { fs::remove_all(folder); }
+
+    engine::ManualClock clock;
+    engine::FrameLoop loop{clock};
+    engine::TaskScheduler scheduler{loop};
+    fs::path folder;
+    Storage storage;
+    std::vector<LocationSlot*> slots;
+};
+
+void SavePass(benchmark::State& state, bool secure) {
+    Saves saves(secure);
+    for (auto _ : state) {
+        for (LocationSlot* slot : saves.slots) slot->SetDirty();
+        saves.storage.SaveNow();
+    }
+}
+
+void BM_SavePassJson(benchmark::State& state) {
+    SavePass(state, false);
+}
+void BM_SavePassEncrypted(benchmark::State& state) {
+    SavePass(state, true);
+}
+
+// The baseline of the JSON form: the same data put into a JSON tree by hand and dumped, indented.
+void BM_DumpJson(benchmark::State& state) {
+    Saves saves(false);
+    for (auto _ : state) {
+        for (LocationSlot* slot : saves.slots) {
+            nlohmann::json rooms = nlohmann::json::array();
+            for (const auto& room : slot->rooms) rooms.push_back(room->Value());
+            nlohmann::json money = nlohmann::json::object();
+            for (const auto& [key, value] : slot->money) money[key] = value->Value();
+            const nlohmann::json tree = {{"#", slot->Version},
+                                         {"title", slot->title.Value()},
+                                         {"visits", slot->visits.Value()},
+                                         {"rating", slot->rating.Value()},
+                                         {"opened", slot->opened.ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK")},
+                                         {"rooms", std::move(rooms)},
+                                         {"money", std::move(money)}};
+            std::string text = tree.dump(2);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+}
+
+// The baseline of the encrypted form: the same data built into a BSON document with libbson directly, and
+// encrypted as the form requires (the cipher is part of the form's plain serialization, not of saving).
+void BM_BuildAndEncryptBson(benchmark::State& state) {
+    Saves saves(true);
+    const SlotCipher cipher(saves.storage.securityKey,
+                            SlotCipher::ParseBlock(saves.storage.initializationVector));
+    for (auto _ : state) {
+        for (LocationSlot* slot : saves.slots) {
+            bson_t document = BSON_INITIALIZER;
+            BSON_APPEND_INT32(&document, "#", slot->Version);
+            BSON_APPEND_UTF8(&document, "title", slot->title.Value().c_str());
+            BSON_APPEND_INT64(&document, "visits", slot->visits.Value());
+            BSON_APPEND_DOUBLE(&document, "rating", slot->rating.Value());
+            BSON_APPEND_DATE_TIME(&document, "opened", 1772368245000);
+            bson_t rooms;
+            BSON_APPEND_ARRAY_BEGIN(&document, "rooms", &rooms);
+            uint32_t index = 0;
+            for (const auto& room : slot->rooms) {
+                const char* key = nullptr;
+                char buffer[16];
+                bson_uint32_to_string(index++, &key, buffer, sizeof buffer);
+                BSON_APPEND_UTF8(&rooms, key, room->Value().c_str());
+            }
+            bson_append_array_end(&document, &rooms);
+            bson_t money;
+            BSON_APPEND_DOCUMENT_BEGIN(&document, "money", &money);
+            for (const auto& [key, value] : slot->money)
+                BSON_APPEND_DOUBLE(&money, key.c_str(), value->Value());
+            bson_append_document_end(&document, &money);
+            std::vector<uint8_t> bytes(bson_get_data(&document), bson_get_data(&document) + document.len);
+            std::vector<uint8_t> encrypted = cipher.Encrypt(bytes);
+            benchmark::DoNotOptimize(encrypted);
+            bson_destroy(&document);
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DumpJson);
+BENCHMARK(BM_SavePassJson);
+BENCHMARK(BM_BuildAndEncryptBson);
+BENCHMARK(BM_SavePassEncrypted);
+
+// The encrypted pass gets a wider bound than the JSON pass: both write and sync every file through its
+// buffer and keep its backup, which costs the same in both forms, but a libbson build is several times
+// faster than an indented nlohmann dump, so that file work weighs far more against the BSON baseline.
+int main(int argc, char** argv) {
+    bw::engine::Log::ClearSinks();
+    return bw::bench::RunWithRatioChecks(
+        argc, argv,
+        {{"BM_SavePassJson", "BM_DumpJson", 3.0}, {"BM_SavePassEncrypted", "BM_BuildAndEncryptBson", 5.0}});
+}

@@ -1,0 +1,160 @@
+// The game's own executable and its save files: a second run loads what the first saved, and killing the
+// game at any moment of its save loop never leaves a slot that cannot be loaded or that is older than one
+// save period. The environment variable BW_SAVE_PROBE makes the headless game keep four probe slots
+// ("SaveProbe_1" to "SaveProbe_4") whose "frames" member grows by one every frame.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/ReactiveValue.h"
+#include "foundation/persistence/JsonSlotSerializer.h"
+#include "foundation/persistence/Slot.h"
+#include "foundation/persistence/TestSlots.h"
+
+using namespace bw;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game's probe slot, as its files hold it.
+class SaveProbeSlot final : public Slot {
+public:
+    ReactiveValue<int64_t> Frames;
+    ReactiveValue<std::string> Notes;
+    void Fields(engine::FieldVisitor& v) override {
+        v("frames", Frames);
+        v("notes", Notes);
+    }
+};
+constexpr int kProbes = 4;
+// Frames per save period: the headless game runs 60 frames per second of its manual clock.
+constexpr int64_t kFramesPerPeriod = 60;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The serializer with the settings of the game's storage asset.
+JsonSlotSerializer GameSerializer() {
+    const auto asset = nlohmann::json::parse(Read(BW_CONTENT_DIR "/Game/Foundation/Storage.json"));
+    return JsonSlotSerializer(asset["securityKey"].get<std::string>(),
+                              SlotCipher::ParseBlock(asset["initializationVector"].get<std::string>()));
+}
+
+// The probe's frame count, from its target or else its backup; nothing when neither can be read.
+std::optional<int64_t> LoadProbe(JsonSlotSerializer& serializer, const fs::path& folder, int index) {
+    for (const char* extension : {".slot", ".backup"}) {
+        const fs::path file = folder / ("SaveProbe_" + std::to_string(index) + extension);
+        if (!fs::exists(file)) continue;
+        SaveProbeSlot slot;
+        if (serializer.Deserialize(Read(file), slot, false)) return slot.Frames.Value();
+    }
+    if (!fs::exists(folder / ("SaveProbe_" + std::to_string(index) + ".slot"))) return int64_t(0);
+    return std::nullopt;
+}
+
+// The game, headless, with the probe; its log (stderr) comes back through a pipe.
+struct Game {
+    pid_t pid = -1;
+    int log = -1;
+
+    Game(const fs::path& folder, std::vector<std::string> extra) {
+        int fds[2];
+        if (pipe(fds) != 0) throw std::runtime_error("pipe");
+        pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], STDERR_FILENO);
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            setenv("BW_SAVE_PROBE", "1", 1);
+            std::vector<std::string> args = {BW_GAME_EXECUTABLE, "--headless",     "--data-dir",
+                                             folder.string(),    "--services-url", "http://127.0.0.1:9"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            std::vector<char*> argv;
+            for (auto& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        log = fds[0];
+    }
+    // Waits for the end; returns the exit status and everything it logged.
+    std::pair<int, std::string> Finish() {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(log, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
+        close(log);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return {status, text};
+    }
+};
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+TEST(HeadlessSaves, ASecondRunLoadsWhatTheFirstSaved) {
+    test::TempFolder folder;
+    auto serializer = GameSerializer();
+    for (int run = 1; run <= 2; ++run) {
+        auto [status, log] = Game(folder.Path(), {"--frames", "90"}).Finish();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+        EXPECT_EQ(Count(log, "loading " + folder.Path().string()), run == 1 ? 0u : size_t(kProbes));
+        for (int i = 1; i <= kProbes; ++i) {
+            // Written at quit: every frame counted, and counting went on from what was loaded.
+            EXPECT_EQ(LoadProbe(serializer, folder.Path(), i), 90 * run) << i;
+        }
+    }
+    EXPECT_EQ(static_cast<uint8_t>(Read(folder / "SaveProbe_1.slot")[0]), 0x5D)
+        << "the asset asks for encryption";
+}
+
+TEST(HeadlessSaves, KilledAtRandomMomentsEverySlotStillLoadsAndIsRecent) {
+    test::TempFolder folder;
+    auto serializer = GameSerializer();
+    std::mt19937 random(20260301);
+    std::uniform_int_distribution<int> milliseconds(40, 320);
+    std::array<int64_t, kProbes + 1> previous{};
+    int buffersLeft = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        Game game(folder.Path(), {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
+        ::kill(game.pid, SIGKILL);
+        auto [status, log] = game.Finish();
+        ASSERT_TRUE(WIFSIGNALED(status)) << log;
+        // Passes that finished before the kill; the next one may have been under way.
+        const auto passes = static_cast<int64_t>(Count(log, "slots are saved"));
+        for (int i = 1; i <= kProbes; ++i) {
+            const auto frames = LoadProbe(serializer, folder.Path(), i);
+            ASSERT_TRUE(frames.has_value()) << "kill " << kill << ", probe " << i;
+            EXPECT_GE(*frames, previous[i]) << "kill " << kill << ": a saved value went back";
+            EXPECT_GE(*frames, previous[i] + (passes - 1) * kFramesPerPeriod)
+                << "kill " << kill << ", probe " << i << ": older than one save period (" << passes
+                << " passes)";
+            previous[i] = *frames;
+            if (fs::exists(folder / ("SaveProbe_" + std::to_string(i) + ".buffer"))) ++buffersLeft;
+        }
+    }
+    EXPECT_GT(previous[1], 0) << "the game never saved";
+    RecordProperty("buffers_left_by_kills", buffersLeft);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "foundation/persistence/Storage.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "engine/log/ScopedCapture.h"
+#include "foundation/persistence/BsonConverter.h"
+#include "foundation/persistence/LocalDistributor.h"
+#include "foundation/persistence/TestSlots.h"
+#include "support/LoopFixture.h"
+
+using namespace bw;
+using namespace bw::test;
+using engine::LogLevel;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// One run of the game's save storage on a folder: JSON files (readable in failures), the test kinds, one
+// local target with a period of 1 s.
+struct GameRun {
+    explicit GameRun(const fs::path& folder, bool secure = false) {
+        storage.securityKey = kSecurityText;
+        storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+        storage.security = secure ? 1 : 0;
+        storage.Load();
+        storage.InitBegin()
+            .AddSlot<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); })
+            .AddSlot<PlaceSlot>([](const std::string&) { return std::make_unique<PlaceSlot>(); })
+            .AddDistributor(std::make_unique<LocalDistributor>(1.0, "slot", folder));
+    }
+    ProfileSlot& Profile() { return *storage.Get<ProfileSlot>(); }
+    size_t Saves() const { return log->Count(LogLevel::Information, "slots are saved"); }
+
+    engine::ScopedCapture log;
+    LoopFixture loop;
+    Storage storage;
+};
+
+TEST(LocalStorage, FirstRunWritesOnlyWhatChangesOncePerPeriodThroughABuffer) {
+    TempFolder folder;
+    GameRun run(folder.Path());
+    ASSERT_TRUE(run.storage.IsInitialized());
+    EXPECT_TRUE(run.log->Contains(LogLevel::Information, "Progress distributing is started for: Primary"));
+    EXPECT_EQ(run.storage.GetState()->Slots().size(), 1u);
+    run.loop.RunFor(2.5);
+    EXPECT_TRUE(fs::is_empty(folder.Path())) << "nothing was dirty";
+
+    run.Profile().startVersion.SetValue("1");
+    run.loop.RunFor(0.5);
+    EXPECT_EQ(run.Saves(), 0u) << "written with the next pass, not at once";
+    run.loop.RunFor(0.6);
+    EXPECT_EQ(run.Saves(), 1u);
+    EXPECT_TRUE(fs::exists(folder / "Profile.slot"));
+    EXPECT_FALSE(fs::exists(folder / "Profile.backup"));
+    EXPECT_FALSE(fs::exists(folder / "Profile.buffer"));
+
+    // Changes every frame are written once per period; the previous version becomes the backup.
+    for (int frame = 0; frame < 120; ++frame) {
+        run.Profile().visits = frame;
+        run.Profile().SetDirty();
+        run.loop.Frame();
+    }
+    EXPECT_EQ(run.Saves(), 3u);
+    EXPECT_NE(Read(folder / "Profile.backup").find("\"startVersion\": \"1\""), std::string::npos);
+    run.storage.Get<PlaceSlot>("ward")->level.SetValue(2);
+    run.loop.RunFor(1.0);
+    EXPECT_TRUE(fs::exists(folder / "Place_ward.slot"));
+}
+
+TEST(LocalStorage, ASecondRunLoadsWhatTheFirstSavedInBothForms) {
+    for (const bool secure : {false, true}) {
+        TempFolder folder;
+        {
+            GameRun first(folder.Path(), secure);
+            first.Profile().startVersion.SetValue("first");
+            first.Profile().owned.Add(std::make_shared<ReactiveValue<std::string>>("ward"));
+            first.storage.Get<PlaceSlot>("ward")->level.SetValue(7);
+            first.loop.RunFor(1.1);
+        }
+        // A leftover buffer of an interrupted write is never read.
+        WriteText(folder / "Profile.buffer", R"({"startVersion": "torn"})");
+        GameRun second(folder.Path(), secure);
+        EXPECT_EQ(second.Profile().startVersion.Value(), "first");
+        EXPECT_EQ(second.Profile().owned.Count(), 2);
+        ASSERT_EQ(second.storage.GetState()->Slots().size(), 2u);
+        EXPECT_EQ(second.storage.Get<PlaceSlot>("ward")->level.Value(), 7);
+        EXPECT_EQ(static_cast<uint8_t>(Read(folder / "Profile.slot")[0]), secure ? 0x5D : '{');
+    }
+}
+
+TEST(LocalStorage, AnUnreadableTargetIsReplacedByItsBackupWhichIsKept) {
+    TempFolder folder;
+    WriteText(folder / "Profile.backup", R"({"startVersion": "good", "owned": ["home", "ward"]})");
+    WriteText(folder / "Profile.slot", R"({"startVersion": "half", "owned": ["home"], "visits": "x"})");
+    GameRun run(folder.Path());
+    EXPECT_TRUE(run.log->Contains(LogLevel::Exception, "occurred while deserializing Profile"));
+    EXPECT_EQ(run.Profile().startVersion.Value(), "good");
+    EXPECT_EQ(run.Profile().owned.Count(), 2)
+        << "read into a fresh slot: nothing of the failed read, no seed twice";
+    // Loading the list marked the slot dirty: the next passes write it, and the good backup stays.
+    run.Profile().startVersion.SetValue("newer");
+    run.loop.RunFor(2.1);
+    run.Profile().startVersion.SetValue("newest");
+    run.loop.RunFor(1.0);
+    EXPECT_NE(Read(folder / "Profile.slot").find("newest"), std::string::npos);
+    EXPECT_NE(Read(folder / "Profile.backup").find("good"), std::string::npos);
+}
+
+TEST(LocalStorage, AFailedWriteKeepsTheTargetAndTheSlotDirty) {
+    TempFolder folder;
+    GameRun run(folder.Path());
+    run.Profile().startVersion.SetValue("saved");
+    run.storage.Get<PlaceSlot>("ward")->level.SetValue(1);
+    run.loop.RunFor(1.1);
+    const std::string saved = Read(folder / "Profile.slot");
+
+    run.Profile().startVersion.SetValue("\xC3");  // the serializer refuses it
+    run.storage.Get<PlaceSlot>("ward")->level.SetValue(2);
+    run.loop.RunFor(1.0);
+    EXPECT_EQ(Read(folder / "Profile.slot"), saved);
+    EXPECT_TRUE(run.Profile().IsDirty(0));
+    EXPECT_NE(Read(folder / "Place_ward.slot").find("2"), std::string::npos) << "the other slot is written";
+    run.Profile().startVersion.SetValue("mended");
+    run.loop.RunFor(1.0);
+    EXPECT_NE(Read(folder / "Profile.slot").find("mended"), std::string::npos) << "retried";
+}
+
+TEST(LocalStorage, AFailingHandOverListenerDoesNotStopSaving) {
+    TempFolder folder;
+    engine::ScopedCapture log;
+    LoopFixture loop;
+    Storage storage;
+    storage.securityKey = kSecurityText;
+    storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    storage.security = 0;
+    storage.Load();
+    storage.OnStatesChanged().AddListener(Listener<const std::vector<State*>&>(
+        [](const std::vector<State*>&) { throw std::runtime_error("boom"); }));
+    storage.InitBegin()
+        .AddSlot<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); })
+        .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", folder.Path()))
+        .InitEnd();
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "occured"));
+    storage.Get<ProfileSlot>()->visits = 5;
+    storage.Get<ProfileSlot>()->SetDirty();
+    loop.RunFor(1.1);
+    EXPECT_TRUE(fs::exists(folder / "Profile.slot"));
+    EXPECT_THROW(storage.InitBegin(), std::logic_error);
+}
+
+TEST(LocalStorage, LeavingTheForegroundWritesAtOnce) {
+    TempFolder folder;
+    GameRun run(folder.Path());
+    auto& application = run.loop.loop.Application();
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"focus lost", [&] { application.SetFocus(false); }},
+        {"paused", [&] { application.SetPaused(true); }},
+        {"quit", [&] { application.OnQuit.Raise(); }},
+    };
+    int visits = 0;
+    for (const auto& c : cases) {
+        run.Profile().visits = ++visits;
+        run.Profile().SetDirty();
+        c.leave();
+        EXPECT_NE(Read(folder / "Profile.slot").find("\"visits\": " + std::to_string(visits)),
+                  std::string::npos)
+            << c.name;
+    }
+}
+
+TEST(LocalStorage, CraftedFilesDoNotCrashTheLoader) {
+    TempFolder folder;
+    const SlotCipher cipher(kSecurityText, FixtureIv());
+    const std::vector<std::string> contents = {
+        "",  "]",     "]0123456789abcdef0123", "\x5D\xFF\xFF\xFF\xFF",
+        "{", "[1,2]", R"({"level": "x"})",     R"({"#": 99999999999})"};
+    for (size_t i = 0; i < contents.size(); ++i)
+        WriteText(folder / ("Place_" + std::to_string(i) + ".slot"), contents[i]);
+    auto lying = BsonConverter::ToBson({{"level", 1}});
+    lying[0] = 0x7F;
+    const auto encrypted = cipher.Encrypt(lying);
+    WriteText(folder / "Place_lying.slot", "]" + std::string(encrypted.begin(), encrypted.end()));
+    WriteText(folder / "Unknown.slot", "{}");
+    GameRun run(folder.Path());
+    EXPECT_TRUE(run.storage.IsInitialized());
+    EXPECT_EQ(run.storage.GetState()->Slots().size(), 1u) << "no crafted file became a slot";
+    EXPECT_TRUE(run.log->Contains(LogLevel::Exception, "Slot (Unknown)Unknown cannot be deserialized"));
+}
+
+// A full disk: the process may not write files beyond a few bytes (RLIMIT_FSIZE), in a child so that the
+// limit and its SIGXFSZ stay there.
+TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
+    TempFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        int failures = 0;
+        {
+            GameRun run(folder.Path());
+            int errors = 0;
+            run.storage.OnError().AddListener(Listener<Distributor::Error>([&](Distributor::Error error) {
+                if (error == Distributor::Error::OutOfMemory) ++errors;
+            }));
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full{16, limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+            run.Profile().startVersion.SetValue("needs more than sixteen bytes");
+            run.loop.RunFor(2.1);
+            if (errors != 2 || !run.Profile().IsDirty(0) || fs::exists(folder / "Profile.slot")) ++failures;
+            if (run.log->Count(LogLevel::Error) != 0) ++failures;  // nothing logged for a full disk
+            setrlimit(RLIMIT_FSIZE, &limit);
+            run.loop.RunFor(1.0);
+            if (run.Profile().IsDirty(0) ||
+                Read(folder / "Profile.slot").find("sixteen") == std::string::npos)
+                ++failures;
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
