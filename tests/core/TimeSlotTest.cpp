@@ -58,8 +58,8 @@ TEST(TimeInfo, SettingsAreBroughtIntoShape) {
     info.SetSoftIntervalPeriod(30);
     EXPECT_EQ(info.SoftIncomePeriod(), TimeSpan::FromSeconds(3600));
     EXPECT_DOUBLE_EQ(info.PeriodPercentForHour(), 1.0);
-    info.SetSoftIntervalPeriod(0.5125);  // 61.5 s rounds to the even 62
-    EXPECT_EQ(info.SoftIncomePeriod(), TimeSpan::FromSeconds(62));
+    info.SetSoftIntervalPeriod(0.6875);  // 82.5 s rounds to the even 82
+    EXPECT_EQ(info.SoftIncomePeriod(), TimeSpan::FromSeconds(82));
 
     const struct {
         float interval;
