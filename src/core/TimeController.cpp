@@ -164,8 +164,7 @@ void TimeController::SetSyncTimer(const std::string& timerId, TimeSpan delay, Ti
     TimeSlot& slot = Slot();
     const DateTime now = Now();
     const TimeSlot::Timer existing = slot.TryGet(timerId);
-    const std::optional<DateTime> endBefore =
-        existing ? std::optional<DateTime>(existing->Time.Value()) : std::nullopt;
+    const DateTime endBefore = existing ? existing->Time.Value() : DateTime();
     TimeSlot::Timer timer;
     switch (override) {
         case TimerOverride::None:
@@ -184,7 +183,7 @@ void TimeController::SetSyncTimer(const std::string& timerId, TimeSpan delay, Ti
             OverrideNotImplemented(override);
             break;
     }
-    if (timer && !IsSynchronized() && (!endBefore || *endBefore != timer->Time.Value())) {
+    if (timer && !IsSynchronized() && (!existing || endBefore != timer->Time.Value())) {
         unsynchronizedTimers.insert(timerId);
     }
     CallStart(timerId);

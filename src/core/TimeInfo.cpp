@@ -19,9 +19,11 @@ void TimeInfo::Fields(engine::FieldVisitor& v) {
 }
 
 void TimeInfo::UseServices(std::string_view servicesUrl) {
-    std::string base(servicesUrl);
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    urlUnixTime = base + std::string(TimeServerPath);
+    while (!servicesUrl.empty() && servicesUrl.back() == '/') servicesUrl.remove_suffix(1);
+    std::string url;
+    url.reserve(servicesUrl.size() + TimeServerPath.size());
+    url.append(servicesUrl).append(TimeServerPath);
+    urlUnixTime = std::move(url);
 }
 
 void TimeInfo::SetSoftIntervalPeriod(double period) {
