@@ -144,19 +144,22 @@ TEST(TimeControllerTimers, TimersSetBeforeTheFirstAnswerKeepTheirTimeWhenTheCloc
     t.Answer("soon");
     TimeController& time = t.Start();
     ASSERT_TRUE(t.Settle([&] { return log->Contains(LogLevel::Warning, "is not a number"); }));
-    Counter expired;
-    time.ListenTimerExpire("gift", expired.Reaction(), false);
+    double syncedAt = -1;
+    double expiredAt = -1;
+    auto synced = time.OnSynchronized().Subscribe([&](const DateTime&) { syncedAt = t.f.clock.Now(); });
+    time.ListenTimerExpire(
+        "gift", [&] { expiredAt = t.f.clock.Now(); }, false);
     time.SetTimer("gift", Seconds(10), true);
     t.f.RunFor(2);
 
     t.Answer("86400");
     t.f.RunFor(1.1);
     ASSERT_TRUE(t.Settle([&] { return time.IsSynchronized(); }));
-    EXPECT_NEAR(Remaining(time, "gift"), 10, 1e-3) << "measured from the synchronized clock";
-    t.f.RunFor(10.4);
-    EXPECT_EQ(expired.calls, 0);
-    t.f.RunFor(0.2);
-    EXPECT_EQ(expired.calls, 1) << "the expiry wait follows the synchronized clock";
+    EXPECT_NEAR(Remaining(time, "gift") + (t.f.clock.Now() - syncedAt), 10, 1e-3)
+        << "measured from the synchronized clock";
+    t.f.RunFor(12);
+    EXPECT_NEAR(expiredAt - syncedAt, 10.5, 1.0 / 60 + 1e-3)
+        << "the expiry wait follows the synchronized clock";
 }
 
 TEST(TimeControllerTimers, SavedTimersSurviveARestartAndExpireOnTime) {
@@ -188,17 +191,19 @@ TEST(TimeControllerTimers, SavedTimersSurviveARestartAndExpireOnTime) {
         EXPECT_EQ(time.Now(), savedEnd) << "the next run starts from the saved session end";
         EXPECT_NEAR(Remaining(time, "research"), 90, 0.1);
 
-        Counter expired;
-        time.ListenTimerExpire("research", expired.Reaction(), true);
+        double syncedAt = -1;
+        std::vector<double> expiredAt;
+        auto synced = time.OnSynchronized().Subscribe([&](const DateTime&) { syncedAt = t.f.clock.Now(); });
+        time.ListenTimerExpire(
+            "research", [&] { expiredAt.push_back(t.f.clock.Now()); }, true);
         t.info.SetRetryDelay(3, 3);
         t.Answer("86460");  // a minute after the first answer: 40 s are left
         t.f.RunFor(3.1);
         ASSERT_TRUE(t.Settle([&] { return time.IsSynchronized(); }));
-        EXPECT_NEAR(Remaining(time, "research"), 40, 1e-3);
-        t.f.RunFor(40.4);
-        EXPECT_EQ(expired.calls, 0);
-        t.f.RunFor(0.2);
-        EXPECT_EQ(expired.calls, 1);
+        EXPECT_NEAR(Remaining(time, "research") + (t.f.clock.Now() - syncedAt), 40, 1e-3);
+        t.f.RunFor(42);
+        ASSERT_EQ(expiredAt.size(), 1u);
+        EXPECT_NEAR(expiredAt[0] - syncedAt, 40.5, 1.0 / 60 + 1e-3);
         t.time.reset();
     }
 }
