@@ -39,6 +39,10 @@ GameHost::GameHost(const Options& options)
                                                         engine::Resources::DefaultRoot(), dataFolder});
         if (services) servicesUrl = services->BaseUrl();
     }
+    // Until the SDK starts the remote services itself, their first fetch begins with the run.
+    remoteConfig =
+        std::make_unique<platform::RemoteConfigService>(http, loop.GetTime(), servicesUrl + "/remote-config");
+    remoteConfig->StartFirstFetch(firebase);
     localization.emplace(Localizator::Start(
         preferences,
         LocalizationTableLoader::LoadAll(engine::Resources(engine::Resources::DefaultRoot()), &http)));
@@ -57,6 +61,9 @@ GameHost::GameHost(const Options& options)
 
 GameHost::~GameHost() {
     SavePreferences();
+    // A fetch still under way ends as cancelled: its routine resumes from the queue and frees itself.
+    remoteConfig.reset();
+    scheduler.MainThread().Drain();
     if (logFile->IsOpen()) engine::Log::RemoveSink(logFile);
 }
 

@@ -16,6 +16,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServicesProcess.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "platform/FirebaseAnalytics.h"
+#include "platform/RemoteConfigService.h"
 #include "framework/localization/Localizator.h"
 
 namespace bw::app {
@@ -36,6 +38,9 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder; }
     // The base address of the web services ("http://127.0.0.1:PORT"), empty when none could be started.
     const std::string& ServicesUrl() const { return servicesUrl; }
+    // The remote configuration of the run, and the SDK's flags of its first fetch.
+    platform::RemoteConfigService& RemoteConfig() { return *remoteConfig; }
+    platform::FirebaseAnalytics& Firebase() { return firebase; }
 
 private:
     void SavePreferences();
@@ -52,6 +57,8 @@ private:
     std::unique_ptr<engine::LocalServicesProcess> services;
     std::string servicesUrl;
     engine::HttpClient http;
+    platform::FirebaseAnalytics firebase;
+    std::unique_ptr<platform::RemoteConfigService> remoteConfig;
     // The game's texts, from content/Localization, in the player's language.
     std::optional<Localizator::Session> localization;
     engine::Subscription savePreferencesEachFrame;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/RemoteBalanceSlot.h"
+#include "core/TradeSlot.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -17,6 +19,9 @@ SavedGame::SavedGame(engine::FrameLoop& loop, const std::filesystem::path& dataF
     if (!storage) return;
     const bool probe = std::getenv("BW_SAVE_PROBE") != nullptr;
     auto init = storage->InitBegin();
+    // The slot kinds of the game, in the order of their registration.
+    init.AddSlot<RemoteBalanceSlot>([] { return std::make_unique<RemoteBalanceSlot>(); });
+    init.AddSlot<TradeSlot>([] { return std::make_unique<TradeSlot>(); });
     if (probe)
         init.AddSlot<SaveProbeSlot>([](const std::string&) { return std::make_unique<SaveProbeSlot>(); });
     init.AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", dataFolder));

@@ -6,8 +6,13 @@
 #include "GameHost.h"
 #include "GameWindow.h"
 #include "Options.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/io/Resources.h"
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
+#include "engine/objects/World.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "foundation/SingletonUtility.h"
 
 using namespace bw;
 
@@ -30,6 +35,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brightward: no window could be opened (try --headless)\n");
         return 1;
     }
+    // The scenes of the game, whose components reach the window's UI, tweens and sprites.
+    engine::World world(host.Loop());
+    auto providedUi = world.Services().Provide(window->Ui());
+    auto providedTweens = world.Services().Provide(window->Tweens());
+    auto providedSprites = world.Services().Provide(window->Sprites());
+    engine::AssetDatabase assets(engine::Resources::DefaultRoot(), engine::TypeRegistry::Shared());
+    SingletonUtility::Run singletons(world, assets);
+
     host.Run();
     const auto& time = host.Loop().GetTime();
     std::printf("brightward: ran %lld frames, %.2f s of game time\n",

@@ -10,8 +10,9 @@ namespace bw::bench {
 namespace {
 
 // Keeps the CPU time per iteration of every benchmark while the console shows the usual table. With
-// repetitions, the median of the repetitions counts, so one disturbed repetition on a busy machine does
-// not decide a bound.
+// repetitions (interleaved at random with those of the other benchmarks, so that a change of the machine's
+// load falls on both sides of a ratio), the median of the repetitions counts, so one disturbed repetition
+// does not decide a bound.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {

@@ -43,7 +43,19 @@ void StopIfStillOurs(NavAgent* agent, glm::vec3 target) {
     }
 }
 
+engine::Task<> FailedWalk(std::string message) {
+    throw NavigationFailed(message);
+    co_return;
+}
+
 }  // namespace
+
+engine::Task<> NavMeshExtensions::GoAsync(engine::NavMeshAgent& agent, glm::vec3 destination,
+                                          engine::CancellationToken ct, bool urgentPath) {
+    engine::NavCrowd* crowd = agent.Crowd();
+    if (!crowd || !agent.Agent()) return FailedWalk(agent.Object().Name() + " has no navigation agent");
+    return GoAsync(*crowd, agent.Id(), destination, std::move(ct), urgentPath);
+}
 
 engine::Task<> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::NavAgentId id,
                                           glm::vec3 destination, engine::CancellationToken ct,

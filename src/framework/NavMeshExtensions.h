@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavPath.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
@@ -19,6 +20,10 @@ public:
     // cannot be set, or when the agent is gone. With `urgentPath` the path to the navigable point nearest
     // to the destination is computed and set at once instead of over the next frames.
     static engine::Task<> GoAsync(engine::NavCrowd& crowd, engine::NavAgentId agent, glm::vec3 destination,
+                                  engine::CancellationToken ct, bool urgentPath = false);
+    // The same walk for the agent of a scene object; its object follows the agent. Fails at once when the
+    // component has no agent (not yet awoken, or destroyed).
+    static engine::Task<> GoAsync(engine::NavMeshAgent& agent, glm::vec3 destination,
                                   engine::CancellationToken ct, bool urgentPath = false);
 
     // The sum of the distances between the path's corners; only its first 128 corners count.

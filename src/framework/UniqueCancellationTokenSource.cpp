@@ -6,8 +6,13 @@ engine::CancellationToken UniqueCancellationTokenSource::GetTokenAndCancelPrevio
     Cancel();
     // Linked also when the owner is already gone: the token is then cancelled from the start, so that
     // nothing new runs for a destroyed object.
-    source = engine::CancellationSource::LinkedTo(owner);
+    source = engine::CancellationSource::LinkedTo(OwnerLife());
     return source->Token();
+}
+
+engine::LifetimeRef UniqueCancellationTokenSource::OwnerLife() const {
+    if (!component) return owner;
+    return component->HasObject() ? component->Object().Life() : engine::LifetimeRef();
 }
 
 void UniqueCancellationTokenSource::Cancel() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/objects/Component.h"
 #include "engine/objects/Lifetime.h"
 #include "engine/tasks/CancellationToken.h"
 
@@ -11,6 +12,9 @@ namespace bw {
 // always ends the running one, and every token also ends when the owner's scene object is destroyed.
 class UniqueCancellationTokenSource {
 public:
+    // Tokens end with the scene object of `component` (which may be a member of it, made before the
+    // component is on its object).
+    explicit UniqueCancellationTokenSource(const engine::Component& component) : component(&component) {}
     // `owner` is the life of the owning component's scene object.
     explicit UniqueCancellationTokenSource(engine::LifetimeRef owner) : owner(std::move(owner)) {}
     UniqueCancellationTokenSource(const UniqueCancellationTokenSource&) = delete;
@@ -22,6 +26,9 @@ public:
     void Cancel();
 
 private:
+    engine::LifetimeRef OwnerLife() const;
+
+    const engine::Component* component = nullptr;
     engine::LifetimeRef owner;
     std::optional<engine::CancellationSource> source;
 };

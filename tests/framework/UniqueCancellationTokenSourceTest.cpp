@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "engine/objects/World.h"
+#include "support/LoopFixture.h"
+
 namespace bw {
 namespace {
 
@@ -39,6 +42,27 @@ TEST(UniqueCancellationTokenSourceTest, DestroyingTheSourceCancelsItsToken) {
         token = source.GetTokenAndCancelPrevious();
     }
     EXPECT_TRUE(token.IsCancellationRequested());
+}
+
+// A behaviour that keeps its source as a member, made before the component is on its object.
+struct Behaviour : engine::Component {
+    UniqueCancellationTokenSource cancellation{*this};
+};
+
+TEST(UniqueCancellationTokenSourceTest, AComponentsTokensEndWithItsObject) {
+    test::LoopFixture f;
+    engine::World world(f.loop);
+    engine::SceneObject& body = world.CreateObject("Body");
+    auto& behaviour = body.AddComponent<Behaviour>();
+    const auto token = behaviour.cancellation.GetTokenAndCancelPrevious();
+    // Cancelled as the object's life ends, not only later when the component itself goes.
+    bool cancelledWithTheObject = false;
+    auto watch = body.Life().OnEnd([&] { cancelledWithTheObject = token.IsCancellationRequested(); });
+    f.Frame();
+    EXPECT_FALSE(token.IsCancellationRequested());
+    world.Destroy(body);
+    f.Frame();
+    EXPECT_TRUE(cancelledWithTheObject);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct NavFloor {
     float height = 0.0f;
     int area = NavAreas::Walkable;
 
+    bool operator==(const NavFloor&) const = default;
+
     // An axis-aligned rectangle from (minX, minZ) to (maxX, maxZ).
     static NavFloor Rectangle(float minX, float minZ, float maxX, float maxZ, float height = 0.0f,
                               int area = NavAreas::Walkable) {

@@ -11,6 +11,8 @@ struct NavObstacle {
     glm::vec3 halfExtents{0.5f};
     // Rotation about the vertical axis.
     float yawDegrees = 0.0f;
+
+    bool operator==(const NavObstacle&) const = default;
 };
 
 }  // namespace bw::engine

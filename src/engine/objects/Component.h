@@ -22,6 +22,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     SceneObject& Object() const { return *owner; }
+    // On an object already (a component is made first, then added to its object).
+    bool HasObject() const { return owner != nullptr; }
     World& GetWorld() const;
 
     bool Enabled() const { return enabled; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/ISceneSystem.h"
 #include "engine/objects/Lifetime.h"
 
 namespace bw::engine {
@@ -28,12 +29,29 @@ public:
 
     LifetimeRef Life() const { return lifetime.Ref(); }
 
+    // The scene's system of class T, or nullptr.
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& system : systems) {
+            if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& added = *system;
+        systems.push_back(std::move(system));
+        return added;
+    }
+
 private:
     friend class World;
     friend class SceneObject;
 
     std::string name;
     bool loaded = true;
+    // Before the roots, so that it ends after the objects it serves.
+    std::vector<std::unique_ptr<ISceneSystem>> systems;
     std::vector<std::unique_ptr<SceneObject>> roots;
     Lifetime lifetime;
 };

@@ -10,6 +10,7 @@
 #include "engine/objects/Lifetime.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/WorldServices.h"
 
 namespace bw::engine {
 
@@ -29,6 +30,8 @@ public:
     World& operator=(const World&) = delete;
 
     FrameLoop& Loop() const { return loop; }
+    // The engine services components of this world's objects reach.
+    WorldServices& Services() { return services; }
 
     // A new, empty scene loaded beside the others; the first one becomes the active scene.
     Scene& CreateScene(std::string name);
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<Scene> TakeScene(Scene& scene, std::vector<std::unique_ptr<Scene>>& from);
 
     FrameLoop& loop;
+    WorldServices services;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<std::unique_ptr<Scene>> unloading;
     std::unique_ptr<Scene> persistent;

@@ -226,14 +226,28 @@ struct FieldTraits<std::optional<T>> {
 template <class T>
 struct FieldTraits<std::unique_ptr<T>> {
     static bool Visit(FieldVisitor& v, std::string_view name, std::unique_ptr<T>& value) {
-        return fields::VisitPointer<T>(v, name, value, [] { return std::make_unique<T>(); });
+        return fields::VisitPointer<T>(v, name, value, [] {
+            // Polymorphic members (often of an abstract base) are made from their "$type" instead.
+            if constexpr (std::is_abstract_v<T>) {
+                return std::unique_ptr<T>();
+            } else {
+                return std::make_unique<T>();
+            }
+        });
     }
 };
 
 template <class T>
 struct FieldTraits<std::shared_ptr<T>> {
     static bool Visit(FieldVisitor& v, std::string_view name, std::shared_ptr<T>& value) {
-        return fields::VisitPointer<T>(v, name, value, [] { return std::make_shared<T>(); });
+        return fields::VisitPointer<T>(v, name, value, [] {
+            // Polymorphic members (often of an abstract base) are made from their "$type" instead.
+            if constexpr (std::is_abstract_v<T>) {
+                return std::shared_ptr<T>();
+            } else {
+                return std::make_shared<T>();
+            }
+        });
     }
 };
 

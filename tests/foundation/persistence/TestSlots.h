@@ -11,6 +11,7 @@
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotsFactory.h"
+#include "support/TempFolder.h"
 
 namespace bw::test {
 
@@ -60,25 +61,5 @@ inline constexpr const char* kSecurityText = "6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e
 inline SlotCipher::Block FixtureIv() {
     return SlotCipher::ParseBlock("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
 }
-
-// A fresh folder below the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bw-slots-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path; }
-    std::filesystem::path operator/(const std::string& name) const { return path / name; }
-
-private:
-    std::filesystem::path path;
-};
 
 }  // namespace bw::test

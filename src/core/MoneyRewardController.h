@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/MoneyRewardInfo.h"
+#include "core/RewardController.h"
+#include "core/TradeController.h"
+
+namespace bw::engine {
+class Container;
+}
+
+namespace bw {
+
+// Gives a money reward by earning it through the trade controller.
+class MoneyRewardController final : public RewardController<MoneyRewardInfo, MoneyRewardController> {
+public:
+    explicit MoneyRewardController(engine::Container& container);
+
+    static void Register() { RegisterInCoupleFactory(); }
+
+    // Only money that a trader keeps can be given.
+    bool CanBeDelivered() const override;
+    void Deliver() override;
+    void Deliver(const std::string& source, TradeController::MethodObtaining methodObtaining) override;
+
+private:
+    TradeController& trade;
+};
+
+}  // namespace bw

@@ -1,0 +1,13 @@
+#include "core/MoneySoft.h"
+
+#include "framework/DoubleExtensions.h"
+
+namespace bw {
+
+const std::string MoneySoft::CurrencyName = "Soft";
+
+std::string MoneySoft::Formatted() const {
+    return "<style=" + CurrencyName + ">" + DoubleExtensions::ToPostfixNotation(amount, false) + "</style>";
+}
+
+}  // namespace bw

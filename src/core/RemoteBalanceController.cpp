@@ -1,0 +1,162 @@
+#include "core/RemoteBalanceController.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "core/FirebaseRemoteData.h"
+#include "engine/log/Log.h"
+#include "engine/tasks/Await.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "engine/text/CompositeFormat.h"
+#include "engine/text/TimeSpan.h"
+#include "engine/text/Utf8.h"
+
+namespace bw {
+
+namespace {
+
+constexpr std::string_view kContext = "RemoteBalanceController";
+// Long values (whole JSON documents) are logged in pieces of this many characters.
+constexpr std::size_t kLogPieceLength = 1000;
+
+bool IsBlank(const std::string& value) {
+    return std::all_of(value.begin(), value.end(), [](unsigned char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    });
+}
+
+std::string ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// A saved value is worth seeing in the log, but it is no error.
+void LogSavedValue(const std::string& key, const std::string& value) {
+    engine::Log::Info("Save new json config key " + key + ":", kContext);
+    std::size_t start = 0;
+    while (start < value.size()) {
+        std::size_t end = start;
+        for (std::size_t count = 0; count < kLogPieceLength && end < value.size(); ++count) {
+            engine::Utf8::Next(value, end);
+        }
+        engine::Log::Info(std::string_view(value).substr(start, end - start), kContext);
+        start = end;
+    }
+}
+
+}  // namespace
+
+RemoteBalanceController::RemoteBalanceController(RemoteBalanceSlot& slot, RemoteBalanceKeysInfo& keysInfo,
+                                                 engine::Container& container)
+    : keysInfo(keysInfo), slot(slot), container(container) {
+    try {
+        sdk = &container.Resolve<platform::FirebaseAnalytics>();
+        service = &container.Resolve<platform::RemoteConfigService>();
+        if (sdk->RemoteConfigFetched()) {
+            StartFetch();
+        } else {
+            onSdkFetched = sdk->OnRemoteConfigFetched().Connect([this](bool) { StartFetch(); });
+        }
+        // Also when the SDK is ready: a fetch that never ends must not hold up start-up.
+        timer = Fallback();
+    } catch (...) {
+        engine::Log::Error(engine::CompositeFormat::FormatInvariant("Start Fetch exception {0}",
+                                                                    ErrorText(std::current_exception())),
+                           kContext);
+        UpdateData();
+    }
+}
+
+RemoteBalanceController::~RemoteBalanceController() {
+    cancellation.Cancel();
+}
+
+void RemoteBalanceController::StartFetch() {
+    // The SDK reports its first fetch once; the fetch runs once, even when it ends after the values
+    // were applied: what it brings is then saved for the next start.
+    onSdkFetched.Reset();
+    fetching = Fetch();
+}
+
+engine::Task<void> RemoteBalanceController::Fetch() {
+    engine::Log::Info("Start fetch Firebase ...", kContext);
+    try {
+        co_await service->FetchAsync(engine::TimeSpan::Zero(), cancellation.Token());
+        co_await service->ActivateAsync();
+    } catch (const engine::OperationCanceled&) {
+        throw;  // the controller or the service has ended
+    } catch (...) {
+        // The values active before (an earlier activation, or the defaults) are saved and applied.
+        engine::Log::Error(engine::CompositeFormat::FormatInvariant("RemoteFetch exception {0}",
+                                                                    ErrorText(std::current_exception())),
+                           kContext);
+    }
+    engine::Log::Info(engine::CompositeFormat::FormatInvariant("RemoteConfigFetchStatus {0}",
+                                                               sdk->RemoteConfigFetchStatus()),
+                      kContext);
+    SaveFetchedValues();
+    UpdateData();
+}
+
+engine::Task<void> RemoteBalanceController::Fallback() {
+    co_await engine::Delay(timeOut, engine::TimeKind::Unscaled, cancellation.Token());
+    UpdateData();
+}
+
+void RemoteBalanceController::SaveFetchedValues() {
+    try {
+        const std::vector<std::string> keys = service->Keys();
+        for (const std::string& key : keys) {
+            const std::string value = service->GetString(key);
+            if (IsBlank(value)) {
+                // The value saved before stays and is applied.
+                engine::Log::Error("Error data " + key + "   " + value, kContext);
+                continue;
+            }
+            slot.SetConfig(key, value);
+            LogSavedValue(key, value);
+        }
+    } catch (...) {
+        engine::Log::Exception(std::current_exception(), kContext);
+    }
+}
+
+void RemoteBalanceController::UpdateData() {
+    if (isProcessing) return;
+    isProcessing = true;
+
+    std::vector<FirebaseRemoteData*> assets;
+    try {
+        assets = container.ResolveAll<FirebaseRemoteData>();
+    } catch (...) {
+        engine::Log::Exception(std::current_exception(), kContext);
+    }
+    for (const auto& [key, value] : slot.Configs()) {
+        try {
+            Apply(assets, key, value);
+        } catch (...) {
+            engine::Log::Exception(std::current_exception(), kContext);
+        }
+    }
+    isFetchComplete.SetValue(true);
+}
+
+void RemoteBalanceController::Apply(const std::vector<FirebaseRemoteData*>& assets, const std::string& key,
+                                    const std::string& value) {
+    const auto asset = std::find_if(assets.begin(), assets.end(),
+                                    [&](const FirebaseRemoteData* a) { return a->Key() == key; });
+    if (asset != assets.end()) {
+        (*asset)->FetchData(key, value);
+        return;
+    }
+    KeyInfo* keyInfo = nullptr;
+    if (keysInfo.TryGet(key, keyInfo)) keyInfo->UpdateValue(value);
+}
+
+}  // namespace bw

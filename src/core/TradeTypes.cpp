@@ -1,0 +1,17 @@
+#include "core/TradeTypes.h"
+
+#include "core/MoneyFree.h"
+#include "core/MoneyHard.h"
+#include "core/MoneySoft.h"
+#include "core/TradeInfo.h"
+
+namespace bw {
+
+void TradeTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<MoneyFree>("Game.Core.Trade.MoneyFree").Interface<IMoney>();
+    registry.Register<MoneyHard>("Game.Core.Trade.MoneyHard").Interface<IMoney>();
+    registry.Register<MoneySoft>("Game.Core.Trade.MoneySoft").Interface<IMoney>();
+    registry.Register<TradeInfo>("Game.Core.Trade.TradeInfo").Base<engine::Asset>();
+}
+
+}  // namespace bw

@@ -1,0 +1,36 @@
+#include "core/TraderBehaviour.h"
+
+#include "engine/di/Container.h"
+
+namespace bw {
+
+void TraderBehaviour::Inject(engine::Container& container) {
+    trade = &container.Resolve<TradeController>();
+    tradeLife = container.Life();
+    if (auto* injectable = dynamic_cast<engine::IInjectable*>(trader.get())) container.Inject(*injectable);
+    if (waitingForInit) Apply(IsActiveAndEnabled());
+    waitingForInit = false;
+}
+
+void TraderBehaviour::OnEnable() {
+    Apply(true);
+}
+
+void TraderBehaviour::OnDisable() {
+    Apply(false);
+}
+
+void TraderBehaviour::Apply(bool enabled) {
+    if (!trade) {
+        waitingForInit = true;
+        return;
+    }
+    if (!trader || !tradeLife.IsAlive()) return;
+    if (enabled) {
+        trade->RegisterTrader(*trader);
+    } else {
+        trade->UnregisterTrader(*trader);
+    }
+}
+
+}  // namespace bw

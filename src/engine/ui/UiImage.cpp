@@ -1,0 +1,28 @@
+#include "engine/ui/UiImage.h"
+
+#include "engine/objects/World.h"
+#include "engine/render/ColorField.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace bw::engine {
+
+void UiImage::Fields(FieldVisitor& v) {
+    v("Color", color);
+    v("Sprite", sprite);
+    v("RaycastTarget", raycastTarget);
+}
+
+void UiImage::Apply(Image& image) {
+    image.color = color;
+    image.raycastTarget = raycastTarget;
+    if (sprite.empty()) return;
+    const SpriteLibrary* sprites = GetWorld().Services().Find<SpriteLibrary>();
+    const Sprite* found = sprites ? sprites->Find(sprite) : nullptr;
+    if (found) {
+        image.sprite = *found;
+    } else {
+        Log::Error("No sprite named " + sprite, Object().Name());
+    }
+}
+
+}  // namespace bw::engine

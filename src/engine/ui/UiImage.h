@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiWidget.h"
+
+namespace bw::engine {
+
+// An image on the object's UI node: a colour, a sprite of the world's sprite library by name (none: a
+// plain rectangle), and whether it takes pointer hits.
+class UiImage final : public UiWidget<Image> {
+public:
+    Color color = Color::White();
+    std::string sprite;
+    bool raycastTarget = true;
+
+    void Fields(FieldVisitor& v) override;
+
+protected:
+    void Apply(Image& image) override;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,19 @@
+#include "engine/ui/UiObjectTypes.h"
+
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+namespace bw::engine::UiObjectTypes {
+
+void Register(TypeRegistry& types) {
+    types.Register<UiElement>("Engine.UI.UiElement").Base<Component>();
+    types.Register<UiCanvas>("Engine.UI.UiCanvas").Base<UiElement>();
+    types.Register<UiImage>("Engine.UI.UiImage").Base<Component>();
+    types.Register<UiText>("Engine.UI.UiText").Base<Component>();
+    types.Register<UiButton>("Engine.UI.UiButton").Base<Component>();
+}
+
+}  // namespace bw::engine::UiObjectTypes

@@ -1,0 +1,12 @@
+#include "platform/FirebaseAnalytics.h"
+
+namespace bw::platform {
+
+void FirebaseAnalytics::ReportRemoteConfigFetched(bool status) {
+    if (fetched) return;
+    fetched = true;
+    fetchStatus = status;
+    onRemoteConfigFetched.Raise(status);
+}
+
+}  // namespace bw::platform

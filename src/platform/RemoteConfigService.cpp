@@ -1,0 +1,116 @@
+#include "platform/RemoteConfigService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "platform/RemoteConfigFetchError.h"
+
+namespace bw::platform {
+
+namespace {
+constexpr std::string_view kContext = "RemoteConfigService";
+}
+
+RemoteConfigService::RemoteConfigService(engine::HttpClient& http, const engine::Time& time, std::string url,
+                                         double fetchTimeoutSeconds)
+    : http(http), time(time), url(std::move(url)), fetchTimeoutSeconds(fetchTimeoutSeconds) {}
+
+RemoteConfigService::~RemoteConfigService() {
+    alive.Cancel();
+}
+
+engine::Task<void> RemoteConfigService::FetchAsync(engine::TimeSpan cacheExpiration,
+                                                   engine::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    if (IsCacheFresh(cacheExpiration)) co_return;
+
+    // Both the caller and the service's own end stop the request; after either, nothing below runs.
+    const auto stop = engine::CancellationSource::Linked({token, alive.Token()});
+    const engine::HttpResponse response =
+        co_await http.SendAsync(engine::HttpRequest::Get(url, fetchTimeoutSeconds), stop.Token());
+    if (!response.IsSuccess()) {
+        throw RemoteConfigFetchError(
+            "remote configuration fetch failed: " + std::string(ToString(response.result)) +
+            (response.error.empty() ? "" : " (" + response.error + ")"));
+    }
+    fetched = ParseDocument(response.body);
+    fetchedIsActive = false;
+    lastFetchTime = time.RealtimeSinceStartup();
+}
+
+engine::Task<bool> RemoteConfigService::ActivateAsync() {
+    if (fetchedIsActive) co_return false;
+    active = fetched;
+    fetchedIsActive = true;
+    co_return true;
+}
+
+std::vector<std::string> RemoteConfigService::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(active.size() + defaults.size());
+    auto a = active.begin();
+    auto d = defaults.begin();
+    // Both maps are sorted: merge them, each key once.
+    while (a != active.end() || d != defaults.end()) {
+        if (d == defaults.end() || (a != active.end() && a->first < d->first)) {
+            keys.push_back((a++)->first);
+        } else if (a == active.end() || d->first < a->first) {
+            keys.push_back((d++)->first);
+        } else {
+            keys.push_back(a->first);
+            ++a;
+            ++d;
+        }
+    }
+    return keys;
+}
+
+std::string RemoteConfigService::GetString(std::string_view key) const {
+    if (auto it = active.find(key); it != active.end()) return it->second;
+    if (auto it = defaults.find(key); it != defaults.end()) return it->second;
+    return {};
+}
+
+void RemoteConfigService::StartFirstFetch(FirebaseAnalytics& sdk) {
+    RunFirstFetch(sdk).Forget();
+}
+
+engine::Task<void> RemoteConfigService::RunFirstFetch(FirebaseAnalytics& sdk) {
+    bool status = false;
+    try {
+        co_await FetchAsync(engine::TimeSpan::Zero(), alive.Token());
+        co_await ActivateAsync();
+        status = true;
+    } catch (const engine::OperationCanceled&) {
+        throw;  // the service ended: nothing is left to report to
+    } catch (const std::exception& error) {
+        engine::Log::Warning(error.what(), kContext);
+    }
+    sdk.ReportRemoteConfigFetched(status);
+}
+
+bool RemoteConfigService::IsCacheFresh(engine::TimeSpan cacheExpiration) const {
+    return lastFetchTime && cacheExpiration > engine::TimeSpan::Zero() &&
+           time.RealtimeSinceStartup() - *lastFetchTime < cacheExpiration.TotalSeconds();
+}
+
+RemoteConfigService::Values RemoteConfigService::ParseDocument(const std::string& body) {
+    const auto document = nlohmann::json::parse(body, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        throw RemoteConfigFetchError("remote configuration fetch failed: the reply is not a JSON object");
+    }
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (value.is_null()) {
+            values.emplace(key, std::string());
+        } else {
+            values.emplace(key, value.dump());
+        }
+    }
+    return values;
+}
+
+}  // namespace bw::platform
