@@ -107,9 +107,10 @@ bool TimeController::AcceptAnswer(const engine::HttpResponse& response) {
         Warn(CompositeFormat::FormatInvariant("time server answer '{0}' is out of range", response.body));
         return false;
     }
-    // A first start taken from a server earlier can only lie before any true answer.
+    // Once the clock has ever run (a session end is only saved then) the first start is a server time too,
+    // which no true answer can precede; before that it is the device's guess and proves nothing.
     const DateTime firstStart = Slot().FirstSessionStartTime.Value();
-    if (firstStart.Kind() == DateTimeKind::Utc && serverTime < firstStart) {
+    if (Slot().LastSessionEndTime.Value().Ticks() != 0 && serverTime < firstStart) {
         Warn(CompositeFormat::FormatInvariant(
             "time server answer {0:o} is before the first session start {1:o}", serverTime, firstStart));
         return false;

@@ -106,6 +106,7 @@ TEST(TimeControllerClock, RefusedAnswersAreRetriedWithAGrowingWait) {
         TimeFixture t;
         t.info.SetRetryDelay(3, 60);
         t.slot->FirstSessionStartTime.SetValue(TimeFixture::Utc(1970, 1, 1, 12, 0, 0));
+        t.slot->LastSessionEndTime.SetValue(TimeFixture::Utc(1970, 1, 1, 13, 0, 0));
         t.services.SwitchReply("/timestamp.php", c.reply);
         TimeController& time = t.Start();
         ASSERT_TRUE(t.Settle([&] { return log->Count(c.level, "TimeController: ") == 1; }));
@@ -122,6 +123,14 @@ TEST(TimeControllerClock, RefusedAnswersAreRetriedWithAGrowingWait) {
         ASSERT_TRUE(t.Settle([&] { return time.IsSynchronized(); }));
         EXPECT_NEAR((time.Now() - TimeFixture::Utc(1970, 1, 2)).TotalSeconds(), 0, 0.3);
     }
+}
+
+TEST(TimeControllerClock, AnEarlyAnswerIsTakenWhileTheFirstStartIsTheDevicesOwn) {
+    TimeFixture t;
+    // Never synchronized, read back from an encrypted slot file: a device time of UTC kind.
+    t.slot->FirstSessionStartTime.SetValue(DateTime::UtcNow());
+    TimeController& time = t.StartSynchronized("86400");
+    EXPECT_TRUE(time.IsSynchronized()) << "a device clock set ahead must not lock the clock out";
 }
 
 TEST(TimeControllerClock, AnUnansweredRequestTimesOutAndIsRetried) {
