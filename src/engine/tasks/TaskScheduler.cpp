@@ -197,7 +197,10 @@ void TaskScheduler::RunSwapped(std::vector<Entry>& queue, bool wasCancelled) {
 }
 
 void TaskScheduler::RunTimed(TimedQueue& queue, double now) {
-    while (!queue.empty() && queue.top().deadline <= now) {
+    // A routine that waits again while this pass runs (a zero delay with no time passing) resumes in the
+    // next pass, not in this one over and over.
+    const uint64_t begunBefore = sequence;
+    while (!queue.empty() && queue.top().deadline <= now && queue.top().sequence < begunBefore) {
         const Entry entry = queue.top().entry;
         queue.pop();
         ResumeEntry(entry, false);

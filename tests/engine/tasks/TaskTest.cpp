@@ -336,3 +336,16 @@ TEST(Task, MainThreadQueueRunsPostedWorkInTheNextUpdate) {
     f.Frame();
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
+
+TEST(Task, AZeroDelayLoopResumesOncePerFrame) {
+    LoopFixture f;
+    int resumes = 0;
+    auto task = [](int& resumes) -> Task<> {
+        for (;;) {
+            co_await Delay(0, TimeKind::Realtime);
+            ++resumes;
+        }
+    }(resumes);
+    f.Frames(3, 0.0);  // no time passes at all
+    EXPECT_EQ(resumes, 3);
+}
