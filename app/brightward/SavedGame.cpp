@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/RemoteBalanceSlot.h"
+#include "core/TimeSlot.h"
 #include "core/TradeSlot.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
@@ -22,6 +23,7 @@ SavedGame::SavedGame(engine::FrameLoop& loop, const std::filesystem::path& dataF
     // The slot kinds of the game, in the order of their registration.
     init.AddSlot<RemoteBalanceSlot>([] { return std::make_unique<RemoteBalanceSlot>(); });
     init.AddSlot<TradeSlot>([] { return std::make_unique<TradeSlot>(); });
+    init.AddSlot<TimeSlot>([] { return std::make_unique<TimeSlot>(); });
     if (probe)
         init.AddSlot<SaveProbeSlot>([](const std::string&) { return std::make_unique<SaveProbeSlot>(); });
     init.AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", dataFolder));
