@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the small generated assets that are committed with the game: the interface sounds under
-content/sounds/ and the sprites of the UI test screen under tests/data/ui/sprites/. Run it again only to
+content/sounds/ and the sprites of the UI test screen under tests/fixtures/ui/sprites/. Run it again only to
 change them; the output is deterministic."""
 import math
 import os
@@ -48,7 +48,7 @@ def sounds():
 
 
 def sprites():
-    out = os.path.join(ROOT, "tests", "data", "ui", "sprites")
+    out = os.path.join(ROOT, "tests", "fixtures", "ui", "sprites")
     os.makedirs(out, exist_ok=True)
     def coin(x, y):
         d = math.hypot(x - 7.5, y - 7.5)

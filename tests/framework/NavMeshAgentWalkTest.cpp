@@ -47,7 +47,7 @@ protected:
 
     test::LoopFixture f;
     engine::TypeRegistry types;
-    engine::AssetDatabase assets{BW_TEST_DATA_DIR "/content", types};
+    engine::AssetDatabase assets{BW_TEST_FIXTURES_DIR "/content", types};
     engine::World world{f.loop};
     SceneObject* rooms = nullptr;
     SceneObject* walker = nullptr;

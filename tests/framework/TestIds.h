@@ -5,7 +5,7 @@
 
 namespace bw::test {
 
-// Identifier kinds of the test content (tests/data/content/Test/Ids).
+// Identifier kinds of the test content (tests/fixtures/content/Test/Ids).
 class TestIds;
 class TestId : public ScriptableEnum<TestIds, TestId>::Entry {};
 class TestIds : public ScriptableEnum<TestIds, TestId> {};

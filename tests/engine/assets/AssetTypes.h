@@ -9,7 +9,7 @@
 #include "engine/objects/Handle.h"
 #include "engine/reflect/TypeRegistry.h"
 
-// Records and components of the asset and template tests, stored under tests/data/content/.
+// Records and components of the asset and template tests, stored under tests/fixtures/content/.
 namespace bw::engine::test {
 
 struct ParamIds : Asset {
@@ -72,7 +72,7 @@ inline void RegisterAssetTypes(TypeRegistry& types) {
 }
 
 inline const char* ContentDir() {
-    return BW_TEST_DATA_DIR "/content";
+    return BW_TEST_FIXTURES_DIR "/content";
 }
 
 }  // namespace bw::engine::test

@@ -13,7 +13,7 @@ using namespace bw::engine;
 
 namespace {
 
-const std::filesystem::path Sprites = std::filesystem::path(BW_TEST_DATA_DIR) / "ui" / "sprites";
+const std::filesystem::path Sprites = std::filesystem::path(BW_TEST_FIXTURES_DIR) / "ui" / "sprites";
 
 struct Pixel {
     uint8_t r, g, b, a;

@@ -54,7 +54,7 @@ protected:
     }
 
     TypeRegistry types;
-    AssetDatabase assets{BW_TEST_DATA_DIR "/content", types};
+    AssetDatabase assets{BW_TEST_FIXTURES_DIR "/content", types};
     test::RecordingRenderer renderer;
     UiRoot ui{renderer.Fonts()};
     ScriptedInputSource script;

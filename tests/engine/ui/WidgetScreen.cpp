@@ -54,7 +54,7 @@ Sprite SpriteNamed(const SpriteLibrary& sprites, const std::string& name) {
 }  // namespace
 
 WidgetScreen::WidgetScreen(IRenderer& renderer) {
-    sprites.LoadFolder(renderer, std::filesystem::path(BW_TEST_DATA_DIR) / "ui" / "sprites");
+    sprites.LoadFolder(renderer, std::filesystem::path(BW_TEST_FIXTURES_DIR) / "ui" / "sprites");
     styles.Add("Title", "<b><color=#FFD24A>", "</color></b>");
     root = std::make_unique<UiRoot>(renderer.Fonts(), &sprites);
     root->Screen().SetSize(Size);

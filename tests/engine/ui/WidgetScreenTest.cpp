@@ -20,7 +20,7 @@ using bw::engine::test::WidgetScreen;
 namespace {
 
 const std::filesystem::path Reference =
-    std::filesystem::path(BW_TEST_DATA_DIR) / "ui" / "widgets_reference.png";
+    std::filesystem::path(BW_TEST_FIXTURES_DIR) / "ui" / "widgets_reference.png";
 
 // Every channel of every pixel within tolerance, but for a few stray anti-aliased pixels.
 void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesystem::path& expectedFile) {

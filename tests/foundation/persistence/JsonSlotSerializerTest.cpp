@@ -107,7 +107,7 @@ TEST_F(SlotSerializer, DateTimesKeepTheirKindInJsonAndComeBackAsUtcWhenEncrypted
 }
 
 TEST_F(SlotSerializer, ReadsTheFileOfAnIndependentImplementation) {
-    const std::string file = ReadFile(BW_TEST_DATA_DIR "/persistence/encrypted.slot");
+    const std::string file = ReadFile(BW_TEST_FIXTURES_DIR "/persistence/encrypted.slot");
     auto slot = NewProfile();
     ASSERT_TRUE(serializer.Deserialize(file, *slot, true));
     EXPECT_EQ(slot->Version, 3);
@@ -121,7 +121,7 @@ TEST_F(SlotSerializer, ReadsTheFileOfAnIndependentImplementation) {
 }
 
 TEST_F(SlotSerializer, RefusesFilesItCannotRead) {
-    const std::string encrypted = ReadFile(BW_TEST_DATA_DIR "/persistence/encrypted.slot");
+    const std::string encrypted = ReadFile(BW_TEST_FIXTURES_DIR "/persistence/encrypted.slot");
     struct Case {
         const char* name;
         std::string bytes;
@@ -154,7 +154,7 @@ TEST_F(SlotSerializer, RefusesFilesItCannotRead) {
 }
 
 TEST_F(SlotSerializer, AnotherKeyOrCraftedLengthsFailWithoutCrashing) {
-    const std::string file = ReadFile(BW_TEST_DATA_DIR "/persistence/encrypted.slot");
+    const std::string file = ReadFile(BW_TEST_FIXTURES_DIR "/persistence/encrypted.slot");
     JsonSlotSerializer other("another security text", FixtureIv());
     auto slot = NewProfile();
     EXPECT_FALSE(other.Deserialize(file, *slot, false));

@@ -39,7 +39,7 @@ TEST(SlotCipher, ZeroPaddingAddsNoBlockToAWholeNumberOfBlocks) {
 }
 
 TEST(SlotCipher, ReadsAFileEncryptedByTheOpensslTool) {
-    const auto file = ReadFile(BW_TEST_DATA_DIR "/persistence/encrypted.slot");
+    const auto file = ReadFile(BW_TEST_FIXTURES_DIR "/persistence/encrypted.slot");
     ASSERT_EQ(file.size(), 129u);
     ASSERT_EQ(file[0], 0x5D);
     const SlotCipher cipher("6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e43", kFixtureIv);
@@ -53,7 +53,7 @@ TEST(SlotCipher, ReadsAFileEncryptedByTheOpensslTool) {
 }
 
 TEST(SlotCipher, AnotherKeyReadsAsADamagedDocument) {
-    const auto file = ReadFile(BW_TEST_DATA_DIR "/persistence/encrypted.slot");
+    const auto file = ReadFile(BW_TEST_FIXTURES_DIR "/persistence/encrypted.slot");
     const SlotCipher wrong("another security text", kFixtureIv);
     const auto plain = wrong.Decrypt(file.data() + 1, file.size() - 1);
     EXPECT_THROW(BsonConverter::FromBson(plain.data(), plain.size()), std::runtime_error);
