@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Product.h"
 #include "ServicesServer.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileSystem.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brightward-services: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    const std::filesystem::path dataFolder = bw::engine::DataFolder::Resolve(arguments.dataDir) / "services";
+    const std::filesystem::path dataFolder =
+        bw::engine::DataFolder::Resolve(arguments.dataDir, bw::app::DataFolderName) / "services";
     if (auto status = bw::engine::FileSystem::CreateFolder(dataFolder); !status) {
         std::fprintf(stderr, "brightward-services: %s\n", status.message.c_str());
         return 1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "Product.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
@@ -14,7 +15,8 @@ namespace bw::app {
 namespace {
 
 std::filesystem::path PrepareDataFolder(const Options& options) {
-    auto folder = engine::DataFolder::Resolve(options.dataDir);
+    auto folder = engine::DataFolder::Resolve(options.dataDir, DataFolderName);
+    engine::DataFolder::Use(folder);
     const auto status = engine::FileSystem::CreateFolder(folder);
     if (!status.Ok()) engine::Log::Error(status.message, "GameHost");
     return folder;
@@ -35,8 +37,9 @@ GameHost::GameHost(const Options& options)
     if (options.servicesUrl) {
         servicesUrl = *options.servicesUrl;
     } else {
-        services = engine::LocalServicesProcess::Start({engine::LocalServicesProcess::ExecutableBesideSelf(),
-                                                        engine::Resources::DefaultRoot(), dataFolder});
+        services = engine::LocalServicesProcess::Start(
+            {engine::LocalServicesProcess::ExecutableBesideSelf(ServicesExecutableName),
+             engine::Resources::DefaultRoot(), dataFolder});
         if (services) servicesUrl = services->BaseUrl();
     }
     // Until the SDK starts the remote services itself, their first fetch begins with the run.

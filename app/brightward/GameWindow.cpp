@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "Product.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/io/Resources.h"
@@ -14,7 +15,8 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
     window->loop = &loop;
     window->screenshotFile = options.screenshot;
     window->screenshotFrame = options.frames.value_or(1);
-    const engine::SdlRendererOptions rendererOptions;
+    engine::SdlRendererOptions rendererOptions;
+    rendererOptions.title = WindowTitle;
     if (options.headless) {
         if (options.screenshot) {
             window->renderer = engine::SdlRenderer::CreateOffscreen(rendererOptions.windowSize);

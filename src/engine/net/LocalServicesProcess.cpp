@@ -54,10 +54,10 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds within) {
 
 }  // namespace
 
-std::filesystem::path LocalServicesProcess::ExecutableBesideSelf() {
+std::filesystem::path LocalServicesProcess::ExecutableBesideSelf(std::string_view name) {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(".") : self.parent_path()) / "brightward-services";
+    return (error ? std::filesystem::path(".") : self.parent_path()) / name;
 }
 
 std::unique_ptr<LocalServicesProcess> LocalServicesProcess::Start(const Options& options) {

@@ -6,23 +6,24 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace bw::engine {
 
-// Runs the local services server (brightward-services) as a child process on a free loopback port, and
+// Runs the local services server as a child process on a free loopback port, and
 // stops it when destroyed. The child also ends when the thread that started it ends, so a crashed game
 // leaves no server behind.
 class LocalServicesProcess {
 public:
     struct Options {
-        std::filesystem::path executable;  // brightward-services
+        std::filesystem::path executable;  // the server program
         std::filesystem::path contentDir;  // the content folder whose services/ the server serves
         std::filesystem::path dataDir;     // where the server stores what it is sent
         double startTimeoutSeconds = 10;
     };
 
-    // brightward-services beside the running executable.
-    static std::filesystem::path ExecutableBesideSelf();
+    // The program of that name beside the running executable.
+    static std::filesystem::path ExecutableBesideSelf(std::string_view name);
 
     // Starts the server and waits until it tells its port; nothing (with a logged error) when it cannot.
     static std::unique_ptr<LocalServicesProcess> Start(const Options& options);

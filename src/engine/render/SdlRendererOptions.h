@@ -7,7 +7,8 @@
 namespace bw::engine {
 
 struct SdlRendererOptions {
-    std::string title = "Brightward Lane";
+    // The window's caption; the application names itself.
+    std::string title;
     // A phone held upright.
     glm::ivec2 windowSize{450, 800};
     bool resizable = true;

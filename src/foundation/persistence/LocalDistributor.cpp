@@ -55,7 +55,7 @@ LocalDistributor::LocalDistributor(double savePeriodSeconds, std::string extensi
         std::string dotted(1, '.');
         fileExtensionTarget = dotted.append(fileExtensionTarget);
     }
-    if (NameUtility::IsBlank(targetPath.string())) targetPath = engine::DataFolder::Resolve(std::nullopt);
+    if (NameUtility::IsBlank(targetPath.string())) targetPath = engine::DataFolder::Current();
     if (auto status = FileSystem::CreateFolder(targetPath); !status) engine::Log::Error(status.message);
 }
 

@@ -34,14 +34,14 @@ TEST(DataFolder, ResolvesCommandLineThenXdgThenHome) {
         std::filesystem::path expected;
     } cases[] = {
         {"command line wins", "/srv/saves", "/xdg", "/srv/saves"},
-        {"XDG_DATA_HOME", std::nullopt, "/xdg", "/xdg/brightward"},
-        {"unset", std::nullopt, nullptr, "/home/player/.local/share/brightward"},
-        {"empty", std::nullopt, "", "/home/player/.local/share/brightward"},
-        {"relative is ignored", std::nullopt, "relative/dir", "/home/player/.local/share/brightward"},
+        {"XDG_DATA_HOME", std::nullopt, "/xdg", "/xdg/somegame"},
+        {"unset", std::nullopt, nullptr, "/home/player/.local/share/somegame"},
+        {"empty", std::nullopt, "", "/home/player/.local/share/somegame"},
+        {"relative is ignored", std::nullopt, "relative/dir", "/home/player/.local/share/somegame"},
     };
     ScopedEnv home("HOME", "/home/player");
     for (const auto& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(DataFolder::Resolve(c.commandLine), c.expected) << c.name;
+        EXPECT_EQ(DataFolder::Resolve(c.commandLine, "somegame"), c.expected) << c.name;
     }
 }
