@@ -41,8 +41,8 @@ struct Screen {
     std::unique_ptr<UiRoot> root;
 
     explicit Screen(IRenderer& renderer) {
-        auto texture = renderer.LoadTexture(std::filesystem::path(BW_CONTENT_DIR) / ".." / "tests" / "data" /
-                                            "ui" / "sprites" / "coin.png");
+        auto texture =
+            renderer.LoadTexture(std::filesystem::path(BW_TEST_FIXTURES_DIR) / "ui" / "sprites" / "coin.png");
         const Sprite coin{"coin", texture, {0, 0, 16, 16}};
         root = std::make_unique<UiRoot>(renderer.Fonts(), &sprites);
         root->Screen().SetSize(ScreenSize);

@@ -1,20 +1,24 @@
-# Each layer is one static library made of every source file below its folders, so adding a file to a
-# folder needs no edit here.
+# Each layer is one static library made of every source file below its folder (subfolders included), so
+# adding a file needs no edit here. A layer links only the layers it may use; tools/check-layers.py holds
+# the same table for the includes.
+set(BW_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/../src")
+cmake_path(NORMAL_PATH BW_SOURCE_ROOT)
+
 function(bw_layer name)
   cmake_parse_arguments(L "" "" "DIRS;LINKS" ${ARGN})
   set(sources)
   foreach(dir ${L_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${BW_SOURCE_ROOT}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
   else()
-    # A layer whose folders hold only headers so far.
+    # A layer whose folder holds only headers so far.
     add_library(${name} INTERFACE)
     set(scope INTERFACE)
   endif()
-  target_include_directories(${name} ${scope} "${CMAKE_SOURCE_DIR}/src")
+  target_include_directories(${name} ${scope} "${BW_SOURCE_ROOT}")
   target_link_libraries(${name} ${scope} ${L_LINKS})
 endfunction()
