@@ -27,13 +27,12 @@ std::filesystem::path PrepareDataFolder(const Options& options) {
 GameHost::GameHost(const Options& options)
     : options(options),
       dataFolder(PrepareDataFolder(options)),
-      logFile(std::make_shared<engine::FileSink>(dataFolder / "brightward.log")),
+      logFile(dataFolder / "brightward.log"),
       clock(options.headless ? static_cast<engine::IClock&>(manualClock) : realClock),
       loop(clock),
       scheduler(loop),
       preferences(engine::Preferences::FileIn(dataFolder)),
       http(scheduler.MainThread()) {
-    if (logFile->IsOpen()) engine::Log::AddSink(logFile);
     if (options.servicesUrl) {
         servicesUrl = *options.servicesUrl;
     } else {
@@ -67,7 +66,6 @@ GameHost::~GameHost() {
     // A fetch still under way ends as cancelled: its routine resumes from the queue and frees itself.
     remoteConfig.reset();
     scheduler.MainThread().Drain();
-    if (logFile->IsOpen()) engine::Log::RemoveSink(logFile);
 }
 
 void GameHost::SavePreferences() {

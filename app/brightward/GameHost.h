@@ -9,16 +9,16 @@
 #include "SavedGame.h"
 #include "engine/core/Subscription.h"
 #include "engine/io/Preferences.h"
-#include "engine/log/FileSink.h"
+#include "engine/log/ScopedFileLog.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServicesProcess.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "framework/localization/Localizator.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/RemoteConfigService.h"
-#include "framework/localization/Localizator.h"
 
 namespace bw::app {
 
@@ -47,7 +47,8 @@ private:
 
     Options options;
     std::filesystem::path dataFolder;
-    std::shared_ptr<engine::FileSink> logFile;
+    // First after the folder: every later member may log while it ends, and those lines reach the file.
+    engine::ScopedFileLog logFile;
     engine::ManualClock manualClock;
     engine::RealClock realClock;
     engine::IClock& clock;

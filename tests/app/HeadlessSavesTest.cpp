@@ -13,7 +13,10 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +128,27 @@ TEST(HeadlessSaves, ASecondRunLoadsWhatTheFirstSaved) {
     }
     EXPECT_EQ(static_cast<uint8_t>(Read(folder / "SaveProbe_1.slot")[0]), 0x5D)
         << "the asset asks for encryption";
+}
+
+// The log lines of a run, in order: those of the console begin with their level in brackets.
+std::vector<std::string> LogLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("[")) lines.push_back(line);
+    return lines;
+}
+
+TEST(HeadlessSaves, TheLogFileHoldsEveryLineOfTheRunAndAQuitIsNoWarning) {
+    test::TempFolder folder;
+    auto [status, console] = Game(folder.Path(), {"--frames", "30"}).Finish();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << console;
+    const auto lines = LogLines(console);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(LogLines(Read(folder / "brightward.log")), lines) << "shutdown lines included";
+    EXPECT_EQ(lines.back(), "[info] LocalDistributor: loop is stopped: The operation was canceled.");
+    // The test's services address is unreachable, so only the save target is asked to be quiet.
+    EXPECT_EQ(Count(console, "[warning] LocalDistributor"), 0u) << console;
 }
 
 TEST(HeadlessSaves, KilledAtRandomMomentsEverySlotStillLoadsAndIsRecent) {

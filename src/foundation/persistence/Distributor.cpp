@@ -93,7 +93,8 @@ engine::Task<> Distributor::LoopAsync(engine::CancellationToken token) {
         }
         const double seconds = SavePeriod().TotalSeconds();
         if (!co_await engine::Delay(seconds, engine::TimeKind::Unscaled, token).NoThrow()) {
-            engine::Log::Warning(className + ": loop is stopped: " + engine::OperationCanceled().what());
+            // The end of a run, not a failure.
+            engine::Log::Info(className + ": loop is stopped: " + engine::OperationCanceled().what());
             co_return;
         }
     }
