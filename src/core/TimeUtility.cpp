@@ -39,9 +39,7 @@ std::string TimeUtility::ToLocalized(engine::TimeSpan duration, std::int32_t cou
     const double seconds = duration.TotalSeconds();
     std::int32_t total = seconds > 0 ? static_cast<std::int32_t>(std::trunc(seconds)) : 0;
 
-    // One buffer for every call (main thread only).
-    static std::vector<std::string> strings;
-    strings.clear();
+    std::vector<std::string> strings;
     for (const auto& [key, unitCount] : Times) {
         if (total <= 0) break;
         const std::int32_t part = total % unitCount;

@@ -26,9 +26,7 @@ std::string Part(double total, std::string_view key, std::string_view separator)
 std::string TimeExtensions::ToLocalized(engine::TimeSpan time, bool trailingZeroes, bool showSecond,
                                         std::string_view internalSeparator,
                                         std::string_view externalSeparator) {
-    // One buffer for every call: durations are written every frame by timer texts (main thread only).
-    static std::string buffer;
-    buffer.clear();
+    std::string buffer;
     if (time <= engine::TimeSpan::Zero()) return buffer;
     auto part = [&](int value, std::string_view key) {
         if (value > 0 || (trailingZeroes && !buffer.empty()))
