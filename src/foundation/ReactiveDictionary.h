@@ -277,14 +277,8 @@ private:
         onChanged.Raise(data);
     }
 
-    static const Item* AsItem(const std::any& value) {
-        const Item* item = std::any_cast<Item>(&value);
-        return item != nullptr && *item ? item : nullptr;
-    }
-    static std::string Text(const std::any& value) {
-        const Item* item = std::any_cast<Item>(&value);
-        return item != nullptr && !*item ? std::string() : UntypedText(value);
-    }
+    static const Item* AsItem(const std::any& value) { return UntypedItem<TValue>(value); }
+    static std::string Text(const std::any& value) { return UntypedItemText<TValue>(value); }
 
     Event<const Data&> onChanged;
     Event<const TKey&, const Item&> onItemAdded;

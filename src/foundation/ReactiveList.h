@@ -255,14 +255,8 @@ private:
                                     " outside a list of " + std::to_string(Count()));
         }
     }
-    static const Item* AsItem(const std::any& value) {
-        const Item* item = std::any_cast<Item>(&value);
-        return item != nullptr && *item ? item : nullptr;
-    }
-    static std::string Text(const std::any& value) {
-        const Item* item = std::any_cast<Item>(&value);
-        return item != nullptr && !*item ? std::string() : UntypedText(value);
-    }
+    static const Item* AsItem(const std::any& value) { return UntypedItem<TValue>(value); }
+    static std::string Text(const std::any& value) { return UntypedItemText<TValue>(value); }
 
     void RaiseAdded(int32_t index, const Item& item) {
         onItemAdded.Raise(item);

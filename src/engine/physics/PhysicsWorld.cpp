@@ -35,6 +35,19 @@ b2BodyType ToB2(BodyKind kind) {
 // Raycasts longer than this are cut: Box2D's tree works in plain floats.
 constexpr float MaxRayLength = 1.0e6f;
 
+// Every fixture whose bounding box touches the box: the broad phase of every overlap query.
+std::vector<b2Fixture*> FixturesTouching(const b2World& world, const b2AABB& box) {
+    struct Query final : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(fixture);
+            return true;
+        }
+    } query;
+    world.QueryAABB(&query, box);
+    return std::move(query.found);
+}
+
 }  // namespace
 
 struct PhysicsWorld::Collider {
@@ -200,27 +213,25 @@ uint64_t PhysicsWorld::UserData(ColliderId id) const {
     return collider ? collider->userData : 0;
 }
 
+const PhysicsWorld::Collider* PhysicsWorld::Queried(b2Fixture* fixture, PhysicsLayerMask mask,
+                                                    QueryTriggers triggers) const {
+    const Collider* collider = Find(static_cast<ColliderId>(fixture->GetUserData().pointer));
+    if (!collider || !collider->enabled || collider->destroying) return nullptr;
+    if ((mask & PhysicsLayers::Mask(collider->layer)) == 0) return nullptr;
+    if (collider->isTrigger && triggers == QueryTriggers::Ignore) return nullptr;
+    return collider;
+}
+
 size_t PhysicsWorld::Overlap(const b2Shape& shape, glm::vec2 center, float angle, PhysicsLayerMask mask,
                              std::span<ColliderId> results, QueryTriggers triggers) const {
     const b2Transform transform(ToB2(center), b2Rot(angle));
     b2AABB box;
     shape.ComputeAABB(&box, transform, 0);
 
-    struct Query final : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* fixture) override {
-            found.push_back(fixture);
-            return true;
-        }
-    } query;
-    world->QueryAABB(&query, box);
-
     std::vector<std::pair<float, ColliderId>> hits;
-    for (b2Fixture* fixture : query.found) {
-        const Collider* collider = Find(static_cast<ColliderId>(fixture->GetUserData().pointer));
-        if (!collider || !collider->enabled || collider->destroying) continue;
-        if ((mask & PhysicsLayers::Mask(collider->layer)) == 0) continue;
-        if (collider->isTrigger && triggers == QueryTriggers::Ignore) continue;
+    for (b2Fixture* fixture : FixturesTouching(*world, box)) {
+        const Collider* collider = Queried(fixture, mask, triggers);
+        if (!collider) continue;
         if (!b2TestOverlap(&shape, 0, fixture->GetShape(), 0, transform, collider->body->GetTransform()))
             continue;
         hits.emplace_back(glm::distance(center, ToGlm(collider->body->GetPosition())), collider->id);
@@ -261,10 +272,8 @@ std::optional<PhysicsRaycastHit> PhysicsWorld::Raycast(glm::vec2 origin, glm::ve
         float fraction = 1.0f;
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                             float at) override {
-            const Collider* collider = world->Find(static_cast<ColliderId>(fixture->GetUserData().pointer));
-            if (!collider || !collider->enabled || collider->destroying) return -1.0f;
-            if ((mask & PhysicsLayers::Mask(collider->layer)) == 0) return -1.0f;
-            if (collider->isTrigger && triggers == QueryTriggers::Ignore) return -1.0f;
+            const Collider* collider = world->Queried(fixture, mask, triggers);
+            if (!collider) return -1.0f;
             hit = PhysicsRaycastHit{collider->id, ToGlm(point), ToGlm(normal), 0.0f};
             fraction = at;
             return at;
@@ -288,15 +297,7 @@ std::set<PhysicsWorld::Pair> PhysicsWorld::CurrentPairs() const {
     std::set<Pair> current;
     for (const auto& [id, trigger] : colliders) {
         if (!trigger->isTrigger || !trigger->enabled || trigger->destroying) continue;
-        struct Query final : b2QueryCallback {
-            std::vector<b2Fixture*> found;
-            bool ReportFixture(b2Fixture* fixture) override {
-                found.push_back(fixture);
-                return true;
-            }
-        } query;
-        world->QueryAABB(&query, trigger->fixture->GetAABB(0));
-        for (b2Fixture* fixture : query.found) {
+        for (b2Fixture* fixture : FixturesTouching(*world, trigger->fixture->GetAABB(0))) {
             const Collider* other = Find(static_cast<ColliderId>(fixture->GetUserData().pointer));
             if (!other || other == trigger.get() || !other->enabled || other->destroying) continue;
             // Two triggers overlapping make one pair, not two.

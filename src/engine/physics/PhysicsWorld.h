@@ -19,6 +19,7 @@
 #include "engine/physics/TriggerEvent.h"
 
 class b2Body;
+class b2Fixture;
 class b2Shape;
 class b2World;
 
@@ -77,6 +78,8 @@ private:
 
     Collider* Find(ColliderId id) const;
     bool Meets(const Collider& a, const Collider& b) const;
+    // The live collider of a fixture when a query with this mask and trigger rule sees it; null otherwise.
+    const Collider* Queried(b2Fixture* fixture, PhysicsLayerMask mask, QueryTriggers triggers) const;
     size_t Overlap(const b2Shape& shape, glm::vec2 center, float angle, PhysicsLayerMask mask,
                    std::span<ColliderId> results, QueryTriggers triggers) const;
     std::set<Pair> CurrentPairs() const;

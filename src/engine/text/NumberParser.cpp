@@ -38,6 +38,16 @@ bool ReadNumber(std::string_view text, NumberStyles styles, const NumberFormatIn
     bool signSeen = false;
     bool parentheses = false;
     bool currencySeen = false;
+    // The currency symbol, allowed once, before or after the digits.
+    const auto matchCurrency = [&] {
+        if (currencySeen || !HasStyle(styles, NumberStyles::AllowCurrencySymbol) ||
+            !StartsWith(text, at, info.currencySymbol)) {
+            return false;
+        }
+        currencySeen = true;
+        at += info.currencySymbol.size();
+        return true;
+    };
     bool negative = false;
 
     // Leading part: white space, sign, opening parenthesis, currency symbol, in any order.
@@ -52,10 +62,7 @@ bool ReadNumber(std::string_view text, NumberStyles styles, const NumberFormatIn
             signSeen = true;
             negative = true;
             ++at;
-        } else if (!currencySeen && HasStyle(styles, NumberStyles::AllowCurrencySymbol) &&
-                   StartsWith(text, at, info.currencySymbol)) {
-            currencySeen = true;
-            at += info.currencySymbol.size();
+        } else if (matchCurrency()) {
         } else {
             break;
         }
@@ -121,10 +128,7 @@ bool ReadNumber(std::string_view text, NumberStyles styles, const NumberFormatIn
         } else if (parentheses && text[at] == ')') {
             parentheses = false;
             ++at;
-        } else if (!currencySeen && HasStyle(styles, NumberStyles::AllowCurrencySymbol) &&
-                   StartsWith(text, at, info.currencySymbol)) {
-            currencySeen = true;
-            at += info.currencySymbol.size();
+        } else if (matchCurrency()) {
         } else {
             return false;
         }
