@@ -35,8 +35,13 @@ class NotAnIndicator : public SingletonBehaviour<NotAnIndicator> {};
 
 class Waiter : public InitBehaviour<Storage, Clock> {
 public:
-    void Init(Storage& storage, Clock& clock) override { calls.push_back({&storage, &clock}); }
+    void Init(Storage& storage, Clock& clock) override {
+        calls.push_back({&storage, &clock});
+        if (inits) ++*inits;
+    }
     std::vector<std::pair<Storage*, Clock*>> calls;
+    // Counted outside the waiter, so that a destroyed waiter can be checked too.
+    int* inits = nullptr;
 };
 
 class BlockedWaiter : public InitBehaviour<NotAnIndicator> {
@@ -88,12 +93,17 @@ TEST_F(InitUtilityTest, LaterDependencyIsAwaitedUntilItExistsAndIsReady) {
 }
 
 TEST_F(InitUtilityTest, DestroyedWaiterIsNeverInitialized) {
-    Waiter& waiter = StartWaiter();
-    world.Destroy(waiter.Object());
+    int destroyedInits = 0;
+    int liveInits = 0;
+    Waiter& destroyed = StartWaiter();
+    destroyed.inits = &destroyedInits;
+    StartWaiter().inits = &liveInits;
+    world.Destroy(destroyed.Object());
     Frame();
     Storage::Instance()->SetReady(true);
     Clock::Instance()->SetReady(true);  // would call into the destroyed waiter
-    SUCCEED();
+    EXPECT_EQ(destroyedInits, 0);
+    EXPECT_EQ(liveInits, 1);
 }
 
 TEST_F(InitUtilityTest, DependencyThatIsNoIndicatorIsLoggedAndBlocks) {

@@ -104,16 +104,25 @@ TEST(ReactiveUtility, ListenAndStopListeningByTargetAndFunction) {
 
 TEST(ReactiveUtility, RecordOutlivedByItsSharedFieldIsNotCalled) {
     std::shared_ptr<ReactiveValue<int64_t>> shared;
+    int recordChanges = 0;
+    int fieldChanges = 0;
     {
         Unit unit;
         shared = std::make_shared<ReactiveValue<int64_t>>();
         unit.EnterTime = shared;
         ReactiveUtility::WrapAllReactiveFields(unit);
+        unit.OnChanged().AddListener([&](const Unit&) { ++recordChanges; });
+        shared->OnChanged().AddListener([&](int64_t) { ++fieldChanges; });
+        shared->SetValue(1);
+        EXPECT_EQ(recordChanges, 1) << "the field is wired to its record";
     }
-    shared->SetValue(1);  // the sanitizer build catches a call into the destroyed record
-    SUCCEED();
+    // The sanitizer build also catches a call into the destroyed record.
+    shared->SetValue(2);
+    EXPECT_EQ(fieldChanges, 2);
+    EXPECT_EQ(recordChanges, 1);
 }
 
+// Checked when this file compiles.
 TEST(ReactiveUtility, ValueTypeOfReactiveTypes) {
     using Names = ReactiveList<ReactiveValue<std::string>>;
     static_assert(std::is_same_v<ReactiveValueType<ReactiveValue<double>>, double>);
@@ -121,5 +130,4 @@ TEST(ReactiveUtility, ValueTypeOfReactiveTypes) {
     static_assert(std::is_same_v<ReactiveValueType<Absence>, Absence>);
     static_assert(std::is_same_v<ReactiveValueType<IReadWriteReactive<float>>, float>);
     static_assert(std::is_same_v<ReactiveValueType<std::string>, void>);
-    SUCCEED();
 }

@@ -177,13 +177,19 @@ TEST(ReactiveDictionary, UntypedEntryPointsLogWhatIsNotAKeyOrValue) {
 TEST(ReactiveDictionary, ValueThatOutlivesTheDictionaryNeverCallsIntoIt) {
     auto survivor = Make(1);
     auto replaced = Make(2);
+    int dictionaryChanges = 0;
     {
         Numbers numbers;
         numbers.Add("k", replaced);
         numbers.Set("k", survivor);  // `replaced` stays watched by the key
         numbers.Reinit();
+        numbers.OnChanged().AddListener([&](const Numbers::Data&) { ++dictionaryChanges; });
+        survivor->SetValue(5);
+        EXPECT_EQ(dictionaryChanges, 1) << "the value is watched while the dictionary lives";
     }
+    // The sanitizer build also catches a call into the destroyed dictionary.
     survivor->SetValue(3);
     replaced->SetValue(4);
-    SUCCEED();  // the sanitizer build catches a call into the destroyed dictionary
+    EXPECT_EQ(dictionaryChanges, 1);
+    EXPECT_EQ(survivor->Value(), 3);
 }
