@@ -4,13 +4,12 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <ranges>
 #include <stdexcept>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,66 +24,33 @@ namespace bw {
 namespace enumerable_detail {
 
 template <class>
-struct IsOptional : std::false_type {};
+inline constexpr bool IsOptional = false;
 template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+inline constexpr bool IsOptional<std::optional<T>> = true;
 
-// A mapper result that may hold nothing: an optional value or a pointer-like reference.
-template <class R>
-concept NullableResult = IsOptional<std::remove_cvref_t<R>>::value ||
-    (!std::same_as<std::remove_cvref_t<R>, bool> && requires(const R& r) {
-        static_cast<bool>(r);
-        *r;
-    });
+}  // namespace enumerable_detail
 
-// What a present result yields: the optional's value, or the (non-null) reference itself.
-template <class R>
-struct NullableYieldOf {
-    using Type = R;
-};
-template <class T>
-struct NullableYieldOf<std::optional<T>> {
-    using Type = T;
-};
-template <class R>
-using NullableYield = typename NullableYieldOf<std::remove_cvref_t<R>>::Type;
+// The one mapper form: an element to an optional result; elements without a result are left out (or,
+// for SelectWhile, end the sequence). A reference result is an optional pointer.
+template <class M, class S>
+concept OptionalMapper = std::regular_invocable<const M&, S> &&
+    enumerable_detail::IsOptional<std::remove_cvref_t<std::invoke_result_t<const M&, S>>>;
 
-template <class R>
-decltype(auto) UnwrapNullable(R&& result) {
-    if constexpr (IsOptional<std::remove_cvref_t<R>>::value) {
-        return *std::forward<R>(result);
-    } else {
-        return std::forward<R>(result);
-    }
+namespace enumerable_detail {
+
+// Each element mapped exactly once per enumeration, as a view of optional results: the join keeps the
+// current element's one-element view, so the filters after it read the result without mapping again.
+template <class R, class M>
+auto Mapped(R&& src, M mapper) {
+    return std::views::all(std::forward<R>(src)) |
+           std::views::transform([mapper = std::move(mapper)](auto&& element) {
+               return std::views::single(std::invoke(mapper, std::forward<decltype(element)>(element)));
+           }) |
+           std::views::join;
 }
 
-// The parameter list of a callable with one, non-template call operator.
-template <class F>
-struct CallableArgs : CallableArgs<decltype(&std::remove_cvref_t<F>::operator())> {};
-template <class R, class... A>
-struct CallableArgs<R (*)(A...)> {
-    using Args = std::tuple<A...>;
-};
-template <class C, class R, class... A>
-struct CallableArgs<R (C::*)(A...) const> {
-    using Args = std::tuple<A...>;
-};
-template <class C, class R, class... A>
-struct CallableArgs<R (C::*)(A...)> {
-    using Args = std::tuple<A...>;
-};
-
-template <class F>
-concept HasPlainCallOperator = requires {
-    typename CallableArgs<F>::Args;
-};
-
-template <class F, class E, bool = HasPlainCallOperator<F>>
-struct TryingTarget {};
-template <class F, class E>
-requires(std::tuple_size_v<typename CallableArgs<F>::Args> == 2) struct TryingTarget<F, E, true> {
-    using Out = std::tuple_element_t<1, typename CallableArgs<F>::Args>;
-};
+inline constexpr auto HasResult = [](const auto& result) { return result.has_value(); };
+inline constexpr auto Result = [](auto& result) -> decltype(auto) { return *result; };
 
 template <class Key>
 bool KeyLess(const Key& lhs, const Key& rhs) {
@@ -95,143 +61,6 @@ bool KeyLess(const Key& lhs, const Key& rhs) {
     }
     return lhs < rhs;
 }
-
-}  // namespace enumerable_detail
-
-// The four mapper kinds: each reports per element a result or no result.
-// (src) -> std::optional<D>: a result when the optional holds one, which is yielded.
-template <class M, class S>
-concept NullableValueMapper = std::invocable<M&, S> &&
-    enumerable_detail::IsOptional<std::remove_cvref_t<std::invoke_result_t<M&, S>>>::value;
-// (src) -> pointer-like: a result when it is not null; the reference is yielded.
-template <class M, class S>
-concept NullableReferenceMapper = std::invocable<M&, S> && !NullableValueMapper<M, S> &&
-                                  enumerable_detail::NullableResult<std::invoke_result_t<M&, S>>;
-// (src, index) -> pointer-like, with the element's position in the source counted over every element.
-template <class M, class S>
-concept IndexedNullableReferenceMapper =
-    std::invocable<M&, S, int32_t> && enumerable_detail::NullableResult<std::invoke_result_t<M&, S, int32_t>>;
-// (src, D& dst) -> bool: a result when it returns true; dst is yielded.
-template <class M, class S>
-concept TryingMapper = requires {
-    typename enumerable_detail::TryingTarget<M, S>::Out;
-    requires std::is_lvalue_reference_v<typename enumerable_detail::TryingTarget<M, S>::Out>;
-    requires !std::is_const_v<std::remove_reference_t<typename enumerable_detail::TryingTarget<M, S>::Out>>;
-    requires std::is_invocable_r_v<bool, M&, S, typename enumerable_detail::TryingTarget<M, S>::Out>;
-};
-
-namespace enumerable_detail {
-
-// Calls one mapper kind and returns what it yields, or nothing.
-template <class M, class S>
-struct MapperCall;
-
-template <class M, class S>
-requires NullableValueMapper<M, S> || NullableReferenceMapper<M, S>
-struct MapperCall<M, S> {
-    using Result = NullableYield<std::invoke_result_t<M&, S>>;
-    static std::optional<Result> Map(M& mapper, S src, int32_t) {
-        auto result = mapper(std::forward<S>(src));
-        if (!static_cast<bool>(result)) return std::nullopt;
-        return std::optional<Result>(UnwrapNullable(std::move(result)));
-    }
-};
-
-template <class M, class S>
-requires IndexedNullableReferenceMapper<M, S> &&
-    (!NullableReferenceMapper<M, S>)&&(!NullableValueMapper<M, S>)struct MapperCall<M, S> {
-    using Result = NullableYield<std::invoke_result_t<M&, S, int32_t>>;
-    static std::optional<Result> Map(M& mapper, S src, int32_t index) {
-        auto result = mapper(std::forward<S>(src), index);
-        if (!static_cast<bool>(result)) return std::nullopt;
-        return std::optional<Result>(UnwrapNullable(std::move(result)));
-    }
-};
-
-template <class M, class S>
-requires TryingMapper<M, S>
-struct MapperCall<M, S> {
-    using Result = std::remove_cvref_t<typename TryingTarget<M, S>::Out>;
-    static std::optional<Result> Map(M& mapper, S src, int32_t) {
-        Result dst{};
-        if (!mapper(std::forward<S>(src), dst)) return std::nullopt;
-        return std::optional<Result>(std::move(dst));
-    }
-};
-
-// SelectWhere and SelectWhile: map each element exactly once per enumeration; leave out elements
-// without a result (SelectWhere) or end at the first of them (SelectWhile).
-template <std::ranges::view V, class M, bool stopAtFirstMiss>
-class MappingView : public std::ranges::view_interface<MappingView<V, M, stopAtFirstMiss>> {
-    using Call = MapperCall<M, std::ranges::range_reference_t<V>>;
-
-public:
-    using Result = typename Call::Result;
-
-    MappingView() = default;
-    MappingView(V base, M mapper) : base(std::move(base)), mapper(std::make_shared<M>(std::move(mapper))) {}
-
-    class Iterator {
-    public:
-        using value_type = Result;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        Iterator(V* base, std::shared_ptr<M> mapper)
-            : mapper(std::move(mapper)), current(std::ranges::begin(*base)), end(std::ranges::end(*base)) {}
-
-        const Result& operator*() const {
-            Resolve();
-            return *value;
-        }
-        Iterator& operator++() {
-            Resolve();
-            pending = true;
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const {
-            Resolve();
-            return !value.has_value();
-        }
-
-    private:
-        // The next result is looked for only when it is asked for, so a consumer that stops after an
-        // element (a take of a prefix) never maps the element after it.
-        void Resolve() const {
-            if (!pending) return;
-            pending = false;
-            value.reset();
-            while (current != end) {
-                auto mapped = Call::Map(*mapper, *current, index);
-                ++current;
-                ++index;
-                if (mapped) {
-                    value = std::move(mapped);
-                    return;
-                }
-                if constexpr (stopAtFirstMiss) {
-                    current = end;
-                    return;
-                }
-            }
-        }
-
-        std::shared_ptr<M> mapper;
-        mutable std::ranges::iterator_t<V> current{};
-        std::ranges::sentinel_t<V> end{};
-        mutable int32_t index = 0;
-        mutable std::optional<Result> value;
-        mutable bool pending = true;
-    };
-
-    Iterator begin() { return Iterator(&base, mapper); }
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    V base;
-    std::shared_ptr<M> mapper;
-};
 
 // Repeat: each pass starts a new enumeration of the source.
 template <std::ranges::view V>
@@ -361,22 +190,22 @@ private:
 
 }  // namespace enumerable_detail
 
+// The results of the elements that have one, in source order.
 template <std::ranges::viewable_range R, class M>
-requires NullableValueMapper<M, std::ranges::range_reference_t<R>> ||
-    NullableReferenceMapper<M, std::ranges::range_reference_t<R>> ||
-    IndexedNullableReferenceMapper<M, std::ranges::range_reference_t<R>> ||
-    TryingMapper<M, std::ranges::range_reference_t<R>>
+requires OptionalMapper<M, std::ranges::range_reference_t<R>>
 auto SelectWhere(R&& src, M mapper) {
-    return enumerable_detail::MappingView<std::views::all_t<R>, M, false>(
-        std::views::all(std::forward<R>(src)), std::move(mapper));
+    return enumerable_detail::Mapped(std::forward<R>(src), std::move(mapper)) |
+           std::views::filter(enumerable_detail::HasResult) |
+           std::views::transform(enumerable_detail::Result);
 }
 
+// The results up to the first element without one; the source is read no further.
 template <std::ranges::viewable_range R, class M>
-requires NullableValueMapper<M, std::ranges::range_reference_t<R>> ||
-    NullableReferenceMapper<M, std::ranges::range_reference_t<R>>
+requires OptionalMapper<M, std::ranges::range_reference_t<R>>
 auto SelectWhile(R&& src, M mapper) {
-    return enumerable_detail::MappingView<std::views::all_t<R>, M, true>(
-        std::views::all(std::forward<R>(src)), std::move(mapper));
+    return enumerable_detail::Mapped(std::forward<R>(src), std::move(mapper)) |
+           std::views::take_while(enumerable_detail::HasResult) |
+           std::views::transform(enumerable_detail::Result);
 }
 
 // n passes over the source; 0 gives nothing; a negative count repeats without end (take a prefix).
