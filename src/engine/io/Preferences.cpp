@@ -12,7 +12,7 @@
 namespace bw::engine {
 namespace {
 
-constexpr std::string_view kContext = "Preferences";
+constexpr std::string_view Context = "Preferences";
 
 class Statement {
 public:
@@ -90,7 +90,7 @@ std::filesystem::path Preferences::FileIn(const std::filesystem::path& dataFolde
 Preferences::Preferences(std::filesystem::path databaseFile) : file(std::move(databaseFile)) {
     if (file.has_parent_path()) {
         if (IoStatus status = FileSystem::CreateFolder(file.parent_path()); !status) {
-            Log::Error(status.message, kContext);
+            Log::Error(status.message, Context);
         }
     }
     std::string error;
@@ -102,7 +102,7 @@ Preferences::Preferences(std::filesystem::path databaseFile) : file(std::move(da
     if (result != OpenResult::Opened) {
         Log::Error(std::string("cannot open '") + file.string() + "' (" + error +
                        "); settings last for this run only",
-                   kContext);
+                   Context);
         persistent = false;
         values.clear();
         Open(":memory:", error);
@@ -177,12 +177,12 @@ void Preferences::MoveAside() {
     std::string message = "'";
     message.append(file.string()).append("' is not a readable database; moved to '");
     message.append(aside).append("', starting afresh");
-    Log::Error(message, kContext);
+    Log::Error(message, Context);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path from = file.string() + suffix;
         if (!FileSystem::Exists(from)) continue;
         if (IoStatus status = FileSystem::Move(from, aside + suffix); !status) {
-            Log::Error(status.message, kContext);
+            Log::Error(status.message, Context);
             FileSystem::Delete(from);
         }
     }
@@ -243,7 +243,7 @@ IoStatus Preferences::Save() {
     auto failed = [&](int rc) {
         IoStatus status = FromSqlite(handle, rc, std::string("cannot save '") + file.string() + "'");
         if (sqlite3_get_autocommit(handle) == 0) sqlite3_exec(handle, "ROLLBACK;", nullptr, nullptr, nullptr);
-        Log::Error(status.message, kContext);
+        Log::Error(status.message, Context);
         return status;
     };
     if (int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr); rc != SQLITE_OK) {

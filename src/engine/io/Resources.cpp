@@ -6,7 +6,7 @@
 namespace bw::engine {
 namespace {
 
-constexpr std::string_view kContext = "Resources";
+constexpr std::string_view Context = "Resources";
 
 }  // namespace
 
@@ -34,12 +34,12 @@ std::optional<std::string> Resources::LoadText(std::string_view relativePath) co
     if (!path) {
         Log::Error(
             std::string("refused the path '") + std::string(relativePath) + "': it leaves the content folder",
-            kContext);
+            Context);
         return std::nullopt;
     }
     std::string content;
     if (IoStatus status = FileSystem::ReadAll(*path, content); !status) {
-        Log::Error(status.message, kContext);
+        Log::Error(status.message, Context);
         return std::nullopt;
     }
     return content;
@@ -50,7 +50,7 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view relativePath)
     if (!text) return std::nullopt;
     nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
     if (value.is_discarded()) {
-        Log::Error(std::string("'") + std::string(relativePath) + "' is not valid JSON", kContext);
+        Log::Error(std::string("'") + std::string(relativePath) + "' is not valid JSON", Context);
         return std::nullopt;
     }
     return value;

@@ -19,8 +19,8 @@
 namespace bw::engine {
 namespace {
 
-constexpr std::string_view kContext = "LocalServicesProcess";
-constexpr std::string_view kListening = "listening on http://127.0.0.1:";
+constexpr std::string_view Context = "LocalServicesProcess";
+constexpr std::string_view Listening = "listening on http://127.0.0.1:";
 
 using Clock = std::chrono::steady_clock;
 
@@ -76,13 +76,13 @@ std::unique_ptr<LocalServicesProcess> LocalServicesProcess::Start(const Options&
 
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        Log::Error(std::string("cannot create a pipe: ") + std::strerror(errno), kContext);
+        Log::Error(std::string("cannot create a pipe: ") + std::strerror(errno), Context);
         return nullptr;
     }
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
-        Log::Error(std::string("cannot start the services: ") + std::strerror(errno), kContext);
+        Log::Error(std::string("cannot start the services: ") + std::strerror(errno), Context);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
         return nullptr;
@@ -101,9 +101,9 @@ std::unique_ptr<LocalServicesProcess> LocalServicesProcess::Start(const Options&
     std::string line;
     uint16_t port = 0;
     const bool told = ReadLine(pipeEnds[0], deadline, line);
-    const auto at = line.find(kListening);
+    const auto at = line.find(Listening);
     if (told && at != std::string::npos) {
-        const char* first = line.data() + at + kListening.size();
+        const char* first = line.data() + at + Listening.size();
         const char* last = line.data() + line.size();
         auto [ptr, ec] = std::from_chars(first, last, port);
         if (ec != std::errc() || ptr != last) port = 0;
@@ -112,7 +112,7 @@ std::unique_ptr<LocalServicesProcess> LocalServicesProcess::Start(const Options&
     if (port == 0) {
         Log::Error(std::string("'") + options.executable.string() + "' did not start" +
                        (line.empty() ? std::string() : std::string(": ") + line),
-                   kContext);
+                   Context);
         return nullptr;  // the destructor stops what was started
     }
     return process;
@@ -130,7 +130,7 @@ void LocalServicesProcess::Stop() {
     if (pid > 0) {
         ::kill(pid, SIGTERM);
         if (!WaitForExit(pid, std::chrono::seconds(5))) {
-            Log::Warning("the services did not stop within 5 s; killed", kContext);
+            Log::Warning("the services did not stop within 5 s; killed", Context);
             ::kill(pid, SIGKILL);
             WaitForExit(pid, std::chrono::seconds(5));
         }

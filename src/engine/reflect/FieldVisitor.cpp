@@ -6,12 +6,12 @@
 namespace bw::engine {
 
 // The round-trip form without trailing zeros in the fraction (no fraction at all on a whole second).
-static constexpr const char* kDateTimeText = "yyyy-MM-ddTHH:mm:ss.FFFFFFFK";
+static constexpr const char* DateTimeText = "yyyy-MM-ddTHH:mm:ss.FFFFFFFK";
 
 bool FieldVisitor::Value(std::string_view name, DateTime& value) {
     std::string text;
     if (!IsLoading()) {
-        text = value.ToString(kDateTimeText, Culture::Invariant());
+        text = value.ToString(DateTimeText, Culture::Invariant());
         return Value(name, text);
     }
     const std::string path = FieldPath(name);

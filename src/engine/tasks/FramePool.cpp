@@ -8,9 +8,9 @@
 namespace bw::engine {
 namespace {
 
-constexpr std::size_t kGranule = 32;
-constexpr std::size_t kClasses = 16;  // frames up to 512 bytes come from the pool
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t Granule = 32;
+constexpr std::size_t Classes = 16;  // frames up to 512 bytes come from the pool
+constexpr std::size_t ChunkBytes = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -19,17 +19,17 @@ struct FreeBlock {
 class Pool {
 public:
     void* Allocate(std::size_t size) {
-        const std::size_t cls = (size + kGranule - 1) / kGranule;
-        if (cls >= kClasses) return ::operator new(size);
+        const std::size_t cls = (size + Granule - 1) / Granule;
+        if (cls >= Classes) return ::operator new(size);
         if (FreeBlock* block = free[cls]) {
             free[cls] = block->next;
             return block;
         }
-        const std::size_t bytes = cls * kGranule;
+        const std::size_t bytes = cls * Granule;
         if (chunkLeft < bytes) {
-            chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+            chunks.push_back(std::make_unique<std::byte[]>(ChunkBytes));
             chunkNext = chunks.back().get();
-            chunkLeft = kChunkBytes;
+            chunkLeft = ChunkBytes;
         }
         void* block = chunkNext;
         chunkNext += bytes;
@@ -38,15 +38,15 @@ public:
     }
 
     void Free(void* frame, std::size_t size) noexcept {
-        const std::size_t cls = (size + kGranule - 1) / kGranule;
-        if (cls >= kClasses) return ::operator delete(frame);
+        const std::size_t cls = (size + Granule - 1) / Granule;
+        if (cls >= Classes) return ::operator delete(frame);
         auto* block = static_cast<FreeBlock*>(frame);
         block->next = free[cls];
         free[cls] = block;
     }
 
 private:
-    std::array<FreeBlock*, kClasses> free{};
+    std::array<FreeBlock*, Classes> free{};
     std::vector<std::unique_ptr<std::byte[]>> chunks;
     std::byte* chunkNext = nullptr;
     std::size_t chunkLeft = 0;

@@ -101,7 +101,7 @@ void TaskScheduler::ResumeEntry(const Entry& e, bool wasCancelled) {
     if (!IsLive(e)) return;
     --waiting;
     *e.cancelled = wasCancelled;
-    if (e.slot != kNoSlot) {
+    if (e.slot != NoSlot) {
         Slot& slot = slots[e.slot];
         slot.live = false;
         ++slot.generation;
@@ -180,7 +180,7 @@ void TaskScheduler::RunQueued(std::vector<Queued>& queue, int64_t now) {
 void TaskScheduler::RunDueFrame() {
     // The hot path of the scheduler: many routines wait one frame at a time, most without a token.
     for (const Entry& entry : dueFrame) {
-        if (entry.slot == kNoSlot) {
+        if (entry.slot == NoSlot) {
             --waiting;
             entry.handle.resume();
         } else {

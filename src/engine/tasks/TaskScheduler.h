@@ -62,7 +62,7 @@ public:
                    const CancellationToken& token);
 
 private:
-    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    static constexpr uint32_t NoSlot = UINT32_MAX;
     struct Slot {
         uint32_t generation = 0;
         bool live = false;
@@ -71,7 +71,7 @@ private:
     struct Entry {
         std::coroutine_handle<> handle;
         bool* cancelled;
-        uint32_t slot = kNoSlot;
+        uint32_t slot = NoSlot;
         uint32_t generation = 0;
     };
     struct Queued {
@@ -97,7 +97,7 @@ private:
 
     Entry Park(std::coroutine_handle<> handle, bool* cancelled, const CancellationToken& token);
     bool IsLive(const Entry& e) const {
-        return e.slot == kNoSlot || (slots[e.slot].live && slots[e.slot].generation == e.generation);
+        return e.slot == NoSlot || (slots[e.slot].live && slots[e.slot].generation == e.generation);
     }
     void ResumeEntry(const Entry& e, bool wasCancelled);
     void CancelEverything();

@@ -7,7 +7,7 @@ namespace bw::engine {
 
 namespace {
 
-constexpr int kLimit = 1'000'000;
+constexpr int Limit = 1'000'000;
 
 [[noreturn]] void Malformed() {
     throw FormatError("Input string was not in a correct format.");
@@ -48,7 +48,7 @@ std::string CompositeFormat::FormatWith(const Culture& culture, std::string_view
         int index = 0;
         while (at < size && format[at] >= '0' && format[at] <= '9') {
             index = index * 10 + (format[at++] - '0');
-            if (index >= kLimit) Malformed();
+            if (index >= Limit) Malformed();
         }
         skipSpaces();
         int width = 0;
@@ -63,7 +63,7 @@ std::string CompositeFormat::FormatWith(const Culture& culture, std::string_view
             if (at >= size || format[at] < '0' || format[at] > '9') Malformed();
             while (at < size && format[at] >= '0' && format[at] <= '9') {
                 width = width * 10 + (format[at++] - '0');
-                if (width >= kLimit) Malformed();
+                if (width >= Limit) Malformed();
             }
         }
         skipSpaces();

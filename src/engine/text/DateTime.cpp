@@ -11,9 +11,9 @@ namespace bw::engine {
 
 namespace {
 
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
-constexpr std::int64_t kMaxMilliseconds = DateTime::MaxTicks / TimeSpan::TicksPerMillisecond + 1;
-constexpr int kDaysToMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
+constexpr std::int64_t MaxMilliseconds = DateTime::MaxTicks / TimeSpan::TicksPerMillisecond + 1;
+constexpr int DaysToMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
 void CheckTicks(std::int64_t ticks) {
     if (ticks < 0 || ticks > DateTime::MaxTicks) throw std::out_of_range("DateTime outside years 1 to 9999");
@@ -92,14 +92,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UnixEpoch() {
-    return DateTime(kUnixEpochTicks, DateTimeKind::Utc);
+    return DateTime(UnixEpochTicks, DateTimeKind::Utc);
 }
 
 DateTime DateTime::UtcNow() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto hundreds =
         std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
-    return DateTime(kUnixEpochTicks + hundreds.count(), DateTimeKind::Utc);
+    return DateTime(UnixEpochTicks + hundreds.count(), DateTimeKind::Utc);
 }
 
 DateTime DateTime::Now() {
@@ -112,13 +112,13 @@ bool DateTime::IsLeapYear(int year) {
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) throw std::out_of_range("month outside 1 to 12");
-    return kDaysToMonth[month] - kDaysToMonth[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+    return DaysToMonth[month] - DaysToMonth[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
 }
 
 std::int64_t DateTime::DateToTicks(int year, int month, int day) {
     if (!ValidDate(year, month, day)) throw std::out_of_range("date does not exist");
     const std::int64_t y = year - 1;
-    std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400 + kDaysToMonth[month - 1] + day - 1;
+    std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400 + DaysToMonth[month - 1] + day - 1;
     if (month > 2 && IsLeapYear(year)) ++days;
     return days * TimeSpan::TicksPerDay;
 }
@@ -169,7 +169,7 @@ DayOfWeek DateTime::DayOfWeek() const {
 int DateTime::DayOfYear() const {
     int year = 0, month = 0, day = 0;
     Civil(year, month, day);
-    return kDaysToMonth[month - 1] + day + (month > 2 && IsLeapYear(year) ? 1 : 0);
+    return DaysToMonth[month - 1] + day + (month > 2 && IsLeapYear(year) ? 1 : 0);
 }
 
 DateTime DateTime::Add(TimeSpan span) const {
@@ -186,7 +186,7 @@ namespace {
 
 std::int64_t RoundedMilliseconds(double value, double millisecondsPerUnit) {
     const double milliseconds = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
-    if (!(milliseconds > -kMaxMilliseconds && milliseconds < kMaxMilliseconds))
+    if (!(milliseconds > -MaxMilliseconds && milliseconds < MaxMilliseconds))
         throw std::out_of_range("DateTime outside years 1 to 9999");
     return static_cast<std::int64_t>(milliseconds);
 }

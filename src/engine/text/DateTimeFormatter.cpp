@@ -7,9 +7,9 @@ namespace bw::engine {
 
 namespace {
 
-const char* const kRoundTripPattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-const char* const kSortablePattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-const char* const kUniversalSortablePattern = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+const char* const RoundTripPattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+const char* const SortablePattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+const char* const UniversalSortablePattern = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
 
 [[noreturn]] void Malformed() {
     throw FormatError("Input string was not in a correct format.");
@@ -40,15 +40,15 @@ std::string ExpandStandard(char letter, const DateTimeFormatInfo& info) {
             return info.monthDayPattern;
         case 'o':
         case 'O':
-            return kRoundTripPattern;
+            return RoundTripPattern;
         case 's':
-            return kSortablePattern;
+            return SortablePattern;
         case 't':
             return info.shortTimePattern;
         case 'T':
             return info.longTimePattern;
         case 'u':
-            return kUniversalSortablePattern;
+            return UniversalSortablePattern;
         case 'y':
         case 'Y':
             return info.yearMonthPattern;

@@ -12,7 +12,7 @@ namespace bw::engine {
 namespace {
 
 // 0001-01-01 to 1970-01-01 in ticks.
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
 
 struct ZoneState {
     std::mutex mutex;
@@ -36,7 +36,7 @@ const icu::TimeZone& Zone(ZoneState& state) {
 }
 
 UDate ToUDate(std::int64_t ticks) {
-    return static_cast<double>(ticks - kUnixEpochTicks) / static_cast<double>(TimeSpan::TicksPerMillisecond);
+    return static_cast<double>(ticks - UnixEpochTicks) / static_cast<double>(TimeSpan::TicksPerMillisecond);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace bw::engine {
 
 namespace {
 
-constexpr int kDoublePrecision = 15;
-constexpr int kDoubleRoundTripPrecision = 17;
-constexpr int kFloatPrecision = 7;
-constexpr int kFloatRoundTripPrecision = 9;
-const std::string_view kPerMille = "\u2030";
+constexpr int DoublePrecision = 15;
+constexpr int DoubleRoundTripPrecision = 17;
+constexpr int FloatPrecision = 7;
+constexpr int FloatRoundTripPrecision = 9;
+const std::string_view PerMille = "\u2030";
 
 struct StandardFormat {
     char letter = 'G';
@@ -226,9 +226,9 @@ SectionLayout ReadSection(std::string_view format, std::size_t src) {
     int thousandPos = -1;
     int thousandCount = 0;
     while (src < format.size() && format[src] != ';') {
-        if (format.substr(src, kPerMille.size()) == kPerMille) {
+        if (format.substr(src, PerMille.size()) == PerMille) {
             layout.scaleAdjust += 3;
-            src += kPerMille.size();
+            src += PerMille.size();
             continue;
         }
         const char c = format[src++];
@@ -332,9 +332,9 @@ std::string FormatCustom(NumberBuffer number, std::string_view format, const Num
     };
     std::size_t src = section;
     while (src < format.size() && format[src] != ';') {
-        if (format.substr(src, kPerMille.size()) == kPerMille) {
+        if (format.substr(src, PerMille.size()) == PerMille) {
             out += info.perMilleSymbol;
-            src += kPerMille.size();
+            src += PerMille.size();
             continue;
         }
         const char c = format[src++];
@@ -509,11 +509,11 @@ std::string NumberFormatter::Format(std::uint64_t value, std::string_view format
 }
 
 std::string NumberFormatter::Format(double value, std::string_view format, const Culture& culture) {
-    return FormatFloating(value, format, culture, kDoublePrecision, kDoubleRoundTripPrecision);
+    return FormatFloating(value, format, culture, DoublePrecision, DoubleRoundTripPrecision);
 }
 
 std::string NumberFormatter::Format(float value, std::string_view format, const Culture& culture) {
-    return FormatFloating(value, format, culture, kFloatPrecision, kFloatRoundTripPrecision);
+    return FormatFloating(value, format, culture, FloatPrecision, FloatRoundTripPrecision);
 }
 
 }  // namespace bw::engine

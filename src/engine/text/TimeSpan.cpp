@@ -14,8 +14,8 @@ namespace {
 TimeSpan Interval(double value, double millisecondsPerUnit) {
     if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept NaN");
     const double milliseconds = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
-    constexpr double kLimit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
-    if (milliseconds > kLimit || milliseconds < -kLimit) throw std::overflow_error("TimeSpan overflowed");
+    constexpr double Limit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
+    if (milliseconds > Limit || milliseconds < -Limit) throw std::overflow_error("TimeSpan overflowed");
     return TimeSpan(static_cast<std::int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
 }
 
