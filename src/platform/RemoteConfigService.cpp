@@ -9,7 +9,7 @@
 namespace bw::platform {
 
 namespace {
-constexpr std::string_view kContext = "RemoteConfigService";
+constexpr std::string_view Context = "RemoteConfigService";
 }
 
 RemoteConfigService::RemoteConfigService(engine::HttpClient& http, const engine::Time& time, std::string url,
@@ -85,7 +85,7 @@ engine::Task<void> RemoteConfigService::RunFirstFetch(FirebaseAnalytics& sdk) {
     } catch (const engine::OperationCanceled&) {
         throw;  // the service ended: nothing is left to report to
     } catch (const std::exception& error) {
-        engine::Log::Warning(error.what(), kContext);
+        engine::Log::Warning(error.what(), Context);
     }
     sdk.ReportRemoteConfigFetched(status);
 }
