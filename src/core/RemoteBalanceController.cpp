@@ -16,9 +16,9 @@ namespace bw {
 
 namespace {
 
-constexpr std::string_view kContext = "RemoteBalanceController";
+constexpr std::string_view Context = "RemoteBalanceController";
 // Long values (whole JSON documents) are logged in pieces of this many characters.
-constexpr std::size_t kLogPieceLength = 1000;
+constexpr std::size_t LogPieceLength = 1000;
 
 bool IsBlank(const std::string& value) {
     return std::all_of(value.begin(), value.end(), [](unsigned char c) {
@@ -38,14 +38,14 @@ std::string ErrorText(const std::exception_ptr& error) {
 
 // A saved value is worth seeing in the log, but it is no error.
 void LogSavedValue(const std::string& key, const std::string& value) {
-    engine::Log::Info("Save new json config key " + key + ":", kContext);
+    engine::Log::Info("Save new json config key " + key + ":", Context);
     std::size_t start = 0;
     while (start < value.size()) {
         std::size_t end = start;
-        for (std::size_t count = 0; count < kLogPieceLength && end < value.size(); ++count) {
+        for (std::size_t count = 0; count < LogPieceLength && end < value.size(); ++count) {
             engine::Utf8::Next(value, end);
         }
-        engine::Log::Info(std::string_view(value).substr(start, end - start), kContext);
+        engine::Log::Info(std::string_view(value).substr(start, end - start), Context);
         start = end;
     }
 }
@@ -68,7 +68,7 @@ RemoteBalanceController::RemoteBalanceController(RemoteBalanceSlot& slot, Remote
     } catch (...) {
         engine::Log::Error(engine::CompositeFormat::FormatInvariant("Start Fetch exception {0}",
                                                                     ErrorText(std::current_exception())),
-                           kContext);
+                           Context);
         UpdateData();
     }
 }
@@ -85,7 +85,7 @@ void RemoteBalanceController::StartFetch() {
 }
 
 engine::Task<void> RemoteBalanceController::Fetch() {
-    engine::Log::Info("Start fetch Firebase ...", kContext);
+    engine::Log::Info("Start fetch Firebase ...", Context);
     try {
         co_await service->FetchAsync(engine::TimeSpan::Zero(), cancellation.Token());
         co_await service->ActivateAsync();
@@ -95,11 +95,11 @@ engine::Task<void> RemoteBalanceController::Fetch() {
         // The values active before (an earlier activation, or the defaults) are saved and applied.
         engine::Log::Error(engine::CompositeFormat::FormatInvariant("RemoteFetch exception {0}",
                                                                     ErrorText(std::current_exception())),
-                           kContext);
+                           Context);
     }
     engine::Log::Info(engine::CompositeFormat::FormatInvariant("RemoteConfigFetchStatus {0}",
                                                                sdk->RemoteConfigFetchStatus()),
-                      kContext);
+                      Context);
     SaveFetchedValues();
     UpdateData();
 }
@@ -116,14 +116,14 @@ void RemoteBalanceController::SaveFetchedValues() {
             const std::string value = service->GetString(key);
             if (IsBlank(value)) {
                 // The value saved before stays and is applied.
-                engine::Log::Error("Error data " + key + "   " + value, kContext);
+                engine::Log::Error("Error data " + key + "   " + value, Context);
                 continue;
             }
             slot.SetConfig(key, value);
             LogSavedValue(key, value);
         }
     } catch (...) {
-        engine::Log::Exception(std::current_exception(), kContext);
+        engine::Log::Exception(std::current_exception(), Context);
     }
 }
 
@@ -135,13 +135,13 @@ void RemoteBalanceController::UpdateData() {
     try {
         assets = container.ResolveAll<FirebaseRemoteData>();
     } catch (...) {
-        engine::Log::Exception(std::current_exception(), kContext);
+        engine::Log::Exception(std::current_exception(), Context);
     }
     for (const auto& [key, value] : slot.Configs()) {
         try {
             Apply(assets, key, value);
         } catch (...) {
-            engine::Log::Exception(std::current_exception(), kContext);
+            engine::Log::Exception(std::current_exception(), Context);
         }
     }
     isFetchComplete.SetValue(true);

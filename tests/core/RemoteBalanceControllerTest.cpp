@@ -129,13 +129,13 @@ protected:
     test::TempFolder saves;
 };
 
-const std::string kFirstDocument =
+const std::string FirstDocument =
     R"({"int_min_interval": "90", "talents_mode": "0", "unknown_key": "7", "Buildings": "{\"list\": [1]}"})";
 
 }  // namespace
 
 TEST_F(RemoteBalanceControllerTest, ValuesFetchedAtStartAreSavedAndAppliedOnce) {
-    Serve(kFirstDocument);
+    Serve(FirstDocument);
     {
         GameRun run(services, saves.Path());
         run.SdkFetchesFirst();
@@ -170,7 +170,7 @@ TEST_F(RemoteBalanceControllerTest, ValuesFetchedAtStartAreSavedAndAppliedOnce) 
 
 TEST_F(RemoteBalanceControllerTest,
        WithoutAFetchInFiveSecondsTheSavedValuesApplyAndALateFetchIsSavedForTheNextStart) {
-    Serve(kFirstDocument);
+    Serve(FirstDocument);
     {
         GameRun first(services, saves.Path());
         first.Start();                           // the SDK has not fetched yet, and nothing was saved before
@@ -202,7 +202,7 @@ TEST_F(RemoteBalanceControllerTest,
 }
 
 TEST_F(RemoteBalanceControllerTest, ASilentServerDoesNotHoldUpStartUpWhenTheSdkWasReady) {
-    Serve(kFirstDocument);
+    Serve(FirstDocument);
     {
         GameRun first(services, saves.Path());
         first.SdkFetchesFirst();
@@ -229,7 +229,7 @@ TEST_F(RemoteBalanceControllerTest, ASilentServerDoesNotHoldUpStartUpWhenTheSdkW
 }
 
 TEST_F(RemoteBalanceControllerTest, AFailedFetchSavesAndAppliesTheValuesActiveBefore) {
-    Serve(kFirstDocument);
+    Serve(FirstDocument);
     GameRun run(services, saves.Path());
     run.SdkFetchesFirst();
     services.SwitchReply("/remote-config", {{"status", "500"}});
@@ -257,7 +257,7 @@ TEST_F(RemoteBalanceControllerTest, AKeyThatFailsToApplyStopsNeitherTheOthersNor
 // The server may drop a key or send it blank: neither erases what an earlier run saved. The saved value
 // stays and is applied, so a broken server entry cannot fall back to the editor's value unnoticed.
 TEST_F(RemoteBalanceControllerTest, AKeyRemovedOrBlankedOnTheServerKeepsItsSavedValue) {
-    Serve(kFirstDocument);
+    Serve(FirstDocument);
     {
         GameRun first(services, saves.Path());
         first.SdkFetchesFirst();
@@ -308,7 +308,7 @@ TEST_F(RemoteBalanceControllerTest, SavedValuesAreLoggedAsInformationInPiecesOfA
 }
 
 TEST_F(RemoteBalanceControllerTest, AFailedStartAppliesTheSavedValuesAtOnce) {
-    Serve(kFirstDocument);
+    Serve(FirstDocument);
     {
         GameRun first(services, saves.Path());
         first.SdkFetchesFirst();
