@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* kUsage =
+const char* Usage =
     "usage: brightward-services [--port N] [--content-dir DIR] [--data-dir DIR]\n"
     "  --port N         listen on 127.0.0.1:N; 0 (the default) picks a free port\n"
     "  --content-dir D  the game's content folder, whose services/ holds the served data\n"
@@ -63,13 +63,13 @@ bool Parse(const std::vector<std::string>& args, Arguments& out, std::string& er
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage, stdout);
         return 0;
     }
     Arguments arguments;
     std::string error;
     if (!Parse(args, arguments, error)) {
-        std::fprintf(stderr, "brightward-services: %s\n%s", error.c_str(), kUsage);
+        std::fprintf(stderr, "brightward-services: %s\n%s", error.c_str(), Usage);
         return 2;
     }
     const std::filesystem::path dataFolder =

@@ -40,9 +40,9 @@ public:
         v("notes", Notes);
     }
 };
-constexpr int kProbes = 4;
+constexpr int Probes = 4;
 // Frames per save period: the headless game runs 60 frames per second of its manual clock.
-constexpr int64_t kFramesPerPeriod = 60;
+constexpr int64_t FramesPerPeriod = 60;
 
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -120,8 +120,8 @@ TEST(HeadlessSaves, ASecondRunLoadsWhatTheFirstSaved) {
     for (int run = 1; run <= 2; ++run) {
         auto [status, log] = Game(folder.Path(), {"--frames", "90"}).Finish();
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
-        EXPECT_EQ(Count(log, "loading " + folder.Path().string()), run == 1 ? 0u : size_t(kProbes));
-        for (int i = 1; i <= kProbes; ++i) {
+        EXPECT_EQ(Count(log, "loading " + folder.Path().string()), run == 1 ? 0u : size_t(Probes));
+        for (int i = 1; i <= Probes; ++i) {
             // Written at quit: every frame counted, and counting went on from what was loaded.
             EXPECT_EQ(LoadProbe(serializer, folder.Path(), i), 90 * run) << i;
         }
@@ -156,7 +156,7 @@ TEST(HeadlessSaves, KilledAtRandomMomentsEverySlotStillLoadsAndIsRecent) {
     auto serializer = GameSerializer();
     std::mt19937 random(20260301);
     std::uniform_int_distribution<int> milliseconds(40, 320);
-    std::array<int64_t, kProbes + 1> previous{};
+    std::array<int64_t, Probes + 1> previous{};
     int buffersLeft = 0;
     for (int kill = 0; kill < 50; ++kill) {
         Game game(folder.Path(), {});
@@ -166,11 +166,11 @@ TEST(HeadlessSaves, KilledAtRandomMomentsEverySlotStillLoadsAndIsRecent) {
         ASSERT_TRUE(WIFSIGNALED(status)) << log;
         // Passes that finished before the kill; the next one may have been under way.
         const auto passes = static_cast<int64_t>(Count(log, "slots are saved"));
-        for (int i = 1; i <= kProbes; ++i) {
+        for (int i = 1; i <= Probes; ++i) {
             const auto frames = LoadProbe(serializer, folder.Path(), i);
             ASSERT_TRUE(frames.has_value()) << "kill " << kill << ", probe " << i;
             EXPECT_GE(*frames, previous[i]) << "kill " << kill << ": a saved value went back";
-            EXPECT_GE(*frames, previous[i] + (passes - 1) * kFramesPerPeriod)
+            EXPECT_GE(*frames, previous[i] + (passes - 1) * FramesPerPeriod)
                 << "kill " << kill << ", probe " << i << ": older than one save period (" << passes
                 << " passes)";
             previous[i] = *frames;
