@@ -14,7 +14,7 @@ using namespace bw::engine;
 
 namespace {
 
-constexpr int kTasks = 10000;
+constexpr int Tasks = 10000;
 
 // One frame of the loop with its scheduler and nothing else to do.
 void EmptyFrame(benchmark::State& state) {
@@ -43,7 +43,7 @@ void ResumeWaitingTasks(benchmark::State& state) {
     {
         TaskScheduler scheduler(loop);
         std::vector<Task<>> tasks;
-        for (int i = 0; i < kTasks; ++i) tasks.push_back(WaitForever(resumes));
+        for (int i = 0; i < Tasks; ++i) tasks.push_back(WaitForever(resumes));
         for (auto _ : state) {
             clock.Advance(1.0 / 60);
             loop.RunFrame();
@@ -57,9 +57,9 @@ BENCHMARK(ResumeWaitingTasks);
 // frame, called in a loop.
 void CallbackBaseline(benchmark::State& state) {
     int64_t calls = 0;
-    std::vector<std::function<void()>> current(kTasks, [&calls] { ++calls; });
+    std::vector<std::function<void()>> current(Tasks, [&calls] { ++calls; });
     std::vector<std::function<void()>> next;
-    next.reserve(kTasks);
+    next.reserve(Tasks);
     for (auto _ : state) {
         for (auto& callback : current) {
             callback();

@@ -17,8 +17,8 @@ using namespace bw::engine;
 
 namespace {
 
-constexpr int kObjects = 1000;
-constexpr int kComponents = 10;
+constexpr int Objects = 1000;
+constexpr int Components = 10;
 
 template <int N>
 struct Part : Component {
@@ -49,9 +49,9 @@ void AddParts(SceneObject& object, std::integer_sequence<int, N...>) {
 
 struct Fixture {
     Fixture() {
-        RegisterParts(types, std::make_integer_sequence<int, kComponents>());
+        RegisterParts(types, std::make_integer_sequence<int, Components>());
         nlohmann::json root = {{"name", "Unit"}, {"components", nlohmann::json::array()}};
-        for (int i = 0; i < kComponents; ++i) {
+        for (int i = 0; i < Components; ++i) {
             root["components"].push_back({{"$type", "Bench.Part" + std::to_string(i)},
                                           {"Speed", 1.5},
                                           {"Count", 3},
@@ -81,24 +81,24 @@ struct Fixture {
 void BM_BuildInCode(benchmark::State& state) {
     Fixture fixture;
     for (auto _ : state) {
-        for (int i = 0; i < kObjects; ++i) {
+        for (int i = 0; i < Objects; ++i) {
             SceneObject& object = fixture.world.CreateObject("Unit", fixture.parent);
-            AddParts(object, std::make_integer_sequence<int, kComponents>());
+            AddParts(object, std::make_integer_sequence<int, Components>());
         }
         fixture.Clear(state);
     }
 }
-BENCHMARK(BM_BuildInCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildInCode)->Unit(benchmark::Millisecond);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
     Fixture fixture;
     for (auto _ : state) {
-        for (int i = 0; i < kObjects; ++i)
+        for (int i = 0; i < Objects; ++i)
             benchmark::DoNotOptimize(fixture.unit->Instantiate(fixture.world, fixture.parent));
         fixture.Clear(state);
     }
 }
-BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::Millisecond);
 
 }  // namespace
 

@@ -29,9 +29,9 @@ namespace {
 using namespace bw;
 namespace fs = std::filesystem;
 
-constexpr int kSlots = 20;
+constexpr int Slots = 20;
 // Rooms and amounts per slot: about 40 KB of JSON, the location of a well advanced game.
-constexpr int kEntries = 600;
+constexpr int Entries = 600;
 
 class LocationSlot final : public Slot {
 public:
@@ -47,10 +47,10 @@ public:
         visits.SetValue(seed * 1000);
         rating.SetValue(seed * 0.37);
         opened = engine::DateTime(2026, 3, 1, 12, 30, 45, engine::DateTimeKind::Utc);
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < Entries; ++i)
             rooms.Add(std::make_shared<ReactiveValue<std::string>>("room_" + std::to_string(seed) + "_" +
                                                                    std::to_string(i)));
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < Entries; ++i)
             money.Add("currency_" + std::to_string(i),
                       std::make_shared<ReactiveValue<double>>(i * 1.5 + seed));
     }
@@ -80,7 +80,7 @@ struct Saves {
             .AddSlot<LocationSlot>([](const std::string&) { return std::make_unique<LocationSlot>(); })
             .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", folder))
             .InitEnd();
-        for (int i = 0; i < kSlots; ++i) {
+        for (int i = 0; i < Slots; ++i) {
             auto* slot = storage.Get<LocationSlot>("L" + std::to_string(i));
             slot->Fill(i);
             slots.push_back(slot);

@@ -127,7 +127,7 @@ TEST(Preferences, ACorruptDatabaseIsMovedAsideAndReplaced) {
 TEST(Preferences, AKilledWriterLeavesEveryKeyAtItsLastCommittedValue) {
     TempFolder folder;
     const fs::path file = Preferences::FileIn(folder.Path());
-    constexpr int kKeys = 20;
+    constexpr int Keys = 20;
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
     const pid_t child = ::fork();
@@ -137,7 +137,7 @@ TEST(Preferences, AKilledWriterLeavesEveryKeyAtItsLastCommittedValue) {
         ::close(reports[0]);
         Preferences prefs(file);
         for (int32_t round = 1;; ++round) {
-            for (int k = 0; k < kKeys; ++k) {
+            for (int k = 0; k < Keys; ++k) {
                 prefs.SetInt("counter" + std::to_string(k), round);
                 prefs.SetString("text" + std::to_string(k),
                                 std::string(200, static_cast<char>('a' + round % 26)));
@@ -161,7 +161,7 @@ TEST(Preferences, AKilledWriterLeavesEveryKeyAtItsLastCommittedValue) {
     const int32_t round = prefs.GetInt("counter0");
     EXPECT_GE(round, committed);
     EXPECT_LE(round, committed + 1) << "only the round under way when killed may have landed";
-    for (int k = 0; k < kKeys; ++k) {
+    for (int k = 0; k < Keys; ++k) {
         EXPECT_EQ(prefs.GetInt("counter" + std::to_string(k)), round) << "key " << k << " is torn";
         EXPECT_EQ(prefs.GetString("text" + std::to_string(k)),
                   std::string(200, static_cast<char>('a' + round % 26)));

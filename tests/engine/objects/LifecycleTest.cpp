@@ -65,7 +65,7 @@ struct Case {
     Trace expected;
 };
 
-const Trace kFrame = {"FixedUpdate", "Update", "LateUpdate"};
+const Trace FramePhases = {"FixedUpdate", "Update", "LateUpdate"};
 
 class Lifecycle : public testing::TestWithParam<Case> {};
 
