@@ -30,6 +30,7 @@ USES = {
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
 LAYER_CALL = re.compile(r"bw_layer\(\s*bw_(\w+)\s+DIRS\s+(\w+)(?:\s+LINKS\s+([^)]*))?\)", re.DOTALL)
+LINK_CALL = re.compile(r"target_link_libraries\(\s*bw_(\w+)\s+([^)]*)\)", re.DOTALL)
 
 
 def usable(layer):
@@ -68,13 +69,19 @@ def check_includes(src):
 def check_links(cmake_file):
     if not cmake_file.is_file():
         return []
+    text = cmake_file.read_text(encoding="utf-8")
     faults = []
-    for match in LAYER_CALL.finditer(cmake_file.read_text(encoding="utf-8")):
+    links = []
+    for match in LAYER_CALL.finditer(text):
         layer = match.group(2)
         if layer not in USES:
             faults.append(f"{cmake_file}: bw_{match.group(1)} is built from {layer}, no known layer")
             continue
-        for link in (match.group(3) or "").split():
+        links.append((layer, match.group(3) or ""))
+    # Links added later to a layer's library count too (bw_game, which links them all, is no layer).
+    links += [(m.group(1), m.group(2)) for m in LINK_CALL.finditer(text) if m.group(1) in USES]
+    for layer, named in links:
+        for link in named.split():
             if link.startswith("bw_") and link[3:] not in usable(layer):
                 faults.append(f"{cmake_file}: {layer} links {link}, a layer it may not use")
     return faults
