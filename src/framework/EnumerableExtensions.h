@@ -52,6 +52,55 @@ auto Mapped(R&& src, M mapper) {
 inline constexpr auto HasResult = [](const auto& result) { return result.has_value(); };
 inline constexpr auto Result = [](auto& result) -> decltype(auto) { return *result; };
 
+// Builds a pipeline of standard views over the source anew for every enumeration: the join keeps its
+// current element in the view itself, which two enumerations in progress at once must not share.
+template <std::ranges::view V, class Build>
+class PerEnumerationView : public std::ranges::view_interface<PerEnumerationView<V, Build>> {
+    using Pipeline = std::invoke_result_t<const Build&, std::ranges::ref_view<V>>;
+
+public:
+    PerEnumerationView() = default;
+    PerEnumerationView(V base, Build build)
+        : base(std::make_shared<V>(std::move(base))), build(std::move(build)) {}
+
+    class Iterator {
+    public:
+        using value_type = std::ranges::range_value_t<Pipeline>;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(std::shared_ptr<Pipeline> pipeline)
+            : pipeline(std::move(pipeline)), current(std::ranges::begin(*this->pipeline)) {}
+
+        std::ranges::range_reference_t<Pipeline> operator*() const { return *current; }
+        Iterator& operator++() {
+            ++current;
+            return *this;
+        }
+        void operator++(int) { ++current; }
+        bool operator==(std::default_sentinel_t) const { return current == std::ranges::end(*pipeline); }
+
+    private:
+        std::shared_ptr<Pipeline> pipeline;
+        std::ranges::iterator_t<Pipeline> current{};
+    };
+
+    Iterator begin() const {
+        return Iterator(std::make_shared<Pipeline>(build(std::ranges::ref_view<V>(*base))));
+    }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    std::shared_ptr<V> base;
+    Build build;
+};
+
+template <class R, class Build>
+auto PerEnumeration(R&& src, Build build) {
+    return PerEnumerationView<std::views::all_t<R>, Build>(std::views::all(std::forward<R>(src)),
+                                                           std::move(build));
+}
+
 template <class Key>
 bool KeyLess(const Key& lhs, const Key& rhs) {
     if constexpr (std::floating_point<Key>) {
@@ -194,18 +243,21 @@ private:
 template <std::ranges::viewable_range R, class M>
 requires OptionalMapper<M, std::ranges::range_reference_t<R>>
 auto SelectWhere(R&& src, M mapper) {
-    return enumerable_detail::Mapped(std::forward<R>(src), std::move(mapper)) |
-           std::views::filter(enumerable_detail::HasResult) |
-           std::views::transform(enumerable_detail::Result);
+    return enumerable_detail::PerEnumeration(std::forward<R>(src), [mapper = std::move(mapper)](auto source) {
+        return enumerable_detail::Mapped(source, mapper) | std::views::filter(enumerable_detail::HasResult) |
+               std::views::transform(enumerable_detail::Result);
+    });
 }
 
 // The results up to the first element without one; the source is read no further.
 template <std::ranges::viewable_range R, class M>
 requires OptionalMapper<M, std::ranges::range_reference_t<R>>
 auto SelectWhile(R&& src, M mapper) {
-    return enumerable_detail::Mapped(std::forward<R>(src), std::move(mapper)) |
-           std::views::take_while(enumerable_detail::HasResult) |
-           std::views::transform(enumerable_detail::Result);
+    return enumerable_detail::PerEnumeration(std::forward<R>(src), [mapper = std::move(mapper)](auto source) {
+        return enumerable_detail::Mapped(source, mapper) |
+               std::views::take_while(enumerable_detail::HasResult) |
+               std::views::transform(enumerable_detail::Result);
+    });
 }
 
 // n passes over the source; 0 gives nothing; a negative count repeats without end (take a prefix).

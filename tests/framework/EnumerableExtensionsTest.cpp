@@ -9,6 +9,7 @@
 #include <ranges>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -117,6 +118,25 @@ TEST(SelectWhere, EachEnumerationMapsAgainAndStopsWithTheConsumer) {
     auto firstTwo = ToVector(doubled | std::views::take(2));
     EXPECT_EQ(firstTwo, (std::vector<int>{2, 4}));
     EXPECT_EQ(calls, 3) << "results are produced one at a time: the consumer's last step looks for one more";
+}
+
+TEST(SelectWhere, EnumerationsInProgressAtOnceKeepTheirOwnPositions) {
+    const std::vector<int> numbers{1, 2, 3};
+    const auto tens = [](int n) -> std::optional<int> { return n * 10; };
+    auto where = SelectWhere(numbers, tens);
+    std::vector<std::pair<int, int>> pairs;
+    for (const int& a : where)
+        for (const int& b : where) pairs.emplace_back(a, b);
+    ASSERT_EQ(pairs.size(), 9u);
+    EXPECT_EQ(pairs[1], (std::pair{10, 20}));
+    EXPECT_EQ(pairs[8], (std::pair{30, 30}));
+
+    auto whileView = SelectWhile(numbers, tens);
+    auto first = whileView.begin();
+    auto second = whileView.begin();
+    ++second;
+    EXPECT_EQ(*first, 10);
+    EXPECT_EQ(*second, 20);
 }
 
 TEST(SelectWhile, EndsAtTheFirstElementWithoutResult) {
