@@ -111,7 +111,7 @@ void CrowdSteps(benchmark::State& state) {
         benchmark::DoNotOptimize(agents.front()->NextPosition());
     }
 }
-BENCHMARK(CrowdSteps)->Unit(benchmark::Millisecond);
+BENCHMARK(CrowdSteps)->Unit(benchmark::kMillisecond);
 
 // The plain form of the same work: 300 points that step straight at their goals and push apart from
 // each other pairwise, with no mesh, no paths and no walls.
@@ -154,7 +154,7 @@ void PlainCrowdSteps(benchmark::State& state) {
         benchmark::DoNotOptimize(positions.front());
     }
 }
-BENCHMARK(PlainCrowdSteps)->Unit(benchmark::Millisecond);
+BENCHMARK(PlainCrowdSteps)->Unit(benchmark::kMillisecond);
 
 constexpr int Queries = 200;
 
@@ -173,9 +173,9 @@ void MeshPathQueries(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
     state.counters["paths/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * Queries, benchmark::Counter::IsRate);
+        benchmark::Counter(static_cast<double>(state.iterations()) * Queries, benchmark::Counter::kIsRate);
 }
-BENCHMARK(MeshPathQueries)->Unit(benchmark::Millisecond);
+BENCHMARK(MeshPathQueries)->Unit(benchmark::kMillisecond);
 
 // The plain form: A* over a 0.5-unit occupancy grid of the same clinic (8 neighbours, octile distance).
 void GridPathQueries(benchmark::State& state) {
@@ -235,9 +235,9 @@ void GridPathQueries(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
     state.counters["paths/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * Queries, benchmark::Counter::IsRate);
+        benchmark::Counter(static_cast<double>(state.iterations()) * Queries, benchmark::Counter::kIsRate);
 }
-BENCHMARK(GridPathQueries)->Unit(benchmark::Millisecond);
+BENCHMARK(GridPathQueries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

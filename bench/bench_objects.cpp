@@ -88,7 +88,7 @@ void BM_BuildInCode(benchmark::State& state) {
         fixture.Clear(state);
     }
 }
-BENCHMARK(BM_BuildInCode)->Unit(benchmark::Millisecond);
+BENCHMARK(BM_BuildInCode)->Unit(benchmark::kMillisecond);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
     Fixture fixture;
@@ -98,7 +98,7 @@ void BM_InstantiateTemplate(benchmark::State& state) {
         fixture.Clear(state);
     }
 }
-BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::Millisecond);
+BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
