@@ -1,5 +1,7 @@
 #include "data/ParamTrader.h"
 
+#include <cmath>
+
 #include "data/MoneyParam.h"
 #include "engine/di/Container.h"
 
@@ -43,6 +45,8 @@ void ParamTrader::Pay(const IMoney& price, std::shared_ptr<ITradeResultHandler> 
 }
 
 IParam* ParamTrader::AddClamped(const IMoney& earning) {
+    // Clamping an undefined amount would give the range's upper bound: such an earning is not understood.
+    if (std::isnan(earning.Amount())) return nullptr;
     IParam* param = Resolve(earning);
     if (param) param->SetValue(param->Info()->Range().Clamp(param->Value() + earning.Amount()));
     return param;

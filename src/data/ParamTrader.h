@@ -30,7 +30,7 @@ public:
     Event<const TradeReceipt&>& OnEarnReceiptCreated() override { return onEarnReceiptCreated; }
     // Whether the param's value less the price stays within its range.
     bool CanPay(const IMoney& price) override;
-    // Adds the amount, clamped into the param's range.
+    // Adds the amount, clamped into the param's range; an undefined amount (NaN) earns nothing.
     void Earn(const IMoney& earning) override;
     // Earns, then publishes the reused receipt: after every call, also for an amount it did not understand.
     void Earn(const IMoney& earning, const std::string& source, const std::string& methodObtaining) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -96,8 +97,9 @@ TEST_F(ParamTraderTest, AmountsItDoesNotUnderstandChangeNothing) {
     const MoneyHard crystals(5);
     const MoneyParam unheld(Id("Level"), 1);
     const MoneyParam none(nullptr, 1);
+    const MoneyParam undefined(Id("MoneySoft"), std::nan(""));
     log->Clear();
-    for (const IMoney* price : std::vector<const IMoney*>{&crystals, &unheld, &none}) {
+    for (const IMoney* price : std::vector<const IMoney*>{&crystals, &unheld, &none, &undefined}) {
         SCOPED_TRACE(MoneyText(price));
         EXPECT_FALSE(trader.CanPay(*price));
         bool paid = true;
