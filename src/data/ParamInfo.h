@@ -76,7 +76,7 @@ public:
 
     void Fields(engine::FieldVisitor& v);
 
-    // Test and editor set-up; the table's own records come from its asset.
+    // For records made in code; the table's own records come from its asset.
     void SetRange(DoubleRange value) { range = value; }
     void SetIcon(std::string name, engine::Color color) {
         icon = std::move(name);
@@ -87,12 +87,7 @@ public:
         format = value;
         precision = decimals;
     }
-    void SetGroupedMinValue(double value) { groupedMinValue = value; }
-    void SetBehaviour(ParamBehaviour value) { behaviour = value; }
     void AddLink(LinkedParamPurpose purpose, const ParamId* param) { links.push_back({purpose, param}); }
-    void AddPersistentContainer(const ParamsContainerId* container) {
-        persistentContainers.push_back(container);
-    }
 
 private:
     friend class ParamsInfo;
