@@ -13,11 +13,11 @@
 namespace bw::app {
 namespace {
 
-std::filesystem::path PrepareDataFolder(const Options& options) {
+engine::DataFolder PrepareDataFolder(const Options& options) {
     auto folder = engine::DataFolder::Resolve(options.dataDir);
     const auto status = engine::FileSystem::CreateFolder(folder);
     if (!status.Ok()) engine::Log::Error(status.message, "GameHost");
-    return folder;
+    return engine::DataFolder(folder);
 }
 
 }  // namespace
@@ -25,18 +25,18 @@ std::filesystem::path PrepareDataFolder(const Options& options) {
 GameHost::GameHost(const Options& options)
     : options(options),
       dataFolder(PrepareDataFolder(options)),
-      logFile(std::make_shared<engine::FileSink>(dataFolder / "brightward.log")),
+      logFile(std::make_shared<engine::FileSink>(dataFolder.Path() / "brightward.log")),
       clock(options.headless ? static_cast<engine::IClock&>(manualClock) : realClock),
       loop(clock),
       scheduler(loop),
-      preferences(engine::Preferences::FileIn(dataFolder)),
+      preferences(engine::Preferences::FileIn(dataFolder.Path())),
       http(scheduler.MainThread()) {
     if (logFile->IsOpen()) engine::Log::AddSink(logFile);
     if (options.servicesUrl) {
         servicesUrl = *options.servicesUrl;
     } else {
         services = engine::LocalServicesProcess::Start({engine::LocalServicesProcess::ExecutableBesideSelf(),
-                                                        engine::Resources::DefaultRoot(), dataFolder});
+                                                        engine::Resources::DefaultRoot(), dataFolder.Path()});
         if (services) servicesUrl = services->BaseUrl();
     }
     // Until the SDK starts the remote services itself, their first fetch begins with the run.
@@ -56,7 +56,6 @@ GameHost::GameHost(const Options& options)
     savePreferencesOnFocus = loop.Application().OnFocusChanged.Connect([this](bool focused) {
         if (!focused) SavePreferences();
     });
-    savedGame = std::make_unique<SavedGame>(loop, dataFolder);
 }
 
 GameHost::~GameHost() {
