@@ -76,6 +76,10 @@ void GameHost::Run() {
         const double frameStart = clock.Now();
         if (options.headless) manualClock.Advance(frameTime);
         loop.RunFrame();
+        // The manual clock must not run ahead of the network: a headless frame lasts, in real time, until
+        // the requests under way are answered or time out, as a windowed run's frames would.
+        while (options.headless && http.AwaitsAnswer())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!options.headless) {
             const double left = frameStart + frameTime - clock.Now();
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));

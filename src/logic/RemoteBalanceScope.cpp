@@ -83,7 +83,11 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterInstance(std::make_shared<NamedSlotResolver>(
         [&saved](const std::type_info& type, const std::string& name) -> Slot* {
             State* state = saved.GetState();
-            return state ? state->Get(KindOf(type), name) : nullptr;
+            Slot* slot = state ? state->Get(KindOf(type), name) : nullptr;
+            if (!slot || typeid(*slot) == type) return slot;
+            // Named slots are kept by name alone: one of another kind must not pass for this one.
+            engine::Log::Error("Slot (" + KindOf(type) + ")" + name + " is a " + slot->TypeName(), "Storage");
+            return nullptr;
         }));
     builder
         .RegisterEntryPoint<RemoteBalanceController>([](engine::Container& c) {
