@@ -35,6 +35,11 @@ public:
     // destruction of the client while the request is under way.
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
 
+    // Whether a request is still out on the network, its answer not yet received, before its time-out
+    // (10 s for one without). A run on a manual clock waits for it, so that answers come at the game time
+    // they would come at in real time.
+    bool AwaitsAnswer() const;
+
 private:
     MainThreadQueue& queue;
     std::shared_ptr<HttpClientCore> core;
