@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/LocationId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every LocationId, in the order the game opens them.
+class LocationIds : public ScriptableEnum<LocationIds, LocationId> {};
+
+}  // namespace bw

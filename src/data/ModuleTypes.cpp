@@ -1,0 +1,28 @@
+#include "data/ModuleTypes.h"
+
+#include "data/LocationIds.h"
+#include "data/LocationLayout.h"
+#include "data/ModuleByContextResolver.h"
+#include "data/ModuleByNameResolver.h"
+#include "data/ModuleIds.h"
+#include "data/ModulesInfo.h"
+#include "data/RemoteEnabledModulesInfo.h"
+
+namespace bw {
+
+void ModuleTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<LocationId>("Game.Data.Locations.LocationId").Base<engine::Asset>();
+    registry.Register<LocationIds>("Game.Data.Locations.LocationIds").Base<engine::Asset>();
+    registry.Register<LocationLayout>("Game.Data.Locations.LocationLayout").Base<engine::Asset>();
+    registry.Register<ModuleId>("Game.Data.Modules.ModuleId").Base<engine::Asset>();
+    registry.Register<ModuleIds>("Game.Data.Modules.ModuleIds").Base<engine::Asset>();
+    registry.Register<ModulesInfo>("Game.Data.Modules.ModulesInfo").Base<engine::Asset>();
+    registry.Register<RemoteEnabledModulesInfo>("Game.Data.Modules.RemoteEnabledModulesInfo")
+        .Base<engine::Asset>();
+    registry.Register<ModuleByNameResolver>("Game.Data.Modules.ByNameResolver")
+        .Interface<IModuleParamResolver>();
+    registry.Register<ModuleByContextResolver>("Game.Data.Modules.ByContextResolver")
+        .Interface<IModuleParamResolver>();
+}
+
+}  // namespace bw
