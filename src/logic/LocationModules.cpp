@@ -1,0 +1,98 @@
+#include "logic/LocationModules.h"
+
+#include "data/ParamIds.h"
+#include "engine/log/Log.h"
+
+namespace bw {
+
+LocationModules::LocationModules(const LocationId* location, LocationSlot& slot, ModulesInfo& modulesInfo,
+                                 const ParamsInfo& paramsInfo, const RemoteEnabledModulesInfo* enabledModules,
+                                 const RemoteBalanceKeysInfo* keys)
+    : location(location),
+      slot(slot),
+      modulesInfo(modulesInfo),
+      paramsInfo(paramsInfo),
+      enabledModules(enabledModules),
+      keys(keys),
+      root(std::make_unique<RootModuleController>(modulesInfo, paramsInfo, location, slot, enabledModules,
+                                                  keys)) {}
+
+LocationModules::~LocationModules() {
+    while (!owned.empty()) owned.pop_back();
+}
+
+ModuleController& LocationModules::Register(const ModuleDescriptor& descriptor, ModuleController* parent,
+                                            std::span<const ParamId* const> paramIds) {
+    std::vector<ModuleController*>& list = registry[descriptor.Id()];
+    const int32_t index = descriptor.Index();
+    if (index >= 0 && index < static_cast<int32_t>(list.size()) && list[static_cast<size_t>(index)])
+        return *list[static_cast<size_t>(index)];
+
+    std::shared_ptr<ModuleInfo> info;
+    if (!modulesInfo.TryGet(location, descriptor.Id(), index, info)) {
+        engine::Log::Info("Module " + (location ? location->Name() : std::string()) + "/" +
+                          (descriptor.Id() ? descriptor.Id()->Name() : std::string()) + "/" +
+                          std::to_string(index) + " is not found");
+        info = std::make_shared<ModuleInfo>(ModuleInfo::Mock(location, descriptor.Id()));
+    }
+    // A module with a price starts unbuilt.
+    ParamEffect price;
+    const bool hasPrice = !info->Grades().empty() &&
+                          info->Grades()[0].TryGetGrading(ParamIds::MoneySoft(), price) && price.Value() < 0;
+    owned.push_back(std::make_unique<ModuleController>(info, paramsInfo, modulesInfo.ParamsContainerId(),
+                                                       slot, parent ? parent : root.get(), descriptor,
+                                                       hasPrice ? 0 : 1, paramIds, enabledModules, keys));
+    ModuleController* created = owned.back().get();
+    const size_t position = static_cast<size_t>(std::max(index, 0));
+    if (position >= list.size()) list.resize(position + 1, nullptr);
+    list[position] = created;
+    return *created;
+}
+
+void LocationModules::FinishRegistration() {
+    isRegistrationFinished = true;
+    onRegistrationFinished.Raise();
+}
+
+const std::vector<ModuleController*>& LocationModules::Get(const ModuleId* kind) const {
+    static const std::vector<ModuleController*> none;
+    const auto found = registry.find(kind);
+    return kind && found != registry.end() ? found->second : none;
+}
+
+bool LocationModules::TryGet(const ModuleDescriptor& descriptor, ModuleController*& module) const {
+    module = nullptr;
+    const auto& list = Get(descriptor.Id());
+    const int32_t index = descriptor.Index();
+    if (index < 0 || index >= static_cast<int32_t>(list.size())) return false;
+    module = list[static_cast<size_t>(index)];
+    return module != nullptr;
+}
+
+bool LocationModules::TryGet(const ModuleId* kind, const std::vector<ModuleController*>*& modules) const {
+    const auto found = registry.find(kind);
+    modules = found != registry.end() ? &found->second : nullptr;
+    return modules != nullptr;
+}
+
+std::vector<const ModuleId*> LocationModules::ModuleIds() const {
+    std::vector<const bw::ModuleId*> ids;
+    for (const auto& [id, list] : registry) ids.push_back(id);
+    return ids;
+}
+
+std::vector<ModuleController*> LocationModules::Modules() const {
+    std::vector<ModuleController*> all;
+    for (const auto& [id, list] : registry) all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+bool LocationModules::IsAnyUpgrading() const {
+    if (root->IsUpgrading()) return true;
+    for (const auto& module : owned) {
+        if (module->IsUpgrading()) return true;
+    }
+    return false;
+}
+
+}  // namespace bw
