@@ -22,7 +22,14 @@ ModuleController* Find(LocationModules& modules, const std::string& text, const 
 
 void LocationLayoutLoader::Load(const LocationLayout& layout, LocationModules& modules) {
     std::vector<ModuleController*> registered;
+    std::vector<const LocationLayout::ModuleView*> views;
     for (const LocationLayout::ModuleView& view : layout.Modules()) {
+        // The root is the location's own: its entry lists the location-wide params.
+        if (view.module == ModuleIds::Root()) {
+            for (const ParamId* id : view.params) modules.RootModule().TryAddParam(id, 0);
+            continue;
+        }
+        views.push_back(&view);
         ModuleController* parent = view.parent.empty() ? nullptr : Find(modules, view.parent, layout);
         registered.push_back(
             &modules.Register(ModuleDescriptor(view.module, view.index), parent, view.params));
@@ -34,7 +41,7 @@ void LocationLayoutLoader::Load(const LocationLayout& layout, LocationModules& m
         if (std::ranges::find(initialised, registered[i]) != initialised.end()) continue;
         initialised.push_back(registered[i]);
         std::vector<ModuleController*> targets;
-        for (const std::string& target : layout.Modules()[i].forcedTargets) {
+        for (const std::string& target : views[i]->forcedTargets) {
             if (ModuleController* module = Find(modules, target, layout)) targets.push_back(module);
         }
         registered[i]->PostInit(std::move(targets));

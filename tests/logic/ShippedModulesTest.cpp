@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/LocationIds.h"
+#include "data/LocationLayout.h"
+#include "data/LocationSlot.h"
+#include "data/ModuleTypes.h"
+#include "data/ModulesInfo.h"
+#include "data/ParamTypes.h"
+#include "data/ParamsInfo.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/log/ScopedCapture.h"
+#include "engine/objects/World.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "foundation/SingletonUtility.h"
+#include "logic/LocationLayoutLoader.h"
+#include "logic/LocationModules.h"
+#include "support/LoopFixture.h"
+
+namespace bw {
+namespace {
+
+// The module table and the layouts that the game ships: both locations build headless from their
+// layouts, every module has its row, and buying everything in table order never runs into a limit.
+class ShippedModulesTest : public testing::Test {
+protected:
+    ShippedModulesTest() {
+        ParamTypes::Register(engine::TypeRegistry::Shared());
+        ModuleTypes::Register(engine::TypeRegistry::Shared());
+        params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
+        modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
+    }
+
+    test::LoopFixture frames;
+    engine::World world{frames.loop};
+    engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    SingletonUtility::Run run{world, assets};
+    engine::ScopedCapture log;
+    std::shared_ptr<ParamsInfo> params;
+    std::shared_ptr<ModulesInfo> modules;
+};
+
+TEST_F(ShippedModulesTest, EveryLocationBuildsFromItsLayoutAndCanBeBoughtOutWithoutLimits) {
+    ASSERT_TRUE(params && modules);
+    for (const char* name : {"TownClinic", "HillsideSanatorium"}) {
+        auto layout = assets.Load<LocationLayout>(std::string("Game/Data/Locations/") + name + "Layout");
+        ASSERT_NE(layout, nullptr) << name;
+        LocationSlot slot;
+        LocationModules tree(layout->Location(), slot, *modules, *params, nullptr, nullptr);
+        ASSERT_TRUE(tree.RootModule().TryAddParam(ParamIds::MoneySoft(), 1e12));
+        LocationLayoutLoader::Load(*layout, tree);
+        EXPECT_TRUE(tree.IsRegistrationFinished());
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Information, "is not found")) << name;
+
+        // Buy every grade of every module, paying each price.
+        IParam* money = nullptr;
+        ASSERT_TRUE(tree.RootModule().TryGetParam(ParamIds::MoneySoft(), money));
+        for (bool bought = true; bought;) {
+            bought = false;
+            for (ModuleController* module : tree.Modules()) {
+                if (!module || !module->IsNextGradeAvailable() ||
+                    (module->Parent() && !module->Parent()->IsOwned()))
+                    continue;
+                std::vector<const ParamId*> fails;
+                ASSERT_TRUE(module->CanApplyNextGrade(fails)) << name << " " << module->ToString();
+                ParamEffect price;
+                if (module->NextGrade().TryGetGrading(ParamIds::MoneySoft(), price))
+                    money->SetValue(money->Value() + price.Value());
+                module->Upgrade();
+                module->FinishUpgrade();
+                bought = true;
+            }
+        }
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u) << name;
+        EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u) << name;
+    }
+}
+
+TEST_F(ShippedModulesTest, TheFirstPurchaseIsCheapAndPricesOutgrowIncome) {
+    ASSERT_TRUE(modules);
+    const LocationId* town = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
+    const ModuleId* room = nullptr;
+    ASSERT_TRUE(ModuleIds::TryGet("Room", room));
+    std::shared_ptr<ModuleInfo> first;
+    std::shared_ptr<ModuleInfo> last;
+    ASSERT_TRUE(modules->TryGet(town, room, 0, first));
+    ASSERT_TRUE(modules->TryGet(town, room, 5, last));
+    auto value = [](const ModuleInfo& info, int grade, const ParamId* param) {
+        ParamEffect effect;
+        return info.GetGrade(grade).TryGetSince(param, effect) ? effect.Value() : 0.0;
+    };
+    const double firstPrice = -value(*first, 0, ParamIds::MoneySoft());
+    EXPECT_GT(firstPrice, 0);
+    EXPECT_LE(firstPrice, 20);
+    ParamEffect duration;
+    EXPECT_FALSE(first->GetGrade(0).TryGetBefore(ParamIds::UpgradeDuration(), duration)) << "built at once";
+    const double priceGrowth =
+        value(*last, 2, ParamIds::MoneySoft()) / value(*first, 0, ParamIds::MoneySoft());
+    const double incomeGrowth =
+        value(*last, 2, ParamIds::MoneyGeneration()) / value(*first, 0, ParamIds::MoneyGeneration());
+    EXPECT_GT(priceGrowth, incomeGrowth);
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Writes the shipped module table, content/Game/Data/Modules/ModulesInfo.json.
+
+Prices grow geometrically with a module's tier (its place in the order a player builds), faster than the
+income each grade adds, so every next step takes longer to afford. The tier of a grade is the kind's
+position in its location's build order, plus a step per instance and per grade. Each grade's after effects
+hold the module's totals (a later grade's effect replaces the earlier one of the same module).
+
+Run from the repository root: python3 tools/generate_module_table.py
+"""
+
+import json
+import pathlib
+
+# Growth per tier: price, income, construction time.
+PRICE_GROWTH = 1.55
+INCOME_GROWTH = 1.3
+DURATION_GROWTH = 1.45
+# Tiers added by the next instance of a kind and by the next grade of one instance.
+INSTANCE_STEP = 2
+GRADE_STEP = 3
+# The first tiers build at once, so that a new player's first purchases need no waiting.
+INSTANT_TIERS = 2
+
+LOCATIONS = {
+    # first price (soft money), income of the first grade (per game hour), first construction (s),
+    # the most guests the location's wards hold.
+    "TownClinic": {"price": 10, "income": 6, "duration": 5, "guests": 24},
+    "HillsideSanatorium": {"price": 400, "income": 90, "duration": 20, "guests": 48},
+}
+
+# Per location, in build order: kind, instances, grades, parent kind for submodules, what a grade gives.
+# "beds" are guests held per grade (the room's total), "food"/"clothes" the stock capacity, "vip" marks it.
+KINDS = {
+    "TownClinic": [
+        {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
+        {"kind": "Room", "instances": 6, "grades": 3, "beds": [2, 3, 4]},
+        {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [20]},
+        {"kind": "KitchenBurner", "instances": 1, "grades": 2, "food": [10, 20]},
+        {"kind": "DinningRoom", "instances": 1, "grades": 2},
+        {"kind": "Pharmacy", "instances": 1, "grades": 2},
+        {"kind": "Bathroom", "instances": 1, "grades": 2},
+        {"kind": "Laundry", "instances": 1, "grades": 1, "clothes": [20]},
+        {"kind": "LaundryWasher", "instances": 1, "grades": 2, "clothes": [10, 20]},
+        {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [10, 20]},
+        {"kind": "Psychotherapy", "instances": 1, "grades": 3, "vip": True},
+    ],
+    "HillsideSanatorium": [
+        {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
+        {"kind": "Rooms", "instances": 8, "grades": 3, "beds": [3, 4, 6]},
+        {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [40]},
+        {"kind": "KitchenBurner", "instances": 2, "grades": 2, "food": [15, 30]},
+        {"kind": "DinningRoom", "instances": 1, "grades": 3},
+        {"kind": "Pharmacy", "instances": 1, "grades": 3},
+        {"kind": "Sector", "instances": 2, "grades": 2},
+        {"kind": "Bathroom", "instances": 2, "grades": 2},
+        {"kind": "Laundry", "instances": 1, "grades": 1, "clothes": [40]},
+        {"kind": "LaundryWasher", "instances": 2, "grades": 2, "clothes": [15, 30]},
+        {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [15, 30]},
+        {"kind": "Infirmary", "instances": 1, "grades": 2},
+        {"kind": "Psychotherapy", "instances": 2, "grades": 3, "vip": True},
+        {"kind": "ResearchBureau", "instances": 1, "grades": 3},
+    ],
+}
+
+SECTIONS = ["", "", "before", "", "grading", "after", "", "", "", "", ""]
+COLUMNS = ["Location", "Module", "UpgradeDuration", "GuestsCapacityMax", "MoneySoft_cost", "MoneyGeneration",
+           "GuestsCapacity", "FoodCapacity", "ClothesCapacity", "Reputation", "Vip"]
+
+
+def number(value):
+    """A cell: whole numbers without a decimal point."""
+    return str(int(round(value)))
+
+
+def rows_of(location, order, kind):
+    base = LOCATIONS[location]
+    rows = []
+    for instance in range(kind["instances"]):
+        for grade in range(kind["grades"]):
+            tier = order + INSTANCE_STEP * instance + GRADE_STEP * grade
+            free = kind.get("free", False)
+            price = "" if free else number(base["price"] * PRICE_GROWTH ** tier)
+            duration = "" if free or tier < INSTANT_TIERS else number(base["duration"] * DURATION_GROWTH ** tier)
+            income = number(base["income"] * INCOME_GROWTH ** tier) if not kind.get("food") and not kind.get(
+                "clothes") else ""
+            beds = kind.get("beds", [""] * kind["grades"])[grade]
+            food = kind.get("food", [""] * kind["grades"])[grade]
+            clothes = kind.get("clothes", [""] * kind["grades"])[grade]
+            reputation = number(5 * (grade + 1)) if kind.get("vip") else ""
+            last = grade == kind["grades"] - 1
+            vip = ("1" if kind.get("vip") else "0") if last else ""
+            first = grade == 0
+            rows.append([location if first else "", kind["kind"] if first else "", duration, "", price, income,
+                         str(beds), str(food), str(clothes), reputation, vip])
+    return rows
+
+
+def table():
+    grid = [SECTIONS, COLUMNS]
+    for location, kinds in KINDS.items():
+        guests = str(LOCATIONS[location]["guests"])
+        grid.append([location, "Root", "", guests, "", "", "", "", "", "", ""])
+        for order, kind in enumerate(kinds):
+            grid.extend(rows_of(location, order, kind))
+    return grid
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parent.parent
+    target = root / "content/Game/Data/Modules/ModulesInfo.json"
+    lines = [
+        "{",
+        '  "$type": "Game.Data.Modules.ModulesInfo",',
+        '  "paramsContainerId": "Modules",',
+        '  "additionalConstructorRate": 0.1,',
+        '  "paramResolvers": [{"$type": "Game.Data.Modules.ByNameResolver"}],',
+        '  "table": [',
+        ",\n".join("    " + json.dumps(row) for row in table()),
+        "  ]",
+        "}",
+    ]
+    target.write_text("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
