@@ -8,6 +8,7 @@
 #include "core/AbsenceState.h"
 #include "core/TimeFixture.h"
 #include "logic/ConstructionsController.h"
+#include "logic/LocationConstructions.h"
 #include "logic/ModuleConstruction.h"
 #include "logic/ModulesTreeFixture.h"
 
@@ -146,6 +147,19 @@ TEST_F(ConstructionsTest, TheCountdownFollowsTheFrameTimeTheBuildersAndTheBonus)
     EXPECT_FALSE(slot.ModuleUpgradeDurationRemain.ContainsKey("Room"));
     construction.SetBuilders(30);
     EXPECT_FLOAT_EQ(construction.Rate(), ModuleConstruction::MinRate);
+}
+
+TEST_F(ConstructionsTest, TheLocationsConstructionsFollowTheFrameTimeOnceItsModulesAreRegistered) {
+    LocationConstructions countdowns(*tree, constructions, *modules, time.f.loop.GetTime());
+    EXPECT_TRUE(countdowns.Constructions().empty());
+    tree->FinishRegistration();
+    ASSERT_EQ(countdowns.Constructions().size(), 1u) << "the room alone has a duration param";
+    room.Upgrade();
+    for (int i = 0; i < 100; ++i) {
+        time.f.Frame(0.1);
+        countdowns.Tick();
+    }
+    EXPECT_NEAR(room.UpgradeDurationRemain().Value(), 20, 1e-3);
 }
 
 TEST_F(ConstructionsTest, AModuleWithoutDurationParamIsReported) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/ModulesInfo.h"
+#include "engine/core/Subscription.h"
+#include "engine/di/ITickable.h"
+#include "engine/loop/Time.h"
+#include "logic/ConstructionsController.h"
+#include "logic/LocationModules.h"
+#include "logic/ModuleConstruction.h"
+
+namespace bw {
+
+// Counts down the constructions of one location every frame by the frame time, standing in for the
+// construction views of its scene: once the location's modules are registered, every module with an
+// upgrade-duration param gets its countdown, worked by one builder.
+class LocationConstructions final : public engine::ITickable {
+public:
+    LocationConstructions(LocationModules& modules, ConstructionsController& constructions,
+                          const ModulesInfo& modulesInfo, const engine::Time& time);
+
+    void Tick() override;
+    const std::vector<std::unique_ptr<ModuleConstruction>>& Constructions() const { return constructions; }
+
+private:
+    void Create();
+
+    LocationModules& modules;
+    ConstructionsController& constructionsController;
+    const ModulesInfo& modulesInfo;
+    const engine::Time& time;
+    std::vector<std::unique_ptr<ModuleConstruction>> constructions;
+    engine::Subscription registrationFinished;
+};
+
+}  // namespace bw
