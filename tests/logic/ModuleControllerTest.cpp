@@ -6,6 +6,9 @@
 
 #include "core/RemoteBalanceKeysInfo.h"
 #include "data/RemoteEnabledModulesInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "foundation/persistence/JsonSlotSerializer.h"
+#include "foundation/persistence/SlotCipher.h"
 #include "logic/ModulesTreeFixture.h"
 
 namespace bw {
@@ -83,6 +86,31 @@ TEST_F(ModuleControllerTest, ARestartContinuesTheSavedCountdownAndKeepsTheSavedL
     EXPECT_EQ(again.LevelValue(), 1) << "a saved level replaces the initial one";
     EXPECT_TRUE(again.IsOwned());
     EXPECT_FALSE(again.IsUpgrading());
+}
+
+TEST_F(ModuleControllerTest, AProcessKilledMidUpgradeComesBackWithTheRemainOfItsLastSave) {
+    JsonSlotSerializer serializer("modules-test-security",
+                                  SlotCipher::ParseBlock("00112233445566778899aabbccddeeff"),
+                                  engine::TypeRegistry::Shared());
+    ModuleController& room = Room();
+    Init();
+    room.Upgrade();
+    room.UpgradeDurationRemain().SetValue(12.5f);
+    std::string file;
+    serializer.Serialize(slot, file, false);
+    room.UpgradeDurationRemain().SetValue(5.0f);  // never saved: the process ends here
+
+    LocationSlot reloaded;
+    serializer.Deserialize(file, reloaded, true);
+    tree = MakeTown(reloaded);
+    ModuleController& restored = Room();
+    Init();
+    EXPECT_FLOAT_EQ(restored.UpgradeDurationRemain().Value(), 12.5f);
+    EXPECT_EQ(reloaded.ModuleUpgradeDurationRemain.Get("Room").get(), &restored.UpgradeDurationRemain());
+    EXPECT_EQ(restored.LevelValue(), 0);
+    restored.FinishUpgrade();
+    EXPECT_EQ(restored.LevelValue(), 1);
+    tree.reset();
 }
 
 TEST_F(ModuleControllerTest, AModuleSwitchedOffRemotelyLosesItsSavedCountdown) {
