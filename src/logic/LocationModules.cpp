@@ -1,5 +1,7 @@
 #include "logic/LocationModules.h"
 
+#include <algorithm>
+
 #include "data/ParamIds.h"
 #include "engine/log/Log.h"
 
@@ -25,8 +27,9 @@ ModuleController& LocationModules::Register(const ModuleDescriptor& descriptor, 
                                             std::span<const ParamId* const> paramIds) {
     std::vector<ModuleController*>& list = registry[descriptor.Id()];
     const int32_t index = descriptor.Index();
-    if (index >= 0 && index < static_cast<int32_t>(list.size()) && list[static_cast<size_t>(index)])
-        return *list[static_cast<size_t>(index)];
+    // A negative index names no place of the list; such a module is kept in the first one.
+    const size_t position = static_cast<size_t>(std::max(index, 0));
+    if (position < list.size() && list[position]) return *list[position];
 
     std::shared_ptr<ModuleInfo> info;
     if (!modulesInfo.TryGet(location, descriptor.Id(), index, info)) {
@@ -43,7 +46,6 @@ ModuleController& LocationModules::Register(const ModuleDescriptor& descriptor, 
                                                        slot, parent ? parent : root.get(), descriptor,
                                                        hasPrice ? 0 : 1, paramIds, enabledModules, keys));
     ModuleController* created = owned.back().get();
-    const size_t position = static_cast<size_t>(std::max(index, 0));
     if (position >= list.size()) list.resize(position + 1, nullptr);
     list[position] = created;
     return *created;

@@ -269,5 +269,33 @@ TEST_F(ModuleControllerTest, AParamWithoutRecordIsRefused) {
     EXPECT_EQ(param, nullptr);
 }
 
+TEST_F(ModuleControllerTest, TheRegistryKeepsEachInstanceOnceInItsPlace) {
+    ModuleController& fourth = Add("Bed", 3);
+    const auto& beds = tree->Get(Module("Bed"));
+    ASSERT_EQ(beds.size(), 4u);
+    ModuleController* found = nullptr;
+    for (int32_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(beds[static_cast<size_t>(index)], nullptr);
+        EXPECT_FALSE(tree->TryGet(ModuleDescriptor(Module("Bed"), index), found)) << index;
+    }
+    EXPECT_EQ(&Add("Bed", 3), &fourth) << "a second registration gives the first controller";
+    EXPECT_TRUE(tree->TryGet(ModuleDescriptor(Module("Bed"), 3), found));
+    EXPECT_EQ(found, &fourth);
+    EXPECT_FALSE(tree->TryGet(ModuleDescriptor(Module("Bed"), 4), found));
+    EXPECT_FALSE(tree->TryGet(ModuleDescriptor(Module("Bed"), -1), found));
+    EXPECT_TRUE(tree->Get(nullptr).empty());
+    EXPECT_TRUE(tree->Get(Module("Kitchen")).empty());
+
+    Add("Kitchen", 0);  // no row in the table: a placeholder record
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Module Town/Kitchen/0 is not found"));
+    EXPECT_EQ(&Add("Lamp", -1), &Add("Lamp", -1));
+
+    bool finished = false;
+    auto subscription = tree->OnRegistrationFinished().Subscribe([&] { finished = true; });
+    tree->FinishRegistration();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(tree->IsRegistrationFinished());
+}
+
 }  // namespace
 }  // namespace bw
