@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ModuleByContextResolver.h"
+#include "data/ModuleByNameResolver.h"
 #include "data/ModuleDescriptor.h"
 #include "data/ModuleTableReader.h"
 #include "data/ModulesFixture.h"
@@ -150,6 +152,35 @@ TEST_F(ModulesInfoTest, AMalformedTableIsRefusedWholeWithItsCellAndTheRecordsSta
         std::shared_ptr<ModuleInfo> lamp;
         EXPECT_FALSE(modules->TryGet(Location("Town"), Module("Lamp"), 0, lamp)) << c.name;
     }
+}
+
+TEST_F(ModulesInfoTest, ContextRulesPickTheParamOfTheFirstResolutionThatFitsTheRow) {
+    std::vector<std::unique_ptr<IModuleParamResolver>> resolvers;
+    resolvers.push_back(std::make_unique<ModuleByContextResolver>(
+        "apacit", std::vector<ModuleByContextResolver::Resolution>{
+                      {Location("Town"), Module("Room"), 2, Param("BedsCapacity")},
+                      {nullptr, nullptr, 0, Param("Comfort")},
+                  }));
+    resolvers.push_back(std::make_unique<ModuleByNameResolver>());
+    const std::vector<ModuleTableReader::Conversion> conversions = {{Param("Comfort"), 10}};
+    const auto records = ModuleTableReader(resolvers, conversions)
+                             .Read({{"", "", "after", ""},
+                                    {"Location", "Module", "Capacity", "Comfort"},
+                                    {"Town", "Room", "1", ""},
+                                    {"Town", "Room", "2", ""},
+                                    {"Town", "Room", "3", ""},
+                                    {"Town", "Bed", "4", "5"}});
+    ASSERT_EQ(records.size(), 4u);
+    std::vector<std::pair<std::string, double>> effects;
+    for (const auto& record : records) {
+        for (const ParamEffect& effect : record->GetGrade(0).AfterEffects())
+            effects.emplace_back(effect.ParamId()->Name(), effect.Value());
+    }
+    using Effects = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(
+        effects,
+        (Effects{
+            {"BedsCapacity", 1}, {"BedsCapacity", 2}, {"Comfort", 30}, {"Comfort", 40}, {"Comfort", 50}}));
 }
 
 TEST_F(ModulesInfoTest, ALocationWithoutRootRowGetsAPlaceholderRoot) {
