@@ -28,6 +28,9 @@ void ModulesInfo::OnEnable() {
     }
     Recache();
     RemoteData::OnEnable();
+    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
+    // rows, so that the start-up, which waits for every table, goes on.
+    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 void ModulesInfo::Read(const Table& grid) {
