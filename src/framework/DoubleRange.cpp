@@ -66,4 +66,10 @@ void DoubleRange::Validate() {
     if (min > max) std::swap(min, max);
 }
 
+void DoubleRange::Fields(engine::FieldVisitor& v) {
+    if (v.IsLoading() || std::isfinite(min)) v("min", min);
+    if (v.IsLoading() || std::isfinite(max)) v("max", max);
+    if (v.IsLoading()) Validate();
+}
+
 }  // namespace bw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/FieldVisitor.h"
+
 namespace bw {
 
 // An ordered range of doubles: the constructor, the setters and Validate keep min <= max.
@@ -27,6 +29,10 @@ struct DoubleRange {
     DoubleRange Union(const DoubleRange& rhs) const;
     // Orders bounds that configuration data stored reversed.
     void Validate();
+
+    // Stored as "min" and "max". An infinite bound is left out (JSON has no infinity) and an absent one
+    // keeps its value, so a range that starts unbounded reads back as it was written.
+    void Fields(engine::FieldVisitor& v);
 
     bool operator==(const DoubleRange&) const = default;
 };

@@ -77,12 +77,21 @@ bool VisitRecord(FieldVisitor& v, std::string_view name, T& value) {
     return true;
 }
 
+// A dictionary key of its own kind that gives its text form and is read back from it.
+template <class K>
+concept TextKey = requires(const K& key, const std::string& text) {
+    { key.ToString() } -> std::convertible_to<std::string>;
+    { K::Parse(text) } -> std::same_as<K>;
+};
+
 template <class K>
 std::string KeyText(const K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         return key;
+    } else if constexpr (TextKey<K>) {
+        return key.ToString();
     } else {
-        static_assert(std::is_integral_v<K>, "dictionary keys are texts or integers");
+        static_assert(std::is_integral_v<K>, "dictionary keys are texts, text keys or integers");
         return std::to_string(key);
     }
 }
@@ -91,6 +100,8 @@ template <class K>
 K ParseKey(FieldVisitor& v, std::string_view name, const std::string& text) {
     if constexpr (std::is_same_v<K, std::string>) {
         return text;
+    } else if constexpr (TextKey<K>) {
+        return K::Parse(text);
     } else {
         K key{};
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);

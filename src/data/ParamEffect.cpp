@@ -1,0 +1,43 @@
+#include "data/ParamEffect.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/ParamIds.h"
+#include "foundation/ValueText.h"
+#include "framework/Is.h"
+
+namespace bw {
+
+bool ParamEffect::TryParse(std::string_view paramName, std::string_view text, ParamEffect& effect) {
+    const bw::ParamId* found = nullptr;
+    if (!ParamIds::TryGet(paramName, found)) {
+        effect = {};
+        return false;
+    }
+    return TryParse(found, text, effect);
+}
+
+bool ParamEffect::TryParse(const bw::ParamId* param, std::string_view text, ParamEffect& effect,
+                           double valueMultiplier) {
+    double parsed = 0;
+    if (param == nullptr || !Is::Double(text, parsed)) {
+        effect = {};
+        return false;
+    }
+    // Is::Double takes surrounding blanks, so a blank after the percent sign still makes a multiplier.
+    auto last = std::find_if(text.rbegin(), text.rend(), [](unsigned char c) { return !std::isspace(c); });
+    const bool multiplier = last != text.rend() && *last == '%';
+    effect = ParamEffect(param, multiplier, parsed * valueMultiplier);
+    return true;
+}
+
+void ParamEffect::UpdateValue(double newValue, bool isNegative) {
+    value = isNegative ? -newValue : newValue;
+}
+
+std::string ParamEffect::ToString() const {
+    return (param ? param->ToString() : std::string("null")) + "=" + ValueText(value);
+}
+
+}  // namespace bw

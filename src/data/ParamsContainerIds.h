@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ParamsContainerId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every ParamsContainerId.
+class ParamsContainerIds : public ScriptableEnum<ParamsContainerIds, ParamsContainerId> {};
+
+}  // namespace bw
