@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "sdk/KorvenitIDSettings.h"
+#include "sdk/SdkTypes.h"
 
 namespace bw {
 namespace {
@@ -41,6 +45,24 @@ TEST(TokenInformation, EmptySettingsGiveNoTokensAndAnError) {
     EXPECT_TRUE(
         log->Contains(engine::LogLevel::Error,
                       "Local Token values could not be deserialized. Ad values can't be initialized"));
+}
+
+TEST(KorvenitIDSettings, TheShippedSettingsHoldTheTokensTheGameReads) {
+    engine::TypeRegistry types;
+    SdkTypes::Register(types);
+    engine::AssetDatabase assets(BW_CONTENT_DIR, types);
+    const TokenInformation tokens(KorvenitIDSettings::Load(assets)->JsonString);
+    for (const char* name :
+         {"admob_interstitial", "admob_rewarded", "admob_banner", "yandex_interstitial", "yandex_rewarded",
+          "amplitude", "facebook_app_id", "adjust_app_token", "korvenit_config"})
+        EXPECT_NE(tokens.Find(name), "") << name;
+}
+
+TEST(KorvenitIDSettings, AMissingAssetGivesEmptySettings) {
+    engine::TypeRegistry types;
+    SdkTypes::Register(types);
+    engine::AssetDatabase assets(std::string(BW_TEST_FIXTURES_DIR) + "/content", types);
+    EXPECT_EQ(KorvenitIDSettings::Load(assets)->JsonString, "");
 }
 
 }  // namespace
