@@ -4,8 +4,8 @@
 
 namespace bw {
 
-// The scene-side tools designers put on objects (display set-up, delayed events, spinning, scale
-// compensation), by the names scenes and templates give them.
+// The scene-side tools designers put on objects (display set-up, delayed events, random images, spinning,
+// scale compensation), by the names scenes and templates give them.
 class SceneUtilityTypes {
 public:
     static void Register(engine::TypeRegistry& registry);
