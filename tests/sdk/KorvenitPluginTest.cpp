@@ -6,11 +6,14 @@
 #include <optional>
 #include <thread>
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/objects/World.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "platform/FacebookSdk.h"
 #include "sdk/DummyPlugin.h"
 #include "sdk/KorvenitLocator.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/SdkTypes.h"
 #include "sdk/consent/UserPrivacy.h"
 
 namespace bw {
@@ -157,6 +160,21 @@ TEST_F(KorvenitPluginTest, LocatorHandsOutTheDoNothingFacadeOnlyUntilTheSdkObjec
               1u);
     KorvenitPlugin& plugin = MakePlugin();
     EXPECT_EQ(&KorvenitLocator::getPlugin(), &plugin);
+}
+
+TEST_F(KorvenitPluginTest, TheRootSceneCarriesTheSdkObjectWithItsSettings) {
+    SdkTypes::Register(engine::TypeRegistry::Shared());
+    engine::SceneLoader loader(world, assets);
+    ASSERT_NE(loader.Load("Scenes/SdkRoot"), nullptr);
+    auto* plugin = dynamic_cast<KorvenitPlugin*>(&KorvenitLocator::getPlugin());
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_FLOAT_EQ(plugin->AdsInitDelay, 2.5f);
+    EXPECT_FALSE(plugin->LoadRewardedAtInit);
+    EXPECT_TRUE(plugin->LoadInterstitialAtInit);
+    EXPECT_FLOAT_EQ(plugin->InterstitialMinimalDelay, 45);
+    EXPECT_EQ(plugin->NativeMinimalShowRate, 7);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "Create dummy"));
+    EXPECT_TRUE(InitedAfter(*plugin, Now()).has_value());
 }
 
 TEST(DummyPlugin, DoesNothingAndReportsAdsInited) {
