@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace bw::engine {
+
+// The kinds of value a graph holds.
+enum class ValueType { None, Bool, Int, Double, Text, Object, Enum, Id, List, Any };
+
+// What a port or a variable accepts: a kind, and for enum entries, identifiers and objects the enum type,
+// the identifier kind or the class ("enum:Mood", "id:ModuleId", "object:Mover"); `name` is empty otherwise.
+struct ValueSpec {
+    ValueType type = ValueType::Any;
+    std::string name;
+
+    friend bool operator==(const ValueSpec&, const ValueSpec&) = default;
+};
+
+const char* ValueTypeName(ValueType type);
+
+}  // namespace bw::engine
