@@ -73,6 +73,7 @@ private:
         auto found = source.find("variables");
         if (found == source.end()) return;
         if (!found->is_object()) Fail("", "", "'variables' is not an object");
+        graph.variablesSource = *found;
         for (const auto& [key, entry] : found->items()) {
             try {
                 if (!entry.is_object()) throw GraphError("is not an object");
@@ -96,6 +97,8 @@ private:
     }
 
     void ReadMachines(const nlohmann::json& source) {
+        if (!Member(source, "machines").is_array()) Fail("", "", "'machines' is not a list");
+        graph.machinesSource = Member(source, "machines");
         for (const auto& entry : Member(source, "machines")) {
             Machine machine;
             if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
@@ -126,7 +129,15 @@ private:
         static const nlohmann::json noSettings = nlohmann::json::object();
         auto settings = entry.find("settings");
         if (settings != entry.end() && !settings->is_object()) Fail(id, "", "'settings' is not an object");
-        Node node{id, kind, {}, {}, {}, {}, 0};
+        Node node{id,
+                  kind,
+                  {},
+                  {},
+                  {},
+                  {},
+                  0,
+                  settings != entry.end() ? *settings : noSettings,
+                  nlohmann::json::object()};
         try {
             NodeSetup setup{settings != entry.end() ? *settings : noSettings, registry.Types(),
                             registry.Reflection(), registry.Natives(), graph};
@@ -149,6 +160,7 @@ private:
                 try {
                     node.sources[static_cast<size_t>(port)].literal =
                         registry.Types().ParseLiteral(literal, node.decl.Port(port).spec);
+                    node.inputs[key] = literal;
                 } catch (const std::exception& e) {
                     Fail(id, key, e.what());
                 }
@@ -240,6 +252,38 @@ private:
     std::map<std::string, int> ids;
     size_t edgeCount = 0;
 };
+
+nlohmann::json GraphDefinition::ToJson() const {
+    nlohmann::json out = {{"nodes", nlohmann::json::array()},
+                          {"flows", nlohmann::json::array()},
+                          {"values", nlohmann::json::array()}};
+    if (!variablesSource.empty()) out["variables"] = variablesSource;
+    if (!machinesSource.empty()) out["machines"] = machinesSource;
+    auto end = [this](int node, int port) {
+        const Node& n = nodes[static_cast<size_t>(node)];
+        return n.id + "." + n.decl.Port(port).key;
+    };
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node& node = nodes[i];
+        nlohmann::json entry = {{"id", node.id}, {"kind", node.kind}};
+        if (!node.settings.empty()) entry["settings"] = node.settings;
+        if (!node.inputs.empty()) entry["inputs"] = node.inputs;
+        out["nodes"].push_back(std::move(entry));
+        for (size_t port = 0; port < node.flowTargets.size(); ++port) {
+            const auto [target, targetPort] = node.flowTargets[port];
+            if (target >= 0)
+                out["flows"].push_back(
+                    {end(static_cast<int>(i), static_cast<int>(port)), end(target, targetPort)});
+        }
+        for (size_t port = 0; port < node.sources.size(); ++port) {
+            const Source& source = node.sources[port];
+            if (source.node >= 0)
+                out["values"].push_back(
+                    {end(source.node, source.port), end(static_cast<int>(i), static_cast<int>(port))});
+        }
+    }
+    return out;
+}
 
 std::shared_ptr<const GraphDefinition> GraphDefinition::Parse(const nlohmann::json& source, std::string name,
                                                               const NodeRegistry& registry) {

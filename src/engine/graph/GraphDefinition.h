@@ -35,7 +35,9 @@ public:
         // input.
         std::vector<std::pair<int, int>> flowTargets;
         std::vector<Source> sources;
-        size_t firstOutput = 0;  // where this node's stored outputs begin in an instance
+        size_t firstOutput = 0;   // where this node's stored outputs begin in an instance
+        nlohmann::json settings;  // as the asset gave them, for writing the graph back
+        nlohmann::json inputs;
     };
     struct Variable {
         std::string name;
@@ -53,6 +55,9 @@ public:
     // Throws GraphError naming the graph, the node and the port of the first fault found.
     static std::shared_ptr<const GraphDefinition> Parse(const nlohmann::json& source, std::string name,
                                                         const NodeRegistry& registry);
+
+    // The asset's form of the graph: parsing it again gives the same graph.
+    nlohmann::json ToJson() const;
 
     const std::string& Name() const { return name; }
     const std::vector<Node>& Nodes() const { return nodes; }
@@ -73,6 +78,8 @@ private:
     std::vector<Node> nodes;
     std::vector<Variable> variables;
     std::vector<Machine> machines;
+    nlohmann::json variablesSource = nlohmann::json::object();
+    nlohmann::json machinesSource = nlohmann::json::array();
     size_t outputCount = 0;
 };
 

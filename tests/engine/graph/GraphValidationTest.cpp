@@ -87,3 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(GraphWriteBackTest, AWrittenGraphParsesToTheSameGraph) {
+    GraphWorld graphs;
+    for (const char* fixture : {"wait", "compare", "lists", "foreach_sum"}) {
+        const nlohmann::json written = graphs.Load(fixture)->ToJson();
+        const nlohmann::json again = GraphDefinition::Parse(written, fixture, graphs.nodes)->ToJson();
+        EXPECT_EQ(written, again) << fixture;
+        EXPECT_EQ(written["nodes"].size(), GraphWorld::ReadFixture(fixture)["nodes"].size()) << fixture;
+        EXPECT_EQ(written["values"].size(), GraphWorld::ReadFixture(fixture)["values"].size()) << fixture;
+    }
+}
+
+}  // namespace
