@@ -215,7 +215,9 @@ VariableTable& GraphRuntime::Variables(VariableScope scope) {
     SceneObject* object = Owner();
     if (!object) throw GraphError("the graph's object is destroyed");
     if (scope == VariableScope::Scene) return SceneVariables::Of(object->GetScene());
-    auto* variables = object->GetComponent<GraphVariables>();
+    // Looked up once: the component is there before any graph runs and lives as long as the object.
+    if (!objectVariables.Get()) objectVariables = object->GetComponent<GraphVariables>();
+    GraphVariables* variables = objectVariables.Get();
     if (!variables) throw GraphError("object " + object->ScenePath() + " has no graph variables");
     return variables->Variables();
 }
@@ -250,7 +252,8 @@ GraphValue GraphRuntime::Read(Flow& flow, int node, int port) {
         throw GraphError("input '" + target.decl.Port(port).key + "' expects " + ValueTypeName(spec.type) +
                          ", found " + value.Describe());
     }
-    return value.ConvertedTo(spec);
+    if (spec.type == ValueType::Double && value.Is<int64_t>()) return value.AsNumber();
+    return value;
 }
 
 void GraphRuntime::Execute(Flow& flow) {

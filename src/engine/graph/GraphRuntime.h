@@ -10,8 +10,10 @@
 #include "engine/graph/Flow.h"
 #include "engine/graph/GraphDefinition.h"
 #include "engine/graph/GraphNode.h"
+#include "engine/graph/GraphVariables.h"
 #include "engine/graph/ObjectRef.h"
 #include "engine/graph/VariableTable.h"
+#include "engine/objects/Handle.h"
 #include "engine/tasks/CancellationToken.h"
 
 namespace bw::engine {
@@ -115,6 +117,7 @@ private:
     std::vector<std::unique_ptr<GraphNode>> nodes;
     std::vector<GraphValue> outputs;
     VariableTable graphVariables;
+    Handle<GraphVariables> objectVariables;
     std::vector<std::vector<int>> lifecycle;
     std::vector<Hook> customs;
     std::vector<Hook> busHooks;
