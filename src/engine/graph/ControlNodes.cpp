@@ -11,13 +11,6 @@ namespace bw::engine {
 
 namespace {
 
-const ValueSpec kAny{};
-const ValueSpec kBool{ValueType::Bool, ""};
-const ValueSpec kInt{ValueType::Int, ""};
-const ValueSpec kDouble{ValueType::Double, ""};
-const ValueSpec kObject{ValueType::Object, ""};
-const ValueSpec kList{ValueType::List, ""};
-
 // in, condition -> "true" or "false".
 class BranchNode final : public GraphNode {
 public:
@@ -104,7 +97,7 @@ void RegisterWait(NodeRegistry& registry, const char* kind, WaitRequest::Kind wa
 void RegisterControlNodes(NodeRegistry& registry) {
     registry.Register<BranchNode>("Branch", [](NodeDecl& decl) {
         decl.FlowIn("in");
-        decl.ValueIn("condition", kBool, false);
+        decl.ValueIn("condition", Spec::Bool, false);
         decl.FlowOut("true");
         decl.FlowOut("false");
     });
@@ -121,31 +114,33 @@ void RegisterControlNodes(NodeRegistry& registry) {
     });
     registry.Register<ForEachNode>("ForEach", [](NodeDecl& decl) {
         decl.FlowIn("in");
-        decl.ValueIn("list", kList);
+        decl.ValueIn("list", Spec::List);
         decl.FlowOut("body");
         decl.FlowOut("completed");
-        decl.ValueOut("item", kAny, OutputMode::PerFlow);
-        decl.ValueOut("index", kInt, OutputMode::PerFlow);
+        decl.ValueOut("item", Spec::Any, OutputMode::PerFlow);
+        decl.ValueOut("index", Spec::Int, OutputMode::PerFlow);
     });
-    PureNode::Register(registry, "Select", {{"condition", kBool}, {"ifTrue", kAny}, {"ifFalse", kAny}}, kAny,
+    PureNode::Register(registry, "Select",
+                       {{"condition", Spec::Bool}, {"ifTrue", Spec::Any}, {"ifFalse", Spec::Any}}, Spec::Any,
                        [](const FlowContext& c) { return c.In(0).AsBool() ? c.In(1) : c.In(2); });
 
-    RegisterWait(registry, "Wait", WaitRequest::Kind::Seconds, "seconds", kDouble);
+    RegisterWait(registry, "Wait", WaitRequest::Kind::Seconds, "seconds", Spec::Double);
     RegisterWait(registry, "WaitNextFrame", WaitRequest::Kind::NextFrame, nullptr, {});
-    RegisterWait(registry, "WaitUntil", WaitRequest::Kind::Until, "condition", kBool);
+    RegisterWait(registry, "WaitUntil", WaitRequest::Kind::Until, "condition", Spec::Bool);
 
     // The frame's time, for flows that move things each update.
-    PureNode::Register(registry, "DeltaTime", {}, kDouble, [](const FlowContext& c) -> GraphValue {
+    PureNode::Register(registry, "DeltaTime", {}, Spec::Double, [](const FlowContext& c) -> GraphValue {
         SceneObject* owner = c.Runtime().Owner();
         return owner ? owner->GetWorld().Loop().GetTime().Delta() : 0.0;
     });
-    PureNode::Register(registry, "UnscaledDeltaTime", {}, kDouble, [](const FlowContext& c) -> GraphValue {
-        SceneObject* owner = c.Runtime().Owner();
-        return owner ? owner->GetWorld().Loop().GetTime().UnscaledDelta() : 0.0;
-    });
-    PureNode::Register(registry, "Self", {}, kObject,
+    PureNode::Register(registry, "UnscaledDeltaTime", {}, Spec::Double,
+                       [](const FlowContext& c) -> GraphValue {
+                           SceneObject* owner = c.Runtime().Owner();
+                           return owner ? owner->GetWorld().Loop().GetTime().UnscaledDelta() : 0.0;
+                       });
+    PureNode::Register(registry, "Self", {}, Spec::Object,
                        [](const FlowContext& c) -> GraphValue { return c.Runtime().OwnerRef(); });
-    PureNode::Register(registry, "IsAlive", {{"object", kObject}}, kBool,
+    PureNode::Register(registry, "IsAlive", {{"object", Spec::Object}}, Spec::Bool,
                        [](const FlowContext& c) { return GraphValue(c.In(0).AsObject().IsAlive()); });
 }
 
