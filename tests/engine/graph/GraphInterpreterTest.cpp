@@ -147,6 +147,21 @@ TEST(GraphEventTest, EveryListeningGraphHearsARaiseWithItsArgumentsCopiedPerFlow
     }
 }
 
+TEST(GraphEventTest, ARaiseForOneTargetReachesOnlyTheGraphsOnIt) {
+    GraphWorld graphs;
+    auto graph = graphs.Load("event_copy");
+    SceneObject& target = graphs.Spawn("Target", graph);
+    SceneObject& other = graphs.Spawn("Other", graph);
+    for (SceneObject* object : {&target, &other})
+        object->GetComponent<GraphVariables>()->Variables().Set("seen", GraphList::Make());
+    graphs.Frames(1);
+    const GraphValue arguments[] = {ObjectRef::Of(target), "bench"};
+    graphs.bus.Raise(target, "EventUnitGoStart", arguments);
+    graphs.Frames(30);
+    EXPECT_EQ(GraphWorld::Variable(target, "seen").AsList()->Count(), 1u);
+    EXPECT_TRUE(GraphWorld::Variable(other, "seen").AsList()->IsEmpty());
+}
+
 TEST(GraphEventTest, CustomEventsReachOnlyTheirObjectAndOnlyWhileEnabled) {
     GraphWorld graphs;
     auto graph = graphs.Load("custom_event");
