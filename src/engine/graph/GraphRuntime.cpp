@@ -306,7 +306,9 @@ void GraphRuntime::Execute(Flow& flow) {
 }
 
 void GraphRuntime::Suspend(Flow& flow, WaitRequest request) {
-    if (!TaskScheduler::HasCurrent()) throw GraphError("a wait needs a running task scheduler");
+    // An awaited call needs no scheduler of its own; dropping it here would leave it running unheld.
+    if (request.kind != WaitRequest::Kind::Await && !TaskScheduler::HasCurrent())
+        throw GraphError("a wait needs a running task scheduler");
     WaitThenContinue(shared_from_this(), std::move(flow), std::move(request)).Forget();
 }
 
