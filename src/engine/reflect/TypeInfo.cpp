@@ -22,4 +22,28 @@ bool TypeInfo::IsA(std::type_index other) const {
     });
 }
 
+std::vector<const MethodInfo*> TypeInfo::FindMethods(std::string_view method) const {
+    std::vector<const MethodInfo*> found;
+    for (const MethodInfo& info : methods) {
+        if (info.name == method) found.push_back(&info);
+    }
+    for (std::type_index base : bases) {
+        if (const TypeInfo* info = registry.Find(base)) {
+            for (const MethodInfo* inherited : info->FindMethods(method)) found.push_back(inherited);
+        }
+    }
+    return found;
+}
+
+const PropertyInfo* TypeInfo::FindProperty(std::string_view property) const {
+    for (const PropertyInfo& info : properties) {
+        if (info.name == property) return &info;
+    }
+    for (std::type_index base : bases) {
+        const TypeInfo* info = registry.Find(base);
+        if (const PropertyInfo* inherited = info ? info->FindProperty(property) : nullptr) return inherited;
+    }
+    return nullptr;
+}
+
 }  // namespace bw::engine

@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "engine/reflect/IReflected.h"
+#include "engine/reflect/MethodInfo.h"
 
 namespace bw::engine {
 
@@ -34,6 +36,13 @@ public:
     bool IsA() const {
         return IsA(std::type_index(typeid(T)));
     }
+    // The methods named `name`, of the class and its registered bases (the class's own first).
+    std::vector<const MethodInfo*> FindMethods(std::string_view name) const;
+    // The property `name` of the class or, failing that, of a registered base; nullptr when none has it.
+    const PropertyInfo* FindProperty(std::string_view name) const;
+    const std::vector<MethodInfo>& Methods() const { return methods; }
+    const std::vector<PropertyInfo>& Properties() const { return properties; }
+
     // An empty instance; nullptr for abstract classes and classes without a default constructor.
     std::unique_ptr<IReflected> Create() const { return factory ? factory() : nullptr; }
 
@@ -49,6 +58,8 @@ private:
     std::vector<std::type_index> bases;
     std::vector<std::type_index> interfaces;
     Factory factory;
+    std::vector<MethodInfo> methods;
+    std::vector<PropertyInfo> properties;
 };
 
 }  // namespace bw::engine
