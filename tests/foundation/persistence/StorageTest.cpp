@@ -228,12 +228,19 @@ TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
             run.Profile().startVersion.SetValue("needs more than sixteen bytes");
             run.loop.RunFor(2.1);
             if (errors != 2 || !run.Profile().IsDirty(0) || fs::exists(folder / "Profile.slot")) ++failures;
-            if (run.log->Count(LogLevel::Error) != 0) ++failures;  // nothing logged for a full disk
+            // The write path stays quiet; the storage's error listener says it once, not once per pass.
+            if (run.log->Count(LogLevel::Error) != 1 || !run.log->Contains(LogLevel::Error, "disk is full"))
+                ++failures;
             setrlimit(RLIMIT_FSIZE, &limit);
             run.loop.RunFor(1.0);
             if (run.Profile().IsDirty(0) ||
                 Read(folder / "Profile.slot").find("sixteen") == std::string::npos)
                 ++failures;
+            if (run.log->Count(LogLevel::Information, "Saving works again") != 1) ++failures;
+            run.Profile().visits = 3;
+            run.Profile().SetDirty();
+            run.loop.RunFor(1.0);
+            if (run.log->Count(LogLevel::Information, "Saving works again") != 1) ++failures;
         }
         _exit(failures);
     }
