@@ -111,6 +111,16 @@ TEST_F(HttpClientTest, FailuresCarryTheirKind) {
     EXPECT_EQ(refused->status, 0);
     EXPECT_FALSE(refused->error.empty());
     EXPECT_TRUE(refused->body.empty());
+
+    services.SwitchReply("/iseu.php", {{"body", std::string(4096, 'x')}});
+    HttpRequest bounded = HttpRequest::Get(services.Url("/iseu.php"), 10);
+    bounded.maxBodyBytes = 1000;
+    const auto tooLarge = Fetch(client, queue, bounded);
+    ASSERT_TRUE(tooLarge.has_value());
+    EXPECT_EQ(tooLarge->result, HttpResult::NetworkError);
+    EXPECT_NE(tooLarge->error.find("larger than the 1000 bytes allowed"), std::string::npos)
+        << tooLarge->error;
+    EXPECT_TRUE(tooLarge->body.empty());
 }
 
 TEST_F(HttpClientTest, ContentTypeIsGivenVerbatim) {
