@@ -51,6 +51,24 @@ std::vector<uint8_t> DeepBson(int depth) {
     return out;
 }
 
+// The storage on a folder of JSON slot files, with the profile kind.
+struct StorageRun {
+    explicit StorageRun(const fs::path& folder) {
+        storage.securityKey = kSecurityText;
+        storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+        storage.security = 0;
+        storage.Load();
+        storage.InitBegin()
+            .AddSlot<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); })
+            .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", folder));
+    }
+    ProfileSlot& Profile() { return *storage.Get<ProfileSlot>(); }
+
+    engine::ScopedCapture log;
+    LoopFixture loop;
+    Storage storage;
+};
+
 struct SlotFileCase {
     const char* name;
     std::function<std::string()> file;
@@ -148,20 +166,27 @@ TEST(HostileSlotFiles, AFileTooLargeIsNotReadAndItsBackupIs) {
     std::ofstream(folder / "Profile.backup", std::ios::binary) << R"({"startVersion": "backup"})";
     std::ofstream(folder / "Profile.slot", std::ios::binary) << "{";
     fs::resize_file(folder / "Profile.slot", uint64_t(3) << 30);  // sparse: nothing is written
-    engine::ScopedCapture log;
-    LoopFixture loop;
-    Storage storage;
-    storage.securityKey = kSecurityText;
-    storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
-    storage.security = 0;
-    storage.Load();
-    storage.InitBegin()
-        .AddSlot<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); })
-        .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", folder.Path()))
-        .InitEnd();
-    EXPECT_EQ(storage.Get<ProfileSlot>()->startVersion.Value(), "backup");
-    EXPECT_TRUE(log->Contains(LogLevel::Exception, (folder / "Profile.slot").string()));
-    EXPECT_TRUE(log->Contains(LogLevel::Exception, "bytes are more than"));
+    StorageRun run(folder.Path());
+    EXPECT_EQ(run.Profile().startVersion.Value(), "backup");
+    EXPECT_TRUE(run.log->Contains(LogLevel::Exception, (folder / "Profile.slot").string()));
+    EXPECT_TRUE(run.log->Contains(LogLevel::Exception, "bytes are more than"));
+}
+
+// A folder where a slot file should be: loading passes over it, and the write that fails on every pass
+// once the folder has become the backup is logged once, not once a second.
+TEST(HostileSlotFiles, ASlotFileThatIsAFolderIsReportedOnce) {
+    TempFolder folder;
+    fs::create_directory(folder / "Profile.slot");
+    std::ofstream(folder / "Profile.slot" / "inside", std::ios::binary) << "x";
+    StorageRun run(folder.Path());
+    ASSERT_TRUE(run.storage.IsInitialized());
+    for (int pass = 0; pass < 4; ++pass) {
+        run.Profile().startVersion.SetValue("change " + std::to_string(pass));
+        run.loop.RunFor(1.0);
+    }
+    EXPECT_EQ(run.log->Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(run.log->Contains(LogLevel::Error, (folder / "Profile").string()));
+    EXPECT_TRUE(run.Profile().IsDirty(0));
 }
 
 }  // namespace
