@@ -149,21 +149,28 @@ Json Read(bson_iter_t* iter, bool asArray) {
 }
 
 // The depth of every sub-document, walked with a stack of iterators: libbson's own validation recurses
-// once per level, so it may only see a document of bounded depth.
-void CheckNesting(const bson_t* doc, const engine::InputLimits& limits) {
-    std::vector<bson_iter_t> open(1);
-    if (!bson_iter_init(&open.back(), doc)) throw std::runtime_error("damaged BSON document");
-    while (!open.empty()) {
-        bson_iter_t& iter = open.back();
+// once per level, so it may only see a document of bounded depth. The iterator's type is over-aligned
+// through an attribute that neither arrays nor containers of it honour, hence the wrapper.
+constexpr engine::InputLimits slotLimits = engine::InputLimits::SavedSlot();
+
+void CheckNesting(const bson_t* doc) {
+    struct alignas(128) Level {
+        bson_iter_t iter;
+    };
+    Level open[slotLimits.maxDepth];
+    int depth = 1;
+    if (!bson_iter_init(&open[0].iter, doc)) throw std::runtime_error("damaged BSON document");
+    while (depth > 0) {
+        bson_iter_t& iter = open[depth - 1].iter;
         if (!bson_iter_next(&iter)) {
-            open.pop_back();
+            --depth;
             continue;
         }
         if (!BSON_ITER_HOLDS_DOCUMENT(&iter) && !BSON_ITER_HOLDS_ARRAY(&iter)) continue;
-        bson_iter_t child;
-        if (!bson_iter_recurse(&iter, &child)) throw std::runtime_error("damaged BSON sub-document");
-        limits.CheckDepth(static_cast<int>(open.size()) + 1, "BSON document");
-        open.push_back(child);
+        slotLimits.CheckDepth(depth + 1, "BSON document");
+        if (!bson_iter_recurse(&iter, &open[depth].iter))
+            throw std::runtime_error("damaged BSON sub-document");
+        ++depth;
     }
 }
 
@@ -194,7 +201,7 @@ Json BsonConverter::FromBson(const uint8_t* data, size_t size) {
     if (!bson_init_static(&doc, data, static_cast<size_t>(declared))) {
         throw std::runtime_error("damaged BSON document");
     }
-    CheckNesting(&doc, engine::InputLimits::SavedSlot());
+    CheckNesting(&doc);
     // Texts are checked while they are read, where a malformed one is repaired instead of refused.
     bson_error_t error;
     if (!bson_validate_with_error(&doc, BSON_VALIDATE_NONE, &error)) {
