@@ -16,8 +16,7 @@ namespace bw::app {
 SavedGame::SavedGame(engine::FrameLoop& loop, const std::filesystem::path& dataFolder)
     : assets(engine::Resources::DefaultRoot(), engine::TypeRegistry::Shared()) {
     engine::TypeRegistry::Shared().Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
-    storage = assets.Load<Storage>("Game/Foundation/Storage");
-    if (!storage) return;
+    storage = Storage::Require(assets, "Game/Foundation/Storage");
     const bool probe = std::getenv("BW_SAVE_PROBE") != nullptr;
     auto init = storage->InitBegin();
     // The slot kinds of the game, in the order of their registration.

@@ -1,5 +1,7 @@
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
+#include "foundation/persistence/StorageSettingsError.h"
 
 using namespace bw;
 
@@ -28,8 +31,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::AddSink(std::make_shared<engine::ConsoleSink>());
+    // A write beyond the file-size limit fails with EFBIG, like a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
-    app::GameHost host(options);
+    std::optional<app::GameHost> started;
+    try {
+        started.emplace(options);
+    } catch (const StorageSettingsError& error) {
+        std::fprintf(stderr, "brightward: the game cannot save, so it does not start: %s\n", error.what());
+        return 1;
+    }
+    app::GameHost& host = *started;
     auto window = app::GameWindow::Create(options, host.Loop());
     if (!window) {
         std::fprintf(stderr, "brightward: no window could be opened (try --headless)\n");

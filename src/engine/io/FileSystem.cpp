@@ -116,10 +116,21 @@ bool FileSystem::Exists(const fs::path& file) {
     return ::stat(file.c_str(), &info) == 0;
 }
 
-IoStatus FileSystem::ReadAll(const fs::path& file, std::string& content) {
+IoStatus FileSystem::ReadAll(const fs::path& file, std::string& content, std::size_t maxBytes) {
     content.clear();
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that opening a pipe does not wait for a writer; a regular file ignores the flag.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.Valid()) return Failure("cannot open", file);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return Failure("cannot read", file);
+    if (!S_ISREG(info.st_mode))
+        return {IoErrorKind::Other, 0, "cannot read " + Quoted(file) + ": it is not a regular file"};
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        return {IoErrorKind::Other, 0,
+                "cannot read " + Quoted(file) + ": its " + std::to_string(info.st_size) +
+                    " bytes are more than the " + std::to_string(maxBytes) + " allowed"};
+    }
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
@@ -128,6 +139,10 @@ IoStatus FileSystem::ReadAll(const fs::path& file, std::string& content) {
             return Failure("cannot read", file);
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (content.size() + static_cast<size_t>(n) > maxBytes)
+            return {IoErrorKind::Other, 0,
+                    "cannot read " + Quoted(file) + ": it grew past the bytes allowed"};
         content.append(chunk, static_cast<size_t>(n));
     }
     return IoStatus::Success();

@@ -28,7 +28,10 @@ public:
     static IoStatus LastWriteTime(const std::filesystem::path& file, TimePoint& time);
     static bool Exists(const std::filesystem::path& file);
 
-    static IoStatus ReadAll(const std::filesystem::path& file, std::string& content);
+    // The whole content of a regular file of at most maxBytes; a larger or a special file (a folder, a pipe,
+    // a device) is refused before anything is read.
+    static IoStatus ReadAll(const std::filesystem::path& file, std::string& content,
+                            std::size_t maxBytes = static_cast<std::size_t>(-1));
 
     // Creates the file, or empties an existing one, and writes the bytes to the device.
     static IoStatus WriteNew(const std::filesystem::path& file, std::string_view bytes);

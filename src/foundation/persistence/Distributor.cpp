@@ -1,6 +1,7 @@
 #include "foundation/persistence/Distributor.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/reflect/DemangledName.h"
@@ -98,6 +99,12 @@ engine::Task<> Distributor::LoopAsync(engine::CancellationToken token) {
             co_return;
         }
     }
+}
+
+void Distributor::EndPass() {
+    const bool recovered = failedLastPass && !failedThisPass;
+    failedLastPass = std::exchange(failedThisPass, false);
+    if (recovered) onErrorOccurred.Raise(Error::None);
 }
 
 }  // namespace bw

@@ -18,6 +18,8 @@ namespace bw {
 // with the same live state. Main thread only; the loop's waits need a current task scheduler.
 class Distributor {
 public:
+    // OutOfMemory: a slot could not be written for want of room. None: the first pass without an error
+    // after passes with one, so that listeners learn that saving works again.
     enum class Error : int32_t { None = 0, OutOfMemory = 1 };
 
     Distributor() = default;
@@ -55,7 +57,12 @@ protected:
     virtual engine::Task<> SaveAsync() = 0;
     virtual engine::Task<> DeleteAsync() = 0;
 
-    void RaiseError(Error error) { onErrorOccurred.Raise(error); }
+    void RaiseError(Error error) {
+        failedThisPass = true;
+        onErrorOccurred.Raise(error);
+    }
+    // Called at the end of every save pass: raises None after a pass without errors that follows one with.
+    void EndPass();
     // "{ClassName}: {message}"
     virtual std::string ClassName() const = 0;
     void Info(const std::string& message) const;
@@ -72,6 +79,8 @@ private:
     std::unique_ptr<State> state;
     bool writable = false;
     bool handedOver = false;
+    bool failedThisPass = false;
+    bool failedLastPass = false;
 };
 
 }  // namespace bw

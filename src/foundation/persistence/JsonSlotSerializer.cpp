@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/DemangledName.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
-#include "engine/reflect/DemangledName.h"
 #include "engine/text/CompositeFormat.h"
+#include "engine/text/Utf8.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/BsonWriter.h"
 #include "foundation/persistence/Slot.h"
@@ -89,14 +91,20 @@ void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure
 
 void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
     if (source.empty()) throw std::runtime_error("The file is empty");
+    constexpr engine::InputLimits limits = engine::InputLimits::SavedSlot();
     const auto signature = static_cast<uint8_t>(source.front());
     nlohmann::json tree;
     if (signature == signatureEncryptedBson) {
+        limits.CheckSize(source.size(), "slot file");
         const auto* data = reinterpret_cast<const uint8_t*>(source.data()) + 1;
         const auto plain = cipher.Decrypt(data, source.size() - 1);
         tree = BsonConverter::FromBson(plain.data(), plain.size());
     } else if (signature == signatureJson) {
-        tree = nlohmann::json::parse(source);
+        limits.CheckJsonText(source, "slot file");
+        // A malformed UTF-8 sequence is read as U+FFFD, as in the encrypted form, instead of refusing a
+        // file whose backup may hold the same text.
+        tree = engine::Utf8::IsValid(source) ? nlohmann::json::parse(source)
+                                             : nlohmann::json::parse(engine::Utf8::Repaired(source));
     } else {
         throw std::runtime_error(engine::CompositeFormat::FormatInvariant("Unknown signature {0:x2}",
                                                                           static_cast<int>(signature)));

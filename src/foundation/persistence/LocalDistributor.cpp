@@ -6,7 +6,9 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/DemangledName.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/NameUtility.h"
 
@@ -142,7 +144,9 @@ void LocalDistributor::Load() {
             Info("loading " + file.string());
             try {
                 std::string content;
-                if (auto status = FileSystem::ReadAll(file, content); !status)
+                if (auto status =
+                        FileSystem::ReadAll(file, content, engine::InputLimits::SavedSlot().maxBytes);
+                    !status)
                     throw std::runtime_error(status.message);
                 std::string slotTypeName;
                 std::string slotName;
@@ -155,11 +159,20 @@ void LocalDistributor::Load() {
                 }
                 loaded.insert(fullName);
             } catch (const std::exception& error) {
-                engine::Log::Exception(error, ClassName());
+                ReportRefused(file, error);
                 if (isTarget) keepBackup.insert(fullName);
             }
         }
     }
+}
+
+void LocalDistributor::ReportRefused(const std::filesystem::path& file, const std::exception& error) const {
+    engine::LogEntry entry;
+    entry.level = engine::LogLevel::Exception;
+    entry.context = ClassName();
+    entry.exceptionType = engine::DemangledName(typeid(error));
+    entry.message = "'" + file.string() + "' is not loaded: " + error.what();
+    engine::Log::Write(std::move(entry));
 }
 
 void LocalDistributor::SaveDirty() {
@@ -176,6 +189,7 @@ void LocalDistributor::SaveDirty() {
         engine::Log::Exception(error, ClassName());
     }
     if (count >= 1) Info(engine::CompositeFormat::FormatInvariant("{0} slots are saved", count));
+    EndPass();
 }
 
 bool LocalDistributor::Write(Slot& slot, const std::string& fullName) {
@@ -193,7 +207,16 @@ bool LocalDistributor::Write(Slot& slot, const std::string& fullName) {
         return !slot.IsDirty(DirtyBitIndex);
     }
     slot.UnsetDirty(DirtyBitIndex);
+    reportedFailures.erase(fullName);
     return true;
+}
+
+void LocalDistributor::ReportFailure(const std::string& fullName, const std::string& message) {
+    // A lasting failure (a folder in the way of a slot file) is retried every pass but logged once.
+    auto [reported, added] = reportedFailures.try_emplace(fullName, message);
+    if (!added && reported->second == message) return;
+    reported->second = message;
+    engine::Log::Error(message);
 }
 
 engine::IoStatus LocalDistributor::Publish(const std::string& fullName) {
@@ -217,17 +240,17 @@ void LocalDistributor::HandleFailure(Slot& slot, const std::string& fullName, co
             const auto& target = GetPath(fullName, FileIntent::Target);
             if (FileSystem::Exists(target)) break;
             if (auto direct = FileSystem::WriteNew(target, bytes); !direct) {
-                engine::Log::Error(direct.message);
-                engine::Log::Error(failure.message);
+                ReportFailure(fullName, direct.message + "\n" + failure.message);
                 return;
             }
             slot.UnsetDirty(DirtyBitIndex);
+            reportedFailures.erase(fullName);
             return;
         }
         default:
             break;
     }
-    engine::Log::Error(failure.message);
+    ReportFailure(fullName, failure.message);
 }
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -50,6 +51,8 @@ private:
     engine::IoStatus Publish(const std::string& fullName);
     void HandleFailure(Slot& slot, const std::string& fullName, const std::string& bytes,
                        const engine::IoStatus& failure);
+    void ReportFailure(const std::string& fullName, const std::string& message);
+    void ReportRefused(const std::filesystem::path& file, const std::exception& error) const;
 
     engine::TimeSpan savePeriod;
     std::string fileExtensionTarget;
@@ -61,6 +64,8 @@ private:
     // the unreadable target may be, for a newer build), so for the rest of the run no write turns a target
     // into the backup over an existing backup.
     std::set<std::string, std::less<>> keepBackup;
+    // The last failure logged for each slot that cannot be written, until it is written again.
+    std::map<std::string, std::string, std::less<>> reportedFailures;
 };
 
 }  // namespace bw

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/LocalDistributor.h"
+#include "foundation/persistence/StorageSettingsError.h"
 #include "foundation/persistence/TestSlots.h"
 #include "support/LoopFixture.h"
 
@@ -228,12 +230,19 @@ TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
             run.Profile().startVersion.SetValue("needs more than sixteen bytes");
             run.loop.RunFor(2.1);
             if (errors != 2 || !run.Profile().IsDirty(0) || fs::exists(folder / "Profile.slot")) ++failures;
-            if (run.log->Count(LogLevel::Error) != 0) ++failures;  // nothing logged for a full disk
+            // The write path stays quiet; the storage's error listener says it once, not once per pass.
+            if (run.log->Count(LogLevel::Error) != 1 || !run.log->Contains(LogLevel::Error, "disk is full"))
+                ++failures;
             setrlimit(RLIMIT_FSIZE, &limit);
             run.loop.RunFor(1.0);
             if (run.Profile().IsDirty(0) ||
                 Read(folder / "Profile.slot").find("sixteen") == std::string::npos)
                 ++failures;
+            if (run.log->Count(LogLevel::Information, "Saving works again") != 1) ++failures;
+            run.Profile().visits = 3;
+            run.Profile().SetDirty();
+            run.loop.RunFor(1.0);
+            if (run.log->Count(LogLevel::Information, "Saving works again") != 1) ++failures;
         }
         _exit(failures);
     }
@@ -241,6 +250,55 @@ TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A damaged storage settings file: the game cannot save, so the set-up refuses to go on and says which
+// file and which setting.
+TEST(StorageSettings, UnusableSettingsStopTheSetUpNamingTheFileAndTheSetting) {
+    struct Case {
+        const char* name;
+        const char* json;  // nullptr: the file is a folder
+        const char* setting;
+    };
+    const std::vector<Case> cases = {
+        {"short vector", R"({"$type": "Storage", "initializationVector": "0f1e"})", "initializationVector"},
+        {"not hexadecimal",
+         R"({"$type": "Storage", "initializationVector": "zz1e2d3c4b5a69788796a5b4c3d2e1f0"})",
+         "initializationVector"},
+        {"negative version",
+         R"({"$type": "Storage", "version": -1, "initializationVector": "0f1e2d3c4b5a69788796a5b4c3d2e1f0"})",
+         "version"},
+        {"vector of the wrong type", R"({"$type": "Storage", "initializationVector": null})", ""},
+        {"a folder", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root;
+        fs::create_directories(root / "Game/Foundation");
+        if (c.json) {
+            WriteText(root / "Game/Foundation/Storage.json", c.json);
+        } else {
+            fs::create_directory(root / "Game/Foundation/Storage.json");
+        }
+        engine::TypeRegistry types;
+        types.Register<Storage>("Storage").Base<engine::Asset>();
+        engine::AssetDatabase assets(root.Path(), types);
+        engine::ScopedCapture log;
+        try {
+            Storage::Require(assets, "Game/Foundation/Storage");
+            ADD_FAILURE() << "no error";
+        } catch (const StorageSettingsError& error) {
+            EXPECT_EQ(error.File(), "Game/Foundation/Storage.json");
+            EXPECT_EQ(error.Setting(), c.setting);
+        }
+    }
+}
+
+TEST(StorageSettings, ASetUpRefusedOnceIsRefusedAgainNotRunWithoutASerializer) {
+    Storage storage;
+    storage.initializationVector = "bad";
+    EXPECT_THROW(storage.Load(), StorageSettingsError);
+    EXPECT_THROW(storage.InitBegin(), StorageSettingsError);
 }
 
 }  // namespace
