@@ -1,5 +1,6 @@
 #include "framework/RemoteData.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -83,12 +84,14 @@ RemoteData::Table RemoteData::SplitTable(std::string_view body, char separator) 
     return table;
 }
 
-std::optional<std::int32_t> RemoteData::TryGetInt(std::string_view data) {
-    return To::Int(data);
+std::int32_t RemoteData::TryGetInt(std::string_view data) {
+    return To::Int(data).value_or(-1);
 }
 
-std::optional<double> RemoteData::TryGetDouble(std::string_view data) {
-    return To::Double(data);
+double RemoteData::TryGetDouble(std::string_view data) {
+    std::string pointed(data);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    return To::Double(pointed).value_or(-1.0);
 }
 
 std::string RemoteData::GetTableAddress(int row, int col) {
