@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/DemangledName.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
-#include "engine/reflect/DemangledName.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/BsonWriter.h"
@@ -105,6 +105,7 @@ void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
         throw std::runtime_error(std::string("A slot file holds an object, not ") + tree.type_name());
     DropNullMembers(tree);
     engine::JsonReader reader(tree, types);
+    reader.SetSource(slot.Name());
     slot.VisitSaved(reader);
     slot.Reinit();
 }
