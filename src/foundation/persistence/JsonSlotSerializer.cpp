@@ -1,5 +1,6 @@
 #include "foundation/persistence/JsonSlotSerializer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/log/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
 #include "engine/text/CompositeFormat.h"
+#include "foundation/StackTrace.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/BsonWriter.h"
 #include "foundation/persistence/Slot.h"
@@ -38,6 +40,13 @@ void Report(const std::exception& error, const char* action, const Slot& slot) {
         "Exception '{0}' occurred while {1} {2}: {3}, detruncated callstack:", entry.exceptionType, action,
         slot.Name(), error.what());
     engine::Log::Write(std::move(entry));
+    // The calls that led to the report, one line each, so that a log viewer that cuts long entries keeps
+    // them all.
+    const std::string stack = StackTrace();
+    for (size_t start = 0, end; start < stack.size(); start = end + 1) {
+        end = std::min(stack.find('\n', start), stack.size());
+        if (end > start) engine::Log::Error("detruncated at " + stack.substr(start, end - start));
+    }
     engine::Log::Error("detruncated end.");
 }
 
