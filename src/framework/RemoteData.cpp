@@ -109,8 +109,7 @@ void RemoteData::OnData(const Table&) {
     LogError("Override OnData to interpret received table");
 }
 
-// "NAME: message". The message itself names the asset, so it carries no separate context, which the log
-// line would print a second time.
+// "NAME: message", with the asset as the line's context: its path, or its name when it has none.
 std::string RemoteData::Formatted(std::string_view message) const {
     std::string text = Name();
     text += ": ";
@@ -118,14 +117,18 @@ std::string RemoteData::Formatted(std::string_view message) const {
     return text;
 }
 
+std::string RemoteData::Context() const {
+    return AssetPath().empty() ? Name() : AssetPath();
+}
+
 void RemoteData::Log(std::string_view message) const {
-    engine::Log::Info(Formatted(message));
+    engine::Log::Info(Formatted(message), Context());
 }
 void RemoteData::LogWarning(std::string_view message) const {
-    engine::Log::Warning(Formatted(message));
+    engine::Log::Warning(Formatted(message), Context());
 }
 void RemoteData::LogError(std::string_view message) const {
-    engine::Log::Error(Formatted(message));
+    engine::Log::Error(Formatted(message), Context());
 }
 
 void RemoteData::MarkReady(bool flag) {

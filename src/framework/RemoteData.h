@@ -89,6 +89,7 @@ protected:
 private:
     static engine::Task<> Fetch(RemoteData& self, engine::CancellationToken token);
     std::string Formatted(std::string_view message) const;
+    std::string Context() const;
 
     std::string name;
     engine::HttpClient* http = nullptr;

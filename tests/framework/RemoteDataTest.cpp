@@ -119,6 +119,7 @@ TEST(RemoteData, InitWithoutAutoFetchMarksTheAuthoredDataReadyOnce) {
     EXPECT_EQ(data.ready, std::vector<bool>{true});
     EXPECT_EQ(data.updates, std::vector<bool>{true});
     EXPECT_TRUE(capture->Contains(LogLevel::Information, "Units: Initializing with no auto-fetching"));
+    EXPECT_EQ(capture->Entries().front().context, "Units") << "the asset is the context of its lines";
     data.OnEnable();
     EXPECT_TRUE(data.IsReady()) << "the enable hook fetches only with WhenEnabled";
 }
