@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 
 #include "engine/reflect/TypeInfo.h"
 
@@ -24,6 +26,12 @@ public:
     TypeBuilder& Interface() {
         static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>, "not an interface of the class");
         info.interfaces.emplace_back(typeid(I));
+        return *this;
+    }
+
+    // The module that defines the class, where its full name does not tell it.
+    TypeBuilder& Module(std::string name) {
+        info.module = std::move(name);
         return *this;
     }
 
