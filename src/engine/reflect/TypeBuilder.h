@@ -72,6 +72,12 @@ public:
         return *this;
     }
 
+    // The module that defines the class, where its full name does not tell it.
+    TypeBuilder& Module(std::string name) {
+        info.module = std::move(name);
+        return *this;
+    }
+
     const TypeInfo& Info() const { return info; }
 
 private:

@@ -10,6 +10,9 @@ TypeInfo::TypeInfo(const TypeRegistry& registry, std::type_index id, std::string
     : registry(registry), id(id), fullName(std::move(fullName)) {
     const auto dot = this->fullName.find_last_of('.');
     name = dot == std::string::npos ? this->fullName : this->fullName.substr(dot + 1);
+    const auto first = this->fullName.find('.');
+    const auto second = first == std::string::npos ? first : this->fullName.find('.', first + 1);
+    module = this->fullName.substr(0, second != std::string::npos ? second : first);
 }
 
 bool TypeInfo::IsA(std::type_index other) const {

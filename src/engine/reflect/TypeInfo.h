@@ -25,6 +25,10 @@ public:
     // "TradeSlot" for "Game.Core.Trade.TradeSlot".
     const std::string& Name() const { return name; }
     const std::string& FullName() const { return fullName; }
+    // The module that defines the class: as registered, else the first two segments of a full name of
+    // three or more ("Game.UI" for "Game.UI.Units.Profiles.ProfileModal"), else its first segment.
+    const std::string& Module() const { return module; }
+    bool IsAbstract() const { return isAbstract; }
     const std::vector<std::type_index>& Bases() const { return bases; }
     const std::vector<std::type_index>& Interfaces() const { return interfaces; }
     bool CanCreate() const { return static_cast<bool>(factory); }
@@ -55,6 +59,8 @@ private:
     std::type_index id;
     std::string fullName;
     std::string name;
+    std::string module;
+    bool isAbstract = false;
     std::vector<std::type_index> bases;
     std::vector<std::type_index> interfaces;
     Factory factory;

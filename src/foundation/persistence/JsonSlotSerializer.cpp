@@ -1,5 +1,6 @@
 #include "foundation/persistence/JsonSlotSerializer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/io/InputLimits.h"
@@ -9,6 +10,7 @@
 #include "engine/reflect/JsonWriter.h"
 #include "engine/text/CompositeFormat.h"
 #include "engine/text/Utf8.h"
+#include "foundation/StackTrace.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/BsonWriter.h"
 #include "foundation/persistence/Slot.h"
@@ -40,6 +42,13 @@ void Report(const std::exception& error, const char* action, const Slot& slot) {
         "Exception '{0}' occurred while {1} {2}: {3}, detruncated callstack:", entry.exceptionType, action,
         slot.Name(), error.what());
     engine::Log::Write(std::move(entry));
+    // The calls that led to the report, one line each, so that a log viewer that cuts long entries keeps
+    // them all.
+    const std::string stack = StackTrace();
+    for (size_t start = 0, end; start < stack.size(); start = end + 1) {
+        end = std::min(stack.find('\n', start), stack.size());
+        if (end > start) engine::Log::Error("detruncated at " + stack.substr(start, end - start));
+    }
     engine::Log::Error("detruncated end.");
 }
 
@@ -113,6 +122,7 @@ void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
         throw std::runtime_error(std::string("A slot file holds an object, not ") + tree.type_name());
     DropNullMembers(tree);
     engine::JsonReader reader(tree, types);
+    reader.SetSource(slot.Name());
     slot.VisitSaved(reader);
     slot.Reinit();
 }
