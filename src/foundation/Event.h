@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -87,6 +88,18 @@ public:
             AddListener(Listener<Args...>(listener.key, std::move(listener.life),
                                           [call = std::move(listener.call)](Args...) { call(); }));
         }
+    }
+
+    // Whether a raise now would call anyone.
+    bool HasListeners() const {
+        if (!registry) return false;
+        const Registry& r = *registry;
+        auto live = [](const Entry& entry) { return !entry.IsGone(); };
+        auto liveAdded = [](const std::unique_ptr<Entry>& entry) { return !entry->IsGone(); };
+        return std::any_of(r.persistent.begin(), r.persistent.end(), live) ||
+               std::any_of(r.runtime.begin(), r.runtime.end(), live) ||
+               std::any_of(r.addedPersistent.begin(), r.addedPersistent.end(), liveAdded) ||
+               std::any_of(r.addedRuntime.begin(), r.addedRuntime.end(), liveAdded);
     }
 
     void Raise(Args... args) {

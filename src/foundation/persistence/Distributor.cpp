@@ -51,7 +51,9 @@ bool Distributor::IsLooping() const {
 void Distributor::Save() {
     if (!writable || !state) return;
     try {
+        Flush();
         SaveAsync().Forget();
+        Flush();
     } catch (const std::exception& error) {
         ReportLoopFailure(ClassName(), error);
     }
@@ -74,6 +76,12 @@ engine::Task<> Distributor::LoopAsync(engine::CancellationToken token) {
             ReportLoopFailure(className, error);
         }
         Info("state is loaded");
+        while (!onStateLoaded.HasListeners()) {
+            if (token.IsCancellationRequested() || !co_await engine::NextFrame(token).NoThrow()) {
+                engine::Log::Warning(className + ": loop is stopped: " + engine::OperationCanceled().what());
+                co_return;
+            }
+        }
         writable = false;
         handedOver = true;
         try {
