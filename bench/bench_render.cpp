@@ -136,6 +136,6 @@ int main(int argc, char** argv) {
                                          {
                                              {"BM_SdlRendererFrame", "BM_SdlClearFrame", 120.0},
                                              {"BM_NullRendererFrame", "BM_SdlClearFrame", 20.0},
-                                             {"BM_NullRendererFrame", "BM_BareNodeVisits", 400.0},
+                                             {"BM_NullRendererFrame", "BM_BareNodeVisits", 100.0},
                                          });
 }
