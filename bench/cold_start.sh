@@ -8,7 +8,7 @@ set -euo pipefail
 
 game=${1:?usage: cold_start.sh BRIGHTWARD [RUNS] [BOUND]}
 runs=${2:-11}
-bound=${3:-8}
+bound=${3:-2.5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
