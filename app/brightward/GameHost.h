@@ -16,9 +16,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServicesProcess.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "framework/localization/Localizator.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/RemoteConfigService.h"
-#include "framework/localization/Localizator.h"
 
 namespace bw::app {
 
