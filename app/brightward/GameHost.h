@@ -44,6 +44,7 @@ public:
 
 private:
     void SavePreferences();
+    void FlushPreferences();
 
     Options options;
     std::filesystem::path dataFolder;

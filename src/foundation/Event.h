@@ -110,6 +110,18 @@ public:
                                       }));
     }
 
+    // Whether a raise now would call anyone.
+    bool HasListeners() const {
+        if (!registry) return false;
+        const Registry& r = *registry;
+        auto live = [](const Entry& entry) { return !entry.IsGone(); };
+        auto liveAdded = [](const std::unique_ptr<Entry>& entry) { return !entry->IsGone(); };
+        return std::any_of(r.persistent.begin(), r.persistent.end(), live) ||
+               std::any_of(r.runtime.begin(), r.runtime.end(), live) ||
+               std::any_of(r.addedPersistent.begin(), r.addedPersistent.end(), liveAdded) ||
+               std::any_of(r.addedRuntime.begin(), r.addedRuntime.end(), liveAdded);
+    }
+
     void Raise(Args... args) {
         Registry* r = registry.get();
         if (r == nullptr) return;

@@ -52,7 +52,9 @@ bool Distributor::IsLooping() const {
 void Distributor::Save() {
     if (!writable || !state) return;
     try {
+        Flush();
         SaveAsync().Forget();
+        Flush();
     } catch (const std::exception& error) {
         ReportLoopFailure(ClassName(), error);
     }
@@ -75,6 +77,12 @@ engine::Task<> Distributor::LoopAsync(engine::CancellationToken token) {
             ReportLoopFailure(className, error);
         }
         Info("state is loaded");
+        while (!onStateLoaded.HasListeners()) {
+            if (token.IsCancellationRequested() || !co_await engine::NextFrame(token).NoThrow()) {
+                engine::Log::Warning(className + ": loop is stopped: " + engine::OperationCanceled().what());
+                co_return;
+            }
+        }
         writable = false;
         handedOver = true;
         try {

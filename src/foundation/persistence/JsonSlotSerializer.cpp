@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/DemangledName.h"
 #include "engine/reflect/JsonReader.h"
-#include "engine/reflect/JsonWriter.h"
+#include "engine/reflect/JsonTextWriter.h"
 #include "engine/text/CompositeFormat.h"
 #include "engine/text/Utf8.h"
 #include "foundation/StackTrace.h"
@@ -81,11 +81,11 @@ bool JsonSlotSerializer::Deserialize(std::string_view source, Slot& slot, bool t
 
 void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure) const {
     if (!secure) {
-        nlohmann::json tree = nlohmann::json::object();
-        engine::JsonWriter writer(tree, types);
-        slot.VisitSaved(writer);
+        // Straight into text, laid out as the tree of a JsonWriter dumped with an indentation of 2 would be.
         // Throws on a text that is not UTF-8, so that such a slot is never half written.
-        destination = tree.dump(2);
+        engine::JsonTextWriter writer(types, 2);
+        slot.VisitSaved(writer);
+        destination = writer.Text();
         return;
     }
     // Straight into BSON: the same document as the tree in its BSON date form would give, without the tree.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/io/DataFolder.h"
@@ -9,6 +10,8 @@
 #include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/DemangledName.h"
+#include "engine/tasks/Await.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/NameUtility.h"
 
@@ -61,6 +64,10 @@ LocalDistributor::LocalDistributor(double savePeriodSeconds, std::string extensi
     if (auto status = FileSystem::CreateFolder(targetPath); !status) engine::Log::Error(status.message);
 }
 
+LocalDistributor::~LocalDistributor() {
+    awaiting.Cancel();
+}
+
 const std::string& LocalDistributor::GetFileExtension(FileIntent intent) const {
     switch (intent) {
         case FileIntent::Target:
@@ -94,11 +101,13 @@ engine::Task<> LocalDistributor::LoadAsync() {
 }
 
 engine::Task<> LocalDistributor::SaveAsync() {
-    SaveDirty();
+    Flush();
+    BeginPass();
     co_return;
 }
 
 engine::Task<> LocalDistributor::DeleteAsync() {
+    Flush();
     std::vector<std::filesystem::path> files;
     if (auto status = FileSystem::ListFiles(targetPath, files); !status) {
         engine::Log::Error(status.message);
@@ -175,82 +184,107 @@ void LocalDistributor::ReportRefused(const std::filesystem::path& file, const st
     engine::Log::Write(std::move(entry));
 }
 
-void LocalDistributor::SaveDirty() {
+void LocalDistributor::BeginPass() {
     State* state = GetState();
     if (!state) return;
-    int count = 0;
+    std::vector<engine::FileWrite> writes;
+    inFlight.clear();
     try {
-        for (const auto& [key, slot] : *state) {
-            if (!slot->IsDirty(DirtyBitIndex)) continue;
-            const std::string fullName = NameUtility::GetFullName(slot->TypeName(), key, "_");
-            if (Write(*slot, fullName)) ++count;
+        const auto& slots = state->Slots();
+        for (size_t index = 0; index < slots.size(); ++index) {
+            Slot& slot = *slots[index].second;
+            if (!slot.IsDirty(DirtyBitIndex)) continue;
+            const std::string fullName = NameUtility::GetFullName(slot.TypeName(), slots[index].first, "_");
+            engine::FileWrite write;
+            try {
+                state->Serialize(slot, write.bytes);
+            } catch (const std::exception&) {
+                // Reported by the serializer; the file stays as it was and the slot dirty, for the next pass.
+                continue;
+            }
+            write.target = GetPath(fullName, FileIntent::Target);
+            write.buffer = GetPath(fullName, FileIntent::Buffer);
+            write.backup = GetPath(fullName, FileIntent::Backup);
+            write.keepExistingBackup = keepBackup.contains(fullName);
+            // Cleared now, so that a change made while the file is written marks the slot dirty again; a
+            // failed write marks it again too.
+            slot.UnsetDirty(DirtyBitIndex);
+            writes.push_back(std::move(write));
+            inFlight.push_back(index);
         }
     } catch (const std::exception& error) {
+        // Ends the pass; what was serialized before is written, the rest waits for the next pass.
         engine::Log::Exception(error, ClassName());
+    }
+    if (writes.empty()) return;
+    writer.Begin(std::move(writes));
+    if (engine::TaskScheduler::HasCurrent()) AwaitPass(awaiting.Token()).Forget();
+}
+
+engine::Task<> LocalDistributor::AwaitPass(engine::CancellationToken token) {
+    const engine::FileBatchWriter* files = &writer;
+    // Cancelled when this target is destroyed: then nothing of it is touched again.
+    if (!co_await engine::WaitUntil([files] { return !files->HasBatch() || files->IsDone(); }, token)
+             .NoThrow())
+        co_return;
+    Flush();
+}
+
+void LocalDistributor::Flush() {
+    if (!writer.HasBatch()) return;
+    const std::vector<engine::FileWrite> writes = writer.Take();
+    const std::vector<size_t> indices = std::exchange(inFlight, {});
+    const auto& slots = GetState()->Slots();
+    int count = 0;
+    for (size_t i = 0; i < writes.size(); ++i) {
+        Slot& slot = *slots[indices[i]].second;
+        try {
+            if (Settle(slot, writes[i])) ++count;
+        } catch (const std::exception& error) {
+            // A failing error listener: the other slots' outcomes are still handled.
+            engine::Log::Exception(error, ClassName());
+        }
     }
     if (count >= 1) Info(engine::CompositeFormat::FormatInvariant("{0} slots are saved", count));
     EndPass();
 }
 
-bool LocalDistributor::Write(Slot& slot, const std::string& fullName) {
-    std::string bytes;
-    try {
-        GetState()->Serialize(slot, bytes);
-    } catch (const std::exception&) {
-        // Reported by the serializer; the file stays as it was and the slot dirty, for the next pass.
-        return false;
-    }
-    engine::IoStatus status = FileSystem::WriteNew(GetPath(fullName, FileIntent::Buffer), bytes);
-    if (status) status = Publish(fullName);
-    if (!status) {
-        HandleFailure(slot, fullName, bytes, status);
-        return !slot.IsDirty(DirtyBitIndex);
-    }
-    slot.UnsetDirty(DirtyBitIndex);
-    reportedFailures.erase(fullName);
+bool LocalDistributor::IsNewFailure(const std::string& target, const std::string& message) {
+    auto [reported, added] = reportedFailures.try_emplace(target, message);
+    if (!added && reported->second == message) return false;
+    reported->second = message;
     return true;
 }
 
-void LocalDistributor::ReportFailure(const std::string& fullName, const std::string& message) {
-    // A lasting failure (a folder in the way of a slot file) is retried every pass but logged once.
-    auto [reported, added] = reportedFailures.try_emplace(fullName, message);
-    if (!added && reported->second == message) return;
-    reported->second = message;
-    engine::Log::Error(message);
-}
-
-engine::IoStatus LocalDistributor::Publish(const std::string& fullName) {
-    const auto& target = GetPath(fullName, FileIntent::Target);
-    const auto& buffer = GetPath(fullName, FileIntent::Buffer);
-    const auto& backup = GetPath(fullName, FileIntent::Backup);
-    if (!FileSystem::Exists(target)) return FileSystem::Move(buffer, target);
-    if (keepBackup.contains(fullName) && FileSystem::Exists(backup)) return FileSystem::Move(buffer, target);
-    return FileSystem::Replace(target, buffer, backup);
-}
-
-void LocalDistributor::HandleFailure(Slot& slot, const std::string& fullName, const std::string& bytes,
-                                     const engine::IoStatus& failure) {
-    switch (failure.kind) {
-        case IoErrorKind::DiskFull:
-            RaiseError(Error::OutOfMemory);
-            return;
-        case IoErrorKind::DeviceFailure: {
-            // Written in place only where that truncates no earlier copy: an existing target may be the
-            // newest good one.
-            const auto& target = GetPath(fullName, FileIntent::Target);
-            if (FileSystem::Exists(target)) break;
-            if (auto direct = FileSystem::WriteNew(target, bytes); !direct) {
-                ReportFailure(fullName, direct.message + "\n" + failure.message);
-                return;
-            }
-            slot.UnsetDirty(DirtyBitIndex);
-            reportedFailures.erase(fullName);
-            return;
-        }
-        default:
-            break;
+bool LocalDistributor::Settle(Slot& slot, const engine::FileWrite& write) {
+    const std::string target = write.target.string();
+    if (write.status) {
+        reportedFailures.erase(target);
+        return true;
     }
-    ReportFailure(fullName, failure.message);
+    switch (write.status.kind) {
+        case IoErrorKind::DiskFull:
+            slot.SetDirty(DirtyBitIndex);
+            RaiseError(Error::OutOfMemory);
+            return false;
+        case IoErrorKind::DeviceFailure:
+            // The buffer cannot be written on this device: the target is written directly, without a
+            // backup.
+            if (auto direct = FileSystem::WriteNew(write.target, write.bytes); !direct) {
+                slot.SetDirty(DirtyBitIndex);
+                if (IsNewFailure(target, direct.message + "\n" + write.status.message)) {
+                    engine::Log::Error(direct.message);
+                    engine::Log::Error(write.status.message);
+                }
+                return false;
+            }
+            reportedFailures.erase(target);
+            return true;
+        default:
+            slot.SetDirty(DirtyBitIndex);
+            if (IsNewFailure(target, write.status.message)) engine::Log::Error(write.status.message);
+            return false;
+    }
 }
 
 }  // namespace bw

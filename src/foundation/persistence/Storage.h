@@ -32,7 +32,7 @@ enum class SecurityBehaviour : int32_t { Never = 0, Release = 1, Debug = 2, Edit
 // state is there (IsInitialized). Set up once per run on the main thread:
 //     storage.InitBegin().AddSlot<TradeSlot>(...).AddDistributor(...).InitEnd();
 // Dirty slots are written once per save period, and also at once when the application loses focus,
-// pauses or quits, where it may be ended without warning.
+// pauses or quits, where it may be ended without warning; those wait for the files to be on the device.
 class Storage final : public engine::Asset, public IInitIndicator {
 public:
     class Initializer;

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -46,6 +49,12 @@ struct GameRun {
             .AddDistributor(std::make_unique<LocalDistributor>(1.0, "slot", folder));
     }
     ProfileSlot& Profile() { return *storage.Get<ProfileSlot>(); }
+    // Runs the loop and waits for the files of a pass under way.
+    void RunFor(double seconds) {
+        loop.RunFor(seconds);
+        Settle();
+    }
+    void Settle() { storage.Distributors()[0]->Flush(); }
     size_t Saves() const { return log->Count(LogLevel::Information, "slots are saved"); }
 
     engine::ScopedCapture log;
@@ -59,13 +68,13 @@ TEST(LocalStorage, FirstRunWritesOnlyWhatChangesOncePerPeriodThroughABuffer) {
     ASSERT_TRUE(run.storage.IsInitialized());
     EXPECT_TRUE(run.log->Contains(LogLevel::Information, "Progress distributing is started for: Primary"));
     EXPECT_EQ(run.storage.GetState()->Slots().size(), 1u);
-    run.loop.RunFor(2.5);
+    run.RunFor(2.5);
     EXPECT_TRUE(fs::is_empty(folder.Path())) << "nothing was dirty";
 
     run.Profile().startVersion.SetValue("1");
-    run.loop.RunFor(0.5);
+    run.RunFor(0.5);
     EXPECT_EQ(run.Saves(), 0u) << "written with the next pass, not at once";
-    run.loop.RunFor(0.6);
+    run.RunFor(0.6);
     EXPECT_EQ(run.Saves(), 1u);
     EXPECT_TRUE(fs::exists(folder / "Profile.slot"));
     EXPECT_FALSE(fs::exists(folder / "Profile.backup"));
@@ -77,10 +86,11 @@ TEST(LocalStorage, FirstRunWritesOnlyWhatChangesOncePerPeriodThroughABuffer) {
         run.Profile().SetDirty();
         run.loop.Frame();
     }
+    run.Settle();
     EXPECT_EQ(run.Saves(), 3u);
     EXPECT_NE(Read(folder / "Profile.backup").find("\"startVersion\": \"1\""), std::string::npos);
     run.storage.Get<PlaceSlot>("ward")->level.SetValue(2);
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_TRUE(fs::exists(folder / "Place_ward.slot"));
 }
 
@@ -92,7 +102,7 @@ TEST(LocalStorage, ASecondRunLoadsWhatTheFirstSavedInBothForms) {
             first.Profile().startVersion.SetValue("first");
             first.Profile().owned.Add(std::make_shared<ReactiveValue<std::string>>("ward"));
             first.storage.Get<PlaceSlot>("ward")->level.SetValue(7);
-            first.loop.RunFor(1.1);
+            first.RunFor(1.1);
         }
         // A leftover buffer of an interrupted write is never read.
         WriteText(folder / "Profile.buffer", R"({"startVersion": "torn"})");
@@ -116,9 +126,9 @@ TEST(LocalStorage, AnUnreadableTargetIsReplacedByItsBackupWhichIsKept) {
         << "read into a fresh slot: nothing of the failed read, no seed twice";
     // Loading the list marked the slot dirty: the next passes write it, and the good backup stays.
     run.Profile().startVersion.SetValue("newer");
-    run.loop.RunFor(2.1);
+    run.RunFor(2.1);
     run.Profile().startVersion.SetValue("newest");
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_NE(Read(folder / "Profile.slot").find("newest"), std::string::npos);
     EXPECT_NE(Read(folder / "Profile.backup").find("good"), std::string::npos);
 }
@@ -128,17 +138,17 @@ TEST(LocalStorage, AFailedWriteKeepsTheTargetAndTheSlotDirty) {
     GameRun run(folder.Path());
     run.Profile().startVersion.SetValue("saved");
     run.storage.Get<PlaceSlot>("ward")->level.SetValue(1);
-    run.loop.RunFor(1.1);
+    run.RunFor(1.1);
     const std::string saved = Read(folder / "Profile.slot");
 
     run.Profile().startVersion.SetValue("\xC3");  // the serializer refuses it
     run.storage.Get<PlaceSlot>("ward")->level.SetValue(2);
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_EQ(Read(folder / "Profile.slot"), saved);
     EXPECT_TRUE(run.Profile().IsDirty(0));
     EXPECT_NE(Read(folder / "Place_ward.slot").find("2"), std::string::npos) << "the other slot is written";
     run.Profile().startVersion.SetValue("mended");
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_NE(Read(folder / "Profile.slot").find("mended"), std::string::npos) << "retried";
 }
 
@@ -161,6 +171,7 @@ TEST(LocalStorage, AFailingHandOverListenerDoesNotStopSaving) {
     storage.Get<ProfileSlot>()->visits = 5;
     storage.Get<ProfileSlot>()->SetDirty();
     loop.RunFor(1.1);
+    storage.Distributors()[0]->Flush();
     EXPECT_TRUE(fs::exists(folder / "Profile.slot"));
     EXPECT_THROW(storage.InitBegin(), std::logic_error);
 }
@@ -208,6 +219,102 @@ TEST(LocalStorage, CraftedFilesDoNotCrashTheLoader) {
     EXPECT_TRUE(run.log->Contains(LogLevel::Exception, "Slot (Unknown)Unknown cannot be deserialized"));
 }
 
+// A device that does not function: the slave side of a pseudo-terminal that was never unlocked refuses to
+// be opened with EIO, so a buffer or target path linked to it fails as a broken device would.
+class BrokenDevice {
+public:
+    BrokenDevice() : master(posix_openpt(O_RDWR | O_NOCTTY)) {
+        if (master < 0 || grantpt(master) != 0) throw std::runtime_error("no pseudo-terminal");
+        path = ptsname(master);
+    }
+    ~BrokenDevice() { close(master); }
+    BrokenDevice(const BrokenDevice&) = delete;
+    BrokenDevice& operator=(const BrokenDevice&) = delete;
+    void LinkFrom(const fs::path& file) const { fs::create_symlink(path, file); }
+
+private:
+    int master;
+    fs::path path;
+};
+
+TEST(LocalStorage, ADeviceFailureWritesTheTargetInPlace) {
+    TempFolder folder;
+    BrokenDevice device;
+    GameRun run(folder.Path());
+    run.Profile().startVersion.SetValue("first");
+    run.RunFor(1.1);
+    ASSERT_TRUE(fs::exists(folder / "Profile.slot"));
+
+    device.LinkFrom(folder / "Profile.buffer");
+    run.Profile().startVersion.SetValue("second");
+    run.RunFor(1.0);
+    EXPECT_FALSE(run.Profile().IsDirty(0));
+    EXPECT_EQ(run.Saves(), 2u);
+    EXPECT_NE(Read(folder / "Profile.slot").find("second"), std::string::npos) << "written in place";
+    EXPECT_FALSE(fs::exists(folder / "Profile.backup")) << "without a backup";
+    EXPECT_EQ(run.log->Count(LogLevel::Error), 0u);
+
+    // The target fails too: the second failure is logged, then the first, and the slot stays dirty.
+    fs::remove(folder / "Profile.slot");
+    device.LinkFrom(folder / "Profile.slot");
+    run.Profile().startVersion.SetValue("third");
+    run.RunFor(1.0);
+    EXPECT_TRUE(run.Profile().IsDirty(0));
+    std::vector<std::string> errors;
+    for (const auto& entry : run.log->Entries())
+        if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].find("cannot create '" + (folder / "Profile.slot").string()), 0u) << errors[0];
+    EXPECT_EQ(errors[1].find("cannot create '" + (folder / "Profile.buffer").string()), 0u) << errors[1];
+}
+
+TEST(LocalStorage, ASlotChangedWhileItsFileIsWrittenStaysDirty) {
+    TempFolder folder;
+    GameRun run(folder.Path());
+    run.Profile().startVersion.SetValue("written");
+    run.loop.RunFor(1.05);  // the pass begins; its file is under way
+    run.Profile().startVersion.SetValue("changed meanwhile");
+    run.Settle();
+    EXPECT_EQ(run.Saves(), 1u);
+    EXPECT_TRUE(run.Profile().IsDirty(0));
+    EXPECT_NE(Read(folder / "Profile.slot").find("\"written\""), std::string::npos);
+    run.RunFor(1.05);
+    EXPECT_FALSE(run.Profile().IsDirty(0));
+    EXPECT_NE(Read(folder / "Profile.slot").find("changed meanwhile"), std::string::npos);
+}
+
+TEST(LocalStorage, TheLoadedStateWaitsForSomeoneToTakeIt) {
+    TempFolder folder;
+    engine::ScopedCapture log;
+    LoopFixture loop;
+    SlotsFactory factory(0);
+    factory.Register<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); });
+    JsonSlotSerializer serializer(kSecurityText, FixtureIv());
+    LocalDistributor target(1.0, ".slot", folder.Path());
+    target.SetState(std::make_unique<State>(factory, serializer, &target));
+    target.Start();
+    loop.Frames(3);
+    EXPECT_TRUE(log->Contains(LogLevel::Information, "state is loaded"));
+    int handedOver = 0;
+    target.OnStateLoaded().AddListener(Listener<State*>([&](State* state) {
+        EXPECT_EQ(state, target.GetState());
+        ++handedOver;
+    }));
+    EXPECT_EQ(handedOver, 0);
+    loop.Frame();
+    EXPECT_EQ(handedOver, 1);
+    loop.Frames(3);
+    EXPECT_EQ(handedOver, 1);
+
+    // Started again before anyone listens: the waiting loop ends with its warning.
+    LocalDistributor unheard(1.0, ".slot", folder.Path());
+    unheard.SetState(std::make_unique<State>(factory, serializer, &unheard));
+    unheard.Start();
+    unheard.Start();
+    loop.Frame();
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "LocalDistributor: loop is stopped: "));
+}
+
 // A full disk: the process may not write files beyond a few bytes (RLIMIT_FSIZE), in a child so that the
 // limit and its SIGXFSZ stay there.
 TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
@@ -228,13 +335,13 @@ TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
             const rlimit full{16, limit.rlim_max};
             setrlimit(RLIMIT_FSIZE, &full);
             run.Profile().startVersion.SetValue("needs more than sixteen bytes");
-            run.loop.RunFor(2.1);
+            run.RunFor(2.1);
             if (errors != 2 || !run.Profile().IsDirty(0) || fs::exists(folder / "Profile.slot")) ++failures;
             // The write path stays quiet; the storage's error listener says it once, not once per pass.
             if (run.log->Count(LogLevel::Error) != 1 || !run.log->Contains(LogLevel::Error, "disk is full"))
                 ++failures;
             setrlimit(RLIMIT_FSIZE, &limit);
-            run.loop.RunFor(1.0);
+            run.RunFor(1.0);
             if (run.Profile().IsDirty(0) ||
                 Read(folder / "Profile.slot").find("sixteen") == std::string::npos)
                 ++failures;
