@@ -120,6 +120,8 @@ void WriteEarlierRun() {
 BENCHMARK(BM_ComposeGame);
 BENCHMARK(BM_LoadSlotsAlone);
 
+// The scopes and frames of the chain add little to the loading of the slot files (1.15 times the
+// loading alone, release build): more than twice would mean the composition does work of its own.
 int main(int argc, char** argv) {
     bw::engine::Log::ClearSinks();
     std::string pattern = (fs::temp_directory_path() / "bw-bench-startup-XXXXXX").string();
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
     SaveFolder() = pattern;
     WriteEarlierRun();
     const int status =
-        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 4.0}});
+        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 2.0}});
     std::error_code ignored;
     fs::remove_all(SaveFolder(), ignored);
     return status;
