@@ -14,12 +14,12 @@
 namespace bw::app {
 namespace {
 
-std::filesystem::path PrepareDataFolder(const Options& options) {
+engine::DataFolder PrepareDataFolder(const Options& options) {
     auto folder = engine::DataFolder::Resolve(options.dataDir, DataFolderName);
     engine::DataFolder::Use(folder);
     const auto status = engine::FileSystem::CreateFolder(folder);
     if (!status.Ok()) engine::Log::Error(status.message, "GameHost");
-    return folder;
+    return engine::DataFolder(folder);
 }
 
 }  // namespace
@@ -27,18 +27,18 @@ std::filesystem::path PrepareDataFolder(const Options& options) {
 GameHost::GameHost(const Options& options)
     : options(options),
       dataFolder(PrepareDataFolder(options)),
-      logFile(dataFolder / "brightward.log"),
+      logFile(dataFolder.Path() / "brightward.log"),
       clock(options.headless ? static_cast<engine::IClock&>(manualClock) : realClock),
       loop(clock),
       scheduler(loop),
-      preferences(engine::Preferences::FileIn(dataFolder)),
+      preferences(engine::Preferences::FileIn(dataFolder.Path())),
       http(scheduler.MainThread()) {
     if (options.servicesUrl) {
         servicesUrl = *options.servicesUrl;
     } else {
         services = engine::LocalServicesProcess::Start(
             {engine::LocalServicesProcess::ExecutableBesideSelf(ServicesExecutableName),
-             engine::Resources::DefaultRoot(), dataFolder});
+             engine::Resources::DefaultRoot(), dataFolder.Path()});
         if (services) servicesUrl = services->BaseUrl();
     }
     // Until the SDK starts the remote services itself, their first fetch begins with the run.
@@ -58,7 +58,6 @@ GameHost::GameHost(const Options& options)
     savePreferencesOnFocus = loop.Application().OnFocusChanged.Connect([this](bool focused) {
         if (!focused) FlushPreferences();
     });
-    savedGame = std::make_unique<SavedGame>(loop, dataFolder);
 }
 
 GameHost::~GameHost() {
@@ -83,6 +82,10 @@ void GameHost::Run() {
         const double frameStart = clock.Now();
         if (options.headless) manualClock.Advance(frameTime);
         loop.RunFrame();
+        // The manual clock must not run ahead of the network: a headless frame lasts, in real time, until
+        // the requests under way are answered or time out, as a windowed run's frames would.
+        while (options.headless && http.AwaitsAnswer())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!options.headless) {
             const double left = frameStart + frameTime - clock.Now();
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));

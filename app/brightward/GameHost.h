@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Options.h"
-#include "SavedGame.h"
 #include "engine/core/Subscription.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/ScopedFileLog.h"
 #include "engine/loop/FrameLoop.h"
@@ -22,8 +22,9 @@
 
 namespace bw::app {
 
-// Everything one run of the game stands on: the data folder and its log file, the clock, the frame loop
-// and its scheduler, the preferences, HTTP, and the local services when no other address is given.
+// Everything a platform gives one run of the game: the data folder and its log file, the clock, the frame
+// loop and its scheduler, the preferences, HTTP, the local services when no other address is given, the
+// remote configuration service and the texts.
 class GameHost {
 public:
     explicit GameHost(const Options& options);
@@ -35,7 +36,9 @@ public:
     void Run();
 
     engine::FrameLoop& Loop() { return loop; }
-    const std::filesystem::path& DataFolder() const { return dataFolder; }
+    engine::DataFolder& DataFolder() { return dataFolder; }
+    engine::HttpClient& Http() { return http; }
+    engine::Preferences& GetPreferences() { return preferences; }
     // The base address of the web services ("http://127.0.0.1:PORT"), empty when none could be started.
     const std::string& ServicesUrl() const { return servicesUrl; }
     // The remote configuration of the run, and the SDK's flags of its first fetch.
@@ -47,7 +50,7 @@ private:
     void FlushPreferences();
 
     Options options;
-    std::filesystem::path dataFolder;
+    engine::DataFolder dataFolder;
     // First after the folder: every later member may log while it ends, and those lines reach the file.
     engine::ScopedFileLog logFile;
     engine::ManualClock manualClock;
@@ -66,8 +69,6 @@ private:
     engine::Subscription savePreferencesEachFrame;
     engine::Subscription savePreferencesOnPause;
     engine::Subscription savePreferencesOnFocus;
-    // Last: its save loop ends before the scheduler and the loop it runs on.
-    std::unique_ptr<SavedGame> savedGame;
 };
 
 }  // namespace bw::app

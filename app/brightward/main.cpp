@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,17 +8,36 @@
 
 #include "GameHost.h"
 #include "GameWindow.h"
+#include "GameWorld.h"
 #include "Options.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/io/Resources.h"
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
-#include "engine/objects/World.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "foundation/SingletonUtility.h"
 #include "foundation/persistence/StorageSettingsError.h"
 
 using namespace bw;
+
+namespace {
+
+int Play(const app::Options& options) {
+    app::GameHost host(options);
+    auto window = app::GameWindow::Create(options, host.Loop());
+    if (!window) {
+        std::fprintf(stderr, "brightward: no window could be opened (try --headless)\n");
+        return 1;
+    }
+    app::GameWorld game(host, *window);
+    if (!game.Load()) {
+        std::fprintf(stderr, "brightward: the game could not start (see the log above)\n");
+        return 1;
+    }
+    host.Run();
+    const auto& time = host.Loop().GetTime();
+    std::printf("brightward: ran %lld frames, %.2f s of game time\n",
+                static_cast<long long>(time.FrameCount()), time.Now());
+    return window->ScreenshotSaved() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -34,30 +54,13 @@ int main(int argc, char** argv) {
     // A write beyond the file-size limit fails with EFBIG, like a full disk, instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    std::optional<app::GameHost> started;
     try {
-        started.emplace(options);
+        return Play(options);
     } catch (const StorageSettingsError& error) {
         std::fprintf(stderr, "brightward: the game cannot save, so it does not start: %s\n", error.what());
         return 1;
-    }
-    app::GameHost& host = *started;
-    auto window = app::GameWindow::Create(options, host.Loop());
-    if (!window) {
-        std::fprintf(stderr, "brightward: no window could be opened (try --headless)\n");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brightward: %s\n", error.what());
         return 1;
     }
-    // The scenes of the game, whose components reach the window's UI, tweens and sprites.
-    engine::World world(host.Loop());
-    auto providedUi = world.Services().Provide(window->Ui());
-    auto providedTweens = world.Services().Provide(window->Tweens());
-    auto providedSprites = world.Services().Provide(window->Sprites());
-    engine::AssetDatabase assets(engine::Resources::DefaultRoot(), engine::TypeRegistry::Shared());
-    SingletonUtility::Run singletons(world, assets);
-
-    host.Run();
-    const auto& time = host.Loop().GetTime();
-    std::printf("brightward: ran %lld frames, %.2f s of game time\n",
-                static_cast<long long>(time.FrameCount()), time.Now());
-    return window->ScreenshotSaved() ? 0 : 1;
 }

@@ -174,8 +174,12 @@ engine::Task<> RemoteData::Fetch(RemoteData& self, engine::CancellationToken tok
             self.MarkReady(false);
             co_return;
         }
-    } catch (const std::exception& error) {
-        engine::Log::Exception(error, self.Name());
+    } catch (...) {
+        // A reader that fails must not hold back everything that waits for the table: it ends as a
+        // failed fetch does.
+        engine::Log::Exception(std::current_exception(),
+                               self.AssetPath().empty() ? self.Name() : self.AssetPath());
+        self.MarkReady(false);
         co_return;
     }
     self.Log("Data is ready");

@@ -1,7 +1,7 @@
-// The game's own executable and its save files: a second run loads what the first saved, and killing the
-// game at any moment of its save loop never leaves a slot that cannot be loaded or that is older than one
-// save period. The environment variable BW_SAVE_PROBE makes the headless game keep four probe slots
-// ("SaveProbe_1" to "SaveProbe_4") whose "frames" member grows by one every frame.
+// The game's save loop in its own host: a second run loads what the first saved, and killing the game at
+// any moment of its save loop never leaves a slot that cannot be loaded or that is older than one save
+// period. The test host keeps four probe slots ("SaveProbe_1" to "SaveProbe_4") in the game's storage,
+// whose "frames" member grows by one every frame.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The game's probe slot, as its files hold it.
+// The probe slot, as its files hold it.
 class SaveProbeSlot final : public Slot {
 public:
     ReactiveValue<int64_t> Frames;
@@ -68,7 +68,7 @@ std::optional<int64_t> LoadProbe(JsonSlotSerializer& serializer, const fs::path&
     return std::nullopt;
 }
 
-// The game, headless, with the probe; its log (stderr) comes back through a pipe.
+// The host, headless, with the probes; its log (stderr) comes back through a pipe.
 struct Game {
     pid_t pid = -1;
     int log = -1;
@@ -82,9 +82,9 @@ struct Game {
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
-            setenv("BW_SAVE_PROBE", "1", 1);
-            std::vector<std::string> args = {BW_GAME_EXECUTABLE, "--headless",     "--data-dir",
-                                             folder.string(),    "--services-url", "http://127.0.0.1:9"};
+            std::vector<std::string> args = {
+                BW_SAVE_PROBE_EXECUTABLE, "--headless",     "--data-dir",
+                folder.string(),          "--services-url", "http://127.0.0.1:9"};
             args.insert(args.end(), extra.begin(), extra.end());
             std::vector<char*> argv;
             for (auto& arg : args) argv.push_back(arg.data());

@@ -222,17 +222,18 @@ TEST(RemoteData, WhenEnabledMakesTheDataNotReadyUntilItsFetchCompletes) {
     EXPECT_EQ(data->tables.size(), 1u);
 }
 
-TEST(RemoteData, AnErrorInOnDataEndsTheFetchWithoutMarkingReady) {
+// A reader that throws would otherwise hold back everything waiting for the table for good.
+TEST(RemoteData, AnErrorInOnDataIsLoggedAndEndsTheFetchAsAFailedOne) {
     RemoteFixture r;
     ASSERT_TRUE(r.services.IsRunning());
     ScopedCapture capture;
     auto data = r.Data("/tables/example.tsv");
     data->throwsOnTable = true;
     data->FetchData();
-    ASSERT_TRUE(RunFramesUntil(r.f, [&] { return capture->Contains(LogLevel::Exception, "bad cell"); }));
-    r.f.Frames(3);
-    EXPECT_FALSE(data->IsReady());
-    EXPECT_TRUE(data->updates.empty());
+    ASSERT_TRUE(RunFramesUntil(r.f, [&] { return data->IsReady(); }));
+    EXPECT_TRUE(capture->Contains(LogLevel::Exception, "bad cell"));
+    EXPECT_EQ(data->ready, std::vector<bool>{false});
+    EXPECT_EQ(data->updates, std::vector<bool>{false});
 }
 
 TEST(RemoteData, AnAssetThatGoesEndsItsFetch) {

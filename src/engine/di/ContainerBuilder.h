@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/di/Registration.h"
@@ -76,6 +77,15 @@ public:
     template <class T>
     RegistrationBuilder<T> RegisterInstance(T& instance) {
         return RegisterInstance(std::shared_ptr<T>(std::shared_ptr<T>(), &instance));
+    }
+    // An existing object under its run-time class only, known here by `type`: `instance` points at the
+    // whole object (dynamic_cast<void*>), so that resolving that class finds it.
+    void RegisterInstance(std::type_index type, std::string typeName, std::shared_ptr<void> instance) {
+        auto& registration = *registrations.emplace_back(std::make_unique<Registration>());
+        registration.lifetime = ServiceLifetime::Instance;
+        registration.implementation = type;
+        registration.implementationName = std::move(typeName);
+        registration.instance = std::move(instance);
     }
     // A scene component (or object): resolving it once it was destroyed is an error, not a dangling pointer.
     template <class T>

@@ -32,6 +32,8 @@ public:
     Container* GetContainer() const { return container.get(); }
     bool IsBuilt() const { return static_cast<bool>(container); }
     LifetimeScope* ParentScope() const { return parentScope.Get(); }
+    // The scope it is built under: the one named as its parent, else the nearest among its ancestors.
+    LifetimeScope* FindParent() const;
 
     void SetParent(LifetimeScope* parent) { parentScope = Handle<LifetimeScope>(parent); }
     bool AutoRun() const { return autoRun; }
@@ -59,8 +61,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    LifetimeScope* FindParent() const;
-
     std::unique_ptr<Container> container;
     Handle<LifetimeScope> parentScope;
     std::vector<Handle<SceneObject>> autoInject;

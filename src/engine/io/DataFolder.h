@@ -9,6 +9,10 @@ namespace bw::engine {
 // The persistent data folder: saved games, preferences and the log live here. The application names it.
 class DataFolder {
 public:
+    // The folder of one run, as the game's services are given it.
+    explicit DataFolder(std::filesystem::path path) : path(std::move(path)) {}
+    const std::filesystem::path& Path() const { return path; }
+
     // The folder given on the command line (--data-dir) when there is one; otherwise $XDG_DATA_HOME/name,
     // or ~/.local/share/name when XDG_DATA_HOME is unset, empty or not an absolute path (relative values
     // are invalid by the XDG rules and are ignored).
@@ -19,6 +23,9 @@ public:
     // before anything reads it); the working folder until then.
     static const std::filesystem::path& Current();
     static void Use(std::filesystem::path folder);
+
+private:
+    std::filesystem::path path;
 };
 
 }  // namespace bw::engine

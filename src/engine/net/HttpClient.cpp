@@ -113,4 +113,8 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
     co_return co_await ResponseAwaiter(*this, queue, ending, std::move(request), std::move(token));
 }
 
+bool HttpClient::AwaitsAnswer() const {
+    return core->AwaitsAnswer();
+}
+
 }  // namespace bw::engine

@@ -37,6 +37,11 @@ public:
     // the client while the request is under way ends it so at once.
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
 
+    // Whether a request is still out on the network, its answer not yet received, before its time-out
+    // (10 s for one without). A run on a manual clock waits for it, so that answers come at the game time
+    // they would come at in real time.
+    bool AwaitsAnswer() const;
+
 private:
     MainThreadQueue& queue;
     // Set when the client's end begins; shared with the requests under way, which may outlive it.

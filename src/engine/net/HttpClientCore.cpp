@@ -162,6 +162,12 @@ HttpClientCore::~HttpClientCore() {
 uint64_t HttpClientCore::Start(HttpRequest request, Callback onDone) {
     const uint64_t id = nextId++;
     callbacks.emplace(id, std::move(onDone));
+    // A request without a time-out of its own is awaited no longer than this.
+    constexpr double unboundedWait = 10;
+    const double wait = request.timeoutSeconds > 0 ? request.timeoutSeconds : unboundedWait;
+    deadlines.emplace(id, std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(wait)));
     {
         std::lock_guard lock(mutex);
         starting.emplace_back(id, std::move(request));
@@ -172,19 +178,40 @@ uint64_t HttpClientCore::Start(HttpRequest request, Callback onDone) {
 
 void HttpClientCore::Cancel(uint64_t id) {
     if (callbacks.erase(id) == 0) return;
+    deadlines.erase(id);
     {
         std::lock_guard lock(mutex);
         cancelling.push_back(id);
+        answered.erase(id);
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi));
 }
 
+bool HttpClientCore::AwaitsAnswer() const {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(mutex);
+    for (const auto& [id, deadline] : deadlines) {
+        if (deadline > now && !answered.contains(id)) return true;
+    }
+    return false;
+}
+
 void HttpClientCore::Deliver(uint64_t id, const HttpResponse& response) {
+    deadlines.erase(id);
+    {
+        std::lock_guard lock(mutex);
+        answered.erase(id);
+    }
     const auto it = callbacks.find(id);
     if (it == callbacks.end()) return;  // cancelled after the transfer finished
     Callback onDone = std::move(it->second);
     callbacks.erase(it);
     if (onDone) onDone(response);
+}
+
+void HttpClientCore::MarkAnswered(uint64_t id) {
+    std::lock_guard lock(mutex);
+    answered.insert(id);
 }
 
 void HttpClientCore::Run() {
@@ -212,6 +239,7 @@ void HttpClientCore::Run() {
             if (!transfer->Prepare() || curl_multi_add_handle(m, transfer->easy) != CURLM_OK) {
                 transfer->response.result = HttpResult::NetworkError;
                 transfer->response.error = "cannot start the request";
+                MarkAnswered(id);
                 queue.Post([core = weak_from_this(), id, response = std::move(transfer->response)] {
                     if (auto self = core.lock()) self->Deliver(id, response);
                 });
@@ -230,6 +258,7 @@ void HttpClientCore::Run() {
             Transfer* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Finish(message->data.result);
+            MarkAnswered(transfer->id);
             queue.Post(
                 [core = weak_from_this(), id = transfer->id, response = std::move(transfer->response)] {
                     if (auto self = core.lock()) self->Deliver(id, response);

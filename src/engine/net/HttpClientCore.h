@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
@@ -33,19 +35,25 @@ public:
     uint64_t Start(HttpRequest request, Callback onDone);
     void Cancel(uint64_t id);
     bool IsPending(uint64_t id) const { return callbacks.contains(id); }
+    // Some request is still out on the network (its answer not yet posted) before its time-out.
+    bool AwaitsAnswer() const;
 
 private:
     struct Transfer;
 
     void Run();
     void Deliver(uint64_t id, const HttpResponse& response);
+    void MarkAnswered(uint64_t id);
 
     MainThreadQueue& queue;
     void* multi = nullptr;  // CURLM*, touched by the worker (curl_multi_wakeup is safe from any thread)
     uint64_t nextId = 1;
     std::unordered_map<uint64_t, Callback> callbacks;  // main thread only
+    // When each pending request gives up at the latest; main thread only.
+    std::unordered_map<uint64_t, std::chrono::steady_clock::time_point> deadlines;
 
-    std::mutex mutex;  // guards the three below
+    mutable std::mutex mutex;               // guards the four below
+    std::unordered_set<uint64_t> answered;  // posted by the worker, not yet delivered
     std::vector<std::pair<uint64_t, HttpRequest>> starting;
     std::vector<uint64_t> cancelling;
     bool stopping = false;

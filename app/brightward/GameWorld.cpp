@@ -1,0 +1,56 @@
+#include "GameWorld.h"
+
+#include "core/TimeInfo.h"
+#include "data/DataScope.h"
+#include "data/DataTypes.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "logic/LogicTypes.h"
+#include "sdk/SdkStandIn.h"
+
+namespace bw::app {
+namespace {
+
+engine::TypeRegistry& GameTypes() {
+    auto& types = engine::TypeRegistry::Shared();
+    DataTypes::Register(types);
+    LogicTypes::Register(types);
+    types.Register<SdkStandIn>("Game.Sdk.SdkStandIn").Base<engine::Component>();
+    return types;
+}
+
+}  // namespace
+
+GameWorld::GameWorld(GameHost& host, GameWindow& window)
+    : assets(engine::Resources::DefaultRoot(), GameTypes()), world(host.Loop()), singletons(world, assets) {
+    auto& services = world.Services();
+    provided.push_back(services.Provide(window.Ui()));
+    provided.push_back(services.Provide(window.Tweens()));
+    provided.push_back(services.Provide(window.Sprites()));
+    provided.push_back(services.Provide(assets));
+    provided.push_back(services.Provide(host.Http()));
+    provided.push_back(services.Provide(host.DataFolder()));
+    provided.push_back(services.Provide(host.GetPreferences()));
+    provided.push_back(services.Provide(host.Firebase()));
+    provided.push_back(services.Provide(host.RemoteConfig()));
+    // The time server is one of the run's web services, whose address only the host knows.
+    if (auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo")) time->UseServices(host.ServicesUrl());
+}
+
+GameWorld::~GameWorld() = default;
+
+bool GameWorld::Load() {
+    engine::SceneLoader loader(world, assets);
+    if (!loader.Load(RootScene, engine::SceneLoader::Mode::Single)) return false;
+    auto* data = world.FindComponent<DataScope>();
+    if (!data || !data->storage || !data->storage->IsInitialized()) {
+        engine::Log::Error("The save storage could not be set up: the game cannot keep its progress",
+                           "GameWorld");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bw::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "GameHost.h"
+#include "GameWindow.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Subscription.h"
+#include "engine/objects/World.h"
+#include "foundation/SingletonUtility.h"
+
+namespace bw::app {
+
+// The game itself: the world of scenes, given what the host and the window provide, with the root scene
+// loaded from content/, whose scopes compose the game logic.
+class GameWorld {
+public:
+    static constexpr const char* RootScene = "Game/Scenes/Root";
+
+    GameWorld(GameHost& host, GameWindow& window);
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // False (logged) when the root scene cannot be loaded or leaves the game without a save storage.
+    bool Load();
+
+private:
+    engine::AssetDatabase assets;
+    engine::World world;
+    std::vector<engine::Subscription> provided;
+    SingletonUtility::Run singletons;
+};
+
+}  // namespace bw::app

@@ -1,0 +1,21 @@
+#include "data/DataTypes.h"
+
+#include "core/RemoteBalanceKeysInfo.h"
+#include "core/TimeInfo.h"
+#include "core/TradeTypes.h"
+#include "data/BuildInfo.h"
+#include "data/DataScope.h"
+#include "foundation/persistence/Storage.h"
+
+namespace bw {
+
+void DataTypes::Register(engine::TypeRegistry& registry) {
+    TradeTypes::Register(registry);
+    registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
+    registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
+    registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();
+    registry.Register<BuildInfo>("Game.Data.BuildInfo").Base<engine::Asset>();
+    registry.Register<DataScope>("Game.Data.DataScope").Base<engine::Component>();
+}
+
+}  // namespace bw

@@ -1,0 +1,15 @@
+#include "logic/LogicTypes.h"
+
+#include "logic/ControllerScope.h"
+#include "logic/RemoteBalanceScope.h"
+#include "logic/SDKInitChecker.h"
+
+namespace bw {
+
+void LogicTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<RemoteBalanceScope>("Game.Logic.RemoteBalanceScope").Base<engine::Component>();
+    registry.Register<ControllerScope>("Game.Logic.ControllerScope").Base<engine::Component>();
+    registry.Register<SDKInitChecker>("Game.Logic.SDKInitChecker").Base<engine::Component>();
+}
+
+}  // namespace bw
