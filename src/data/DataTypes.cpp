@@ -5,12 +5,14 @@
 #include "core/TradeTypes.h"
 #include "data/BuildInfo.h"
 #include "data/DataScope.h"
+#include "data/ParamTypes.h"
 #include "foundation/persistence/Storage.h"
 
 namespace bw {
 
 void DataTypes::Register(engine::TypeRegistry& registry) {
     TradeTypes::Register(registry);
+    ParamTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();
