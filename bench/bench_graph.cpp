@@ -25,11 +25,11 @@ using namespace bw::engine;
 
 namespace {
 
-constexpr int kUnits = 300;
-constexpr int kFrames = 10;
+constexpr int UnitCount = 300;
+constexpr int FrameCount = 10;
 
 // x moves by speed per second and wraps at 10; every seventh frame adds x to the total.
-const char* kGraph = R"({
+const char* GraphText = R"({
   "variables": {"x": {"type": "double", "scope": "object", "value": 0.0},
                 "speed": {"type": "double", "scope": "object", "value": 3.0},
                 "count": {"type": "int", "scope": "object", "value": 0},
@@ -95,8 +95,8 @@ private:
 
 struct Fixture {
     explicit Fixture(bool graphs) {
-        auto graph = GraphDefinition::Parse(nlohmann::json::parse(kGraph), "Bench", nodes);
-        for (int i = 0; i < kUnits; ++i) {
+        auto graph = GraphDefinition::Parse(nlohmann::json::parse(GraphText), "Bench", nodes);
+        for (int i = 0; i < UnitCount; ++i) {
             SceneObject& object = world.CreateObject("Unit");
             object.AddComponent<GraphVariables>();
             if (graphs) {
@@ -126,10 +126,10 @@ struct Fixture {
 void Run(benchmark::State& state, bool graphs) {
     Fixture fixture(graphs);
     for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i) fixture.Frame();
+        for (int i = 0; i < FrameCount; ++i) fixture.Frame();
     }
     state.counters["seconds_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
+        benchmark::Counter(static_cast<double>(state.iterations()) * FrameCount,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 

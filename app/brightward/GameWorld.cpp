@@ -4,12 +4,12 @@
 #include "data/DataScope.h"
 #include "data/DataTypes.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/graph/GraphObjectTypes.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "logic/LogicTypes.h"
-#include "engine/graph/GraphObjectTypes.h"
 #include "framework/SceneUtilityTypes.h"
+#include "logic/LogicTypes.h"
 #include "sdk/SdkTypes.h"
 
 namespace bw::app {

@@ -6,7 +6,7 @@ namespace bw {
 
 // The facade handed out when the scenes hold no SDK object: it keeps its events (never raised) and does
 // nothing else. A game that waits for OnSdkInited does not start on it.
-class DummyPlugin final : public IKorvenit {
+class DummyPlugin : public IKorvenit {
 public:
     engine::SceneObject* GetSceneObject() override { return nullptr; }
     Event<>& OnSdkInited() override { return sdkInited; }

@@ -14,7 +14,7 @@ namespace bw::engine {
 
 namespace {
 
-constexpr int kOut = 1, kTarget = 2;
+constexpr int OutPort = 1, TargetPort = 2;
 
 const TypeInfo& FindType(const NodeSetup& setup) {
     const std::string name = setup.Text("type");
@@ -96,7 +96,7 @@ public:
 
     Step Run(FlowContext& context, int) override {
         const Shape& s = *shape;
-        IReflected& target = ResolveTarget(context, kTarget, *s.reflection, *s.type);
+        IReflected& target = ResolveTarget(context, TargetPort, *s.reflection, *s.type);
         std::vector<std::any> arguments;
         arguments.reserve(s.params.size());
         for (size_t i = 0; i < s.params.size(); ++i) {
@@ -108,14 +108,14 @@ public:
             request.kind = WaitRequest::Kind::Await;
             request.awaited = Finish(s.method->invokeAsync(target, arguments), &context.Runtime(),
                                      context.Node(), s.result, s.resultPort);
-            return Step::Wait(std::move(request), kOut);
+            return Step::Wait(std::move(request), OutPort);
         }
         std::any result = s.method->invoke(target, arguments);
         if (s.result) context.Out(s.resultPort, s.result->toValue(result));
         for (size_t i = 0; i < s.params.size(); ++i) {
             if (s.method->params[i].out) context.Out(s.ports[i], s.params[i]->toValue(arguments[i]));
         }
-        return Step::Next(kOut);
+        return Step::Next(OutPort);
     }
 
 private:
@@ -194,9 +194,9 @@ class SetPropertyNode final : public GraphNode {
 public:
     explicit SetPropertyNode(std::shared_ptr<const PropertyShape> shape) : shape(std::move(shape)) {}
     Step Run(FlowContext& context, int) override {
-        IReflected& target = ResolveTarget(context, kTarget, *shape->reflection, *shape->type);
+        IReflected& target = ResolveTarget(context, TargetPort, *shape->reflection, *shape->type);
         shape->property->set(target, shape->converter->fromValue(context.In(3)));
-        return Step::Next(kOut);
+        return Step::Next(OutPort);
     }
 
 private:

@@ -36,9 +36,9 @@ private:
 // read once; elements added or removed meanwhile are seen, as the count is asked again each time.
 class ForEachNode final : public GraphNode {
 public:
-    static constexpr int kList = 1, kBody = 2, kCompleted = 3, kItem = 4, kIndex = 5;
+    static constexpr int ListPort = 1, BodyPort = 2, CompletedPort = 3, ItemPort = 4, IndexPort = 5;
     Step Run(FlowContext& context, int) override {
-        const GraphValue list = context.In(kList);
+        const GraphValue list = context.In(ListPort);
         if (list.IsNone()) throw GraphError("input 'list' is none");
         context.Frame().item = list;
         context.Frame().counter = 0;
@@ -53,10 +53,10 @@ private:
     static Step Next(FlowContext& context) {
         FlowFrame& frame = context.Frame();
         const auto& list = frame.item.AsList();
-        if (frame.counter >= static_cast<int64_t>(list->Count())) return Step::Next(kCompleted);
-        context.FlowOut(kItem, list->At(static_cast<size_t>(frame.counter)));
-        context.FlowOut(kIndex, frame.counter);
-        return Step::Call(kBody);
+        if (frame.counter >= static_cast<int64_t>(list->Count())) return Step::Next(CompletedPort);
+        context.FlowOut(ItemPort, list->At(static_cast<size_t>(frame.counter)));
+        context.FlowOut(IndexPort, frame.counter);
+        return Step::Call(BodyPort);
     }
 };
 

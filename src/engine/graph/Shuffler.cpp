@@ -10,12 +10,12 @@
 namespace bw::engine {
 
 namespace {
-constexpr int kInputList = 0, kAlwaysShuffling = 1;
+constexpr int InputListPort = 0, AlwaysShufflingPort = 1;
 }
 
 GraphValue Shuffler::Compute(FlowContext& context, int) {
-    if (result && !context.In(kAlwaysShuffling).AsBool()) return result;
-    const GraphValue input = context.In(kInputList);
+    if (result && !context.In(AlwaysShufflingPort).AsBool()) return result;
+    const GraphValue input = context.In(InputListPort);
     std::vector<GraphValue> working = input.IsNone() ? std::vector<GraphValue>() : input.AsList()->Items();
     for (const GraphValue& item : working) {
         if (!item.Fits(element)) throw GraphError("input 'inputList' holds " + item.Describe());

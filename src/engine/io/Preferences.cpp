@@ -296,7 +296,7 @@ IoStatus Preferences::Checkpoint() {
     if (int rc = sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         rc != SQLITE_OK) {
         IoStatus status = FromSqlite(db.get(), rc, std::string("cannot checkpoint '") + file.string() + "'");
-        Log::Error(status.message, kContext);
+        Log::Error(status.message, Context);
         return status;
     }
     return IoStatus::Success();

@@ -180,7 +180,9 @@ void LocalDistributor::ReportRefused(const std::filesystem::path& file, const st
     entry.level = engine::LogLevel::Exception;
     entry.context = ClassName();
     entry.exceptionType = engine::DemangledName(typeid(error));
-    entry.message = "'" + file.string() + "' is not loaded: " + error.what();
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on a chain of additions to a literal.
+    entry.message = "'";
+    entry.message.append(file.string()).append("' is not loaded: ").append(error.what());
     engine::Log::Write(std::move(entry));
 }
 
@@ -272,7 +274,9 @@ bool LocalDistributor::Settle(Slot& slot, const engine::FileWrite& write) {
             // backup.
             if (auto direct = FileSystem::WriteNew(write.target, write.bytes); !direct) {
                 slot.SetDirty(DirtyBitIndex);
-                if (IsNewFailure(target, direct.message + "\n" + write.status.message)) {
+                std::string both = direct.message;
+                both.append("\n").append(write.status.message);
+                if (IsNewFailure(target, both)) {
                     engine::Log::Error(direct.message);
                     engine::Log::Error(write.status.message);
                 }

@@ -184,6 +184,8 @@ TEST(HostileSlotFiles, ASlotFileThatIsAFolderIsReportedOnce) {
         run.Profile().startVersion.SetValue("change " + std::to_string(pass));
         run.loop.RunFor(1.0);
     }
+    // The last pass's outcome is handled once its write is done.
+    for (Distributor* target : run.storage.Distributors()) target->Flush();
     EXPECT_EQ(run.log->Count(LogLevel::Error), 1u);
     EXPECT_TRUE(run.log->Contains(LogLevel::Error, (folder / "Profile").string()));
     EXPECT_TRUE(run.Profile().IsDirty(0));
