@@ -2,6 +2,8 @@
 // and through the SDL software renderer (SDL's dummy video driver, no display needed). The baseline is a
 // frame of the same SDL renderer that only clears and presents the screen. Texts must come from the cache
 // of rendered lines and layouts must not be measured again each frame, or the ratios are missed by far.
+// The null renderer's frame is also held against a bare walk over the same nodes: what a node costs the
+// UI passes beyond being visited (finding its components by type on every visit costs most of a frame).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -83,6 +85,23 @@ void BM_NullRendererFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NullRendererFrame);
 
+// Visits every node of the same screen once, reading one member, as a frame's passes walk them.
+float Visit(const UiNode& node) {
+    float sum = node.LayoutRect().w;
+    for (const auto& child : node.Children()) sum += Visit(*child);
+    return sum;
+}
+
+void BM_BareNodeVisits(benchmark::State& state) {
+    NullRenderer renderer(ScreenSize);
+    Screen screen(renderer);
+    screen.Frame(renderer);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Visit(*screen.root->Find("Canvas")));
+    }
+}
+BENCHMARK(BM_BareNodeVisits);
+
 void BM_SdlRendererFrame(benchmark::State& state) {
     auto renderer = MakeSdlRenderer();
     if (!renderer) {
@@ -117,5 +136,6 @@ int main(int argc, char** argv) {
                                          {
                                              {"BM_SdlRendererFrame", "BM_SdlClearFrame", 120.0},
                                              {"BM_NullRendererFrame", "BM_SdlClearFrame", 20.0},
+                                             {"BM_NullRendererFrame", "BM_BareNodeVisits", 100.0},
                                          });
 }

@@ -2,17 +2,22 @@
 // dictionary of amounts, a date-time), in both file forms, against the plain serialization of the same
 // data to a string in the same run: nlohmann's dump for JSON, a libbson build for the encrypted form. The
 // pass writes real files (through the buffer, with the backup kept) in a temporary folder, on tmpfs where
-// there is one so that the device's flush time does not count.
+// there is one so that the device's flush time does not count. And the main thread's share of a pass of
+// the game's encrypted form on the device itself, where each file's flush takes milliseconds: it must stay
+// close to the serialization of the same slots to memory, since the files are written on another thread.
 
 #include <benchmark/benchmark.h>
 #include <bson/bson.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/log/ScopedCapture.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -70,8 +75,14 @@ fs::path BenchFolder() {
     return mkdtemp(pattern.data());
 }
 
+// A folder on the device (beside the benchmark, in the build tree), where flushes take their real time.
+fs::path DiskFolder() {
+    std::string pattern = (fs::current_path() / "bw-bench-disk-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
 struct Saves {
-    explicit Saves(bool secure) : folder(BenchFolder()) {
+    explicit Saves(bool secure, fs::path where = BenchFolder()) : folder(std::move(where)) {
         storage.securityKey = "6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e43";
         storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
         storage.security = secure ? 1 : 0;
@@ -109,6 +120,41 @@ void BM_SavePassJson(benchmark::State& state) {
 }
 void BM_SavePassEncrypted(benchmark::State& state) {
     SavePass(state, true);
+}
+
+// The main thread's time of passes on the device: the frame that serializes the dirty slots and hands
+// their files over, and the frames of the game that run while they are written, up to the one that
+// settles the outcome. The writer's own time does not count, its flushes do not hold these frames.
+void BM_SavePassOnDisk(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Saves saves(true, DiskFolder());
+    engine::ScopedCapture log;
+    for (auto _ : state) {
+        for (LocationSlot* slot : saves.slots) slot->SetDirty();
+        log->Clear();
+        Clock::duration mainThread{};
+        saves.clock.Advance(1.01);
+        for (;;) {
+            const auto start = Clock::now();
+            saves.loop.RunFrame();
+            mainThread += Clock::now() - start;
+            if (log->Contains(engine::LogLevel::Information, "slots are saved")) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(mainThread).count());
+    }
+}
+
+// Its baseline: the same slots serialized to memory in the same form.
+void BM_SerializeEncrypted(benchmark::State& state) {
+    Saves saves(true);
+    std::string bytes;
+    for (auto _ : state) {
+        for (LocationSlot* slot : saves.slots) {
+            saves.storage.GetState()->Serialize(*slot, bytes);
+            benchmark::DoNotOptimize(bytes);
+        }
+    }
 }
 
 // The baseline of the JSON form: the same data put into a JSON tree by hand and dumped, indented.
@@ -176,6 +222,8 @@ BENCHMARK(BM_DumpJson);
 BENCHMARK(BM_SavePassJson);
 BENCHMARK(BM_BuildAndEncryptBson);
 BENCHMARK(BM_SavePassEncrypted);
+BENCHMARK(BM_SerializeEncrypted);
+BENCHMARK(BM_SavePassOnDisk)->UseManualTime();
 
 // The encrypted pass gets a wider bound than the JSON pass: both write and sync every file through its
 // buffer and keep its backup, which costs the same in both forms, but a libbson build is several times
@@ -184,5 +232,7 @@ int main(int argc, char** argv) {
     bw::engine::Log::ClearSinks();
     return bw::bench::RunWithRatioChecks(
         argc, argv,
-        {{"BM_SavePassJson", "BM_DumpJson", 3.0}, {"BM_SavePassEncrypted", "BM_BuildAndEncryptBson", 5.0}});
+        {{"BM_SavePassJson", "BM_DumpJson", 3.0},
+         {"BM_SavePassEncrypted", "BM_BuildAndEncryptBson", 5.0},
+         {"BM_SavePassOnDisk/manual_time", "BM_SerializeEncrypted", 2.0, bw::bench::TimeBasis::Wall}});
 }

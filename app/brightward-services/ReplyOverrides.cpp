@@ -1,5 +1,6 @@
 #include "ReplyOverrides.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace bw::services {
@@ -35,6 +36,8 @@ void ReplyOverrides::Shutdown() {
 
 void ReplyOverrides::Wait(double seconds) const {
     if (!(seconds > 0)) return;
+    // A wait past the clock's range would end at once instead of never.
+    seconds = std::min(seconds, maxDelaySeconds);
     std::unique_lock lock(mutex);
     const unsigned started = generation;
     changed.wait_for(lock, std::chrono::duration<double>(seconds),

@@ -26,7 +26,10 @@ public:
     void Clear();
     // Ends the delays under way, for good: the server is stopping.
     void Shutdown();
-    // Waits out a delay; returns early when the overrides are cleared or shut down.
+    // The longest delay a reply waits; a longer one is cut to it.
+    static constexpr double maxDelaySeconds = 3600;
+
+    // Waits out a delay, at most maxDelaySeconds; returns early when the overrides are cleared or shut down.
     void Wait(double seconds) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "ConnectionPool.h"
 #include "engine/io/FileSystem.h"
 
 namespace bw::services {
@@ -31,8 +32,11 @@ void Reply(httplib::Response& res, int status, const std::string& body) {
 
 ServicesServer::ServicesServer(const std::filesystem::path& content, const std::filesystem::path& dataFolder)
     : resources(content / "services"), events(dataFolder / "morvalith-events.jsonl") {
-    // Delayed replies hold their thread, so a test can stall several requests at once.
-    server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // Delayed replies and slow clients hold their thread: threads are made as connections come, so that
+    // neither stalls the others; a client gets a few seconds for each read and write.
+    server.new_task_queue = [] { return new ConnectionPool(1024); };
+    server.set_read_timeout(std::chrono::seconds(2));
+    server.set_write_timeout(std::chrono::seconds(2));
     // Idle connections are closed at once: a kept-alive one would hold its thread, and the stop, for
     // the whole keep-alive time. Loopback connections cost next to nothing to make again.
     server.set_keep_alive_timeout(0);

@@ -48,20 +48,20 @@ GameHost::GameHost(const Options& options)
     localization.emplace(Localizator::Start(
         preferences,
         LocalizationTableLoader::LoadAll(engine::Resources(engine::Resources::DefaultRoot()), &http)));
-    // Preferences reach the disk at the end of the frame that changed them, and at once when the game
-    // goes to the background, where it may be killed without warning.
+    // Preferences are committed at the end of the frame that changed them, and committed and flushed to the
+    // device when the game goes to the background, where it may be killed without warning, and at quit.
     savePreferencesEachFrame = loop.Add(
         engine::Phase::EndOfFrame, [this] { SavePreferences(); }, engine::PhaseOrder::Destruction + 100);
     savePreferencesOnPause = loop.Application().OnPause.Connect([this](bool paused) {
-        if (paused) SavePreferences();
+        if (paused) FlushPreferences();
     });
     savePreferencesOnFocus = loop.Application().OnFocusChanged.Connect([this](bool focused) {
-        if (!focused) SavePreferences();
+        if (!focused) FlushPreferences();
     });
 }
 
 GameHost::~GameHost() {
-    SavePreferences();
+    FlushPreferences();
     // A fetch still under way ends as cancelled: its routine resumes from the queue and frees itself.
     remoteConfig.reset();
     scheduler.MainThread().Drain();
@@ -69,6 +69,11 @@ GameHost::~GameHost() {
 
 void GameHost::SavePreferences() {
     if (preferences.HasUnsavedChanges()) preferences.Save();
+}
+
+void GameHost::FlushPreferences() {
+    SavePreferences();
+    preferences.Checkpoint();
 }
 
 void GameHost::Run() {
@@ -89,7 +94,7 @@ void GameHost::Run() {
         if (options.gameSeconds && loop.GetTime().Now() >= *options.gameSeconds) break;
     }
     loop.Application().OnQuit.Raise();
-    SavePreferences();
+    FlushPreferences();
 }
 
 }  // namespace bw::app

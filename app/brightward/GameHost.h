@@ -47,6 +47,7 @@ public:
 
 private:
     void SavePreferences();
+    void FlushPreferences();
 
     Options options;
     engine::DataFolder dataFolder;

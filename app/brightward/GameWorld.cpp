@@ -4,11 +4,13 @@
 #include "data/DataScope.h"
 #include "data/DataTypes.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/graph/GraphObjectTypes.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "framework/SceneUtilityTypes.h"
 #include "logic/LogicTypes.h"
-#include "sdk/SdkStandIn.h"
+#include "sdk/SdkTypes.h"
 
 namespace bw::app {
 namespace {
@@ -17,14 +19,19 @@ engine::TypeRegistry& GameTypes() {
     auto& types = engine::TypeRegistry::Shared();
     DataTypes::Register(types);
     LogicTypes::Register(types);
-    types.Register<SdkStandIn>("Game.Sdk.SdkStandIn").Base<engine::Component>();
+    SdkTypes::Register(types);
+    SceneUtilityTypes::Register(types);
+    engine::GraphObjectTypes::Register(types);
     return types;
 }
 
 }  // namespace
 
 GameWorld::GameWorld(GameHost& host, GameWindow& window)
-    : assets(engine::Resources::DefaultRoot(), GameTypes()), world(host.Loop()), singletons(world, assets) {
+    : assets(engine::Resources::DefaultRoot(), GameTypes()),
+      nativeSdk(host.DataFolder().Path()),
+      world(host.Loop()),
+      singletons(world, assets) {
     auto& services = world.Services();
     provided.push_back(services.Provide(window.Ui()));
     provided.push_back(services.Provide(window.Tweens()));
@@ -35,6 +42,8 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(host.GetPreferences()));
     provided.push_back(services.Provide(host.Firebase()));
     provided.push_back(services.Provide(host.RemoteConfig()));
+    provided.push_back(services.Provide(nativeSdk));
+    provided.push_back(services.Provide(socialSdk));
     // The time server is one of the run's web services, whose address only the host knows.
     if (auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo")) time->UseServices(host.ServicesUrl());
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
 #include "foundation/SingletonUtility.h"
+#include "platform/FacebookSdk.h"
+#include "platform/KorvApplication.h"
 
 namespace bw::app {
 
@@ -27,6 +29,9 @@ public:
 
 private:
     engine::AssetDatabase assets;
+    // The device's side of the maker's SDK, which the SDK object finds among the world's services.
+    platform::KorvApplication nativeSdk;
+    platform::FacebookSdk socialSdk;
     engine::World world;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;

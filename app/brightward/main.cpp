@@ -1,9 +1,10 @@
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <exception>
 
 #include "GameHost.h"
 #include "GameWindow.h"
@@ -11,6 +12,7 @@
 #include "Options.h"
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
+#include "foundation/persistence/StorageSettingsError.h"
 
 using namespace bw;
 
@@ -49,9 +51,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::AddSink(std::make_shared<engine::ConsoleSink>());
+    // A write beyond the file-size limit fails with EFBIG, like a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     try {
         return Play(options);
+    } catch (const StorageSettingsError& error) {
+        std::fprintf(stderr, "brightward: the game cannot save, so it does not start: %s\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brightward: %s\n", error.what());
         return 1;

@@ -5,29 +5,34 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace bw::bench {
 namespace {
 
-// Keeps the CPU time per iteration of every benchmark while the console shows the usual table. With
-// repetitions (interleaved at random with those of the other benchmarks, so that a change of the machine's
-// load falls on both sides of a ratio), the median of the repetitions counts, so one disturbed repetition
-// does not decide a bound.
+// Keeps the CPU and the reported time per iteration of every benchmark while the console shows the usual
+// table. With repetitions (interleaved at random with those of the other benchmarks, so that a change of the
+// machine's load falls on both sides of a ratio), the median of the repetitions counts, so one disturbed
+// repetition does not decide a bound.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.error_occurred) continue;
             if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str())) {
-                times[run.run_name.str()] = run.GetAdjustedCPUTime();
+                Keep(run);
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 medians.insert(run.run_name.str());
-                times[run.run_name.str()] = run.GetAdjustedCPUTime();
+                Keep(run);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    void Keep(const Run& run) {
+        times[{run.run_name.str(), TimeBasis::Cpu}] = run.GetAdjustedCPUTime();
+        times[{run.run_name.str(), TimeBasis::Wall}] = run.GetAdjustedRealTime();
+    }
+    std::map<std::pair<std::string, TimeBasis>, double> times;
     std::set<std::string> medians;
 };
 
@@ -42,8 +47,8 @@ int RunWithRatioChecks(int argc, char** argv, const std::vector<RatioBound>& bou
 
     int failures = 0;
     for (const auto& bound : bounds) {
-        auto measured = reporter.times.find(bound.measured);
-        auto baseline = reporter.times.find(bound.baseline);
+        auto measured = reporter.times.find({bound.measured, bound.basis});
+        auto baseline = reporter.times.find({bound.baseline, bound.basis});
         if (measured == reporter.times.end() || baseline == reporter.times.end()) {
             // A filtered run may leave one out; only a full run checks every bound.
             std::printf("ratio %s / %s: not measured in this run\n", bound.measured.c_str(),

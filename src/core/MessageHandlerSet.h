@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,55 +14,61 @@
 
 namespace bw {
 
-// The handlers of one messenger in order of subscription, and the copies that deliveries walk. Each
-// delivery walks its own copy, so handlers may subscribe, forget and send while it runs; the copies are
-// kept for reuse, one per nesting depth, so that sending does not allocate once they have grown.
+// The handlers of one messenger in order of subscription. A delivery walks the handlers subscribed when it
+// began: handlers may subscribe, forget and send while it runs. A handler forgotten during a delivery is
+// still called by it (not by deliveries that begin later), one subscribed during it is not, and none is
+// called once its target's life has ended. Nothing is copied per delivery: each handler lives on the heap,
+// forgotten ones are only marked while a delivery runs, and the list is tidied when the last one ends.
 template <class TResult, class TMessage>
 class MessageHandlerSet {
 public:
     using Handler = MessageHandler<TResult, TMessage>;
-    using Entries = std::vector<std::shared_ptr<Handler>>;
 
     bool Add(Handler handler) {
         if (!handler) return false;
         for (const auto& entry : entries) {
-            if (entry->Matches(handler)) return false;
+            if (entry.removedAt == 0 && entry.handler->Matches(handler)) return false;
         }
-        entries.push_back(std::make_shared<Handler>(std::move(handler)));
+        entries.push_back({std::make_unique<Handler>(std::move(handler)), 0});
+        ++count;
         return true;
     }
 
     void Remove(const Handler& handler) {
         if (!handler) return;
-        std::erase_if(entries, [&handler](const auto& entry) { return entry->Matches(handler); });
+        for (auto& entry : entries) {
+            if (entry.removedAt == 0 && entry.handler->Matches(handler)) MarkRemoved(entry);
+        }
+        Tidy();
     }
 
-    void Remove(const std::shared_ptr<Handler>& entry) { std::erase(entries, entry); }
-
-    size_t Count() const { return entries.size(); }
+    size_t Count() const { return count; }
 
     // Calls `visit(handler)` for each handler subscribed when the walk began, until it returns false.
     // Handlers whose target has been destroyed are dropped and skipped.
     template <class Visit>
     void Walk(Visit visit) {
-        if (copies.size() <= depth) copies.emplace_back();
-        Entries& copy = copies[depth];
-        copy.assign(entries.begin(), entries.end());
+        // Forgetting from now on carries a later stamp, so this walk still calls what is forgotten.
+        const uint64_t began = ++stamps;
+        const size_t end = entries.size();
         ++depth;
         struct Leave {
             MessageHandlerSet& set;
-            Entries& copy;
             ~Leave() {
-                copy.clear();
                 --set.depth;
+                set.Tidy();
             }
-        } leave{*this, copy};
-        for (const auto& entry : copy) {
-            if (!entry->life.IsAlive()) {
-                Remove(entry);
+        } leave{*this};
+        for (size_t i = 0; i < end; ++i) {
+            Entry& entry = entries[i];
+            if (entry.removedAt != 0 && entry.removedAt <= began) continue;
+            // On the heap: the list may grow while the handler runs, the handler stays where it is.
+            Handler& handler = *entry.handler;
+            if (!handler.life.IsAlive()) {
+                MarkRemoved(entry);
                 continue;
             }
-            if (!visit(*entry)) break;
+            if (!visit(handler)) break;
         }
     }
 
@@ -81,9 +87,26 @@ public:
     }
 
 private:
-    Entries entries;
-    // A deque: a nested delivery adds its copy without moving the ones in use.
-    std::deque<Entries> copies;
+    struct Entry {
+        std::unique_ptr<Handler> handler;
+        // The stamp of the forgetting; 0 while subscribed.
+        uint64_t removedAt;
+    };
+
+    void MarkRemoved(Entry& entry) {
+        if (entry.removedAt != 0) return;
+        entry.removedAt = ++stamps;
+        --count;
+    }
+    // Drops forgotten handlers once no delivery walks the list.
+    void Tidy() {
+        if (depth == 0 && entries.size() != count)
+            std::erase_if(entries, [](const Entry& entry) { return entry.removedAt != 0; });
+    }
+
+    std::vector<Entry> entries;
+    size_t count = 0;
+    uint64_t stamps = 0;
     size_t depth = 0;
 };
 

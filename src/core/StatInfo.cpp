@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormatter.h"
+#include "framework/DoubleExtensions.h"
 #include "framework/NumberText.h"
+#include "framework/localization/Localizator.h"
 
 namespace bw {
 
@@ -12,23 +16,18 @@ namespace {
 
 constexpr double flagThreshold = 1.0 / 4096.0;  // 2^-12
 
-std::string Fixed(double value, int32_t decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 15), value);
-    return buffer;
-}
-
 }  // namespace
 
 std::string StatInfo::Format(double stat) const {
     switch (format) {
         case StatFormat::Precision:
-            return Fixed(stat, formatPrecision);
+            return engine::NumberFormatter::Format(
+                stat, "F" + std::to_string(std::clamp(formatPrecision, 0, 15)), engine::Culture::Current());
         case StatFormat::PostfixNotation:
-            return texts ? texts->ToPostfixNotation(stat) : NumberText(stat);
+            return texts ? texts->ToPostfixNotation(stat) : DoubleExtensions::ToPostfixNotation(stat);
         case StatFormat::Boolean: {
             const char* key = std::abs(stat) < flagThreshold ? "No" : "Yes";
-            return texts ? texts->Localize(key) : std::string(key);
+            return texts ? texts->Localize(key) : Localizator::Get(key);
         }
     }
     return NumberText(stat);

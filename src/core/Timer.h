@@ -25,7 +25,8 @@ public:
     enum class TimeFormat : int32_t { Coloned = 0, Localized = 16, Localized1 = 17 };
 
     // `text` may be null: the text component of the widget's own node is taken.
-    explicit Timer(TimeController& time, TimeFormat timeFormat = TimeFormat::Coloned, engine::Text* text = nullptr);
+    explicit Timer(TimeController& time, TimeFormat timeFormat = TimeFormat::Coloned,
+                   engine::Text* text = nullptr);
 
     const std::string& TimerId() const { return timerId; }
     void SetTimerId(std::string id);

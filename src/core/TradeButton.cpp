@@ -1,5 +1,6 @@
 #include "core/TradeButton.h"
 
+#include "core/MoneyAds.h"
 #include "core/MoneyFree.h"
 #include "engine/di/Container.h"
 #include "engine/ui/UiNode.h"
@@ -66,6 +67,11 @@ void TradeButton::ApplyMoney(std::unique_ptr<IMoney> value) {
             container->Inject(*injectable);
         }
         if (TradeAlive()) trade->ListenChanged(value->Currency(), ChangeReaction());
+    }
+    bypassChanged = {};
+    if (const auto* ads = dynamic_cast<const MoneyAds*>(value.get()); ads && ads->Bypass()) {
+        // A video price shows itself differently while videos are bypassed.
+        bypassChanged = ads->Bypass()->OnChanged().Subscribe([this](const bool&) { RedrawLabel(); });
     }
     money = std::move(value);
     RedrawLabel();

@@ -85,6 +85,8 @@ private:
     bool started = false;
     std::function<bool()> tradeGuard;
     engine::Subscription click;
+    // The redraw on each change of the ads service's bypass flag, while the price is a video.
+    engine::Subscription bypassChanged;
     engine::LifetimeRef buttonLife;
     // Ends the reactions the controller and pending payments hold.
     engine::Lifetime life;

@@ -1,6 +1,7 @@
 #include "core/TradeReactionBuilder.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -18,13 +19,12 @@ void TradeReactionBuilder::SetResult(bool success) {
     if (result) return;
     result = success;
     // Taken out first: reactions run once, and one attached while these run is called at once instead.
-    auto outcomeReactions = std::move(success ? onSuccess : onFail);
-    auto resultReactions = std::move(onResult);
-    onSuccess.clear();
-    onFail.clear();
-    onResult.clear();
-    for (const auto& reaction : outcomeReactions) Run(reaction);
-    for (const auto& reaction : resultReactions) Run([&] { reaction(success); });
+    auto outcomeReaction = std::exchange(success ? onSuccess : onFail, nullptr);
+    auto resultReaction = std::exchange(onResult, nullptr);
+    onSuccess = nullptr;
+    onFail = nullptr;
+    if (outcomeReaction) Run(outcomeReaction);
+    if (resultReaction) Run([&] { resultReaction(success); });
 }
 
 ITradeReactionBuilder& TradeReactionBuilder::OnResult(std::function<void(bool)> reaction) {
@@ -32,7 +32,7 @@ ITradeReactionBuilder& TradeReactionBuilder::OnResult(std::function<void(bool)> 
     if (result) {
         Run([&] { reaction(*result); });
     } else {
-        onResult.push_back(std::move(reaction));
+        onResult = std::move(reaction);
     }
     return *this;
 }
@@ -40,7 +40,7 @@ ITradeReactionBuilder& TradeReactionBuilder::OnResult(std::function<void(bool)> 
 ITradeReactionBuilder& TradeReactionBuilder::OnSuccess(std::function<void()> reaction) {
     if (!reaction) return *this;
     if (!result) {
-        onSuccess.push_back(std::move(reaction));
+        onSuccess = std::move(reaction);
     } else if (*result) {
         Run(reaction);
     }
@@ -50,7 +50,7 @@ ITradeReactionBuilder& TradeReactionBuilder::OnSuccess(std::function<void()> rea
 ITradeReactionBuilder& TradeReactionBuilder::OnFail(std::function<void()> reaction) {
     if (!reaction) return *this;
     if (!result) {
-        onFail.push_back(std::move(reaction));
+        onFail = std::move(reaction);
     } else if (!*result) {
         Run(reaction);
     }

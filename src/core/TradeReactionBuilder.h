@@ -2,17 +2,17 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/ITradeReactionBuilder.h"
 #include "core/ITradeResultHandler.h"
 
 namespace bw {
 
-// The outcome of one payment and the reactions to it. The first result counts and never changes; every
-// reaction attached before it runs once when it arrives (the success or failure ones first, then the
-// result ones, each in order of attachment), and one attached afterwards runs during the attaching call.
-// A reaction that throws is logged and the others still run.
+// The outcome of one payment and the reactions to it. The first result counts and never changes. Before
+// it, each kind holds one reaction: attaching another replaces it, since screens attach theirs again and
+// must not be called twice. When the result arrives the success or failure reaction runs, then the result
+// one, each once; a reaction attached afterwards runs during the attaching call. A reaction that throws is
+// logged and the others still run.
 class TradeReactionBuilder final : public ITradeReactionBuilder, public ITradeResultHandler {
 public:
     void SetResult(bool success) override;
@@ -26,9 +26,9 @@ public:
 private:
     static void Run(const std::function<void()>& reaction);
 
-    std::vector<std::function<void()>> onSuccess;
-    std::vector<std::function<void()>> onFail;
-    std::vector<std::function<void(bool)>> onResult;
+    std::function<void()> onSuccess;
+    std::function<void()> onFail;
+    std::function<void(bool)> onResult;
     std::optional<bool> result;
 };
 

@@ -1,5 +1,6 @@
 #include "core/TradeTypes.h"
 
+#include "core/MoneyAds.h"
 #include "core/MoneyFree.h"
 #include "core/MoneyHard.h"
 #include "core/MoneySoft.h"
@@ -8,6 +9,7 @@
 namespace bw {
 
 void TradeTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<MoneyAds>("Game.Core.Trade.MoneyAds").Interface<IMoney>();
     registry.Register<MoneyFree>("Game.Core.Trade.MoneyFree").Interface<IMoney>();
     registry.Register<MoneyHard>("Game.Core.Trade.MoneyHard").Interface<IMoney>();
     registry.Register<MoneySoft>("Game.Core.Trade.MoneySoft").Interface<IMoney>();

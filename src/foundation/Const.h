@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "engine/render/RectF.h"
+
 namespace bw {
 
 struct Const {
@@ -15,6 +17,8 @@ struct Const {
     static constexpr float Golden = 1.618034f;
     static constexpr float GoldenInv = 0.618034f;
     static constexpr float GoldenInvSq = 0.381966f;
+    // From (0, 0) to (1, 1): the whole of a texture or a parent rectangle in normalized coordinates.
+    static constexpr engine::RectF UnitRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace bw

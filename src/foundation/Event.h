@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <any>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -89,6 +93,35 @@ public:
         }
     }
 
+    void AddUntypedListener(Listener<const std::any&> listener) override {
+        if (!listener) return;
+        AddListener(Listener<Args...>(listener.key, std::move(listener.life),
+                                      [call = std::move(listener.call)](Args... args) {
+                                          const auto values = Untyped(args...);
+                                          call(values[0]);
+                                      }));
+    }
+    void AddUntypedListener(Listener<const std::any&, const std::any&> listener) override {
+        if (!listener) return;
+        AddListener(Listener<Args...>(listener.key, std::move(listener.life),
+                                      [call = std::move(listener.call)](Args... args) {
+                                          const auto values = Untyped(args...);
+                                          call(values[0], values[1]);
+                                      }));
+    }
+
+    // Whether a raise now would call anyone.
+    bool HasListeners() const {
+        if (!registry) return false;
+        const Registry& r = *registry;
+        auto live = [](const Entry& entry) { return !entry.IsGone(); };
+        auto liveAdded = [](const std::unique_ptr<Entry>& entry) { return !entry->IsGone(); };
+        return std::any_of(r.persistent.begin(), r.persistent.end(), live) ||
+               std::any_of(r.runtime.begin(), r.runtime.end(), live) ||
+               std::any_of(r.addedPersistent.begin(), r.addedPersistent.end(), liveAdded) ||
+               std::any_of(r.addedRuntime.begin(), r.addedRuntime.end(), liveAdded);
+    }
+
     void Raise(Args... args) {
         Registry* r = registry.get();
         if (r == nullptr) return;
@@ -100,6 +133,20 @@ public:
     }
 
 private:
+    // The arguments as untyped values, with at least two slots (empty for arguments the event lacks).
+    static std::array<std::any, std::max<size_t>(2, sizeof...(Args))> Untyped(Args&... args) {
+        return {UntypedValue(args)...};
+    }
+    template <class A>
+    static std::any UntypedValue(A& arg) {
+        using Plain = std::remove_cvref_t<A>;
+        if constexpr (std::is_copy_constructible_v<Plain>) {
+            return std::any(Plain(arg));
+        } else {
+            return std::any(&arg);
+        }
+    }
+
     struct Entry {
         Listener<Args...> listener;
         // Owned by the entry of a subscription, whose reset ends it (the listener's life is its Ref).

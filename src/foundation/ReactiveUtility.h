@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <type_traits>
 #include <utility>
 
+#include "foundation/EventBase.h"
 #include "foundation/ExtensionsEvent.h"
 #include "foundation/IReactive.h"
 #include "foundation/IReadOnlyReactive.h"
@@ -48,6 +50,22 @@ public:
                 ExtensionsEvent::RemoveBaseListener(field->OnChanged(), changeReaction);
             }
         }
+    }
+
+    // Subscribes `listener` to `event`, known only by its untyped base: from then on each raise passes
+    // the event's first argument, or its first two, as untyped values.
+    static void AddListener(EventBase& event, Listener<const std::any&> listener) {
+        event.AddUntypedListener(std::move(listener));
+    }
+    static void AddListener(EventBase& event, Listener<const std::any&, const std::any&> listener) {
+        event.AddUntypedListener(std::move(listener));
+    }
+    // Removes from `event` every subscription with `listener`'s target and function.
+    static void RemoveListener(EventBase& event, const Listener<const std::any&>& listener) {
+        event.RemoveListener(listener.key);
+    }
+    static void RemoveListener(EventBase& event, const Listener<const std::any&, const std::any&>& listener) {
+        event.RemoveListener(listener.key);
     }
 
     // Wires a record's fields to raise the record's OnChanged with the record.

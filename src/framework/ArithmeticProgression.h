@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/reflect/FieldVisitor.h"
 #include "framework/ISequence.h"
 #include "framework/MathG.h"
 #include "framework/NumberText.h"
@@ -31,6 +32,11 @@ public:
 
     T Base() const { return base; }
     T Delta() const { return delta; }
+    void Fields(engine::FieldVisitor& v) override {
+        v("base", base);
+        v("delta", delta);
+    }
+
     void SetBase(T value) { base = value; }
     void SetDelta(T value) { delta = value; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <typeindex>
@@ -53,9 +54,18 @@ public:
     }
 
     // Registers every partner class of the table while a scope configures its container, each made anew
-    // on every resolution (transient).
+    // on every resolution (transient), and TAbstractDestination as the partner of the record that the
+    // resolving scope holds, also made anew each time. Resolving TAbstractDestination where there is no
+    // partner logs the failure (GetResolver) and then fails, since the container hands out nothing;
+    // callers that check for nothing ask GetResolver.
     static void RegisterCoupleFactory(engine::ContainerBuilder& builder) {
         for (const auto& [source, couple] : Couples()) couple.registerDestination(builder);
+        builder.Register<TAbstractDestination>(
+            [](engine::Container& container) {
+                // The partner belongs to the scope that made it; this handle does not own it.
+                return std::shared_ptr<TAbstractDestination>(std::shared_ptr<void>(), GetResolver(container));
+            },
+            engine::ServiceLifetime::Transient);
     }
 
     // The partner of the record that `container` holds as TAbstractSource, made by `container`; nothing,

@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/reflect/IReflected.h"
+
 namespace bw {
 
 // A value for every integer index (a level, a step, a count). Shift, ShiftIndex and Scale change the
-// sequence they act on and return it; a Clone taken before keeps the former state.
+// sequence they act on and return it; a Clone taken before keeps the former state. A sequence is stored
+// with its kind ("$type"), so that a record can hold any registered kind (SequenceTypes).
 template <class T>
-class ISequence {
+class ISequence : public engine::IReflected {
 public:
-    virtual ~ISequence() = default;
-
     virtual T operator[](int32_t index) const = 0;
     virtual int32_t GetIndex(T value) const = 0;
     virtual T Sum(int32_t count) const = 0;

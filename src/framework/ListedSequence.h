@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldVisitor.h"
 #include "framework/ArithmeticProgression.h"
 #include "framework/Extrapolation.h"
 #include "framework/ISequence.h"
@@ -94,6 +95,16 @@ public:
     // Storage hooks: both ends are fitted to the values before storing and after loading.
     void OnBeforeStore() { RefreshBoth(); }
     void OnAfterLoad() { RefreshBoth(); }
+
+    // The extrapolators are stored with their kinds.
+    void Fields(engine::FieldVisitor& v) override {
+        if (!v.IsLoading()) OnBeforeStore();
+        v("startIndex", startIndex);
+        v("list", list);
+        v("head", head);
+        v("tail", tail);
+        if (v.IsLoading()) OnAfterLoad();
+    }
 
 private:
     static std::shared_ptr<ISequence<T>> MakeExtrapolator(Extrapolation mode) {

@@ -4,11 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "engine/log/Log.h"
+#include "engine/reflect/FieldVisitor.h"
 #include "foundation/EventBase.h"
 #include "foundation/IReactive.h"
 #include "framework/ISequence.h"
 #include "framework/MathG.h"
 #include "framework/Multiplier.h"
+#include "framework/SingleValueSequence.h"
 
 namespace bw {
 
@@ -20,6 +23,8 @@ class MultipliedSequence final : public ISequence<T>, public IReactive<> {
     using M = MathG<T>;
 
 public:
+    // Without a source until one is loaded.
+    MultipliedSequence() : multiplier(std::make_shared<Multiplier<T>>()) {}
     // A new empty multiplier, so the sequence starts equal to its source.
     explicit MultipliedSequence(std::shared_ptr<ISequence<T>> source)
         : source(std::move(source)), multiplier(std::make_shared<Multiplier<T>>()) {}
@@ -52,6 +57,18 @@ public:
 
     // Storage hook: after loading, a new empty multiplier (listeners of the former one stay on it).
     void OnAfterLoad() { multiplier = std::make_shared<Multiplier<T>>(); }
+
+    // The source is stored with its kind; the factors are not. Stored without a source, the sequence is
+    // loaded over a constant 0, with an error.
+    void Fields(engine::FieldVisitor& v) override {
+        v("source", source);
+        if (!v.IsLoading()) return;
+        if (!source) {
+            engine::Log::Error(v.FieldPath("source") + ": a multiplied sequence without a source");
+            source = std::make_shared<SingleValueSequence<T>>(T{});
+        }
+        OnAfterLoad();
+    }
 
 private:
     T Factor() const { return multiplier->Value(); }

@@ -9,7 +9,6 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"
-#include "framework/NavigationFailed.h"
 
 namespace bw {
 
@@ -43,60 +42,60 @@ void StopIfStillOurs(NavAgent* agent, glm::vec3 target) {
     }
 }
 
-engine::Task<> FailedWalk(std::string message) {
-    throw NavigationFailed(message);
-    co_return;
+engine::Task<bool> NotWalked(std::string why, std::string context) {
+    engine::Log::Error(why, context);
+    co_return false;
 }
 
 }  // namespace
 
-engine::Task<> NavMeshExtensions::GoAsync(engine::NavMeshAgent& agent, glm::vec3 destination,
-                                          engine::CancellationToken ct, bool urgentPath) {
+engine::Task<bool> NavMeshExtensions::GoAsync(engine::NavMeshAgent& agent, glm::vec3 destination,
+                                              engine::CancellationToken ct, bool urgentPath) {
     engine::NavCrowd* crowd = agent.Crowd();
-    if (!crowd || !agent.Agent()) return FailedWalk(agent.Object().Name() + " has no navigation agent");
+    if (!crowd || !agent.Agent()) {
+        return NotWalked(agent.Object().Name() + " has no navigation agent", agent.Object().Name());
+    }
     return GoAsync(*crowd, agent.Id(), destination, std::move(ct), urgentPath);
 }
 
-engine::Task<> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::NavAgentId id,
-                                          glm::vec3 destination, engine::CancellationToken ct,
-                                          bool urgentPath) {
+engine::Task<bool> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::NavAgentId id,
+                                              glm::vec3 destination, engine::CancellationToken ct,
+                                              bool urgentPath) {
     const engine::LifetimeRef crowdLife = crowd.Life();
     auto find = [&crowd, crowdLife, id]() -> NavAgent* {
         return crowdLife.IsAlive() ? crowd.Find(id) : nullptr;
     };
-    auto require = [&find, id]() -> NavAgent& {
-        NavAgent* agent = find();
-        if (!agent) throw NavigationFailed(AgentName(id) + " is gone");
-        return *agent;
-    };
     auto arrived = [&find] {
         NavAgent* agent = find();
         return !agent || agent->RemainingDistance() <= agent->StoppingDistance();
+    };
+    const std::string name = AgentName(id);
+    auto notWalked = [&name](const std::string& why) {
+        engine::Log::Error(name + why, name);
+        return false;
     };
     ct.ThrowIfCancellationRequested();
 
     // Where the walk has sent the agent, to tell its own destination from one set by someone else.
     glm::vec3 target = destination;
     try {
-        NavAgent& agent = require();
+        NavAgent* agent = find();
+        if (!agent) co_return notWalked(" is gone");
         if (urgentPath) {
-            const float radius = glm::distance(agent.NextPosition(), destination);
-            if (auto nearest = crowd.Query().SamplePosition(destination, radius, agent.AreaMask())) {
-                const engine::NavPath kept = agent.Path();
-                agent.ResetPath();
+            const float radius = glm::distance(agent->NextPosition(), destination);
+            if (auto nearest = crowd.Query().SamplePosition(destination, radius, agent->AreaMask())) {
+                const engine::NavPath kept = agent->Path();
+                agent->ResetPath();
                 engine::NavPath path;
-                if (agent.CalculatePath(nearest->position, path) &&
-                    path.Status() == NavPathStatus::Complete && agent.SetPath(path)) {
-                    target = agent.Destination();
+                if (agent->CalculatePath(nearest->position, path) &&
+                    path.Status() == NavPathStatus::Complete && agent->SetPath(path)) {
+                    target = agent->Destination();
                     co_await engine::WaitUntil(arrived, ct);
-                    require();
-                    co_return;
+                    if (!find()) co_return notWalked(" is gone");
+                    co_return true;
                 }
-                if (kept.Status() != NavPathStatus::Invalid) agent.SetPath(kept);
-                engine::Log::Error(AgentName(id) + " cannot go to " + PointText(destination) + " urgent",
-                                   AgentName(id));
-                // Going on as if the agent had arrived would leave the caller acting at the wrong place.
-                throw NavigationFailed(AgentName(id) + " cannot go to " + PointText(destination) + " urgent");
+                if (kept.Status() != NavPathStatus::Invalid) agent->SetPath(kept);
+                co_return notWalked(" cannot go to " + PointText(destination) + " urgent");
             }
         }
 
@@ -106,9 +105,10 @@ engine::Task<> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::NavAg
                 return !a || !a->PathPending();
             },
             ct);
-        if (!require().SetDestination(destination)) {
-            throw NavigationFailed(AgentName(id) + ": " + PointText(destination) +
-                                   " is off the navigation mesh");
+        agent = find();
+        if (!agent) co_return notWalked(" is gone");
+        if (!agent->SetDestination(destination)) {
+            co_return notWalked(": " + PointText(destination) + " is off the navigation mesh");
         }
         co_await engine::WaitUntil(
             [&find, &arrived] {
@@ -118,12 +118,14 @@ engine::Task<> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::NavAg
                 return a->PathStatus() != NavPathStatus::Complete || arrived();
             },
             ct);
-        NavAgent& walker = require();
-        if (walker.PathStatus() != NavPathStatus::Complete) {
+        agent = find();
+        if (!agent) co_return notWalked(" is gone");
+        if (agent->PathStatus() != NavPathStatus::Complete) {
             // An unreachable destination ends the walk instead of leaving it waiting at the nearest point.
-            StopIfStillOurs(&walker, target);
-            throw NavigationFailed(AgentName(id) + " cannot reach " + PointText(destination));
+            StopIfStillOurs(agent, target);
+            co_return notWalked(" cannot reach " + PointText(destination));
         }
+        co_return true;
     } catch (const engine::OperationCanceled&) {
         StopIfStillOurs(find(), target);
         throw;

@@ -1,5 +1,6 @@
 #include "framework/RemoteData.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -83,12 +84,14 @@ RemoteData::Table RemoteData::SplitTable(std::string_view body, char separator) 
     return table;
 }
 
-std::optional<std::int32_t> RemoteData::TryGetInt(std::string_view data) {
-    return To::Int(data);
+std::int32_t RemoteData::TryGetInt(std::string_view data) {
+    return To::Int(data).value_or(-1);
 }
 
-std::optional<double> RemoteData::TryGetDouble(std::string_view data) {
-    return To::Double(data);
+double RemoteData::TryGetDouble(std::string_view data) {
+    std::string pointed(data);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    return To::Double(pointed).value_or(-1.0);
 }
 
 std::string RemoteData::GetTableAddress(int row, int col) {
@@ -106,8 +109,7 @@ void RemoteData::OnData(const Table&) {
     LogError("Override OnData to interpret received table");
 }
 
-// "NAME: message". The message itself names the asset, so it carries no separate context, which the log
-// line would print a second time.
+// "NAME: message", with the asset as the line's context: its path, or its name when it has none.
 std::string RemoteData::Formatted(std::string_view message) const {
     std::string text = Name();
     text += ": ";
@@ -115,14 +117,18 @@ std::string RemoteData::Formatted(std::string_view message) const {
     return text;
 }
 
+std::string RemoteData::Context() const {
+    return AssetPath().empty() ? Name() : AssetPath();
+}
+
 void RemoteData::Log(std::string_view message) const {
-    engine::Log::Info(Formatted(message));
+    engine::Log::Info(Formatted(message), Context());
 }
 void RemoteData::LogWarning(std::string_view message) const {
-    engine::Log::Warning(Formatted(message));
+    engine::Log::Warning(Formatted(message), Context());
 }
 void RemoteData::LogError(std::string_view message) const {
-    engine::Log::Error(Formatted(message));
+    engine::Log::Error(Formatted(message), Context());
 }
 
 void RemoteData::MarkReady(bool flag) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,10 +64,12 @@ public:
     // each line, and splits it at every separator (no quoting; empty cells kept).
     static Table SplitTable(std::string_view body, char separator);
 
-    // A table cell as a number by To's rule ("," is a group separator: "1,5" is 15; "." the decimal
-    // point); nothing when it does not parse, so that a failure is not mistaken for the value -1.
-    static std::optional<std::int32_t> TryGetInt(std::string_view data);
-    static std::optional<double> TryGetDouble(std::string_view data);
+    // A table cell as an integer by To's rule ("," is a group separator: "1,5" is 15), or -1 when it
+    // does not parse: table readers treat -1 as "no value".
+    static std::int32_t TryGetInt(std::string_view data);
+    // A table cell as a number with every "," read as the decimal point first, since published tables
+    // may be written with decimal commas ("1,5" is 1.5), then by To's rule; -1 when it does not parse.
+    static double TryGetDouble(std::string_view data);
     // A cell address for messages: "C1~(0,2)" for row 0, column 2; "*" for a negative column.
     static std::string GetTableAddress(int row, int col);
 
@@ -88,6 +89,7 @@ protected:
 private:
     static engine::Task<> Fetch(RemoteData& self, engine::CancellationToken token);
     std::string Formatted(std::string_view message) const;
+    std::string Context() const;
 
     std::string name;
     engine::HttpClient* http = nullptr;

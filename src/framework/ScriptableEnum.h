@@ -23,7 +23,8 @@ namespace bw {
 //     class ModuleIds : public ScriptableEnum<ModuleIds, ModuleId> {};
 //
 // The enumeration file lists the entry assets by path in "all". A member `const ModuleId*` is stored as
-// the entry's name and read back by a lookup in the kind's enumeration.
+// the entry's name and read back by a lookup in the kind's enumeration; slots hold SavedId<ModuleId>
+// instead, which keeps a name that no longer names an entry.
 template <class TEnum, class TEntry>
 class ScriptableEnum : public SingletonAsset<TEnum> {
 public:

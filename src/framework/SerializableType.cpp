@@ -17,10 +17,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string ModuleOf(const std::string& fullName) {
-    return fullName.substr(0, fullName.find('.'));
-}
-
 }  // namespace
 
 SerializableType::SerializableType(const engine::TypeInfo* type) : type(ToDescriptor(type)) {}
@@ -31,7 +27,7 @@ const engine::TypeInfo* SerializableType::Type() const {
 
 std::string SerializableType::ToDescriptor(const engine::TypeInfo* type) {
     if (!type) return {};
-    return type->FullName() + ", " + ModuleOf(type->FullName());
+    return type->FullName() + ", " + type->Module();
 }
 
 const engine::TypeInfo* SerializableType::FromDescriptor(std::string_view descriptor) {

@@ -13,9 +13,9 @@ class TypeRegistry;
 }  // namespace engine
 
 // A class named by configuration (the screen a button opens), stored as its descriptor text: the class's
-// full name, ", " and the name of its module ("Game.UI.Units.Profiles.ProfileModal, Game"), and turned back
-// into a class of the type registry at run time. The module of a registered class is the first segment of
-// its full name; a descriptor whose module no longer matches still resolves by its full name, and is
+// full name, ", " and the name of its module ("Game.UI.Units.Profiles.ProfileModal, Game.UI"), and turned
+// back into a class of the type registry at run time. The module is the one the registry gives the class
+// (TypeInfo::Module); a descriptor whose module no longer matches still resolves by its full name, and is
 // rewritten in the canonical form when it is loaded.
 class SerializableType {
 public:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/reflect/FieldVisitor.h"
 #include "framework/ISequence.h"
 #include "framework/MathG.h"
 
@@ -18,6 +19,8 @@ public:
 
     SingleValueSequence() = default;
     explicit SingleValueSequence(T value) : value(value) {}
+
+    void Fields(engine::FieldVisitor& v) override { v("value", value); }
 
     T Value() const { return value; }
     void SetValue(T v) { value = v; }

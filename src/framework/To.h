@@ -6,8 +6,9 @@
 
 namespace bw {
 
-// Parses the cells of configuration tables and remote-configuration values. One rule for every number
-// parser of the game (Is, RemoteData's cell parsers): the invariant format, surrounding white space, a
+// Parses the cells of configuration tables and remote-configuration values. One rule for the number
+// parsers of the game (Is, RemoteData's integer cells; RemoteData's decimal cells first read "," as the
+// decimal point): the invariant format, surrounding white space, a
 // leading or trailing sign, parentheses for a negative value, an exponent, the generic currency sign,
 // "." as the decimal point and "," as a group separator that is ignored wherever it stands ("1,5" is 15,
 // "1,000" is 1000). An integer may carry a decimal point only when all digits after it are 0. A trailing

@@ -16,7 +16,9 @@ void SDKInitChecker::Awake() {
 engine::Task<> SDKInitChecker::WaitInitAsync(engine::CancellationToken token) {
     if (isSdkInitialized) co_return;
     const engine::LifetimeRef life = Life();
-    co_await engine::WaitUntil([this, life] { return !life.IsAlive() || isSdkInitialized; }, token);
+    // Captured by reference: g++ 12 may destroy the temporary predicate of a co_await twice, and a
+    // captured reference-counted handle would then be released twice.
+    co_await engine::WaitUntil([this, &life] { return !life.IsAlive() || isSdkInitialized; }, token);
     if (!life.IsAlive()) throw engine::OperationCanceled();
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/InputLimitError.h"
+#include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "platform/RemoteConfigFetchError.h"
@@ -33,6 +35,12 @@ engine::Task<void> RemoteConfigService::FetchAsync(engine::TimeSpan cacheExpirat
         throw RemoteConfigFetchError(
             "remote configuration fetch failed: " + std::string(ToString(response.result)) +
             (response.error.empty() ? "" : " (" + response.error + ")"));
+    }
+    try {
+        // Before the parse and the dump of non-text values, both of which recurse.
+        engine::InputLimits::RemoteReply().CheckJsonText(response.body, "the reply of " + url);
+    } catch (const engine::InputLimitError& error) {
+        throw RemoteConfigFetchError(std::string("remote configuration fetch failed: ") + error.what());
     }
     fetched = ParseDocument(response.body);
     fetchedIsActive = false;

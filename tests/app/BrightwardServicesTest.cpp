@@ -1,8 +1,15 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -123,6 +130,47 @@ TEST_F(BrightwardServicesTest, ControlSwitchesAReplyUntilReset) {
         Fetch(client, queue,
               HttpRequest::PostForm(services.Url("/control/reply"), {{"path", "/x"}, {"status", "99"}}, 10));
     EXPECT_EQ(refused->status, 400);
+}
+
+// Clients that send their request a byte a second, as a slow or hostile peer does: more of them than the
+// server had threads once, and none of them keeps the time endpoint from answering the game.
+TEST_F(BrightwardServicesTest, TheTimeEndpointAnswersUnderACrowdOfSlowClients) {
+    const std::string base = services.Url("");
+    const int port = std::stoi(base.substr(base.rfind(':') + 1));
+    std::vector<int> slow;
+    for (int i = 0; i < 160; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_GT(send(fd, "GET /timestamp.php HTTP/1.1\r\n", 29, MSG_NOSIGNAL), 0);
+        slow.push_back(fd);
+    }
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        while (!done) {
+            for (const int fd : slow) send(fd, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(900));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto timestamp = Fetch(client, queue, HttpRequest::Get(services.Url("/timestamp.php"), 3));
+    done = true;
+    trickle.join();
+    for (const int fd : slow) close(fd);
+    ASSERT_TRUE(timestamp.has_value());
+    EXPECT_TRUE(timestamp->IsSuccess()) << timestamp->error;
+    EXPECT_TRUE(AllDigits(timestamp->body)) << timestamp->body;
+}
+
+TEST_F(BrightwardServicesTest, AHugeControlDelayStillDelays) {
+    services.SwitchReply("/timestamp.php", {{"delay", "1e300"}});
+    const auto stalled = Fetch(client, queue, HttpRequest::Get(services.Url("/timestamp.php"), 0.5));
+    ASSERT_TRUE(stalled.has_value());
+    EXPECT_EQ(stalled->result, HttpResult::TimedOut) << "the delay did not overflow into no delay";
 }
 
 TEST(LocalServicesProcess, StopsTheServerAndReportsAFailedStart) {

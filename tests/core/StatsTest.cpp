@@ -6,13 +6,19 @@
 
 #include "core/All.h"
 #include "core/StatInfo.h"
+#include "core/StatMax.h"
 #include "core/StatMaxController.h"
 #include "core/StatRelation.h"
+#include "core/StatSum.h"
 #include "core/StatSumController.h"
 #include "core/StatsController.h"
 #include "core/StatsInfo.h"
 #include "core/StatsSlot.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/reflect/JsonReader.h"
+#include "engine/reflect/JsonWriter.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/text/Culture.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/TestSlots.h"
 
@@ -83,8 +89,9 @@ TEST(StatInfo, FormatsTable) {
         {"precision", StatFormat::Precision, 1.5, false, "1.50"},
         {"yes", StatFormat::Boolean, 1.5, true, "Oui"},
         {"no below 2^-12", StatFormat::Boolean, 0.0001, true, "Non"},
-        {"key without localization", StatFormat::Boolean, -1, false, "Yes"},
+        {"without texts: the localizator, here without tables", StatFormat::Boolean, -1, false, "Yes"},
         {"postfix", StatFormat::PostfixNotation, 1500, true, "1.5K"},
+        {"postfix without texts", StatFormat::PostfixNotation, 2500000, false, "2.5M"},
         {"other format", static_cast<StatFormat>(7), 0.25, false, "0.25"},
     };
     for (const auto& c : cases) {
@@ -94,7 +101,13 @@ TEST(StatInfo, FormatsTable) {
     }
     stat.format = StatFormat::Precision;
     stat.formatPrecision = 0;
-    EXPECT_EQ(stat.Format(2.5), "2");
+    EXPECT_EQ(stat.Format(2.25), "2");
+    // The current culture's decimal separator.
+    const engine::Culture& previous = engine::Culture::Current();
+    engine::Culture::SetCurrent(engine::Culture::Get("de-DE"));
+    stat.formatPrecision = 2;
+    EXPECT_EQ(stat.Format(1.5), "1,50");
+    engine::Culture::SetCurrent(previous);
 }
 
 TEST(StatsInfo, LaterStatsReplaceEarlierOnesAndGetCreates) {
@@ -276,4 +289,15 @@ TEST(StatsSlot, IsSavedWithItsFlagsAndNumbers) {
         EXPECT_TRUE(read.Bools.Get("tutorial_done", false)->Value());
         EXPECT_EQ(read.Numbers.Get("best_income", false)->Value(), 1250.5);
     }
+}
+
+TEST(StatMax, ObsoleteRecordsStillReadTheirValue) {
+    StatMax::Data max;
+    StatSum::Data sum;
+    engine::JsonReader::Read(nlohmann::json::parse(R"({"Value": 7.5})"), max, engine::TypeRegistry::Shared());
+    engine::JsonReader::Read(nlohmann::json::parse(R"({"Value": -2})"), sum, engine::TypeRegistry::Shared());
+    EXPECT_EQ(max.Value, 7.5);
+    EXPECT_EQ(sum.Value, -2.0);
+    EXPECT_EQ(engine::JsonWriter::Write(max, engine::TypeRegistry::Shared()),
+              nlohmann::json::parse(R"({"Value": 7.5})"));
 }

@@ -128,11 +128,13 @@ TEST_F(TradeControllerTest, AnAdsPriceFailsUntilItsTraderIsRegistered) {
     builder->OnResult([&](bool) { calls.push_back("result"); });
     EXPECT_TRUE(calls.empty());
     ads.Finish(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "result"}));
-    // A second report is ignored; a reaction attached afterwards runs at once.
+    // Attached again before the outcome, a reaction replaces the earlier one of its kind.
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "result"}));
+    // A second report is ignored; a reaction attached afterwards runs at once, each time.
     static_cast<TradeReactionBuilder&>(*builder).SetResult(false);
     builder->OnSuccess([&] { calls.push_back("late"); }).OnFail([&] { calls.push_back("late fail"); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "result", "late"}));
+    builder->OnSuccess([&] { calls.push_back("late again"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "result", "late", "late again"}));
 
     // Gone again: the payment fails once more, and no simple trader takes its place.
     trade.UnregisterTrader(ads);
@@ -169,11 +171,11 @@ TEST_F(TradeControllerTest, ReactionsRunOnceEachAndAThrowingOneDoesNotStopTheOth
     int failures = 0;
     int results = 0;
     builder.OnFail([] { throw std::runtime_error("broken screen"); });
-    builder.OnFail([&] { ++failures; });
     builder.OnResult([&](bool success) { results += success ? 100 : 1; });
     builder.SetResult(false);
     builder.SetResult(true);
     builder.SetResult(false);
+    builder.OnFail([&] { ++failures; });
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(results, 1);
     EXPECT_EQ(log->Count(LogLevel::Exception, "broken screen"), 1u);

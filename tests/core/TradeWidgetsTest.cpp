@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ComplexRewardController.h"
+#include "core/MoneyAds.h"
 #include "core/MoneyFree.h"
 #include "core/MoneyHard.h"
 #include "core/MoneyIndicator.h"
@@ -22,6 +23,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
+#include "foundation/ReactiveValue.h"
 #include "support/LocalizationFixture.h"
 
 using namespace bw;
@@ -39,6 +41,11 @@ struct PriceVariants final : IShopPriceVariants {
 
 // The global scope with the trade and the reward messenger, a location scope with its rewards, and a
 // canvas whose frames enable the widgets.
+struct AdsService final : IRewardedVideoBypass {
+    ReactiveValue<bool> bypass;
+    IReadOnlyReactive<bool>& IsRewardedVideoBypass() override { return bypass; }
+};
+
 struct TradeWidgetsTest : testing::Test {
     TradeWidgetsTest() {
         localization.StartGeneral("key\tEnglish\nprice\tBuy for {0}\n");
@@ -48,6 +55,7 @@ struct TradeWidgetsTest : testing::Test {
         global.RegisterInstance(*slot);
         global.RegisterEntryPoint<TradeController>();
         global.RegisterInstance(variants).As<IShopPriceVariants>();
+        global.RegisterInstance(ads).As<IRewardedVideoBypass>();
         global.Register<StrictMessenger<RewardMessage>>()
             .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
         CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(global);
@@ -87,6 +95,7 @@ struct TradeWidgetsTest : testing::Test {
     void Frame() { root.Update(0); }
 
     PriceVariants variants;
+    AdsService ads;
     LocalizationFixture localization;
     engine::ScopedCapture log;
     TradeRecords records;
@@ -140,6 +149,23 @@ TEST_F(TradeWidgetsTest, AFreePriceKeepsTheButtonInteractable) {
     EXPECT_TRUE(trade.Button()->interactable);
     Click(trade);
     EXPECT_EQ(traded, std::vector<std::string>{"<style=Free>MoneyFree</style> ok"});
+}
+
+TEST_F(TradeWidgetsTest, AVideoPriceShowsWhetherVideosAreBypassed) {
+    auto& trade = AddTradeButton(Action::Pay, std::make_unique<MoneyAds>());
+    Frame();
+    EXPECT_EQ(Label(trade), "Buy for <style=Ads>MoneyAds</style>");
+    ads.bypass.SetValue(true);
+    EXPECT_EQ(Label(trade), "Buy for <style=AdsBypass>MoneyAds_AdsBypass</style>");
+    ads.bypass.SetValue(false);
+    EXPECT_EQ(Label(trade), "Buy for <style=Ads>MoneyAds</style>");
+
+    // Without an ads service a video price shows the plain form; its amount stays 0.
+    MoneyAds alone;
+    alone.SetAmount(3);
+    EXPECT_EQ(alone.Amount(), 0);
+    EXPECT_EQ(alone.Formatted(), "<style=Ads>MoneyAds</style>");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Trying to set value 3 to MoneyAds"));
 }
 
 TEST_F(TradeWidgetsTest, EarnAndNotPayClicks) {

@@ -9,11 +9,14 @@
 
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/tasks/Task.h"
+#include "foundation/Const.h"
 #include "foundation/ExtensionsComponent.h"
 #include "foundation/ExtensionsInt.h"
 #include "foundation/ExtensionsObject.h"
 #include "foundation/ExtensionsTransform.h"
 #include "foundation/ExtensionsVector.h"
+#include "foundation/WaitFor.h"
 #include "support/LoopFixture.h"
 
 namespace bw {
@@ -112,6 +115,25 @@ TEST_F(SceneHelpersTest, HierarchyWalks) {
         for (engine::SceneObject* object : ascending) names.push_back(object->Name());
         EXPECT_EQ(names, (std::vector<std::string>{"Leaf", "Mid", "Root"}));
     }
+}
+
+TEST(WaitForTest, SharedWaitsServeSeveralRoutinesAtOnce) {
+    test::LoopFixture f;
+    std::vector<std::string> done;
+    auto routine = [&](std::string name) -> engine::Task<> {
+        co_await WaitFor::FixedUpdate;
+        co_await WaitFor::EndOfFrame;
+        co_await WaitFor::Second;
+        done.push_back(name);
+    };
+    auto first = routine("first");
+    auto second = routine("second");
+    f.RunFor(0.9, 0.1);
+    EXPECT_TRUE(done.empty());
+    f.RunFor(0.5, 0.1);
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Const::UnitRect.Max(), glm::vec2(1, 1));
+    EXPECT_EQ(Const::UnitRect.Min(), glm::vec2(0, 0));
 }
 
 }  // namespace

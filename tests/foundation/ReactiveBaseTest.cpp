@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,46 @@ TEST(ReactiveUtility, ListenAndStopListeningByTargetAndFunction) {
 
     Plain plain;
     ReactiveUtility::ListenAllReactiveFields(plain, Listener<>([] {}), true);
+}
+
+struct UntypedWatcher {
+    std::vector<std::string> seen;
+    void One(const std::any& value) { seen.push_back(std::to_string(std::any_cast<int64_t>(value))); }
+    void Two(const std::any& key, const std::any& value) {
+        using Item = std::shared_ptr<ReactiveValue<double>>;
+        seen.push_back(std::any_cast<std::string>(key) + "=" +
+                       std::to_string(std::any_cast<Item>(value)->Value()));
+    }
+};
+
+TEST(ReactiveUtility, UntypedListenersGetTheArgumentsAndGoByTargetAndFunction) {
+    Absence absence;
+    UntypedWatcher watcher;
+    EventBase& changed = absence.CheckTime.OnChanged();
+    EventBase& added = absence.Params.OnItemAdded();
+    ReactiveUtility::AddListener(changed, Listener<const std::any&>::Of<&UntypedWatcher::One>(watcher));
+    ReactiveUtility::AddListener(changed, Listener<const std::any&>::Of<&UntypedWatcher::One>(watcher));
+    ReactiveUtility::AddListener(
+        added, Listener<const std::any&, const std::any&>::Of<&UntypedWatcher::Two>(watcher));
+    absence.CheckTime.SetValue(7);
+    absence.Params.Add("Hard", std::make_shared<ReactiveValue<double>>(2.0));
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"7", "7", "Hard=2.000000"}));
+
+    // Every subscription of the listener goes.
+    ReactiveUtility::RemoveListener(changed, Listener<const std::any&>::Of<&UntypedWatcher::One>(watcher));
+    ReactiveUtility::RemoveListener(
+        added, Listener<const std::any&, const std::any&>::Of<&UntypedWatcher::Two>(watcher));
+    absence.CheckTime.SetValue(8);
+    absence.Params.Add("Soft", std::make_shared<ReactiveValue<double>>(1.0));
+    EXPECT_EQ(watcher.seen.size(), 3u);
+
+    // A two-argument listener of a one-argument event gets an empty second value.
+    bool secondEmpty = false;
+    ReactiveUtility::AddListener(
+        changed, Listener<const std::any&, const std::any&>(
+                     [&](const std::any&, const std::any& second) { secondEmpty = !second.has_value(); }));
+    absence.CheckTime.SetValue(9);
+    EXPECT_TRUE(secondEmpty);
 }
 
 TEST(ReactiveUtility, RecordOutlivedByItsSharedFieldIsNotCalled) {

@@ -21,7 +21,8 @@ protected:
 
     LoopFixture frames;
     engine::World world{frames.loop};
-    engine::AssetDatabase assets{std::string(BW_TEST_FIXTURES_DIR) + "/content", engine::TypeRegistry::Shared()};
+    engine::AssetDatabase assets{std::string(BW_TEST_FIXTURES_DIR) + "/content",
+                                 engine::TypeRegistry::Shared()};
     SingletonUtility::Run run{world, assets};
     engine::ScopedCapture log;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di/ResolutionError.h"
 #include "engine/log/ScopedCapture.h"
 
 namespace bw {
@@ -87,6 +88,21 @@ TEST_F(CoupleFactoryTest, RecordOfARegisteredClassGetsANewPartnerEachTime) {
     EXPECT_NE(
         std::find(destinations.begin(), destinations.end(), std::type_index(typeid(MoneyRewardController))),
         destinations.end());
+}
+
+TEST_F(CoupleFactoryTest, TheAbstractPartnerResolvesThroughTheFactory) {
+    auto record = std::make_shared<MoneyRewardInfo>();
+    record->amount = 5;
+    auto scope = ScopeOf(record);
+    IRewardController& first = scope->Resolve<IRewardController>();
+    IRewardController& second = scope->Resolve<IRewardController>();
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(first.Amount(), 5);
+    EXPECT_NE(dynamic_cast<MoneyRewardController*>(&first), nullptr);
+
+    auto skin = ScopeOf(std::make_shared<SkinRewardInfo>());
+    EXPECT_THROW(skin->Resolve<IRewardController>(), engine::ResolutionError);
+    EXPECT_EQ(log->Count(LogLevel::Exception), 1u);
 }
 
 TEST_F(CoupleFactoryTest, RecordsWithoutAPairOrWithoutARecordYieldNothing) {

@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(LogUtilitiesTest, BatchOfAnEngineObjectIsPrefixedAndPointsAtIt) {
-    engine::AssetDatabase assets(std::string(BW_TEST_FIXTURES_DIR) + "/content", engine::TypeRegistry::Shared());
+    engine::AssetDatabase assets(std::string(BW_TEST_FIXTURES_DIR) + "/content",
+                                 engine::TypeRegistry::Shared());
     auto ids = assets.Load<test::TestIds>("Test/Ids/TestIds");
     ASSERT_NE(ids, nullptr);
     {

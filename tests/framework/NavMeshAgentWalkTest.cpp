@@ -39,7 +39,7 @@ protected:
         agent = walker->GetComponent<NavMeshAgent>();
         f.Frame(Frame);
     }
-    bool RunUntilDone(const Task<>& task, double seconds) {
+    bool RunUntilDone(const Task<bool>& task, double seconds) {
         for (double t = 0; t < seconds && !task.IsDone(); t += Frame) f.Frame(Frame);
         return task.IsDone();
     }
@@ -61,7 +61,7 @@ TEST_F(NavMeshAgentWalkTest, WalkMovesTheObjectOfTheAgent) {
     f.Frames(25, Frame);
     EXPECT_GT(WalkerAt().x, 6.0f);
     ASSERT_TRUE(RunUntilDone(walk, 10));
-    EXPECT_FALSE(walk.IsFaulted());
+    EXPECT_TRUE(walk.Result());
     EXPECT_LT(Horizontal(WalkerAt(), {17, 0, 2}), 0.1f);
     // Facing the way it walked: east.
     const glm::vec3 facing = walker->GetTransform().Rotation() * glm::vec3(0, 0, 1);
@@ -111,7 +111,7 @@ TEST_F(NavMeshAgentWalkTest, ClosingTheDoorReroutesThroughTheOtherDoorway) {
         highest = std::max(highest, WalkerAt().z);
     }
     ASSERT_TRUE(walk.IsDone());
-    EXPECT_FALSE(walk.IsFaulted());
+    EXPECT_TRUE(walk.Result());
     EXPECT_GT(highest, 6.5f);
     EXPECT_LT(Horizontal(WalkerAt(), {17, 0, 2}), 0.1f);
 }

@@ -8,7 +8,6 @@
 
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavScenes.h"
-#include "framework/NavigationFailed.h"
 #include "support/LoopFixture.h"
 
 namespace bw {
@@ -42,18 +41,16 @@ struct WalkFixture : ::testing::Test {
         crowd = std::make_unique<NavCrowd>(*mesh);
     }
     // Runs frames until the task ends or `seconds` pass; returns whether it ended.
-    bool RunUntilDone(const Task<>& task, double seconds) {
+    bool RunUntilDone(const Task<bool>& task, double seconds) {
         for (double t = 0; t < seconds && !task.IsDone(); t += Frame) f.Frame(Frame);
         return task.IsDone();
     }
-    static bool FailedWithNavigation(Task<>& task) {
-        try {
-            task.Result();
-        } catch (const NavigationFailed&) {
-            return true;
-        } catch (...) {
-        }
-        return false;
+    // A walk that completed, and with what: whether the agent arrived.
+    static bool Arrived(Task<bool>& task) {
+        EXPECT_TRUE(task.IsDone());
+        EXPECT_FALSE(task.IsFaulted());
+        EXPECT_FALSE(task.IsCanceled());
+        return task.IsDone() && !task.IsFaulted() && !task.IsCanceled() && task.Result();
     }
 };
 
@@ -61,7 +58,7 @@ TEST_F(WalkFixture, WalkArrivesRoundTheWall) {
     NavAgent& agent = crowd->CreateAgent({5, 0, 2}, {});
     auto walk = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {15, 0, 2}, {});
     ASSERT_TRUE(RunUntilDone(walk, 20));
-    EXPECT_FALSE(walk.IsFaulted());
+    EXPECT_TRUE(Arrived(walk));
     EXPECT_LT(Horizontal(agent.NextPosition(), {15, 0, 2}), 0.05f);
 }
 
@@ -71,23 +68,25 @@ TEST_F(WalkFixture, WalkToOwnPositionCompletesOnceThePathIsComputed) {
     EXPECT_FALSE(walk.IsDone());
     f.Frame(Frame);
     f.Frame(Frame);
-    EXPECT_TRUE(walk.IsDone());
-    EXPECT_FALSE(walk.IsFaulted());
+    EXPECT_TRUE(Arrived(walk));
 }
 
-TEST_F(WalkFixture, UnreachableOrOffMeshDestinationFailsTheWalk) {
+TEST_F(WalkFixture, UnreachableOrOffMeshDestinationCompletesWithoutArrivingAndSaysWhy) {
+    engine::ScopedCapture capture;
     UseMesh(NavScenes::TwoIslands());
     NavAgent& agent = crowd->CreateAgent({5, 0, 5}, {});
     auto unreachable = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {25, 0, 5}, {});
     ASSERT_TRUE(RunUntilDone(unreachable, 2));
-    EXPECT_TRUE(FailedWithNavigation(unreachable));
+    EXPECT_FALSE(Arrived(unreachable));
+    EXPECT_EQ(capture->Count(LogLevel::Error, "cannot reach (25.00, 0.00, 5.00)"), 1u);
     // It stopped where it was, instead of walking on to the island's edge.
     f.Frames(30, Frame);
     EXPECT_LT(agent.NextPosition().x, 6.0f);
 
     auto offMesh = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {50, 0, 50}, {});
     ASSERT_TRUE(RunUntilDone(offMesh, 1));
-    EXPECT_TRUE(FailedWithNavigation(offMesh));
+    EXPECT_FALSE(Arrived(offMesh));
+    EXPECT_EQ(capture->Count(LogLevel::Error, "(50.00, 0.00, 50.00) is off the navigation mesh"), 1u);
 }
 
 TEST_F(WalkFixture, CancelledWalkStopsTheAgentWhereItIs) {
@@ -129,11 +128,11 @@ TEST_F(WalkFixture, UrgentWalkSetsItsPathAtOnce) {
     EXPECT_TRUE(agent.HasPath());
     EXPECT_GT(agent.RemainingDistance(), 10.0f);
     ASSERT_TRUE(RunUntilDone(walk, 20));
-    EXPECT_FALSE(walk.IsFaulted());
+    EXPECT_TRUE(Arrived(walk));
     EXPECT_LT(Horizontal(agent.NextPosition(), {15, 0, 2}), 0.05f);
 }
 
-TEST_F(WalkFixture, UrgentWalkThatCannotReachKeepsTheOldPathLogsOnceAndFails) {
+TEST_F(WalkFixture, UrgentWalkThatCannotReachKeepsTheOldPathLogsOnceAndCompletesAtOnce) {
     engine::ScopedCapture capture;
     UseMesh(NavScenes::TwoIslands());
     NavAgent& agent = crowd->CreateAgent({9, 0, 5}, {});
@@ -142,8 +141,7 @@ TEST_F(WalkFixture, UrgentWalkThatCannotReachKeepsTheOldPathLogsOnceAndFails) {
     ASSERT_TRUE(agent.HasPath());
     // The other island lies within reach of the straight distance, but cannot be walked to.
     auto walk = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {21, 0, 5}, {}, true);
-    EXPECT_TRUE(walk.IsDone());
-    EXPECT_TRUE(FailedWithNavigation(walk));
+    EXPECT_FALSE(Arrived(walk));
     EXPECT_EQ(capture->Count(LogLevel::Error, "cannot go to (21.00, 0.00, 5.00) urgent"), 1u);
     EXPECT_TRUE(agent.HasPath());
     EXPECT_EQ(agent.PathStatus(), engine::NavPathStatus::Complete);
@@ -159,17 +157,18 @@ TEST_F(WalkFixture, UrgentWalkWithoutNavigablePointNearWalksTheNormalWay) {
     auto walk = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {20.2f, 0, 9.8f}, {}, true);
     EXPECT_FALSE(walk.IsDone());
     ASSERT_TRUE(RunUntilDone(walk, 5));
-    EXPECT_FALSE(walk.IsFaulted());
+    EXPECT_TRUE(Arrived(walk));
 }
 
-TEST_F(WalkFixture, WalkFailsWhenItsCrowdIsGone) {
+TEST_F(WalkFixture, WalkEndsWithoutArrivingWhenItsCrowdIsGone) {
+    engine::ScopedCapture capture;
     NavAgent& agent = crowd->CreateAgent({2, 0, 9}, {});
     auto walk = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {18, 0, 9}, {});
     f.Frames(5, Frame);
     crowd.reset();
     f.Frame(Frame);
-    ASSERT_TRUE(walk.IsDone());
-    EXPECT_TRUE(FailedWithNavigation(walk));
+    EXPECT_FALSE(Arrived(walk));
+    EXPECT_TRUE(capture->Contains(LogLevel::Error, "is gone"));
 }
 
 TEST_F(WalkFixture, LengthSumsTheCornersOfAPath) {

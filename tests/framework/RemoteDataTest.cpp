@@ -90,14 +90,19 @@ TEST(RemoteData, SplitsLinesAndCellsWithoutQuoting) {
 TEST(RemoteData, CellHelpers) {
     EXPECT_EQ(RemoteData::GetTableAddress(0, 2), "C1~(0,2)");
     EXPECT_EQ(RemoteData::GetTableAddress(4, -1), "*5~(4,*)");
-    // Both cell parsers follow the one number rule: "," is a group separator.
+    // Integer cells keep "," as a group separator; decimal cells read it as the decimal point, as tables
+    // published with decimal commas are written. A cell that does not parse gives -1.
     EXPECT_EQ(RemoteData::TryGetInt("1,5"), 15);
-    EXPECT_EQ(RemoteData::TryGetDouble("1,5"), 15.0);
-    EXPECT_EQ(RemoteData::TryGetDouble("2.5e1"), 25.0);
     EXPECT_EQ(RemoteData::TryGetInt(" (3) "), -3);
-    EXPECT_EQ(RemoteData::TryGetInt("-1"), -1);
-    EXPECT_FALSE(RemoteData::TryGetInt("-").has_value()) << "a failure is not the value -1";
-    EXPECT_FALSE(RemoteData::TryGetDouble("n/a").has_value());
+    EXPECT_EQ(RemoteData::TryGetInt("2.00"), 2);
+    EXPECT_EQ(RemoteData::TryGetInt("-"), -1);
+    EXPECT_EQ(RemoteData::TryGetInt("2.5"), -1);
+    EXPECT_DOUBLE_EQ(RemoteData::TryGetDouble("1,5"), 1.5);
+    EXPECT_DOUBLE_EQ(RemoteData::TryGetDouble(" -0,25 "), -0.25);
+    EXPECT_DOUBLE_EQ(RemoteData::TryGetDouble("2.5e1"), 25.0);
+    EXPECT_DOUBLE_EQ(RemoteData::TryGetDouble("1,000"), 1.0);
+    EXPECT_DOUBLE_EQ(RemoteData::TryGetDouble("n/a"), -1.0);
+    EXPECT_DOUBLE_EQ(RemoteData::TryGetDouble("1,2,3"), -1.0);
     EXPECT_TRUE(RemoteData::IsTableContentType("text/csv"));
     EXPECT_TRUE(RemoteData::IsTableContentType("text/tab-separated-values"));
     EXPECT_FALSE(RemoteData::IsTableContentType("text/csv; charset=utf-8"));
@@ -114,6 +119,7 @@ TEST(RemoteData, InitWithoutAutoFetchMarksTheAuthoredDataReadyOnce) {
     EXPECT_EQ(data.ready, std::vector<bool>{true});
     EXPECT_EQ(data.updates, std::vector<bool>{true});
     EXPECT_TRUE(capture->Contains(LogLevel::Information, "Units: Initializing with no auto-fetching"));
+    EXPECT_EQ(capture->Entries().front().context, "Units") << "the asset is the context of its lines";
     data.OnEnable();
     EXPECT_TRUE(data.IsReady()) << "the enable hook fetches only with WhenEnabled";
 }

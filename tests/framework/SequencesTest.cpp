@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/log/ScopedCapture.h"
+#include "engine/reflect/JsonReader.h"
+#include "engine/reflect/JsonWriter.h"
 #include "framework/ArithmeticProgression.h"
 #include "framework/ListedSequence.h"
+#include "framework/MultipliedSequence.h"
+#include "framework/SequenceTypes.h"
 #include "framework/SingleValueSequence.h"
 
 using namespace bw;
@@ -169,3 +173,58 @@ TEST(SingleValueSequence, SameValueEverywhere) {
     four.ShiftIndex(3).Shift(1).Scale(2);
     EXPECT_EQ(four[0], 10);
 }
+
+namespace bw {
+namespace {
+
+// A record that holds sequences through their interface, as configuration would.
+struct Curves : engine::IReflected {
+    std::shared_ptr<IDoubles> prices;
+    std::shared_ptr<IInts> levels;
+    void Fields(engine::FieldVisitor& v) override {
+        v("prices", prices);
+        v("levels", levels);
+    }
+};
+
+TEST(SequenceStorage, SequencesAreStoredWithTheirKindsAndFitTheirEndsOnBothSides) {
+    engine::TypeRegistry types;
+    SequenceTypes::Register(types);
+    Curves written;
+    written.prices =
+        std::make_shared<ListedDoubles>(std::initializer_list<double>{10, 20, 40}, Extrapolation::Linear);
+    auto multiplied = std::make_shared<MultipliedInts>(std::make_shared<ArithmeticInts>(2, 3));
+    multiplied->GetMultiplier()->Set("bonus", 2);
+    written.levels = multiplied;
+    const nlohmann::json json = engine::JsonWriter::Write(written, types);
+    // Fitted before storing: the tail continues the last step.
+    EXPECT_EQ(json["prices"]["$type"], "Game.Utils.ListedDoubles");
+    EXPECT_EQ(json["prices"]["tail"]["$type"], "Game.Utils.ArithmeticDoubles");
+    EXPECT_EQ(json["levels"]["source"],
+              nlohmann::json::parse(R"({"$type": "Game.Utils.ArithmeticInts", "base": 2, "delta": 3})"));
+
+    Curves loaded;
+    engine::JsonReader::Read(json, loaded, types);
+    ASSERT_NE(loaded.prices, nullptr);
+    EXPECT_EQ((*loaded.prices)[-1], 0);
+    EXPECT_EQ((*loaded.prices)[3], 60);
+    EXPECT_EQ((*loaded.prices)[4], 80);
+    // Factors never survive storage.
+    ASSERT_NE(loaded.levels, nullptr);
+    EXPECT_EQ((*loaded.levels)[1], 5);
+}
+
+TEST(SequenceStorage, AMultipliedSequenceStoredWithoutASourceIsLoadedOverZero) {
+    engine::ScopedCapture log;
+    engine::TypeRegistry types;
+    SequenceTypes::Register(types);
+    Curves loaded;
+    engine::JsonReader::Read(nlohmann::json::parse(R"({"levels": {"$type": "Game.Utils.MultipliedInts"}})"),
+                             loaded, types);
+    ASSERT_NE(loaded.levels, nullptr);
+    EXPECT_EQ((*loaded.levels)[3], 0);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "a multiplied sequence without a source"));
+}
+
+}  // namespace
+}  // namespace bw

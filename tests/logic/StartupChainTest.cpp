@@ -25,14 +25,14 @@ using namespace bw;
 
 namespace {
 
-constexpr int kNever = -1;
+constexpr int Never = -1;
 
 struct ScopeCase {
     const char* name;
-    int sdkAtFrame;    // 0: before anything wakes; kNever: never
-    int tableAtFrame;  // 0: ready before; kNever: never
+    int sdkAtFrame;    // 0: before anything wakes; Never: never
+    int tableAtFrame;  // 0: ready before; Never: never
     bool waitForRemoteData;
-    int builtAtFrame;  // kNever: still waiting after 40 frames
+    int builtAtFrame;  // Never: still waiting after 40 frames
 };
 
 class RemoteBalanceScopeBuild : public testing::TestWithParam<ScopeCase> {};
@@ -45,8 +45,8 @@ TEST_P(RemoteBalanceScopeBuild, BuildsAfterItsInputsAndOneFrameMore) {
     if (c.tableAtFrame == 0) game.table->Ready(false);
     DataScope& data = game.MakeData(false);
     RemoteBalanceScope& scope = game.MakeRemoteBalance(data, c.waitForRemoteData);
-    int built = kNever;
-    for (int frame = 1; frame <= 40 && built == kNever; ++frame) {
+    int built = Never;
+    for (int frame = 1; frame <= 40 && built == Never; ++frame) {
         if (frame == c.sdkAtFrame) game.sdk.Init();
         if (frame == c.tableAtFrame) game.table->Ready(true);
         game.frames.Frame();
@@ -55,16 +55,16 @@ TEST_P(RemoteBalanceScopeBuild, BuildsAfterItsInputsAndOneFrameMore) {
     EXPECT_EQ(built, c.builtAtFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoteBalanceScopeBuild,
-    testing::Values(ScopeCase{"EverythingReadyBuildsInTheFirstFrame", 0, 0, true, 1},
-                    ScopeCase{"SdkInitializedLaterBuildsInThatFrame", 3, 0, true, 3},
-                    ScopeCase{"TableReadyLaterBuildsOneFrameAfter", 0, 4, true, 5},
-                    ScopeCase{"SdkThenTableEachWaitedFor", 2, 6, true, 7},
-                    ScopeCase{"TablesNotWaitedForWithoutWaitForRemoteData", 0, kNever, false, 1},
-                    ScopeCase{"TableNeverReadyKeepsWaiting", 0, kNever, true, kNever},
-                    ScopeCase{"SdkNeverInitializedKeepsWaiting", kNever, 0, true, kNever}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RemoteBalanceScopeBuild,
+                         testing::Values(ScopeCase{"EverythingReadyBuildsInTheFirstFrame", 0, 0, true, 1},
+                                         ScopeCase{"SdkInitializedLaterBuildsInThatFrame", 3, 0, true, 3},
+                                         ScopeCase{"TableReadyLaterBuildsOneFrameAfter", 0, 4, true, 5},
+                                         ScopeCase{"SdkThenTableEachWaitedFor", 2, 6, true, 7},
+                                         ScopeCase{"TablesNotWaitedForWithoutWaitForRemoteData", 0, Never,
+                                                   false, 1},
+                                         ScopeCase{"TableNeverReadyKeepsWaiting", 0, Never, true, Never},
+                                         ScopeCase{"SdkNeverInitializedKeepsWaiting", Never, 0, true, Never}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Records the container that injected it.
 class LoadingView final : public engine::Component, public engine::IInjectable {

@@ -22,7 +22,7 @@
 #include "logic/RemoteBalanceScope.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/RemoteConfigService.h"
-#include "sdk/IKorvenit.h"
+#include "sdk/DummyPlugin.h"
 #include "sdk/KorvenitLocator.h"
 #include "support/LoopFixture.h"
 #include "support/TempFolder.h"
@@ -30,7 +30,8 @@
 namespace bw::test {
 
 // The SDK facade of a test: it reports initialized when the test says so.
-class TestSdk final : public IKorvenit {
+// The SDK's start-up as the test tells it; every other member does nothing, as without an SDK object.
+class TestSdk final : public DummyPlugin {
 public:
     TestSdk() { KorvenitLocator::Register(*this); }
     ~TestSdk() override { KorvenitLocator::Unregister(*this); }

@@ -104,10 +104,14 @@ TEST_F(RemoteConfigServiceTest, AFailedFetchKeepsTheValuesThatWereThere) {
         const char* name;
         engine::HttpRequest::FormFields reply;
     };
+    // As deep as a control form may carry, far beyond the reader's bound.
+    const std::string deep =
+        R"({"revenue_interval": )" + std::string(1000, '[') + std::string(1000, ']') + "}";
     const Case cases[] = {
         {"server error", {{"status", "500"}}},
         {"not JSON", {{"body", "revenue_interval=45"}}},
         {"JSON but not an object", {{"body", R"(["revenue_interval", "45"])"}}},
+        {"nested too deep", {{"body", deep}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,11 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/Template.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/InputLimitError.h"
+#include "engine/io/InputLimits.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -19,6 +20,26 @@ bool IsSafePath(std::string_view path) {
         if (part == ".." || part == ".") return false;
     }
     return true;
+}
+
+// One content file as JSON, within the bounds of content; nullopt, with `error` naming the file, when it
+// cannot be read (missing, a folder, too large or too deep) or is not JSON.
+std::optional<nlohmann::json> ParseContentFile(const std::filesystem::path& file, std::string& error) {
+    constexpr InputLimits limits = InputLimits::Content();
+    std::string text;
+    if (IoStatus status = FileSystem::ReadAll(file, text, limits.maxBytes); !status) {
+        error = status.message;
+        return std::nullopt;
+    }
+    try {
+        limits.CheckJsonText(text, file.string());
+        return nlohmann::json::parse(text);
+    } catch (const InputLimitError& e) {
+        error = e.what();
+    } catch (const nlohmann::json::exception& e) {
+        error = file.string() + ": " + e.what();
+    }
+    return std::nullopt;
 }
 
 // Collects the deferred asset references of one asset file.
@@ -63,17 +84,12 @@ std::optional<nlohmann::json> AssetDatabase::ReadJson(std::string_view path, std
         return std::nullopt;
     }
     const std::filesystem::path file = root / (std::string(path) + ".json");
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::error_code code;
+    if (!std::filesystem::exists(file, code)) {
         error = file.string() + ": no such file";
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(stream);
-    } catch (const nlohmann::json::exception& e) {
-        error = file.string() + ": " + e.what();
-        return std::nullopt;
-    }
+    return ParseContentFile(file, error);
 }
 
 std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
@@ -144,9 +160,10 @@ std::vector<std::string> AssetDatabase::PathsOfType(std::string_view folder, std
     if (!std::filesystem::is_directory(start, code)) return paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(start, code)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream stream(entry.path(), std::ios::binary);
-        const nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) continue;
+        std::string error;
+        const std::optional<nlohmann::json> parsed = ParseContentFile(entry.path(), error);
+        if (!parsed || !parsed->is_object()) continue;
+        const nlohmann::json& json = *parsed;
         const auto typeName = json.find("$type");
         if (typeName == json.end() || !typeName->is_string()) continue;
         const TypeInfo* info = types.Find(typeName->get<std::string>());

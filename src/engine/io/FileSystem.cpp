@@ -59,15 +59,9 @@ IoStatus WriteAll(int fd, std::string_view bytes, const fs::path& path) {
 }
 
 // A rename is only durable once the folder that holds the name is flushed.
-IoStatus SyncFolderOf(const fs::path& file) {
-    fs::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.Valid()) return Failure("cannot open folder", folder);
-    // Some file systems cannot flush a folder; their renames are as durable as they get.
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS)
-        return Failure("cannot flush folder", folder);
-    return IoStatus::Success();
+IoStatus SyncFolderOf(const fs::path& file, FileSystem::FolderFlush flush) {
+    if (flush == FileSystem::FolderFlush::Later) return IoStatus::Success();
+    return FileSystem::SyncFolder(file.parent_path());
 }
 
 IoStatus CopyFile(const fs::path& from, const fs::path& to) {
@@ -116,10 +110,21 @@ bool FileSystem::Exists(const fs::path& file) {
     return ::stat(file.c_str(), &info) == 0;
 }
 
-IoStatus FileSystem::ReadAll(const fs::path& file, std::string& content) {
+IoStatus FileSystem::ReadAll(const fs::path& file, std::string& content, std::size_t maxBytes) {
     content.clear();
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that opening a pipe does not wait for a writer; a regular file ignores the flag.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.Valid()) return Failure("cannot open", file);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return Failure("cannot read", file);
+    if (!S_ISREG(info.st_mode))
+        return {IoErrorKind::Other, 0, "cannot read " + Quoted(file) + ": it is not a regular file"};
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        return {IoErrorKind::Other, 0,
+                "cannot read " + Quoted(file) + ": its " + std::to_string(info.st_size) +
+                    " bytes are more than the " + std::to_string(maxBytes) + " allowed"};
+    }
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
@@ -128,6 +133,10 @@ IoStatus FileSystem::ReadAll(const fs::path& file, std::string& content) {
             return Failure("cannot read", file);
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (content.size() + static_cast<size_t>(n) > maxBytes)
+            return {IoErrorKind::Other, 0,
+                    "cannot read " + Quoted(file) + ": it grew past the bytes allowed"};
         content.append(chunk, static_cast<size_t>(n));
     }
     return IoStatus::Success();
@@ -142,7 +151,18 @@ IoStatus FileSystem::WriteNew(const fs::path& file, std::string_view bytes) {
     return IoStatus::Success();
 }
 
-IoStatus FileSystem::Replace(const fs::path& target, const fs::path& buffer, const fs::path& backup) {
+IoStatus FileSystem::SyncFolder(const fs::path& folder) {
+    const fs::path opened = folder.empty() ? fs::path(".") : folder;
+    FileDescriptor fd(::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.Valid()) return Failure("cannot open folder", opened);
+    // Some file systems cannot flush a folder; their renames are as durable as they get.
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS)
+        return Failure("cannot flush folder", opened);
+    return IoStatus::Success();
+}
+
+IoStatus FileSystem::Replace(const fs::path& target, const fs::path& buffer, const fs::path& backup,
+                             FolderFlush flush) {
     // The backup is made beside the target and renamed into place, so the target never goes missing:
     // a crash leaves the old target (with the old or new backup) or the new target.
     fs::path staged = backup;
@@ -164,12 +184,12 @@ IoStatus FileSystem::Replace(const fs::path& target, const fs::path& buffer, con
         return status;
     }
     if (::rename(buffer.c_str(), target.c_str()) != 0) return Failure("cannot replace", target);
-    return SyncFolderOf(target);
+    return SyncFolderOf(target, flush);
 }
 
-IoStatus FileSystem::Move(const fs::path& from, const fs::path& to) {
+IoStatus FileSystem::Move(const fs::path& from, const fs::path& to, FolderFlush flush) {
     if (::rename(from.c_str(), to.c_str()) != 0) return Failure("cannot move " + Quoted(from) + " to", to);
-    return SyncFolderOf(to);
+    return SyncFolderOf(to, flush);
 }
 
 IoStatus FileSystem::Delete(const fs::path& file) {

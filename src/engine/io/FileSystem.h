@@ -17,6 +17,8 @@ namespace bw::engine {
 class FileSystem {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
+    // Whether a rename flushes its folder at once, or leaves that to one SyncFolder after a batch of them.
+    enum class FolderFlush { Now, Later };
 
     // Creates the folder and its missing parents; an existing folder is a success.
     static IoStatus CreateFolder(const std::filesystem::path& folder);
@@ -28,7 +30,10 @@ public:
     static IoStatus LastWriteTime(const std::filesystem::path& file, TimePoint& time);
     static bool Exists(const std::filesystem::path& file);
 
-    static IoStatus ReadAll(const std::filesystem::path& file, std::string& content);
+    // The whole content of a regular file of at most maxBytes; a larger or a special file (a folder, a pipe,
+    // a device) is refused before anything is read.
+    static IoStatus ReadAll(const std::filesystem::path& file, std::string& content,
+                            std::size_t maxBytes = static_cast<std::size_t>(-1));
 
     // Creates the file, or empties an existing one, and writes the bytes to the device.
     static IoStatus WriteNew(const std::filesystem::path& file, std::string_view bytes);
@@ -36,10 +41,14 @@ public:
     // Publishes a finished buffer file: the current target becomes the backup (an existing backup is
     // overwritten) and the buffer becomes the target. The target is present and complete at every moment.
     static IoStatus Replace(const std::filesystem::path& target, const std::filesystem::path& buffer,
-                            const std::filesystem::path& backup);
+                            const std::filesystem::path& backup, FolderFlush flush = FolderFlush::Now);
 
     // Renames a file, replacing what is at the destination.
-    static IoStatus Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    static IoStatus Move(const std::filesystem::path& from, const std::filesystem::path& to,
+                         FolderFlush flush = FolderFlush::Now);
+
+    // Makes the renames in a folder durable.
+    static IoStatus SyncFolder(const std::filesystem::path& folder);
 
     // Deletes a file; a file that is not there is a success.
     static IoStatus Delete(const std::filesystem::path& file);

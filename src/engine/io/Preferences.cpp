@@ -115,6 +115,7 @@ Preferences::~Preferences() {
 
 Preferences::OpenResult Preferences::Open(const std::string& location, std::string& error) {
     values.clear();
+    const bool creating = location != ":memory:" && !FileSystem::Exists(location);
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(location.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(handle);
@@ -128,11 +129,26 @@ Preferences::OpenResult Preferences::Open(const std::string& location, std::stri
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), 2000);
 
+    // A commit is safe from a killed process as soon as it returns (the log is in the system's cache);
+    // a loss of power may take the last commits back until the next checkpoint, which the game makes
+    // when it leaves the foreground. A new database is made in one transaction and without flushes: cut
+    // short, it is unreadable and is started afresh at the next run, and nothing is lost with it.
     const char* setup =
         "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-    if (rc = sqlite3_exec(db.get(), setup, nullptr, nullptr, nullptr); rc != SQLITE_OK) return fail(rc);
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+        "COMMIT;"
+        "PRAGMA synchronous=NORMAL;";
+    if (creating) {
+        if (rc = sqlite3_exec(db.get(), "PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
+            rc != SQLITE_OK)
+            return fail(rc);
+    }
+    if (rc = sqlite3_exec(db.get(), setup, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        if (sqlite3_get_autocommit(db.get()) == 0)
+            sqlite3_exec(db.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
+        return fail(rc);
+    }
 
     {
         Statement check(db.get(), "PRAGMA quick_check;");
@@ -272,6 +288,17 @@ IoStatus Preferences::Save() {
     if (int rc = sqlite3_exec(handle, "COMMIT;", nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failed(rc);
     pending.clear();
+    return IoStatus::Success();
+}
+
+IoStatus Preferences::Checkpoint() {
+    if (!persistent) return IoStatus::Success();
+    if (int rc = sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        rc != SQLITE_OK) {
+        IoStatus status = FromSqlite(db.get(), rc, std::string("cannot checkpoint '") + file.string() + "'");
+        Log::Error(status.message, Context);
+        return status;
+    }
     return IoStatus::Success();
 }
 

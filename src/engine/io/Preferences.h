@@ -18,7 +18,8 @@ namespace bw::engine {
 // Key-value preferences (player settings, small per-device flags) kept in an SQLite database. Values are
 // integers, floats or texts; reading a key as another kind than it holds gives the default. Writes are
 // held in memory until Save, which commits all of them in one transaction: a crash at any moment leaves
-// every key at the value of the last completed save. The database runs in WAL mode. A database that
+// every key at the value of the last completed save; a loss of power, at the value of the last
+// checkpoint. The database runs in WAL mode with normal synchronisation. A database that
 // cannot be read as one is moved aside (logged as an error) and a fresh one is started. Main thread only.
 class Preferences {
 public:
@@ -46,6 +47,9 @@ public:
     // the changes stay pending for the next save, and the failure is logged and returned with its kind.
     IoStatus Save();
     bool HasUnsavedChanges() const { return !pending.empty(); }
+    // Moves every saved change into the database file and flushes it to the device, so that it survives
+    // a loss of power too. Logged and returned on failure.
+    IoStatus Checkpoint();
 
     // False when the database could not be opened at all: preferences then last for this run only.
     bool IsPersistent() const { return persistent; }

@@ -1,6 +1,8 @@
 #include "engine/io/Resources.h"
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/InputLimitError.h"
+#include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
 
 namespace bw::engine {
@@ -38,7 +40,7 @@ std::optional<std::string> Resources::LoadText(std::string_view relativePath) co
         return std::nullopt;
     }
     std::string content;
-    if (IoStatus status = FileSystem::ReadAll(*path, content); !status) {
+    if (IoStatus status = FileSystem::ReadAll(*path, content, InputLimits::Content().maxBytes); !status) {
         Log::Error(status.message, Context);
         return std::nullopt;
     }
@@ -48,6 +50,12 @@ std::optional<std::string> Resources::LoadText(std::string_view relativePath) co
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view relativePath) const {
     const auto text = LoadText(relativePath);
     if (!text) return std::nullopt;
+    try {
+        InputLimits::Content().CheckJsonText(*text, std::string(relativePath));
+    } catch (const InputLimitError& error) {
+        Log::Error(error.what(), Context);
+        return std::nullopt;
+    }
     nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
     if (value.is_discarded()) {
         Log::Error(std::string("'") + std::string(relativePath) + "' is not valid JSON", Context);

@@ -45,22 +45,27 @@ void FrameLoop::AdvanceTime() {
 
 void FrameLoop::RunPhase(Phase phase) {
     auto& list = phases[static_cast<size_t>(phase)];
-    if (list.dirty) {
+    if (list.dirty && list.running == 0) {
         std::erase_if(list.entries, [](const auto& e) { return e->removed; });
         std::stable_sort(list.entries.begin(), list.entries.end(),
                          [](const auto& a, const auto& b) { return a->order < b->order; });
         list.dirty = false;
     }
-    const auto snapshot = list.entries;
-    for (const auto& entry : snapshot) {
-        if (entry->removed) continue;
+    // No copy of the list: during the pass entries are only appended (and wait for the next pass) or
+    // marked removed, and each lives on the heap, so a callback may add and remove freely.
+    ++list.running;
+    const size_t count = list.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& entry = *list.entries[i];
+        if (entry.removed) continue;
         // One failing callback must not stop the frame for everything else.
         try {
-            entry->callback();
+            entry.callback();
         } catch (...) {
             Log::Exception(std::current_exception(), "FrameLoop");
         }
     }
+    --list.running;
 }
 
 void FrameLoop::RunFrame() {

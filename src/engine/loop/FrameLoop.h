@@ -44,6 +44,8 @@ private:
     struct PhaseList {
         std::vector<std::shared_ptr<Entry>> entries;
         bool dirty = false;
+        // Passes of this phase under way: the list is only tidied when none is.
+        int running = 0;
     };
 
     void RunPhase(Phase phase);

@@ -18,11 +18,6 @@ void InitialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
-
 // Keeps the last status line ("HTTP/1.1 404 Not Found"): after redirects, the final answer's.
 size_t KeepStatusLine(char* data, size_t size, size_t count, void* user) {
     std::string_view line(data, size * count);
@@ -75,6 +70,19 @@ struct HttpClientCore::Transfer {
     std::string statusLine;
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
+
+    // A reply longer than the request allows ends the transfer as it arrives, not once it is all here.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+        auto& transfer = *static_cast<Transfer*>(user);
+        const size_t length = size * count;
+        if (transfer.response.body.size() + length > transfer.request.maxBodyBytes) {
+            transfer.tooLarge = true;
+            return 0;
+        }
+        transfer.response.body.append(data, length);
+        return length;
+    }
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -91,7 +99,7 @@ struct HttpClientCore::Transfer {
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, KeepStatusLine);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &statusLine);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
@@ -114,7 +122,10 @@ struct HttpClientCore::Transfer {
         if (code != CURLE_OK) {
             response.result =
                 code == CURLE_OPERATION_TIMEDOUT ? HttpResult::TimedOut : HttpResult::NetworkError;
-            response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+            response.error = tooLarge ? "the reply is larger than the " +
+                                            std::to_string(request.maxBodyBytes) + " bytes allowed"
+                             : errorBuffer[0] ? errorBuffer
+                                              : curl_easy_strerror(code);
             response.body.clear();
             return;
         }

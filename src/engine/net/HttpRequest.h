@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/io/InputLimits.h"
 
 namespace bw::engine {
 
@@ -18,6 +21,8 @@ struct HttpRequest {
     // The whole request must finish within this many seconds; 0 means no time-out. Fractions count: a
     // time-out of 0.5 s ends the request after half a second.
     double timeoutSeconds = 0;
+    // A longer reply ends the request as a network error before more of it is kept.
+    std::size_t maxBodyBytes = InputLimits::RemoteReply().maxBytes;
 
     static HttpRequest Get(std::string url, double timeoutSeconds = 0) {
         return {HttpMethod::Get, std::move(url), {}, timeoutSeconds};

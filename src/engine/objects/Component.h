@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/objects/Lifetime.h"
@@ -13,7 +16,9 @@ class World;
 // A behaviour attached to a scene object. The world calls its life cycle: Awake once, the first time its
 // object is active in the hierarchy; OnEnable and OnDisable as it becomes active and enabled or stops being
 // so; Start once, before its first update; Update, LateUpdate and FixedUpdate while active and enabled;
-// OnDestroy (after OnDisable) when it is destroyed at the end of the frame, if it ever awoke.
+// OnDestroy (after OnDisable) when it is destroyed at the end of the frame, if it ever awoke. The base's
+// Update, LateUpdate and FixedUpdate tell the world that the kind has none of its own, and the world stops
+// calling that hook of the component: a kind that overrides one must not call the base's.
 class Component : public IReflected {
 public:
     Component() = default;
@@ -42,9 +47,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { inheritedHooks |= UpdateHook; }
+    virtual void LateUpdate() { inheritedHooks |= LateUpdateHook; }
+    virtual void FixedUpdate() { inheritedHooks |= FixedUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -52,9 +57,16 @@ private:
     friend class SceneObject;
     friend class World;
 
+    // The per-frame hooks as bits; bit 1 << i belongs to the world's list i of the components to call.
+    enum TickHook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    static constexpr size_t TickHookCount = 3;
+
     SceneObject* owner = nullptr;
     Lifetime lifetime;
-    size_t tickIndex = 0;
+    // The places in the world's lists, one per per-frame hook.
+    std::array<size_t, TickHookCount> tickIndex{};
+    // The per-frame hooks found to be the base's when called.
+    uint8_t inheritedHooks = 0;
     bool enabled = true;
     bool awoken = false;
     bool enabledState = false;  // OnEnable ran and OnDisable has not yet

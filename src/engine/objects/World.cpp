@@ -12,18 +12,18 @@ World::World(FrameLoop& loop) : loop(loop) {
         Phase::FixedUpdate,
         [this] {
             RunStarts();
-            Tick(&Component::FixedUpdate, "FixedUpdate");
+            Tick(0, &Component::FixedUpdate, "FixedUpdate");
         },
         PhaseOrder::Scene));
     subscriptions.push_back(loop.Add(
         Phase::Update,
         [this] {
             RunStarts();
-            Tick(&Component::Update, "Update");
+            Tick(1, &Component::Update, "Update");
         },
         PhaseOrder::Scene));
     subscriptions.push_back(loop.Add(
-        Phase::LateUpdate, [this] { Tick(&Component::LateUpdate, "LateUpdate"); }, PhaseOrder::Scene));
+        Phase::LateUpdate, [this] { Tick(2, &Component::LateUpdate, "LateUpdate"); }, PhaseOrder::Scene));
     subscriptions.push_back(loop.Add(
         Phase::EndOfFrame, [this] { RunDestruction(); }, PhaseOrder::Destruction));
 }
@@ -176,8 +176,10 @@ void World::Call(Component& component, void (Component::*hook)(), const char* wh
 }
 
 void World::Register(Component& component) {
-    component.tickIndex = ticking.size();
-    ticking.push_back(&component);
+    for (size_t list = 0; list < ticking.size(); ++list) {
+        component.tickIndex[list] = ticking[list].components.size();
+        ticking[list].components.push_back(&component);
+    }
 }
 
 void World::Activate(Component& component) {
@@ -223,28 +225,40 @@ void World::RunStarts() {
     starts.clear();
 }
 
-void World::Compact() {
-    if (!tickingDirty) return;
-    std::erase(ticking, nullptr);
-    for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->tickIndex = i;
-    tickingDirty = false;
+void World::Compact(size_t list) {
+    TickList& tick = ticking[list];
+    if (!tick.dirty) return;
+    std::erase(tick.components, nullptr);
+    for (size_t i = 0; i < tick.components.size(); ++i) tick.components[i]->tickIndex[list] = i;
+    tick.dirty = false;
 }
 
-void World::Tick(void (Component::*hook)(), const char* what) {
-    Compact();
+void World::Tick(size_t list, void (Component::*hook)(), const char* what) {
+    Compact(list);
+    TickList& tick = ticking[list];
+    const auto bit = static_cast<uint8_t>(1u << list);
     // Components added during this pass wait for their Start in the next frame.
-    const size_t count = ticking.size();
+    const size_t count = tick.components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = ticking[i];
+        Component* component = tick.components[i];
         if (!component || !component->started || component->destroying || !component->enabledState) continue;
         Call(*component, hook, what);
+        // Still in its place (not forgotten during the call) and without a hook of its own: never again.
+        if (tick.components[i] == component && (component->inheritedHooks & bit) != 0) {
+            tick.components[i] = nullptr;
+            tick.dirty = true;
+        }
     }
 }
 
 void World::Forget(Component& component) {
-    if (component.tickIndex < ticking.size() && ticking[component.tickIndex] == &component) {
-        ticking[component.tickIndex] = nullptr;
-        tickingDirty = true;
+    for (size_t list = 0; list < ticking.size(); ++list) {
+        TickList& tick = ticking[list];
+        const size_t index = component.tickIndex[list];
+        if (index < tick.components.size() && tick.components[index] == &component) {
+            tick.components[index] = nullptr;
+            tick.dirty = true;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,8 +101,10 @@ private:
     void Deactivate(Component& component);
     void QueueStart(Component& component);
     void RunStarts();
-    void Tick(void (Component::*hook)(), const char* what);
-    void Compact();
+    // Calls a per-frame hook of every component that may have one; those found to have the base's are
+    // dropped from that hook's list.
+    void Tick(size_t list, void (Component::*hook)(), const char* what);
+    void Compact(size_t list);
     void RunDestruction();
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
@@ -118,8 +121,13 @@ private:
     std::vector<std::unique_ptr<Scene>> unloading;
     std::unique_ptr<Scene> persistent;
     Scene* activeScene = nullptr;
-    std::vector<Component*> ticking;
-    bool tickingDirty = false;
+    // Per per-frame hook (fixed update, update, late update): the components to call, emptied places
+    // waiting for the next pass.
+    struct TickList {
+        std::vector<Component*> components;
+        bool dirty = false;
+    };
+    std::array<TickList, Component::TickHookCount> ticking;
     std::vector<Pending> starts;
     std::vector<Doomed> doomed;
     bool shuttingDown = false;

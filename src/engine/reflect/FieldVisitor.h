@@ -37,6 +37,8 @@ public:
     virtual const TypeRegistry& Types() const = 0;
     // The file being read or written, for references; nullptr where references cannot occur.
     virtual IReferenceResolver* References() { return nullptr; }
+    // What is read or written, for log lines (a slot's name); empty when the caller did not say.
+    virtual std::string_view Source() const { return {}; }
 
     // Loading: false (and the member unchanged) when the name is absent; a stored value of the wrong kind
     // throws FieldError.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/FieldVisitor.h"
@@ -22,6 +23,8 @@ public:
     bool IsLoading() const override { return true; }
     const TypeRegistry& Types() const override { return types; }
     IReferenceResolver* References() override { return references; }
+    std::string_view Source() const override { return source; }
+    void SetSource(std::string name) { source = std::move(name); }
 
     bool Value(std::string_view name, bool& value) override;
     bool Value(std::string_view name, int64_t& value) override;
@@ -56,6 +59,7 @@ private:
 
     const TypeRegistry& types;
     IReferenceResolver* references;
+    std::string source;
     std::vector<Frame> frames;
 };
 

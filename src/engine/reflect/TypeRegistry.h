@@ -31,6 +31,7 @@ public:
     TypeBuilder<T> Register(std::string fullName) {
         static_assert(std::is_base_of_v<IReflected, T>, "registered classes derive from IReflected");
         TypeInfo& info = Add(std::type_index(typeid(T)), std::move(fullName));
+        info.isAbstract = std::is_abstract_v<T>;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.factory = [] { return std::unique_ptr<IReflected>(std::make_unique<T>()); };
         }

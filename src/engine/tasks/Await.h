@@ -77,6 +77,8 @@ public:
         : WaitAwaiter(std::move(token)), kind(kind), seconds(seconds) {}
     void await_suspend(std::coroutine_handle<> handle) {
         MarkSuspended();
+        // Nothing to time: the cheap wait for the next update, where a timer of no length would end too.
+        if (seconds <= 0) return TaskScheduler::Current().WaitNextFrame(handle, &cancelled, token);
         TaskScheduler::Current().WaitSeconds(kind, seconds, handle, &cancelled, token);
     }
 

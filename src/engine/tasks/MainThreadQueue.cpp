@@ -4,6 +4,17 @@
 
 namespace bw::engine {
 
+MainThreadQueue::~MainThreadQueue() {
+    for (;;) {
+        std::vector<std::function<void()>> dropped;
+        {
+            std::lock_guard lock(mutex);
+            dropped.swap(pending);
+        }
+        if (dropped.empty()) return;
+    }
+}
+
 size_t MainThreadQueue::Drain() {
     std::vector<std::function<void()>> work;
     {

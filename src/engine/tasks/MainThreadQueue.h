@@ -10,6 +10,12 @@ namespace bw::engine {
 // order it was posted, when the main thread drains the queue (once per frame).
 class MainThreadQueue {
 public:
+    MainThreadQueue() = default;
+    // Work still queued runs no more; it is released here, where releasing it may post again.
+    ~MainThreadQueue();
+    MainThreadQueue(const MainThreadQueue&) = delete;
+    MainThreadQueue& operator=(const MainThreadQueue&) = delete;
+
     void Post(std::function<void()> work) {
         std::lock_guard lock(mutex);
         pending.push_back(std::move(work));

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double RoundLimit = 1e16;
 constexpr double PowersOf10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 template <typename RoundWhole>
 double RoundDecimals(double value, int decimals, RoundWhole roundWhole) {

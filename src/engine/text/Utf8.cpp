@@ -35,8 +35,30 @@ char32_t Utf8::Next(std::string_view text, std::size_t& offset) {
         }
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        ++offset;
+        return U'\uFFFD';
+    }
     offset += length;
     return codePoint;
+}
+
+bool Utf8::IsValid(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        // A real U+FFFD takes three bytes; a replacement for a malformed sequence takes one.
+        if (Next(text, offset) == U'\uFFFD' && offset - start != 3) return false;
+    }
+    return true;
+}
+
+std::string Utf8::Repaired(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) Append(out, Next(text, offset));
+    return out;
 }
 
 void Utf8::Append(std::string& out, char32_t codePoint) {

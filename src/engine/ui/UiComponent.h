@@ -18,7 +18,7 @@ public:
 
     UiNode& Node() const { return *node; }
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool value) { enabled = value; }
+    void SetEnabled(bool value);
     // Enabled and on a node active in the hierarchy.
     bool IsActiveAndEnabled() const;
 

@@ -13,15 +13,6 @@
 namespace bw::engine {
 namespace {
 
-template <class T>
-T* EnabledComponent(const UiNode& node) {
-    for (const auto& c : node.Components()) {
-        auto* t = dynamic_cast<T*>(c.get());
-        if (t && t->IsEnabled()) return t;
-    }
-    return nullptr;
-}
-
 void Override(float value, float& target) {
     if (value >= 0) target = value;
 }
@@ -30,12 +21,11 @@ void Override(float value, float& target) {
 
 LayoutSizes UiLayout::Sizes(UiNode& node, UiContext& context, float width) {
     LayoutSizes sizes;
-    if (auto* group = EnabledComponent<LayoutGroup>(node)) {
+    const UiParts& parts = node.Parts();
+    if (auto* group = parts.layoutGroup) {
         sizes = group->Sizes(context, width);
     } else {
-        for (const auto& c : node.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (!graphic || !graphic->IsEnabled()) continue;
+        for (Graphic* graphic : parts.graphics) {
             if (auto s = graphic->Sizes(context, width)) {
                 sizes.min = glm::max(sizes.min, s->min);
                 sizes.preferred = glm::max(sizes.preferred, s->preferred);
@@ -43,7 +33,7 @@ LayoutSizes UiLayout::Sizes(UiNode& node, UiContext& context, float width) {
             }
         }
     }
-    if (auto* e = EnabledComponent<LayoutElement>(node)) {
+    if (auto* e = parts.layoutElement) {
         Override(e->minWidth, sizes.min.x);
         Override(e->minHeight, sizes.min.y);
         Override(e->preferredWidth, sizes.preferred.x);
@@ -60,7 +50,8 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
     const RectF parentRect = parent ? parent->layoutRect : rootRect;
     RectTransform& rect = node.rect;
 
-    if (auto* fitter = EnabledComponent<ContentSizeFitter>(node)) {
+    const UiParts& parts = node.Parts();
+    if (auto* fitter = parts.fitter) {
         using Fit = ContentSizeFitter::FitMode;
         const glm::vec2 span = parentRect.Size() * (rect.anchorMax - rect.anchorMin);
         if (fitter->horizontalFit != Fit::Unconstrained) {
@@ -83,7 +74,7 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
     node.alpha = parent ? parent->alpha : 1.0f;
     node.blocksRaycasts = parent ? parent->blocksRaycasts : true;
     node.groupsInteractable = parent ? parent->groupsInteractable : true;
-    if (auto* group = EnabledComponent<CanvasGroup>(node)) {
+    if (auto* group = parts.canvasGroup) {
         if (group->ignoreParentGroups) {
             node.alpha = group->alpha;
             node.blocksRaycasts = group->blocksRaycasts;
@@ -95,12 +86,12 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
         }
     }
     node.clip = parent ? parent->clip : std::nullopt;
-    if (parent && EnabledComponent<RectMask>(*parent)) {
+    if (parent && parent->Parts().mask) {
         const RectF mask = parent->WorldRect();
         node.clip = parent->clip ? parent->clip->Intersect(mask) : mask;
     }
 
-    if (auto* group = EnabledComponent<LayoutGroup>(node)) group->Arrange(context);
+    if (auto* group = parts.layoutGroup) group->Arrange(context);
     for (const auto& child : node.children) {
         if (child->active) Layout(*child, context, rootRect);
     }

@@ -8,6 +8,12 @@ bool UiComponent::IsActiveAndEnabled() const {
     return enabled && node && node->IsActiveInHierarchy();
 }
 
+void UiComponent::SetEnabled(bool value) {
+    if (value == enabled) return;
+    enabled = value;
+    if (node) node->parts.Refresh(node->components);
+}
+
 UiNode::UiNode(std::string name) : name(std::move(name)) {}
 
 UiNode::~UiNode() {

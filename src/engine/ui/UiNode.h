@@ -9,6 +9,7 @@
 #include "engine/render/RectF.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponent.h"
+#include "engine/ui/UiParts.h"
 
 namespace bw::engine {
 
@@ -58,6 +59,7 @@ public:
         T& ref = *component;
         component->node = this;
         components.push_back(std::move(component));
+        parts.Refresh(components);
         return ref;
     }
     template <class T>
@@ -75,6 +77,7 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<UiComponent>>& Components() const { return components; }
+    const UiParts& Parts() const { return parts; }
 
     // The frame's computed placement: the rectangle in canvas units (y up, before scaling) and the
     // transform from it to the canvas (scale, then offset), which includes the scales of every ancestor.
@@ -91,6 +94,7 @@ public:
 private:
     friend class UiRoot;
     friend class UiLayout;
+    friend class UiComponent;
     std::string name;
     bool active = true;
     bool destroyRequested = false;
@@ -98,6 +102,7 @@ private:
     UiNode* parent = nullptr;
     std::vector<std::unique_ptr<UiNode>> children;
     std::vector<std::unique_ptr<UiComponent>> components;
+    UiParts parts;
     Lifetime lifetime;
 
     RectF layoutRect;

@@ -12,7 +12,7 @@ namespace bw::engine {
 namespace {
 
 Canvas* OverridingCanvas(const UiNode& node) {
-    Canvas* canvas = node.GetComponent<Canvas>();
+    Canvas* canvas = node.Parts().canvas;
     return canvas && canvas->IsEnabled() && canvas->overrideSorting ? canvas : nullptr;
 }
 
@@ -48,7 +48,7 @@ std::unique_ptr<UiNode> UiRoot::DetachRoot(UiNode& root) {
 float UiRoot::ScaleOf(const UiNode& node) const {
     const UiNode* top = &node;
     while (top->Parent()) top = top->Parent();
-    const Canvas* canvas = top->GetComponent<Canvas>();
+    const Canvas* canvas = top->Parts().canvas;
     return canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
 }
 
@@ -124,7 +124,7 @@ std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
     std::vector<CanvasEntry> entries;
     for (const auto& root : roots) {
         if (!root->IsActiveSelf()) continue;
-        const Canvas* canvas = root->GetComponent<Canvas>();
+        const Canvas* canvas = root->Parts().canvas;
         const float scale = ScaleOf(*root);
         entries.push_back({root.get(), canvas ? canvas->sortingOrder : 0, scale});
         // Nested canvases that override sorting are drawn in their own place in the order.
@@ -147,14 +147,9 @@ std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
 
 void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip) {
     if (!node.IsActiveSelf() || node.destroyRequested || (!isEntry && OverridingCanvas(node))) return;
-    std::vector<MeshEffect*> effects;
-    for (const auto& c : node.components) {
-        auto* effect = dynamic_cast<MeshEffect*>(c.get());
-        if (effect && effect->IsEnabled()) effects.push_back(effect);
-    }
-    for (const auto& c : node.components) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->IsEnabled()) continue;
+    const UiParts& parts = node.Parts();
+    const std::vector<MeshEffect*>& effects = parts.effects;
+    for (Graphic* graphic : parts.graphics) {
         if (node.clip != currentClip) {
             currentClip = node.clip;
             context.renderer->SetClip(node.clip ? std::optional<RectF>(context.ToScreen(*node.clip))
@@ -187,9 +182,9 @@ void UiRoot::HitNode(UiNode& node, glm::vec2 point, bool isEntry, std::vector<Gr
     if (!node.blocksRaycasts) return;
     if (node.clip && !node.clip->Contains(point)) return;
     if (!node.WorldRect().Contains(point)) return;
-    for (auto it = node.components.rbegin(); it != node.components.rend(); ++it) {
-        auto* graphic = dynamic_cast<Graphic*>(it->get());
-        if (graphic && graphic->IsEnabled() && graphic->raycastTarget) hits.push_back(graphic);
+    const auto& graphics = node.Parts().graphics;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        if ((*it)->raycastTarget) hits.push_back(*it);
     }
 }
 

@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/io/InputLimits.h"
+#include "engine/text/Utf8.h"
+
 namespace bw {
 namespace {
 
@@ -106,7 +109,9 @@ Json ReadValue(bson_iter_t* iter) {
         case BSON_TYPE_UTF8: {
             uint32_t length = 0;
             const char* text = bson_iter_utf8(iter, &length);
-            return std::string(text, length);
+            // Kept readable, and writable again, rather than refused: a NUL stays, a malformed sequence
+            // becomes U+FFFD.
+            return engine::Utf8::Repaired(std::string_view(text, length));
         }
         case BSON_TYPE_DOCUMENT:
         case BSON_TYPE_ARRAY: {
@@ -137,10 +142,36 @@ Json Read(bson_iter_t* iter, bool asArray) {
         if (asArray) {
             out.push_back(ReadValue(iter));
         } else {
-            out[bson_iter_key(iter)] = ReadValue(iter);
+            out[engine::Utf8::Repaired(bson_iter_key(iter))] = ReadValue(iter);
         }
     }
     return out;
+}
+
+// The depth of every sub-document, walked with a stack of iterators: libbson's own validation recurses
+// once per level, so it may only see a document of bounded depth. The iterator's type is over-aligned
+// through an attribute that neither arrays nor containers of it honour, hence the wrapper.
+constexpr engine::InputLimits slotLimits = engine::InputLimits::SavedSlot();
+
+void CheckNesting(const bson_t* doc) {
+    struct alignas(128) Level {
+        bson_iter_t iter;
+    };
+    Level open[slotLimits.maxDepth];
+    int depth = 1;
+    if (!bson_iter_init(&open[0].iter, doc)) throw std::runtime_error("damaged BSON document");
+    while (depth > 0) {
+        bson_iter_t& iter = open[depth - 1].iter;
+        if (!bson_iter_next(&iter)) {
+            --depth;
+            continue;
+        }
+        if (!BSON_ITER_HOLDS_DOCUMENT(&iter) && !BSON_ITER_HOLDS_ARRAY(&iter)) continue;
+        slotLimits.CheckDepth(depth + 1, "BSON document");
+        if (!bson_iter_recurse(&iter, &open[depth].iter))
+            throw std::runtime_error("damaged BSON sub-document");
+        ++depth;
+    }
 }
 
 }  // namespace
@@ -170,8 +201,10 @@ Json BsonConverter::FromBson(const uint8_t* data, size_t size) {
     if (!bson_init_static(&doc, data, static_cast<size_t>(declared))) {
         throw std::runtime_error("damaged BSON document");
     }
+    CheckNesting(&doc);
+    // Texts are checked while they are read, where a malformed one is repaired instead of refused.
     bson_error_t error;
-    if (!bson_validate_with_error(&doc, BSON_VALIDATE_UTF8, &error)) {
+    if (!bson_validate_with_error(&doc, BSON_VALIDATE_NONE, &error)) {
         throw std::runtime_error(std::string("damaged BSON document: ") + error.message);
     }
     bson_iter_t iter;

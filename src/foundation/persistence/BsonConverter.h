@@ -18,7 +18,9 @@ public:
     static std::vector<uint8_t> ToBson(const nlohmann::json& document);
     // Reads one document from the start of `data`; bytes after its end (the cipher's zero padding) are
     // ignored. Every length is checked against the data: a damaged or crafted document throws
-    // std::runtime_error and never reads outside `data`.
+    // std::runtime_error and never reads outside `data`; a document nested deeper than a saved slot may be
+    // throws engine::InputLimitError before anything recursive runs. Texts that are not UTF-8 are read with
+    // U+FFFD for each malformed sequence, so that what was read can always be written again.
     static nlohmann::json FromBson(const uint8_t* data, size_t size);
 
     static nlohmann::json Date(int64_t millisecondsSinceEpoch) {

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/FieldError.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/Utf8.h"
 
 namespace bw {
 
@@ -25,7 +26,16 @@ std::vector<uint8_t> BsonWriter::Bytes() const {
 
 BsonWriter::Key BsonWriter::KeyOf(std::string_view name) {
     Frame& frame = frames.back();
-    if (!frame.isArray) return {name.data(), static_cast<int>(name.size())};
+    if (!frame.isArray) {
+        // A BSON key ends at its first NUL and must be UTF-8: a key that is not (a dictionary key read from
+        // a damaged file) is written repaired rather than making the slot unwritable.
+        if (name.find('\0') == std::string_view::npos && engine::Utf8::IsValid(name))
+            return {name.data(), static_cast<int>(name.size())};
+        repairedKey = engine::Utf8::Repaired(name);
+        for (size_t at = repairedKey.find('\0'); at != std::string::npos; at = repairedKey.find('\0', at))
+            repairedKey.replace(at, 1, "\uFFFD");
+        return {repairedKey.data(), static_cast<int>(repairedKey.size())};
+    }
     const char* key = nullptr;
     const size_t length = bson_uint32_to_string(frame.next++, &key, indexBuffer, sizeof indexBuffer);
     return {key, static_cast<int>(length)};
@@ -66,11 +76,13 @@ bool BsonWriter::Value(std::string_view name, double& value) {
 }
 
 bool BsonWriter::Value(std::string_view name, std::string& value) {
-    if (!bson_utf8_validate(value.data(), value.size(), false))
-        throw engine::FieldError(FieldPath(name), "the text is not UTF-8");
+    // BSON texts carry their length, so a NUL inside one is kept; a malformed sequence is written as
+    // U+FFFD, as reading a slot file would have made it.
+    const std::string repaired = engine::Utf8::IsValid(value) ? std::string() : engine::Utf8::Repaired(value);
+    const std::string& text = repaired.empty() ? value : repaired;
     const Key key = KeyOf(name);
-    Check(bson_append_utf8(&frames.back().document, key.text, key.length, value.data(),
-                           static_cast<int>(value.size())),
+    Check(bson_append_utf8(&frames.back().document, key.text, key.length, text.data(),
+                           static_cast<int>(text.size())),
           name);
     return true;
 }

@@ -14,7 +14,8 @@ namespace bw {
 // Writes visited members straight into a BSON document, as BsonConverter would write the tree of a
 // JsonWriter in its BSON date form, without the tree: records and dictionaries become documents, lists
 // arrays, date-times BSON UTC date-times (local and unspecified times taken as local times of the device),
-// integers int32 when they fit and int64 otherwise. A text that is not UTF-8 throws FieldError.
+// integers int32 when they fit and int64 otherwise. A malformed UTF-8 sequence in a text or a key is
+// written as U+FFFD, and so is a NUL in a key; a NUL inside a text is kept.
 class BsonWriter final : public engine::FieldVisitor {
 public:
     explicit BsonWriter(const engine::TypeRegistry& types);
@@ -65,6 +66,7 @@ private:
     // A deque keeps every open document where it is: libbson's child documents point into their parent.
     std::deque<Frame> frames;
     char indexBuffer[16];
+    std::string repairedKey;
 };
 
 }  // namespace bw

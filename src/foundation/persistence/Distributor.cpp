@@ -1,6 +1,7 @@
 #include "foundation/persistence/Distributor.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/reflect/DemangledName.h"
@@ -51,7 +52,9 @@ bool Distributor::IsLooping() const {
 void Distributor::Save() {
     if (!writable || !state) return;
     try {
+        Flush();
         SaveAsync().Forget();
+        Flush();
     } catch (const std::exception& error) {
         ReportLoopFailure(ClassName(), error);
     }
@@ -74,6 +77,12 @@ engine::Task<> Distributor::LoopAsync(engine::CancellationToken token) {
             ReportLoopFailure(className, error);
         }
         Info("state is loaded");
+        while (!onStateLoaded.HasListeners()) {
+            if (token.IsCancellationRequested() || !co_await engine::NextFrame(token).NoThrow()) {
+                engine::Log::Warning(className + ": loop is stopped: " + engine::OperationCanceled().what());
+                co_return;
+            }
+        }
         writable = false;
         handedOver = true;
         try {
@@ -98,6 +107,12 @@ engine::Task<> Distributor::LoopAsync(engine::CancellationToken token) {
             co_return;
         }
     }
+}
+
+void Distributor::EndPass() {
+    const bool recovered = failedLastPass && !failedThisPass;
+    failedLastPass = std::exchange(failedThisPass, false);
+    if (recovered) onErrorOccurred.Raise(Error::None);
 }
 
 }  // namespace bw

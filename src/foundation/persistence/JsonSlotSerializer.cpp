@@ -1,12 +1,16 @@
 #include "foundation/persistence/JsonSlotSerializer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
-#include "engine/reflect/JsonReader.h"
-#include "engine/reflect/JsonWriter.h"
 #include "engine/reflect/DemangledName.h"
+#include "engine/reflect/JsonReader.h"
+#include "engine/reflect/JsonTextWriter.h"
 #include "engine/text/CompositeFormat.h"
+#include "engine/text/Utf8.h"
+#include "foundation/StackTrace.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/BsonWriter.h"
 #include "foundation/persistence/Slot.h"
@@ -38,6 +42,13 @@ void Report(const std::exception& error, const char* action, const Slot& slot) {
         "Exception '{0}' occurred while {1} {2}: {3}, detruncated callstack:", entry.exceptionType, action,
         slot.Name(), error.what());
     engine::Log::Write(std::move(entry));
+    // The calls that led to the report, one line each, so that a log viewer that cuts long entries keeps
+    // them all.
+    const std::string stack = StackTrace();
+    for (size_t start = 0, end; start < stack.size(); start = end + 1) {
+        end = std::min(stack.find('\n', start), stack.size());
+        if (end > start) engine::Log::Error("detruncated at " + stack.substr(start, end - start));
+    }
     engine::Log::Error("detruncated end.");
 }
 
@@ -70,11 +81,11 @@ bool JsonSlotSerializer::Deserialize(std::string_view source, Slot& slot, bool t
 
 void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure) const {
     if (!secure) {
-        nlohmann::json tree = nlohmann::json::object();
-        engine::JsonWriter writer(tree, types);
-        slot.VisitSaved(writer);
+        // Straight into text, laid out as the tree of a JsonWriter dumped with an indentation of 2 would be.
         // Throws on a text that is not UTF-8, so that such a slot is never half written.
-        destination = tree.dump(2);
+        engine::JsonTextWriter writer(types, 2);
+        slot.VisitSaved(writer);
+        destination = writer.Text();
         return;
     }
     // Straight into BSON: the same document as the tree in its BSON date form would give, without the tree.
@@ -89,14 +100,20 @@ void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure
 
 void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
     if (source.empty()) throw std::runtime_error("The file is empty");
+    constexpr engine::InputLimits limits = engine::InputLimits::SavedSlot();
     const auto signature = static_cast<uint8_t>(source.front());
     nlohmann::json tree;
     if (signature == signatureEncryptedBson) {
+        limits.CheckSize(source.size(), "slot file");
         const auto* data = reinterpret_cast<const uint8_t*>(source.data()) + 1;
         const auto plain = cipher.Decrypt(data, source.size() - 1);
         tree = BsonConverter::FromBson(plain.data(), plain.size());
     } else if (signature == signatureJson) {
-        tree = nlohmann::json::parse(source);
+        limits.CheckJsonText(source, "slot file");
+        // A malformed UTF-8 sequence is read as U+FFFD, as in the encrypted form, instead of refusing a
+        // file whose backup may hold the same text.
+        tree = engine::Utf8::IsValid(source) ? nlohmann::json::parse(source)
+                                             : nlohmann::json::parse(engine::Utf8::Repaired(source));
     } else {
         throw std::runtime_error(engine::CompositeFormat::FormatInvariant("Unknown signature {0:x2}",
                                                                           static_cast<int>(signature)));
@@ -105,6 +122,7 @@ void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
         throw std::runtime_error(std::string("A slot file holds an object, not ") + tree.type_name());
     DropNullMembers(tree);
     engine::JsonReader reader(tree, types);
+    reader.SetSource(slot.Name());
     slot.VisitSaved(reader);
     slot.Reinit();
 }

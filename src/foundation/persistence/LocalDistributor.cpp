@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/DemangledName.h"
+#include "engine/tasks/Await.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/NameUtility.h"
 
@@ -59,6 +64,10 @@ LocalDistributor::LocalDistributor(double savePeriodSeconds, std::string extensi
     if (auto status = FileSystem::CreateFolder(targetPath); !status) engine::Log::Error(status.message);
 }
 
+LocalDistributor::~LocalDistributor() {
+    awaiting.Cancel();
+}
+
 const std::string& LocalDistributor::GetFileExtension(FileIntent intent) const {
     switch (intent) {
         case FileIntent::Target:
@@ -92,11 +101,13 @@ engine::Task<> LocalDistributor::LoadAsync() {
 }
 
 engine::Task<> LocalDistributor::SaveAsync() {
-    SaveDirty();
+    Flush();
+    BeginPass();
     co_return;
 }
 
 engine::Task<> LocalDistributor::DeleteAsync() {
+    Flush();
     std::vector<std::filesystem::path> files;
     if (auto status = FileSystem::ListFiles(targetPath, files); !status) {
         engine::Log::Error(status.message);
@@ -142,7 +153,9 @@ void LocalDistributor::Load() {
             Info("loading " + file.string());
             try {
                 std::string content;
-                if (auto status = FileSystem::ReadAll(file, content); !status)
+                if (auto status =
+                        FileSystem::ReadAll(file, content, engine::InputLimits::SavedSlot().maxBytes);
+                    !status)
                     throw std::runtime_error(status.message);
                 std::string slotTypeName;
                 std::string slotName;
@@ -155,79 +168,127 @@ void LocalDistributor::Load() {
                 }
                 loaded.insert(fullName);
             } catch (const std::exception& error) {
-                engine::Log::Exception(error, ClassName());
+                ReportRefused(file, error);
                 if (isTarget) keepBackup.insert(fullName);
             }
         }
     }
 }
 
-void LocalDistributor::SaveDirty() {
-    State* state = GetState();
-    if (!state) return;
-    int count = 0;
-    try {
-        for (const auto& [key, slot] : *state) {
-            if (!slot->IsDirty(DirtyBitIndex)) continue;
-            const std::string fullName = NameUtility::GetFullName(slot->TypeName(), key, "_");
-            if (Write(*slot, fullName)) ++count;
-        }
-    } catch (const std::exception& error) {
-        engine::Log::Exception(error, ClassName());
-    }
-    if (count >= 1) Info(engine::CompositeFormat::FormatInvariant("{0} slots are saved", count));
+void LocalDistributor::ReportRefused(const std::filesystem::path& file, const std::exception& error) const {
+    engine::LogEntry entry;
+    entry.level = engine::LogLevel::Exception;
+    entry.context = ClassName();
+    entry.exceptionType = engine::DemangledName(typeid(error));
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on a chain of additions to a literal.
+    entry.message = "'";
+    entry.message.append(file.string()).append("' is not loaded: ").append(error.what());
+    engine::Log::Write(std::move(entry));
 }
 
-bool LocalDistributor::Write(Slot& slot, const std::string& fullName) {
-    std::string bytes;
+void LocalDistributor::BeginPass() {
+    State* state = GetState();
+    if (!state) return;
+    std::vector<engine::FileWrite> writes;
+    inFlight.clear();
     try {
-        GetState()->Serialize(slot, bytes);
-    } catch (const std::exception&) {
-        // Reported by the serializer; the file stays as it was and the slot dirty, for the next pass.
-        return false;
+        const auto& slots = state->Slots();
+        for (size_t index = 0; index < slots.size(); ++index) {
+            Slot& slot = *slots[index].second;
+            if (!slot.IsDirty(DirtyBitIndex)) continue;
+            const std::string fullName = NameUtility::GetFullName(slot.TypeName(), slots[index].first, "_");
+            engine::FileWrite write;
+            try {
+                state->Serialize(slot, write.bytes);
+            } catch (const std::exception&) {
+                // Reported by the serializer; the file stays as it was and the slot dirty, for the next pass.
+                continue;
+            }
+            write.target = GetPath(fullName, FileIntent::Target);
+            write.buffer = GetPath(fullName, FileIntent::Buffer);
+            write.backup = GetPath(fullName, FileIntent::Backup);
+            write.keepExistingBackup = keepBackup.contains(fullName);
+            // Cleared now, so that a change made while the file is written marks the slot dirty again; a
+            // failed write marks it again too.
+            slot.UnsetDirty(DirtyBitIndex);
+            writes.push_back(std::move(write));
+            inFlight.push_back(index);
+        }
+    } catch (const std::exception& error) {
+        // Ends the pass; what was serialized before is written, the rest waits for the next pass.
+        engine::Log::Exception(error, ClassName());
     }
-    engine::IoStatus status = FileSystem::WriteNew(GetPath(fullName, FileIntent::Buffer), bytes);
-    if (status) status = Publish(fullName);
-    if (!status) {
-        HandleFailure(slot, fullName, bytes, status);
-        return !slot.IsDirty(DirtyBitIndex);
+    if (writes.empty()) return;
+    writer.Begin(std::move(writes));
+    if (engine::TaskScheduler::HasCurrent()) AwaitPass(awaiting.Token()).Forget();
+}
+
+engine::Task<> LocalDistributor::AwaitPass(engine::CancellationToken token) {
+    const engine::FileBatchWriter* files = &writer;
+    // Cancelled when this target is destroyed: then nothing of it is touched again.
+    if (!co_await engine::WaitUntil([files] { return !files->HasBatch() || files->IsDone(); }, token)
+             .NoThrow())
+        co_return;
+    Flush();
+}
+
+void LocalDistributor::Flush() {
+    if (!writer.HasBatch()) return;
+    const std::vector<engine::FileWrite> writes = writer.Take();
+    const std::vector<size_t> indices = std::exchange(inFlight, {});
+    const auto& slots = GetState()->Slots();
+    int count = 0;
+    for (size_t i = 0; i < writes.size(); ++i) {
+        Slot& slot = *slots[indices[i]].second;
+        try {
+            if (Settle(slot, writes[i])) ++count;
+        } catch (const std::exception& error) {
+            // A failing error listener: the other slots' outcomes are still handled.
+            engine::Log::Exception(error, ClassName());
+        }
     }
-    slot.UnsetDirty(DirtyBitIndex);
+    if (count >= 1) Info(engine::CompositeFormat::FormatInvariant("{0} slots are saved", count));
+    EndPass();
+}
+
+bool LocalDistributor::IsNewFailure(const std::string& target, const std::string& message) {
+    auto [reported, added] = reportedFailures.try_emplace(target, message);
+    if (!added && reported->second == message) return false;
+    reported->second = message;
     return true;
 }
 
-engine::IoStatus LocalDistributor::Publish(const std::string& fullName) {
-    const auto& target = GetPath(fullName, FileIntent::Target);
-    const auto& buffer = GetPath(fullName, FileIntent::Buffer);
-    const auto& backup = GetPath(fullName, FileIntent::Backup);
-    if (!FileSystem::Exists(target)) return FileSystem::Move(buffer, target);
-    if (keepBackup.contains(fullName) && FileSystem::Exists(backup)) return FileSystem::Move(buffer, target);
-    return FileSystem::Replace(target, buffer, backup);
-}
-
-void LocalDistributor::HandleFailure(Slot& slot, const std::string& fullName, const std::string& bytes,
-                                     const engine::IoStatus& failure) {
-    switch (failure.kind) {
-        case IoErrorKind::DiskFull:
-            RaiseError(Error::OutOfMemory);
-            return;
-        case IoErrorKind::DeviceFailure: {
-            // Written in place only where that truncates no earlier copy: an existing target may be the
-            // newest good one.
-            const auto& target = GetPath(fullName, FileIntent::Target);
-            if (FileSystem::Exists(target)) break;
-            if (auto direct = FileSystem::WriteNew(target, bytes); !direct) {
-                engine::Log::Error(direct.message);
-                engine::Log::Error(failure.message);
-                return;
-            }
-            slot.UnsetDirty(DirtyBitIndex);
-            return;
-        }
-        default:
-            break;
+bool LocalDistributor::Settle(Slot& slot, const engine::FileWrite& write) {
+    const std::string target = write.target.string();
+    if (write.status) {
+        reportedFailures.erase(target);
+        return true;
     }
-    engine::Log::Error(failure.message);
+    switch (write.status.kind) {
+        case IoErrorKind::DiskFull:
+            slot.SetDirty(DirtyBitIndex);
+            RaiseError(Error::OutOfMemory);
+            return false;
+        case IoErrorKind::DeviceFailure:
+            // The buffer cannot be written on this device: the target is written directly, without a
+            // backup.
+            if (auto direct = FileSystem::WriteNew(write.target, write.bytes); !direct) {
+                slot.SetDirty(DirtyBitIndex);
+                std::string both = direct.message;
+                both.append("\n").append(write.status.message);
+                if (IsNewFailure(target, both)) {
+                    engine::Log::Error(direct.message);
+                    engine::Log::Error(write.status.message);
+                }
+                return false;
+            }
+            reportedFailures.erase(target);
+            return true;
+        default:
+            slot.SetDirty(DirtyBitIndex);
+            if (IsNewFailure(target, write.status.message)) engine::Log::Error(write.status.message);
+            return false;
+    }
 }
 
 }  // namespace bw

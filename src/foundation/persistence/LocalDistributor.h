@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/io/FileBatchWriter.h"
 #include "engine/io/IoStatus.h"
+#include "engine/tasks/CancellationToken.h"
 #include "foundation/persistence/Distributor.h"
 
 namespace bw {
@@ -15,8 +19,11 @@ namespace bw {
 // The save target of the device's files: every slot in a file of its own in one folder, named after the
 // slot's full name ("Trade.slot", "Location_hospital.slot"). A write goes to "N.buffer" first and then
 // replaces "N.slot", whose previous content becomes "N.backup"; a crash leaves a complete target. Loading
-// reads every target, and the backup of each target that cannot be read; buffers are never read. All file
-// work is synchronous, on the main thread.
+// reads every target, and the backup of each target that cannot be read; buffers are never read. Loading
+// runs on the main thread. A saving pass serializes the dirty slots on the main thread and writes the
+// files on the target's own writer thread; its outcome (dirty bits, error events, the fallbacks of failed
+// writes) is handled back on the main thread, in slot order, in the first update after the files are
+// written, or at once when the next pass begins, the target saves at once (Save) or it is flushed.
 class LocalDistributor final : public Distributor {
 public:
     enum class FileIntent : int32_t { Target = 0, Backup = 1, Buffer = 2 };
@@ -27,6 +34,8 @@ public:
     // An extension without its leading "." gets one; an empty or blank folder means the persistent data
     // folder. The folder is created; a failure is logged.
     LocalDistributor(double savePeriodSeconds, std::string extension, std::filesystem::path folder);
+    // Ends the wait for a pass under way and lets the writer finish it; its outcome is not handled.
+    ~LocalDistributor() override;
 
     bool IsPrimary() const override { return true; }
     engine::TimeSpan SavePeriod() const override { return savePeriod; }
@@ -36,6 +45,9 @@ public:
     // The path of a slot's file for an intent, computed once.
     const std::filesystem::path& GetPath(const std::string& fullName, FileIntent intent);
 
+    // Waits for the files of the pass under way and handles their outcome.
+    void Flush() override;
+
 protected:
     engine::Task<> LoadAsync() override;
     engine::Task<> SaveAsync() override;
@@ -44,12 +56,15 @@ protected:
 
 private:
     void Load();
-    void SaveDirty();
-    // Writes one slot; false when an IO failure kept it dirty.
-    bool Write(Slot& slot, const std::string& fullName);
-    engine::IoStatus Publish(const std::string& fullName);
-    void HandleFailure(Slot& slot, const std::string& fullName, const std::string& bytes,
-                       const engine::IoStatus& failure);
+    // Serializes the dirty slots and hands their files to the writer.
+    void BeginPass();
+    engine::Task<> AwaitPass(engine::CancellationToken token);
+    // The outcome of one slot's file; false when the slot stays dirty.
+    bool Settle(Slot& slot, const engine::FileWrite& write);
+    // Whether a failure of the slot file is new: a lasting one (a folder in the way of a slot file) is
+    // retried every pass but logged once.
+    bool IsNewFailure(const std::string& target, const std::string& message);
+    void ReportRefused(const std::filesystem::path& file, const std::exception& error) const;
 
     engine::TimeSpan savePeriod;
     std::string fileExtensionTarget;
@@ -61,6 +76,12 @@ private:
     // the unreadable target may be, for a newer build), so for the rest of the run no write turns a target
     // into the backup over an existing backup.
     std::set<std::string, std::less<>> keepBackup;
+    // The last failure logged for each slot that cannot be written, until it is written again.
+    std::map<std::string, std::string, std::less<>> reportedFailures;
+    // The state's indices of the slots in the writer's batch, in its order.
+    std::vector<size_t> inFlight;
+    engine::FileBatchWriter writer;
+    engine::CancellationSource awaiting;
 };
 
 }  // namespace bw

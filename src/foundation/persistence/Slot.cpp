@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/reflect/JsonWriter.h"
 #include "engine/reflect/DemangledName.h"
+#include "engine/reflect/JsonWriter.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/Listener.h"
 #include "foundation/ListenerKey.h"

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "foundation/persistence/StorageSettingsError.h"
 
 namespace bw {
 
@@ -19,13 +21,32 @@ void Storage::Fields(engine::FieldVisitor& v) {
     v("security", security);
 }
 
+std::shared_ptr<Storage> Storage::Require(engine::AssetDatabase& assets, std::string_view path) {
+    const std::string file = std::string(path) + ".json";
+    std::shared_ptr<Storage> storage = assets.Load<Storage>(path);
+    if (!storage) throw StorageSettingsError(file, "", "the save storage cannot be loaded (see the log)");
+    // Loading logged a failure of the settings; here it stops the caller.
+    if (!storage->serializer) storage->Load();
+    return storage;
+}
+
 void Storage::Load() {
-    factory = std::make_unique<SlotsFactory>(version);
-    serializer =
-        std::make_unique<JsonSlotSerializer>(securityKey, SlotCipher::ParseBlock(initializationVector));
-    serializer->SetPreferSecure(UseSecureSerialization());
+    factory.reset();
+    serializer.reset();
     state = nullptr;
     isInitialized = false;
+    const std::string file = AssetPath().empty() ? "the storage settings" : AssetPath() + ".json";
+    if (version < 0)
+        throw StorageSettingsError(file, "version", "must be at least 0, not " + std::to_string(version));
+    SlotCipher::Block iv{};
+    try {
+        iv = SlotCipher::ParseBlock(initializationVector);
+    } catch (const std::invalid_argument& error) {
+        throw StorageSettingsError(file, "initializationVector", error.what());
+    }
+    factory = std::make_unique<SlotsFactory>(version);
+    serializer = std::make_unique<JsonSlotSerializer>(securityKey, iv);
+    serializer->SetPreferSecure(UseSecureSerialization());
 }
 
 void Storage::Info(const std::string& message) const {
@@ -40,7 +61,7 @@ Storage::Initializer Storage::InitBegin() {
         Error("Storage is initialized already");
         throw std::logic_error("Storage is initialized already");
     }
-    if (!factory) Load();
+    if (!serializer) Load();
     return Initializer(*this);
 }
 

@@ -9,10 +9,15 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Subscription.h"
+
+namespace bw::engine {
+class AssetDatabase;
+}
 #include "foundation/IInitIndicator.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Distributor.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
+#include "foundation/persistence/SaveErrorLog.h"
 #include "foundation/persistence/SlotsFactory.h"
 #include "foundation/persistence/State.h"
 #include "foundation/persistence/VersionMigrator.h"
@@ -27,7 +32,7 @@ enum class SecurityBehaviour : int32_t { Never = 0, Release = 1, Debug = 2, Edit
 // state is there (IsInitialized). Set up once per run on the main thread:
 //     storage.InitBegin().AddSlot<TradeSlot>(...).AddDistributor(...).InitEnd();
 // Dirty slots are written once per save period, and also at once when the application loses focus,
-// pauses or quits, where it may be ended without warning.
+// pauses or quits, where it may be ended without warning; those wait for the files to be on the device.
 class Storage final : public engine::Asset, public IInitIndicator {
 public:
     class Initializer;
@@ -43,8 +48,14 @@ public:
     ~Storage() override;
 
     void Fields(engine::FieldVisitor& v) override;
+    // The storage asset at `path`, ready to be set up. Throws StorageSettingsError naming the file, and the
+    // setting where one is at fault, when the file cannot be loaded or its settings are unusable: without
+    // it the game could not save.
+    static std::shared_ptr<Storage> Require(engine::AssetDatabase& assets, std::string_view path);
+
     // Makes the factory and the serializer from the settings; run when the asset is loaded. Throws
-    // std::invalid_argument for an initialisation vector that is not 32 hexadecimal digits.
+    // StorageSettingsError (a std::invalid_argument) for a negative version or an initialisation vector
+    // that is not 32 hexadecimal digits; the storage then cannot be set up.
     void Load();
 
     bool IsInitialized() const override { return isInitialized; }
@@ -53,7 +64,8 @@ public:
         return (security & static_cast<int32_t>(SecurityBehaviour::Release)) != 0;
     }
 
-    // Throws std::logic_error ("Storage is initialized already") on an initialized storage.
+    // Throws std::logic_error ("Storage is initialized already") on an initialized storage, and
+    // StorageSettingsError when the settings are unusable.
     Initializer InitBegin();
 
     const std::vector<State*>& States() const { return states; }
@@ -94,6 +106,7 @@ private:
     std::unique_ptr<JsonSlotSerializer> serializer;
     State* state = nullptr;
     std::vector<engine::Subscription> leaving;
+    SaveErrorLog errorLog{onError};
     // Declared last: the targets' loops end before anything they use.
     std::vector<std::unique_ptr<Distributor>> distributors;
 };

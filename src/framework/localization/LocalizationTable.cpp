@@ -1,5 +1,8 @@
 #include "framework/localization/LocalizationTable.h"
 
+#include <algorithm>
+
+#include "engine/text/Utf8.h"
 #include "framework/Is.h"
 #include "framework/localization/Localizator.h"
 #include "framework/localization/ReplaceAll.h"
@@ -83,6 +86,36 @@ void LocalizationTable::SetGrid(const Table& grid) {
         rows.push_back(std::move(row));
     }
     table = std::move(rows);
+}
+
+std::optional<std::string> LocalizationTable::GridProblem(const Table& grid) {
+    const bool hasRow = std::any_of(grid.begin(), grid.end(),
+                                    [](const Row& cells) { return cells.size() >= 2 && !IsBlank(cells[0]); });
+    if (!hasRow) return "it holds no rows of texts";
+    for (const Row& cells : grid) {
+        for (const std::string& cell : cells) {
+            if (!engine::Utf8::IsValid(cell)) return "it holds text that is not UTF-8";
+            const bool binary = std::any_of(cell.begin(), cell.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte < 0x20 && c != '\t' && c != '\n' && c != '\r';
+            });
+            if (binary) return "it holds bytes that are not text";
+        }
+    }
+    const Row& header = grid.front();
+    for (size_t i = 1; i < header.size() && !IsBlank(header[i]); ++i) {
+        SystemLanguage language;
+        if (TryGetLanguage(header[i], language)) return std::nullopt;
+    }
+    return "its header names no language";
+}
+
+void LocalizationTable::OnData(const Table& grid) {
+    if (const auto problem = GridProblem(grid)) {
+        LogWarning("the fetched table is not taken: " + *problem + "; the shipped texts stay");
+        return;
+    }
+    SetGrid(grid);
 }
 
 std::string LocalizationTable::ReplaceNewLineTokens(std::string text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,13 +53,18 @@ public:
     // and for a fetched one; the dictionary refills later (when ready, or on a language change).
     void SetGrid(const Table& grid);
 
+    // Why a grid cannot serve as a table of texts (nothing in it, bytes that are not text or not UTF-8, a
+    // header that names no language), or nullopt for a usable one. Such a grid is not taken: the texts
+    // the table holds stay.
+    static std::optional<std::string> GridProblem(const Table& grid);
+
     // A header cell's language: a language name ignoring case (or its number), else "en", "eng",
     // "ru", "rus" in any case; false with Unknown otherwise.
     static bool TryGetLanguage(std::string_view text, SystemLanguage& language);
 
 protected:
     using SimpleTSVRemoteData::OnData;
-    void OnData(const Table& grid) override { SetGrid(grid); }
+    void OnData(const Table& grid) override;
 
 private:
     void Refill();

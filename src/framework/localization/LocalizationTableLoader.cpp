@@ -73,7 +73,13 @@ std::vector<std::shared_ptr<LocalizationTable>> LocalizationTableLoader::LoadAll
             const auto settings = resources.LoadJson(settingsFile);
             if (!settings || !ApplySettings(*settings, *table, settingsFile)) continue;
         }
-        table->SetGrid(RemoteData::SplitTable(*grid, '\t'));
+        const std::string gridFile = folder + "/" + name + ".tsv";
+        const RemoteData::Table rows = RemoteData::SplitTable(*grid, '\t');
+        if (const auto problem = LocalizationTable::GridProblem(rows)) {
+            engine::Log::Warning("Localization table " + gridFile + " is not loaded: " + *problem);
+            continue;
+        }
+        table->SetGrid(rows);
         tables.push_back(std::move(table));
     }
     return tables;

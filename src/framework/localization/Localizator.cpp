@@ -1,6 +1,7 @@
 #include "framework/localization/Localizator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/text/Culture.h"
@@ -52,25 +53,48 @@ std::string Join(const std::vector<SystemLanguage>& languages) {
 
 }  // namespace
 
-std::unique_ptr<Localizator::State>& Localizator::Current() {
+std::unique_ptr<Localizator::State>& Localizator::Running() {
     static std::unique_ptr<State> state;
     return state;
 }
+
+std::function<Localizator::Session()>& Localizator::FirstUseStart() {
+    static std::function<Session()> start;
+    return start;
+}
+
+std::unique_ptr<Localizator::State>& Localizator::Current() {
+    if (!Running() && FirstUseStart()) {
+        // Taken first: the start itself uses the service.
+        const auto start = std::exchange(FirstUseStart(), nullptr);
+        Session session = start();
+        // Started on first use, the service runs for the rest of the run.
+        session.state = nullptr;
+    }
+    return Running();
+}
+
+void Localizator::StartOnFirstUse(std::function<Session()> start) {
+    FirstUseStart() = std::move(start);
+}
+
+void Localizator::ClearMenuChecks() {}
 
 Localizator::Session::Session(Session&& other) noexcept : state(std::exchange(other.state, nullptr)) {}
 
 Localizator::Session::~Session() {
     // A session that was replaced leaves its successor running.
-    if (state && Current().get() == state) Current().reset();
+    if (state && Running().get() == state) Running().reset();
 }
 
 Localizator::Session Localizator::Start(engine::Preferences& preferences,
                                         std::vector<std::shared_ptr<LocalizationTable>> tables,
                                         SystemLanguage deviceLanguage) {
     ComplexTranslationToken();
-    if (Current()) Log::Error("Localizator: a session is running already; it is replaced");
-    Current() = std::make_unique<State>(State{preferences, deviceLanguage, {}, nullptr});
-    State& state = *Current();
+    if (Running()) Log::Error("Localizator: a session is running already; it is replaced");
+    FirstUseStart() = nullptr;
+    Running() = std::make_unique<State>(State{preferences, deviceLanguage, {}, nullptr});
+    State& state = *Running();
     if (tables.empty()) {
         Log::Warning("Localizator: no tables exist");
         return Session(&state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,14 @@ class Localizator {
 public:
     static constexpr std::string_view ResourcesFolder = "Localization";
     static constexpr std::string_view ForceLanguageKey = "localizatorForceLanguage";
+    // The project folder of the table assets, for authoring.
+    static constexpr std::string_view TranslationPathFolder = "Assets/Resources/Localization";
+    // The labels of the developer commands in the developer menu.
+    static constexpr std::string_view MenuUseDefaultLanguage = "Korvenit/Localizator/Use Default Language";
+    static constexpr std::string_view MenuForceEnglish = "Korvenit/Localizator/Force English";
+    static constexpr std::string_view MenuForceRussian = "Korvenit/Localizator/Force Russian";
+    static constexpr std::string_view MenuFetchTables = "Korvenit/Localizator/FetchLocalizationTables";
+    static constexpr std::string_view MenuNewTable = "Korvenit/Localizator/NewLocalizationTable";
 
     // The service runs while its session lives; its table set is fixed at the start.
     class [[nodiscard]] Session {
@@ -48,6 +57,10 @@ public:
     static Session Start(engine::Preferences& preferences,
                          std::vector<std::shared_ptr<LocalizationTable>> tables,
                          SystemLanguage deviceLanguage = DeviceLanguage());
+    // Lets the service start by itself on its first use, through `start` (which calls Start with the
+    // preferences and the loaded tables); it then runs for the rest of the run. An explicit Start before
+    // that first use takes its place.
+    static void StartOnFirstUse(std::function<Session()> start);
 
     static Event<>& OnLanguageChanged();
     // The key and the table name of each lookup that missed.
@@ -90,9 +103,14 @@ public:
     static void LocalizatorSetRussian() { SetLanguage(SystemLanguage::Russian); }
     // Starts a fetch of every localization table.
     static void ForceFetch();
+    // The developer menu's hook for refreshing its check marks; the commands show none.
+    static void ClearMenuChecks();
 
 private:
+    // The running state, started on first use when a start is set.
     static std::unique_ptr<State>& Current();
+    static std::unique_ptr<State>& Running();
+    static std::function<Session()>& FirstUseStart();
 };
 
 }  // namespace bw

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/io/InputLimits.h"
 #include "engine/log/ScopedCapture.h"
+#include "support/TempFolder.h"
 
 using namespace bw::engine;
 using namespace bw::engine::test;
@@ -73,5 +78,53 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"NoType", "Game/Data/Modules/Layout", {"Layout.json", "$type"}},
         Failure{"EscapingPath", "../content/Game/Data/Params/ParamIds", {"not a path inside"}}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+// Content files that a damaged install or a hostile edit leaves: each is refused with the file named,
+// before anything recursive reads it, and a folder scan passes over them.
+struct DamagedContent {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* text;
+};
+
+class DamagedContentFiles : public testing::TestWithParam<DamagedContent> {};
+
+TEST_P(DamagedContentFiles, AreRefusedWithTheFileNamed) {
+    bw::test::TempFolder root;
+    const std::filesystem::path file = root / "Damaged.json";
+    GetParam().make(file);
+    TypeRegistry types;
+    RegisterAssetTypes(types);
+    AssetDatabase assets(root.Path(), types);
+    ScopedCapture capture;
+    EXPECT_EQ(assets.LoadAsset("Damaged"), nullptr);
+    EXPECT_EQ(assets.LoadTemplate("Damaged"), nullptr);
+    ASSERT_EQ(capture->Count(LogLevel::Error), 2u);
+    const std::string message = capture->Entries().back().message;
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().text), std::string::npos) << message;
+    EXPECT_TRUE(assets.LoadAll<ModuleInfo>("").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedContentFiles,
+    testing::Values(DamagedContent{"AFolder",
+                                   [](const auto& file) { std::filesystem::create_directory(file); },
+                                   "not a regular file"},
+                    DamagedContent{"NestedTooDeep",
+                                   [](const auto& file) {
+                                       std::ofstream(file)
+                                           << R"({"$type": "ModuleInfo", "x": )" << std::string(10'000, '[')
+                                           << std::string(10'000, ']') << "}";
+                                   },
+                                   "nested deeper than 512"},
+                    DamagedContent{"TooLarge",
+                                   [](const auto& file) {
+                                       std::ofstream(file) << "{";
+                                       std::filesystem::resize_file(file,
+                                                                    InputLimits::Content().maxBytes + 1);
+                                   },
+                                   "bytes are more than"}),
+    [](const testing::TestParamInfo<DamagedContent>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -212,3 +212,19 @@ TEST(Preferences, AnUnopenableDatabaseKeepsSettingsForTheRun) {
     EXPECT_EQ(prefs.GetInt("Feedback::KeepShow"), 1);
     EXPECT_FALSE(capture->Entries().empty());
 }
+
+TEST(Preferences, ACheckpointPutsWhatWasSavedIntoTheDatabaseFileItself) {
+    TempFolder folder;
+    const fs::path file = Preferences::FileIn(folder.Path());
+    const fs::path copy = folder / "copy.sqlite";
+    Preferences prefs(file);
+    prefs.SetInt("volume", 7);
+    ASSERT_TRUE(prefs.Save().Ok());
+    // Without its log the database file holds only what was checkpointed.
+    fs::copy_file(file, copy);
+    EXPECT_FALSE(Preferences(copy).HasKey("volume")) << "committed to the log only";
+    fs::remove(copy);
+    ASSERT_TRUE(prefs.Checkpoint().Ok());
+    fs::copy_file(file, copy);
+    EXPECT_EQ(Preferences(copy).GetInt("volume"), 7);
+}

@@ -92,15 +92,21 @@ TEST(FrameLoop, CallbacksAddedOrRemovedDuringAPhase) {
     std::vector<std::string> calls;
     Subscription second;
     Subscription added;
+    std::vector<Subscription> more;
+    int moreCalls = 0;
     auto first = loop.Add(Phase::Update, [&] {
         calls.push_back("first");
         second.Reset();  // removed during the phase: not called any more
         if (!added.IsActive()) added = loop.Add(Phase::Update, [&] { calls.push_back("added"); });
+        // Enough to move the phase's list while its pass runs.
+        while (more.size() < 64) more.push_back(loop.Add(Phase::Update, [&] { ++moreCalls; }));
     });
     second = loop.Add(Phase::Update, [&] { calls.push_back("second"); });
     loop.RunFrame();
+    EXPECT_EQ(moreCalls, 0);
     loop.RunFrame();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
+    EXPECT_EQ(moreCalls, 64);
 }
 
 TEST(FrameLoop, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {

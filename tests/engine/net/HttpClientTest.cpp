@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/Task.h"
 #include "support/MainThreadWait.h"
 #include "support/TestServices.h"
 
@@ -111,6 +113,16 @@ TEST_F(HttpClientTest, FailuresCarryTheirKind) {
     EXPECT_EQ(refused->status, 0);
     EXPECT_FALSE(refused->error.empty());
     EXPECT_TRUE(refused->body.empty());
+
+    services.SwitchReply("/iseu.php", {{"body", std::string(4096, 'x')}});
+    HttpRequest bounded = HttpRequest::Get(services.Url("/iseu.php"), 10);
+    bounded.maxBodyBytes = 1000;
+    const auto tooLarge = Fetch(client, queue, bounded);
+    ASSERT_TRUE(tooLarge.has_value());
+    EXPECT_EQ(tooLarge->result, HttpResult::NetworkError);
+    EXPECT_NE(tooLarge->error.find("larger than the 1000 bytes allowed"), std::string::npos)
+        << tooLarge->error;
+    EXPECT_TRUE(tooLarge->body.empty());
 }
 
 TEST_F(HttpClientTest, ContentTypeIsGivenVerbatim) {
@@ -205,4 +217,59 @@ TEST_F(HttpClientTest, DestroyingTheClientCancelsEveryRequest) {
     EXPECT_FALSE(stalled.IsPending());
     ownQueue.Drain();  // the answer that was already posted is dropped
     EXPECT_EQ(calls, 0);
+}
+
+// Quitting with a request under way: the routine awaiting it ends with the client, cancelled, although
+// the queue is never drained again, and so its frame is freed.
+TEST_F(HttpClientTest, ARoutineAwaitingARequestEndsWithTheClient) {
+    MainThreadQueue ownQueue;
+    services.SwitchReply("/timestamp.php", {{"delay", "60"}});
+    bool cancelled = false;
+    bool answered = false;
+    {
+        HttpClient shortLived(ownQueue);
+        auto routine = [](HttpClient& http, std::string url, bool& cancelled, bool& answered) -> Task<> {
+            try {
+                co_await http.SendAsync(HttpRequest::Get(url));
+                answered = true;
+            } catch (const OperationCanceled&) {
+                cancelled = true;
+            }
+            // What a routine may do after its cancellation: the dying client drops it unrun.
+            auto again =
+                http.Send(HttpRequest::Get(url), [&answered](const HttpResponse&) { answered = true; });
+            EXPECT_FALSE(again.IsPending());
+        };
+        routine(shortLived, services.Url("/timestamp.php"), cancelled, answered).Forget();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(cancelled);
+    }
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(answered);
+}
+
+// A request cancelled by its owner at the game's end, when the queue will never be drained again: the
+// routine still ends, with the queue.
+TEST_F(HttpClientTest, ARoutineCancelledAtTheEndEndsWithTheQueue) {
+    services.SwitchReply("/timestamp.php", {{"delay", "60"}});
+    bool cancelled = false;
+    auto ownQueue = std::make_unique<MainThreadQueue>();
+    auto shortLived = std::make_unique<HttpClient>(*ownQueue);
+    {
+        CancellationSource owner;
+        auto routine = [](HttpClient& http, std::string url, CancellationToken token,
+                          bool& cancelled) -> Task<> {
+            try {
+                co_await http.SendAsync(HttpRequest::Get(url), token);
+            } catch (const OperationCanceled&) {
+                cancelled = true;
+            }
+        };
+        routine(*shortLived, services.Url("/timestamp.php"), owner.Token(), cancelled).Forget();
+        owner.Cancel();
+    }
+    shortLived.reset();
+    EXPECT_FALSE(cancelled) << "resumed by the queue, not inside the cancellation";
+    ownQueue.reset();
+    EXPECT_TRUE(cancelled);
 }

@@ -256,3 +256,33 @@ TEST(Lifecycle, ListenersOfAnEndingLifeSeeTheTargetGoneAndMayTouchTheObject) {
 }
 
 }  // namespace
+
+// Only the per-frame hooks that a kind has are called, from the first frame on and for good; a kind
+// inherits them from its bases too, and disabling it for a while changes nothing of it.
+TEST(Lifecycle, OnlyTheHooksAKindHasAreCalledEveryFrame) {
+    struct Late : Component {
+        int calls = 0;
+        void LateUpdate() override { ++calls; }
+    };
+    struct Stepper : Component {
+        int calls = 0;
+        void Update() override { ++calls; }
+    };
+    struct FromBase : Stepper {};
+    struct Quiet : Component {};
+    Fixture fixture;
+    SceneObject& object = fixture.world.CreateObject("Object");
+    auto& late = object.AddComponent<Late>();
+    auto& fromBase = object.AddComponent<FromBase>();
+    object.AddComponent<Quiet>();
+    for (int frame = 0; frame < 3; ++frame) fixture.Frame();
+    fromBase.SetEnabled(false);
+    fixture.Frame();
+    fromBase.SetEnabled(true);
+    late.SetEnabled(false);
+    fixture.Frame();
+    late.SetEnabled(true);
+    for (int frame = 0; frame < 2; ++frame) fixture.Frame();
+    EXPECT_EQ(late.calls, 6);
+    EXPECT_EQ(fromBase.calls, 6);
+}

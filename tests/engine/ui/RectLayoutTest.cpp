@@ -159,3 +159,28 @@ TEST(LayoutGroup, GridFillsRowsFromTheUpperLeft) {
         EXPECT_FLOAT_EQ(area.YMax() - next.YMax(), 50) << c.name;
     }
 }
+
+TEST(LayoutGroup, TakesEffectAndStopsAsItIsEnabledDisabledOrAdded) {
+    Ui ui;
+    UiNode& row = ui.canvas.AddChild("Row");
+    row.Rect().sizeDelta = {300, 40};
+    UiNode& child = row.AddChild("A");
+    child.Rect().sizeDelta = {20, 20};
+    child.AddComponent<LayoutElement>().preferredWidth = 50;
+    ui.root.Update(0);
+    EXPECT_FLOAT_EQ(child.LayoutRect().w, 20) << "no group yet";
+
+    auto& group = row.AddComponent<HorizontalLayoutGroup>();
+    group.childForceExpandWidth = false;
+    ui.root.Update(0);
+    EXPECT_FLOAT_EQ(child.LayoutRect().w, 50);
+
+    group.SetEnabled(false);
+    child.Rect().sizeDelta = {30, 20};
+    ui.root.Update(0);
+    EXPECT_FLOAT_EQ(child.LayoutRect().w, 30) << "a disabled group arranges nothing";
+
+    group.SetEnabled(true);
+    ui.root.Update(0);
+    EXPECT_FLOAT_EQ(child.LayoutRect().w, 50);
+}

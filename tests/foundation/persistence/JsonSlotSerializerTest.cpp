@@ -150,6 +150,7 @@ TEST_F(SlotSerializer, RefusesFilesItCannotRead) {
         EXPECT_FALSE(serializer.Deserialize(c.bytes, *slot, false));
     }
     EXPECT_TRUE(log->Contains(LogLevel::Exception, "occurred while deserializing Profile"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "detruncated at "));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "detruncated end."));
 }
 

@@ -5,13 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+
 #include <csignal>
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/LocalDistributor.h"
+#include "foundation/persistence/StorageSettingsError.h"
 #include "foundation/persistence/TestSlots.h"
 #include "support/LoopFixture.h"
 
@@ -44,6 +49,12 @@ struct GameRun {
             .AddDistributor(std::make_unique<LocalDistributor>(1.0, "slot", folder));
     }
     ProfileSlot& Profile() { return *storage.Get<ProfileSlot>(); }
+    // Runs the loop and waits for the files of a pass under way.
+    void RunFor(double seconds) {
+        loop.RunFor(seconds);
+        Settle();
+    }
+    void Settle() { storage.Distributors()[0]->Flush(); }
     size_t Saves() const { return log->Count(LogLevel::Information, "slots are saved"); }
 
     engine::ScopedCapture log;
@@ -57,13 +68,13 @@ TEST(LocalStorage, FirstRunWritesOnlyWhatChangesOncePerPeriodThroughABuffer) {
     ASSERT_TRUE(run.storage.IsInitialized());
     EXPECT_TRUE(run.log->Contains(LogLevel::Information, "Progress distributing is started for: Primary"));
     EXPECT_EQ(run.storage.GetState()->Slots().size(), 1u);
-    run.loop.RunFor(2.5);
+    run.RunFor(2.5);
     EXPECT_TRUE(fs::is_empty(folder.Path())) << "nothing was dirty";
 
     run.Profile().startVersion.SetValue("1");
-    run.loop.RunFor(0.5);
+    run.RunFor(0.5);
     EXPECT_EQ(run.Saves(), 0u) << "written with the next pass, not at once";
-    run.loop.RunFor(0.6);
+    run.RunFor(0.6);
     EXPECT_EQ(run.Saves(), 1u);
     EXPECT_TRUE(fs::exists(folder / "Profile.slot"));
     EXPECT_FALSE(fs::exists(folder / "Profile.backup"));
@@ -75,10 +86,11 @@ TEST(LocalStorage, FirstRunWritesOnlyWhatChangesOncePerPeriodThroughABuffer) {
         run.Profile().SetDirty();
         run.loop.Frame();
     }
+    run.Settle();
     EXPECT_EQ(run.Saves(), 3u);
     EXPECT_NE(Read(folder / "Profile.backup").find("\"startVersion\": \"1\""), std::string::npos);
     run.storage.Get<PlaceSlot>("ward")->level.SetValue(2);
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_TRUE(fs::exists(folder / "Place_ward.slot"));
 }
 
@@ -90,7 +102,7 @@ TEST(LocalStorage, ASecondRunLoadsWhatTheFirstSavedInBothForms) {
             first.Profile().startVersion.SetValue("first");
             first.Profile().owned.Add(std::make_shared<ReactiveValue<std::string>>("ward"));
             first.storage.Get<PlaceSlot>("ward")->level.SetValue(7);
-            first.loop.RunFor(1.1);
+            first.RunFor(1.1);
         }
         // A leftover buffer of an interrupted write is never read.
         WriteText(folder / "Profile.buffer", R"({"startVersion": "torn"})");
@@ -114,9 +126,9 @@ TEST(LocalStorage, AnUnreadableTargetIsReplacedByItsBackupWhichIsKept) {
         << "read into a fresh slot: nothing of the failed read, no seed twice";
     // Loading the list marked the slot dirty: the next passes write it, and the good backup stays.
     run.Profile().startVersion.SetValue("newer");
-    run.loop.RunFor(2.1);
+    run.RunFor(2.1);
     run.Profile().startVersion.SetValue("newest");
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_NE(Read(folder / "Profile.slot").find("newest"), std::string::npos);
     EXPECT_NE(Read(folder / "Profile.backup").find("good"), std::string::npos);
 }
@@ -126,17 +138,17 @@ TEST(LocalStorage, AFailedWriteKeepsTheTargetAndTheSlotDirty) {
     GameRun run(folder.Path());
     run.Profile().startVersion.SetValue("saved");
     run.storage.Get<PlaceSlot>("ward")->level.SetValue(1);
-    run.loop.RunFor(1.1);
+    run.RunFor(1.1);
     const std::string saved = Read(folder / "Profile.slot");
 
     run.Profile().startVersion.SetValue("\xC3");  // the serializer refuses it
     run.storage.Get<PlaceSlot>("ward")->level.SetValue(2);
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_EQ(Read(folder / "Profile.slot"), saved);
     EXPECT_TRUE(run.Profile().IsDirty(0));
     EXPECT_NE(Read(folder / "Place_ward.slot").find("2"), std::string::npos) << "the other slot is written";
     run.Profile().startVersion.SetValue("mended");
-    run.loop.RunFor(1.0);
+    run.RunFor(1.0);
     EXPECT_NE(Read(folder / "Profile.slot").find("mended"), std::string::npos) << "retried";
 }
 
@@ -159,6 +171,7 @@ TEST(LocalStorage, AFailingHandOverListenerDoesNotStopSaving) {
     storage.Get<ProfileSlot>()->visits = 5;
     storage.Get<ProfileSlot>()->SetDirty();
     loop.RunFor(1.1);
+    storage.Distributors()[0]->Flush();
     EXPECT_TRUE(fs::exists(folder / "Profile.slot"));
     EXPECT_THROW(storage.InitBegin(), std::logic_error);
 }
@@ -206,6 +219,102 @@ TEST(LocalStorage, CraftedFilesDoNotCrashTheLoader) {
     EXPECT_TRUE(run.log->Contains(LogLevel::Exception, "Slot (Unknown)Unknown cannot be deserialized"));
 }
 
+// A device that does not function: the slave side of a pseudo-terminal that was never unlocked refuses to
+// be opened with EIO, so a buffer or target path linked to it fails as a broken device would.
+class BrokenDevice {
+public:
+    BrokenDevice() : master(posix_openpt(O_RDWR | O_NOCTTY)) {
+        if (master < 0 || grantpt(master) != 0) throw std::runtime_error("no pseudo-terminal");
+        path = ptsname(master);
+    }
+    ~BrokenDevice() { close(master); }
+    BrokenDevice(const BrokenDevice&) = delete;
+    BrokenDevice& operator=(const BrokenDevice&) = delete;
+    void LinkFrom(const fs::path& file) const { fs::create_symlink(path, file); }
+
+private:
+    int master;
+    fs::path path;
+};
+
+TEST(LocalStorage, ADeviceFailureWritesTheTargetInPlace) {
+    TempFolder folder;
+    BrokenDevice device;
+    GameRun run(folder.Path());
+    run.Profile().startVersion.SetValue("first");
+    run.RunFor(1.1);
+    ASSERT_TRUE(fs::exists(folder / "Profile.slot"));
+
+    device.LinkFrom(folder / "Profile.buffer");
+    run.Profile().startVersion.SetValue("second");
+    run.RunFor(1.0);
+    EXPECT_FALSE(run.Profile().IsDirty(0));
+    EXPECT_EQ(run.Saves(), 2u);
+    EXPECT_NE(Read(folder / "Profile.slot").find("second"), std::string::npos) << "written in place";
+    EXPECT_FALSE(fs::exists(folder / "Profile.backup")) << "without a backup";
+    EXPECT_EQ(run.log->Count(LogLevel::Error), 0u);
+
+    // The target fails too: the second failure is logged, then the first, and the slot stays dirty.
+    fs::remove(folder / "Profile.slot");
+    device.LinkFrom(folder / "Profile.slot");
+    run.Profile().startVersion.SetValue("third");
+    run.RunFor(1.0);
+    EXPECT_TRUE(run.Profile().IsDirty(0));
+    std::vector<std::string> errors;
+    for (const auto& entry : run.log->Entries())
+        if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].find("cannot create '" + (folder / "Profile.slot").string()), 0u) << errors[0];
+    EXPECT_EQ(errors[1].find("cannot create '" + (folder / "Profile.buffer").string()), 0u) << errors[1];
+}
+
+TEST(LocalStorage, ASlotChangedWhileItsFileIsWrittenStaysDirty) {
+    TempFolder folder;
+    GameRun run(folder.Path());
+    run.Profile().startVersion.SetValue("written");
+    run.loop.RunFor(1.05);  // the pass begins; its file is under way
+    run.Profile().startVersion.SetValue("changed meanwhile");
+    run.Settle();
+    EXPECT_EQ(run.Saves(), 1u);
+    EXPECT_TRUE(run.Profile().IsDirty(0));
+    EXPECT_NE(Read(folder / "Profile.slot").find("\"written\""), std::string::npos);
+    run.RunFor(1.05);
+    EXPECT_FALSE(run.Profile().IsDirty(0));
+    EXPECT_NE(Read(folder / "Profile.slot").find("changed meanwhile"), std::string::npos);
+}
+
+TEST(LocalStorage, TheLoadedStateWaitsForSomeoneToTakeIt) {
+    TempFolder folder;
+    engine::ScopedCapture log;
+    LoopFixture loop;
+    SlotsFactory factory(0);
+    factory.Register<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); });
+    JsonSlotSerializer serializer(kSecurityText, FixtureIv());
+    LocalDistributor target(1.0, ".slot", folder.Path());
+    target.SetState(std::make_unique<State>(factory, serializer, &target));
+    target.Start();
+    loop.Frames(3);
+    EXPECT_TRUE(log->Contains(LogLevel::Information, "state is loaded"));
+    int handedOver = 0;
+    target.OnStateLoaded().AddListener(Listener<State*>([&](State* state) {
+        EXPECT_EQ(state, target.GetState());
+        ++handedOver;
+    }));
+    EXPECT_EQ(handedOver, 0);
+    loop.Frame();
+    EXPECT_EQ(handedOver, 1);
+    loop.Frames(3);
+    EXPECT_EQ(handedOver, 1);
+
+    // Started again before anyone listens: the waiting loop ends with its warning.
+    LocalDistributor unheard(1.0, ".slot", folder.Path());
+    unheard.SetState(std::make_unique<State>(factory, serializer, &unheard));
+    unheard.Start();
+    unheard.Start();
+    loop.Frame();
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "LocalDistributor: loop is stopped: "));
+}
+
 // A full disk: the process may not write files beyond a few bytes (RLIMIT_FSIZE), in a child so that the
 // limit and its SIGXFSZ stay there.
 TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
@@ -226,14 +335,21 @@ TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
             const rlimit full{16, limit.rlim_max};
             setrlimit(RLIMIT_FSIZE, &full);
             run.Profile().startVersion.SetValue("needs more than sixteen bytes");
-            run.loop.RunFor(2.1);
+            run.RunFor(2.1);
             if (errors != 2 || !run.Profile().IsDirty(0) || fs::exists(folder / "Profile.slot")) ++failures;
-            if (run.log->Count(LogLevel::Error) != 0) ++failures;  // nothing logged for a full disk
+            // The write path stays quiet; the storage's error listener says it once, not once per pass.
+            if (run.log->Count(LogLevel::Error) != 1 || !run.log->Contains(LogLevel::Error, "disk is full"))
+                ++failures;
             setrlimit(RLIMIT_FSIZE, &limit);
-            run.loop.RunFor(1.0);
+            run.RunFor(1.0);
             if (run.Profile().IsDirty(0) ||
                 Read(folder / "Profile.slot").find("sixteen") == std::string::npos)
                 ++failures;
+            if (run.log->Count(LogLevel::Information, "Saving works again") != 1) ++failures;
+            run.Profile().visits = 3;
+            run.Profile().SetDirty();
+            run.loop.RunFor(1.0);
+            if (run.log->Count(LogLevel::Information, "Saving works again") != 1) ++failures;
         }
         _exit(failures);
     }
@@ -241,6 +357,55 @@ TEST(LocalStorage, AFullDiskKeepsTheSlotDirtyAndRetries) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A damaged storage settings file: the game cannot save, so the set-up refuses to go on and says which
+// file and which setting.
+TEST(StorageSettings, UnusableSettingsStopTheSetUpNamingTheFileAndTheSetting) {
+    struct Case {
+        const char* name;
+        const char* json;  // nullptr: the file is a folder
+        const char* setting;
+    };
+    const std::vector<Case> cases = {
+        {"short vector", R"({"$type": "Storage", "initializationVector": "0f1e"})", "initializationVector"},
+        {"not hexadecimal",
+         R"({"$type": "Storage", "initializationVector": "zz1e2d3c4b5a69788796a5b4c3d2e1f0"})",
+         "initializationVector"},
+        {"negative version",
+         R"({"$type": "Storage", "version": -1, "initializationVector": "0f1e2d3c4b5a69788796a5b4c3d2e1f0"})",
+         "version"},
+        {"vector of the wrong type", R"({"$type": "Storage", "initializationVector": null})", ""},
+        {"a folder", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root;
+        fs::create_directories(root / "Game/Foundation");
+        if (c.json) {
+            WriteText(root / "Game/Foundation/Storage.json", c.json);
+        } else {
+            fs::create_directory(root / "Game/Foundation/Storage.json");
+        }
+        engine::TypeRegistry types;
+        types.Register<Storage>("Storage").Base<engine::Asset>();
+        engine::AssetDatabase assets(root.Path(), types);
+        engine::ScopedCapture log;
+        try {
+            Storage::Require(assets, "Game/Foundation/Storage");
+            ADD_FAILURE() << "no error";
+        } catch (const StorageSettingsError& error) {
+            EXPECT_EQ(error.File(), "Game/Foundation/Storage.json");
+            EXPECT_EQ(error.Setting(), c.setting);
+        }
+    }
+}
+
+TEST(StorageSettings, ASetUpRefusedOnceIsRefusedAgainNotRunWithoutASerializer) {
+    Storage storage;
+    storage.initializationVector = "bad";
+    EXPECT_THROW(storage.Load(), StorageSettingsError);
+    EXPECT_THROW(storage.InitBegin(), StorageSettingsError);
 }
 
 }  // namespace

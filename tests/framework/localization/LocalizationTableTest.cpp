@@ -138,3 +138,47 @@ TEST(LocalizationTable, LoadsAsAConfigurationAsset) {
     f.Start({tables.front()}, SystemLanguage::Russian);
     EXPECT_EQ(Localizator::Get("q1", "quests"), "Найди");
 }
+
+// Damaged table files: each is refused with a warning naming the file, instead of loading as a table
+// without languages.
+TEST(LocalizationTable, ADamagedTableFileIsRefusedWithTheFileNamed) {
+    struct Case {
+        const char* name;
+        std::string tsv;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "no rows"},
+        {"binary", std::string("key\tEnglish\nhello\tH\0\x01\x02\n", 23), "not text"},
+        {"no language column", "key\tKlingon\nhello\tnuqneH\n", "names no language"},
+        {"invalid UTF-8", "key\tEnglish\nhello\tH\xC3llo\n", "not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bw::test::TempFolder root;
+        std::filesystem::create_directories(root / "Localization");
+        std::ofstream(root / "Localization/general.tsv", std::ios::binary) << c.tsv;
+        ScopedCapture capture;
+        EXPECT_TRUE(LocalizationTableLoader::LoadAll(engine::Resources(root.Path()), nullptr).empty());
+        EXPECT_TRUE(capture->Contains(LogLevel::Warning, "Localization/general.tsv"));
+        EXPECT_TRUE(capture->Contains(LogLevel::Warning, c.problem));
+    }
+}
+
+TEST(LocalizationTable, ADamagedFetchedTableKeepsTheShippedTexts) {
+    TestServices services;
+    ASSERT_TRUE(services.IsRunning());
+    LoopFixture loop;
+    engine::HttpClient http(loop.scheduler.MainThread());
+    services.SwitchReply("/tables/localization.tsv", {{"body", "key\tKlingon\nhello\tnuqneH\n"}});
+    ScopedCapture capture;
+    LocalizationFixture f;
+    auto table = LocalizationFixture::Table("general", "key\tEnglish\nhello\tHello\n", &http);
+    table->dataUrl = services.Url("/tables/localization.tsv");
+    table->fetchBehaviour = FetchBehaviour::OnInit;
+    f.Start({table});
+    ASSERT_TRUE(RunFramesUntil(loop, [&] { return table->IsReady(); }));
+    EXPECT_EQ(Localizator::Get("hello"), "Hello");
+    EXPECT_EQ(table->AvailableLanguages(), std::vector<SystemLanguage>{SystemLanguage::English});
+    EXPECT_TRUE(capture->Contains(LogLevel::Warning, "general: the fetched table is not taken"));
+}

@@ -219,3 +219,22 @@ TEST(Localizator, ASessionEndsOnlyItsOwnService) {
     }
     EXPECT_EQ(Localizator::Get("word"), "word") << "no service after the last session";
 }
+
+TEST(Localizator, StartsOnItsFirstUseAndRunsOn) {
+    ScopedCapture log;
+    LocalizationFixture f;
+    int starts = 0;
+    Localizator::StartOnFirstUse([&] {
+        ++starts;
+        return Localizator::Start(f.preferences, {LocalizationFixture::Table("general", Grid)},
+                                  SystemLanguage::English);
+    });
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(Localizator::Get("hello"), "Hello again");
+    EXPECT_EQ(Localizator::Language(), SystemLanguage::English);
+    EXPECT_EQ(starts, 1);
+    // An explicit session replaces it; when that one ends, nothing runs.
+    { auto replaced = Localizator::Start(f.preferences, {}); }
+    EXPECT_EQ(Localizator::Get("hello"), "hello");
+    EXPECT_EQ(starts, 1);
+}
