@@ -65,7 +65,7 @@ const MethodInfo& ChooseMethod(const NodeSetup& setup, const TypeInfo& type, con
                 if (param.out) continue;
                 const ValueSpec wanted = setup.types.ParseSpec((*arguments)[next++].get<std::string>());
                 const NativeValues::Converter* converter = setup.natives.Find(param.type);
-                if (!converter || converter->spec.type != wanted.type) return true;
+                if (!converter || converter->valueType.type != wanted.type) return true;
             }
             return false;
         }
@@ -145,14 +145,14 @@ NodePrototype DeclareCall(const NodeSetup& setup) {
         if (param.out && !converter.makeDefault)
             throw GraphError("out-parameter '" + param.name + "' of " + where + " cannot be made empty");
         shape->params.push_back(&converter);
-        shape->ports.push_back(param.out ? prototype.decl.ValueOut(param.name, converter.spec)
-                                         : prototype.decl.ValueIn(param.name, converter.spec));
+        shape->ports.push_back(param.out ? prototype.decl.ValueOut(param.name, converter.valueType)
+                                         : prototype.decl.ValueIn(param.name, converter.valueType));
     }
     shape->result = nullptr;
     shape->resultPort = -1;
     if (shape->method->result != std::type_index(typeid(void))) {
         shape->result = &ConverterFor(setup, shape->method->result, "the result of " + where);
-        shape->resultPort = prototype.decl.ValueOut("result", shape->result->spec);
+        shape->resultPort = prototype.decl.ValueOut("result", shape->result->valueType);
     }
     prototype.make = [shape] { return std::unique_ptr<GraphNode>(std::make_unique<CallNode>(shape)); };
     return prototype;
@@ -211,7 +211,7 @@ void RegisterCallNodes(NodeRegistry& registry) {
         auto shape = FindPropertyShape(setup);
         NodePrototype prototype;
         prototype.decl.ValueIn("target", {ValueType::Object, ""});
-        prototype.decl.ValueOut("value", shape->converter->spec, OutputMode::Computed);
+        prototype.decl.ValueOut("value", shape->converter->valueType, OutputMode::Computed);
         prototype.make = [shape] {
             return std::unique_ptr<GraphNode>(std::make_unique<GetPropertyNode>(shape));
         };
@@ -224,7 +224,7 @@ void RegisterCallNodes(NodeRegistry& registry) {
         prototype.decl.FlowIn("in");
         prototype.decl.FlowOut("out");
         prototype.decl.ValueIn("target", {ValueType::Object, ""});
-        prototype.decl.ValueIn("value", shape->converter->spec);
+        prototype.decl.ValueIn("value", shape->converter->valueType);
         prototype.make = [shape] {
             return std::unique_ptr<GraphNode>(std::make_unique<SetPropertyNode>(shape));
         };

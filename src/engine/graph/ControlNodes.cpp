@@ -78,13 +78,13 @@ private:
 };
 
 void RegisterWait(NodeRegistry& registry, const char* kind, WaitRequest::Kind wait, const char* input,
-                  ValueSpec spec) {
-    registry.Register(kind, [wait, input, spec](const NodeSetup& setup) {
+                  ValueSpec valueType) {
+    registry.Register(kind, [wait, input, valueType](const NodeSetup& setup) {
         const TimeKind clock = setup.Flag("unscaled", false) ? TimeKind::Unscaled : TimeKind::Scaled;
         NodePrototype prototype;
         prototype.decl.FlowIn("in");
         prototype.decl.FlowOut("out");
-        if (input) prototype.decl.ValueIn(input, spec);
+        if (input) prototype.decl.ValueIn(input, valueType);
         prototype.make = [wait, clock] {
             return std::unique_ptr<GraphNode>(std::make_unique<WaitNode>(wait, clock));
         };

@@ -78,7 +78,7 @@ private:
             try {
                 if (!entry.is_object()) throw GraphError("is not an object");
                 Variable variable{key, VariableScope::Graph, {}, {}};
-                variable.spec = registry.Types().ParseSpec(entry.value("type", "any"));
+                variable.valueType = registry.Types().ParseSpec(entry.value("type", "any"));
                 const std::string scope = entry.value("scope", "graph");
                 if (scope == "object") {
                     variable.scope = VariableScope::Object;
@@ -88,7 +88,7 @@ private:
                     throw GraphError("unknown scope '" + scope + "'");
                 }
                 if (auto value = entry.find("value"); value != entry.end())
-                    variable.initial = registry.Types().ParseLiteral(*value, variable.spec);
+                    variable.initial = registry.Types().ParseLiteral(*value, variable.valueType);
                 graph.variables.push_back(std::move(variable));
             } catch (const std::exception& e) {
                 Fail("", "", "variable '" + key + "': " + e.what());
@@ -159,7 +159,7 @@ private:
                     Fail(id, key, "unknown value input");
                 try {
                     node.sources[static_cast<size_t>(port)].literal =
-                        registry.Types().ParseLiteral(literal, node.decl.Port(port).spec);
+                        registry.Types().ParseLiteral(literal, node.decl.Port(port).valueType);
                     node.inputs[key] = literal;
                 } catch (const std::exception& e) {
                     Fail(id, key, e.what());
@@ -208,11 +208,11 @@ private:
             Source& slot = target.sources[static_cast<size_t>(to.second)];
             const PortDecl& in = target.decl.Port(to.second);
             if (slot.node >= 0) Fail(target.id, in.key, "already connected");
-            const ValueSpec& out = source.decl.Port(from.second).spec;
-            if (!Compatible(out, in.spec)) {
+            const ValueSpec& out = source.decl.Port(from.second).valueType;
+            if (!Compatible(out, in.valueType)) {
                 Fail(target.id, in.key,
                      std::string("a ") + ValueTypeName(out.type) + " output cannot feed a " +
-                         ValueTypeName(in.spec.type) + " input");
+                         ValueTypeName(in.valueType.type) + " input");
             }
             slot.node = from.first;
             slot.port = from.second;

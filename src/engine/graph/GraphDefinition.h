@@ -42,7 +42,7 @@ public:
     struct Variable {
         std::string name;
         VariableScope scope;
-        ValueSpec spec;
+        ValueSpec valueType;
         GraphValue initial;
     };
     struct Machine {

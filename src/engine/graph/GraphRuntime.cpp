@@ -197,7 +197,7 @@ void GraphRuntime::StartFlow(int node, std::span<const GraphValue> arguments) {
         if (out.kind != PortKind::ValueOut || out.mode != OutputMode::PerFlow) continue;
         GraphValue argument = next < arguments.size() ? arguments[next] : GraphValue();
         ++next;
-        flow.locals.push_back({node, static_cast<int>(port), argument.ConvertedTo(out.spec)});
+        flow.locals.push_back({node, static_cast<int>(port), argument.ConvertedTo(out.valueType)});
     }
     if (flow.port < 0) return;
     flow.node = node;
@@ -247,12 +247,12 @@ GraphValue GraphRuntime::Read(Flow& flow, int node, int port) {
     } else {
         value = Stored(source.node, source.port);
     }
-    const ValueSpec& spec = target.decl.Port(port).spec;
-    if (!value.Fits(spec)) {
-        throw GraphError("input '" + target.decl.Port(port).key + "' expects " + ValueTypeName(spec.type) +
-                         ", found " + value.Describe());
+    const ValueSpec& valueType = target.decl.Port(port).valueType;
+    if (!value.Fits(valueType)) {
+        throw GraphError("input '" + target.decl.Port(port).key + "' expects " +
+                         ValueTypeName(valueType.type) + ", found " + value.Describe());
     }
-    if (spec.type == ValueType::Double && value.Is<int64_t>()) return value.AsNumber();
+    if (valueType.type == ValueType::Double && value.Is<int64_t>()) return value.AsNumber();
     return value;
 }
 

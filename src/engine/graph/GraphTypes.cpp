@@ -42,15 +42,15 @@ IdEntry GraphTypes::MakeId(const std::string& kind, const std::string& id) const
     return {kind, id};
 }
 
-GraphValue GraphTypes::ParseScalar(const nlohmann::json& literal, const ValueSpec& spec) const {
+GraphValue GraphTypes::ParseScalar(const nlohmann::json& literal, const ValueSpec& valueType) const {
     if (literal.is_null()) return {};
     if (literal.is_boolean()) return literal.get<bool>();
     if (literal.is_number_integer()) return literal.get<int64_t>();
     if (literal.is_number()) return literal.get<double>();
     if (literal.is_string()) {
         const auto text = literal.get<std::string>();
-        if (spec.type == ValueType::Enum) return MakeEntry(spec.name, text);
-        if (spec.type == ValueType::Id) return MakeId(spec.name, text);
+        if (valueType.type == ValueType::Enum) return MakeEntry(valueType.name, text);
+        if (valueType.type == ValueType::Id) return MakeId(valueType.name, text);
         return text;
     }
     if (literal.is_object() && literal.size() == 2) {
@@ -66,7 +66,7 @@ GraphValue GraphTypes::ParseScalar(const nlohmann::json& literal, const ValueSpe
     throw GraphError("'" + literal.dump() + "' is no literal value");
 }
 
-GraphValue GraphTypes::ParseLiteral(const nlohmann::json& literal, const ValueSpec& spec) const {
+GraphValue GraphTypes::ParseLiteral(const nlohmann::json& literal, const ValueSpec& valueType) const {
     GraphValue value;
     if (literal.is_array()) {
         std::vector<GraphValue> items;
@@ -74,12 +74,13 @@ GraphValue GraphTypes::ParseLiteral(const nlohmann::json& literal, const ValueSp
         for (const auto& item : literal) items.push_back(ParseScalar(item, {}));
         value = GraphList::Make(std::move(items));
     } else {
-        value = ParseScalar(literal, spec);
+        value = ParseScalar(literal, valueType);
     }
-    if (!value.Fits(spec)) {
-        throw GraphError(std::string("expected ") + ValueTypeName(spec.type) + ", found " + value.Describe());
+    if (!value.Fits(valueType)) {
+        throw GraphError(std::string("expected ") + ValueTypeName(valueType.type) + ", found " +
+                         value.Describe());
     }
-    return value.ConvertedTo(spec);
+    return value.ConvertedTo(valueType);
 }
 
 }  // namespace bw::engine

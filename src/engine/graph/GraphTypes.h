@@ -24,13 +24,13 @@ public:
     // "int", "double", "bool", "text", "object", "object:Class", "list", "any", "enum:Type", "id:Kind";
     // throws GraphError for anything else.
     ValueSpec ParseSpec(std::string_view text) const;
-    // A literal for a port or variable of `spec`: null, a bool, a number, a text (the entry's name or the
-    // identifier, for enum and id specs), {"enum": Type, "entry": Name}, {"id": Kind, "value": Text}, or an
-    // array of such scalars (a new list). Throws GraphError when it does not fit.
-    GraphValue ParseLiteral(const nlohmann::json& literal, const ValueSpec& spec) const;
+    // A literal for a port or variable of `valueType`: null, a bool, a number, a text (the entry's name or
+    // the identifier, for enum and id specs), {"enum": Type, "entry": Name}, {"id": Kind, "value": Text}, or
+    // an array of such scalars (a new list). Throws GraphError when it does not fit.
+    GraphValue ParseLiteral(const nlohmann::json& literal, const ValueSpec& valueType) const;
 
 private:
-    GraphValue ParseScalar(const nlohmann::json& literal, const ValueSpec& spec) const;
+    GraphValue ParseScalar(const nlohmann::json& literal, const ValueSpec& valueType) const;
     EnumEntry MakeEntry(const std::string& type, const std::string& name) const;
     IdEntry MakeId(const std::string& kind, const std::string& id) const;
 

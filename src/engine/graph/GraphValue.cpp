@@ -91,8 +91,8 @@ const std::shared_ptr<GraphList>& GraphValue::AsList() const {
     return std::get<std::shared_ptr<GraphList>>(storage);
 }
 
-bool GraphValue::Fits(const ValueSpec& spec) const {
-    switch (spec.type) {
+bool GraphValue::Fits(const ValueSpec& valueType) const {
+    switch (valueType.type) {
         case ValueType::Any:
             return true;
         case ValueType::None:
@@ -104,16 +104,16 @@ bool GraphValue::Fits(const ValueSpec& spec) const {
         case ValueType::List:
             return IsNone() || Is<std::shared_ptr<GraphList>>();
         case ValueType::Enum:
-            return Is<EnumEntry>() && (spec.name.empty() || AsEnum().type == spec.name);
+            return Is<EnumEntry>() && (valueType.name.empty() || AsEnum().type == valueType.name);
         case ValueType::Id:
-            return Is<IdEntry>() && (spec.name.empty() || AsId().kind == spec.name);
+            return Is<IdEntry>() && (valueType.name.empty() || AsId().kind == valueType.name);
         default:
-            return Type() == spec.type;
+            return Type() == valueType.type;
     }
 }
 
-GraphValue GraphValue::ConvertedTo(const ValueSpec& spec) const {
-    if (spec.type == ValueType::Double && Is<int64_t>()) return AsNumber();
+GraphValue GraphValue::ConvertedTo(const ValueSpec& valueType) const {
+    if (valueType.type == ValueType::Double && Is<int64_t>()) return AsNumber();
     return *this;
 }
 

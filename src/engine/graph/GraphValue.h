@@ -63,10 +63,10 @@ public:
     const IdEntry& AsId() const;
     const std::shared_ptr<GraphList>& AsList() const;
 
-    // Whether the value fits `spec` (None fits objects and lists; an integer fits a double).
-    bool Fits(const ValueSpec& spec) const;
-    // The value as `spec` wants it: an integer becomes a double; others are returned as they are.
-    GraphValue ConvertedTo(const ValueSpec& spec) const;
+    // Whether the value fits `valueType` (None fits objects and lists; an integer fits a double).
+    bool Fits(const ValueSpec& valueType) const;
+    // The value as `valueType` wants it: an integer becomes a double; others are returned as they are.
+    GraphValue ConvertedTo(const ValueSpec& valueType) const;
 
     // For messages: "int 3", "text 'a'", "object /Root/Unit".
     std::string Describe() const;

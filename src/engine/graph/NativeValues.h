@@ -23,7 +23,7 @@ namespace bw::engine {
 class NativeValues {
 public:
     struct Converter {
-        ValueSpec spec;
+        ValueSpec valueType;
         std::function<GraphValue(const std::any&)> toValue;
         // Throws GraphError when the value does not fit.
         std::function<std::any(const GraphValue&)> fromValue;
@@ -36,10 +36,10 @@ public:
     NativeValues& operator=(const NativeValues&) = delete;
 
     template <class T>
-    void Register(ValueSpec spec, std::function<GraphValue(const T&)> to,
+    void Register(ValueSpec valueType, std::function<GraphValue(const T&)> to,
                   std::function<T(const GraphValue&)> from) {
         Converter converter{
-            std::move(spec),
+            std::move(valueType),
             [to = std::move(to)](const std::any& value) { return to(std::any_cast<const T&>(value)); },
             [from = std::move(from)](const GraphValue& value) { return std::any(from(value)); },
             {}};

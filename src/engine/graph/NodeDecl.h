@@ -19,7 +19,7 @@ enum class OutputMode { Stored, Computed, PerFlow };
 struct PortDecl {
     std::string key;
     PortKind kind;
-    ValueSpec spec;
+    ValueSpec valueType;
     GraphValue defaultValue;
     OutputMode mode = OutputMode::Stored;
 };
@@ -29,11 +29,11 @@ class NodeDecl {
 public:
     int FlowIn(std::string key) { return Add({std::move(key), PortKind::FlowIn, {}, {}}); }
     int FlowOut(std::string key) { return Add({std::move(key), PortKind::FlowOut, {}, {}}); }
-    int ValueIn(std::string key, ValueSpec spec, GraphValue defaultValue = {}) {
-        return Add({std::move(key), PortKind::ValueIn, std::move(spec), std::move(defaultValue)});
+    int ValueIn(std::string key, ValueSpec valueType, GraphValue defaultValue = {}) {
+        return Add({std::move(key), PortKind::ValueIn, std::move(valueType), std::move(defaultValue)});
     }
-    int ValueOut(std::string key, ValueSpec spec, OutputMode mode = OutputMode::Stored) {
-        return Add({std::move(key), PortKind::ValueOut, std::move(spec), {}, mode});
+    int ValueOut(std::string key, ValueSpec valueType, OutputMode mode = OutputMode::Stored) {
+        return Add({std::move(key), PortKind::ValueOut, std::move(valueType), {}, mode});
     }
 
     const std::vector<PortDecl>& Ports() const { return ports; }

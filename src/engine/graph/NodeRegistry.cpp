@@ -52,7 +52,8 @@ void NodeRegistry::RegisterEvent(const std::string& name,
     Register(name, [name, outputs = std::move(outputs)](const NodeSetup&) {
         NodePrototype prototype;
         prototype.decl.FlowOut("out");
-        for (const auto& [key, spec] : outputs) prototype.decl.ValueOut(key, spec, OutputMode::PerFlow);
+        for (const auto& [key, valueType] : outputs)
+            prototype.decl.ValueOut(key, valueType, OutputMode::PerFlow);
         prototype.make = [name] { return std::unique_ptr<GraphNode>(std::make_unique<EventNode>(name)); };
         return prototype;
     });

@@ -11,7 +11,7 @@ namespace {
 struct VariableRef {
     std::string name;
     VariableScope scope;
-    ValueSpec spec;
+    ValueSpec valueType;
 };
 
 // The variable a node names: its scope from the setting, or from the graph's declaration.
@@ -20,7 +20,7 @@ VariableRef FindVariable(const NodeSetup& setup) {
     const auto* declared = setup.graph.FindVariable(ref.name);
     if (declared) {
         ref.scope = declared->scope;
-        ref.spec = declared->spec;
+        ref.valueType = declared->valueType;
     }
     const std::string scope = setup.Text("scope", "");
     if (scope == "graph") {
@@ -70,7 +70,7 @@ void RegisterVariableNodes(NodeRegistry& registry) {
     registry.Register("GetVariable", [](const NodeSetup& setup) {
         VariableRef ref = FindVariable(setup);
         NodePrototype prototype;
-        prototype.decl.ValueOut("value", ref.spec, OutputMode::Computed);
+        prototype.decl.ValueOut("value", ref.valueType, OutputMode::Computed);
         prototype.make = [ref] { return std::unique_ptr<GraphNode>(std::make_unique<GetVariableNode>(ref)); };
         return prototype;
     });
@@ -79,7 +79,7 @@ void RegisterVariableNodes(NodeRegistry& registry) {
         NodePrototype prototype;
         prototype.decl.FlowIn("in");
         prototype.decl.FlowOut("out");
-        prototype.decl.ValueIn("value", ref.spec);
+        prototype.decl.ValueIn("value", ref.valueType);
         prototype.make = [ref] { return std::unique_ptr<GraphNode>(std::make_unique<SetVariableNode>(ref)); };
         return prototype;
     });
