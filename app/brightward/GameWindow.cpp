@@ -29,6 +29,9 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
         auto sdlInput = std::make_unique<engine::SdlInputSource>();
         if (sdl) sdlInput->SetPixelsPerPoint(sdl->PixelsPerPoint());
         window->windowRenderer = sdl.get();
+#ifdef BW_DEBUG_PANEL
+        if (sdl) window->overlay = engine::DebugOverlay::Create(*sdl);
+#endif
         window->windowInput = sdlInput.get();
         window->renderer = std::move(sdl);
         window->source = std::move(sdlInput);
@@ -64,9 +67,18 @@ GameWindow::~GameWindow() {
     audio.reset();
 }
 
+#ifdef BW_DEBUG_PANEL
+engine::DebugOverlay* GameWindow::Overlay() const {
+    return overlay.get();
+}
+#endif
+
 void GameWindow::Render() {
     renderer->BeginFrame(engine::Color::FromBytes(24, 28, 44));
     ui->Render(*renderer);
+#ifdef BW_DEBUG_PANEL
+    if (overlay) overlay->Render();
+#endif
     if (screenshotFile && !screenshotTaken && loop->GetTime().FrameCount() >= screenshotFrame) {
         screenshotTaken = renderer->CaptureFrame(*screenshotFile);
         if (screenshotTaken)

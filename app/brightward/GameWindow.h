@@ -16,6 +16,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
+#ifdef BW_DEBUG_PANEL
+#include "engine/render/debug/DebugOverlay.h"
+#endif
 
 namespace bw::app {
 
@@ -36,6 +39,10 @@ public:
     engine::SpriteLibrary& Sprites() { return sprites; }
     // False when a screenshot was asked for and could not be saved.
     bool ScreenshotSaved() const { return !screenshotFile || screenshotTaken; }
+#ifdef BW_DEBUG_PANEL
+    // The development tools' layer over the window; none without a window.
+    engine::DebugOverlay* Overlay() const;
+#endif
 
 private:
     GameWindow() = default;
@@ -48,6 +55,9 @@ private:
     // changes how mouse points map to pixels.
     engine::SdlRenderer* windowRenderer = nullptr;
     engine::SdlInputSource* windowInput = nullptr;
+#ifdef BW_DEBUG_PANEL
+    std::unique_ptr<engine::DebugOverlay> overlay;
+#endif
     std::unique_ptr<engine::Input> input;
     std::unique_ptr<engine::AudioSystem> audio;
     std::unique_ptr<engine::TweenManager> tweens;

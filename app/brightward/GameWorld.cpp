@@ -11,6 +11,10 @@
 #include "framework/SceneUtilityTypes.h"
 #include "logic/LogicTypes.h"
 #include "sdk/SdkTypes.h"
+#ifdef BW_DEBUG_PANEL
+#include "logic/debug/DebugCheats.h"
+#include "sdk/debug/KorvenitGameplayTestSuite.h"
+#endif
 
 namespace bw::app {
 namespace {
@@ -46,7 +50,25 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(socialSdk));
     // The time server is one of the run's web services, whose address only the host knows.
     if (auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo")) time->UseServices(host.ServicesUrl());
+#ifdef BW_DEBUG_PANEL
+    AddDebugPanel(window);
+#endif
 }
+
+#ifdef BW_DEBUG_PANEL
+// The debug panel comes first, kept across loads, so that its console has every line of the start-up.
+void GameWorld::AddDebugPanel(GameWindow& window) {
+    auto& services = world.Services();
+    provided.push_back(services.Provide(window.GetInput()));
+    if (auto* overlay = window.Overlay()) provided.push_back(services.Provide(*overlay));
+    installers.Add(DebugCheats::Row,
+                   [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<DebugCheats>(); });
+    provided.push_back(services.Provide(installers));
+    engine::SceneObject& panel = world.CreateObject("KorvenitGameplayTestSuite");
+    panel.AddComponent<KorvenitGameplayTestSuite>();
+    world.KeepAcrossLoads(panel);
+}
+#endif
 
 GameWorld::~GameWorld() = default;
 

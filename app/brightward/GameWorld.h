@@ -8,6 +8,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
 #include "foundation/SingletonUtility.h"
+#ifdef BW_DEBUG_PANEL
+#include "logic/ControllerInstallers.h"
+#endif
 #include "platform/FacebookSdk.h"
 #include "platform/KorvApplication.h"
 
@@ -28,10 +31,18 @@ public:
     bool Load();
 
 private:
+#ifdef BW_DEBUG_PANEL
+    void AddDebugPanel(GameWindow& window);
+#endif
+
     engine::AssetDatabase assets;
     // The device's side of the maker's SDK, which the SDK object finds among the world's services.
     platform::KorvApplication nativeSdk;
     platform::FacebookSdk socialSdk;
+#ifdef BW_DEBUG_PANEL
+    // The rows that development builds add to the controller scope (the cheats of the debug panel).
+    ControllerInstallers installers;
+#endif
     engine::World world;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;

@@ -5,7 +5,7 @@
 namespace bw::engine {
 
 // Keys the game tells apart; every other key arrives as Other.
-enum class Key { Escape, Other };
+enum class Key { Escape, Space, Other };
 
 // One raw event of the desktop, positions in output pixels (y down).
 struct InputEvent {

@@ -3,6 +3,20 @@
 #include <SDL.h>
 
 namespace bw::engine {
+namespace {
+
+Key ToKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        default:
+            return Key::Other;
+    }
+}
+
+}  // namespace
 
 void SdlInputSource::Poll(std::vector<InputEvent>& events) {
     SDL_Event e;
@@ -25,8 +39,7 @@ void SdlInputSource::Poll(std::vector<InputEvent>& events) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                events.push_back({Kind::KeyDown, lastMouse, 0,
-                                  e.key.keysym.sym == SDLK_ESCAPE ? Key::Escape : Key::Other});
+                events.push_back({Kind::KeyDown, lastMouse, 0, ToKey(e.key.keysym.sym)});
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.push_back({Kind::FocusGained});

@@ -1,0 +1,85 @@
+#include "logic/debug/DebugCheats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TradeSlot.h"
+#include "logic/ControllerInstallers.h"
+#include "logic/StartupFixture.h"
+#include "sdk/debug/KorvenitGameplayTestSuite.h"
+
+namespace bw {
+namespace {
+
+// The start-up chain of the game with the debug panel and its cheats' row in the controller scope.
+class DebugCheatsTest : public testing::Test {
+protected:
+    DebugCheatsTest() {
+        suite = &game.world.CreateObject("Suite").AddComponent<KorvenitGameplayTestSuite>();
+        installers.Add(DebugCheats::Row,
+                       [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<DebugCheats>(); });
+        provided = game.world.Services().Provide(installers);
+        game.sdk.Init();
+        game.table->Ready(false);
+        scope = &game.MakeRemoteBalance(game.MakeData(false), true, "Game/Scopes/WaitingControllerScope");
+        for (int i = 0; i < 40 && !(game.Controllers() && game.Controllers()->IsBuilt()); ++i)
+            game.frames.Frame();
+        suite->ShowPopup();
+    }
+
+    void Press(const std::string& title) {
+        auto* button = suite->ButtonsPopup().CheatButtonPanel().FindButton(title);
+        ASSERT_NE(button, nullptr) << title;
+        button->action();
+    }
+    double Balance(const std::string& currency) {
+        return game.Controllers()->GetContainer()->Resolve<TradeSlot>().GetMoney(currency).Value();
+    }
+
+    test::TempFolder saves;
+    test::StartupFixture game{saves.Path()};
+    ControllerInstallers installers;
+    engine::Subscription provided;
+    KorvenitGameplayTestSuite* suite = nullptr;
+    RemoteBalanceScope* scope = nullptr;
+};
+
+TEST_F(DebugCheatsTest, TheTabsOfTheBuiltSubsystemsAddMoneySetTheGameSpeedSaveAndReport) {
+    ASSERT_TRUE(game.Controllers() && game.Controllers()->IsBuilt());
+    std::vector<std::string> tabs;
+    for (const auto& tab : suite->TabButtons()) tabs.push_back(tab.name);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Money", "Time", "Saves", "SDK"}));
+
+    const double soft = Balance("Soft"), hard = Balance("Hard");
+    Press("Soft money +1000");
+    Press("Hard money +100");
+    EXPECT_DOUBLE_EQ(Balance("Soft"), soft + DebugCheats::SoftMoneyGift);
+    EXPECT_DOUBLE_EQ(Balance("Hard"), hard + DebugCheats::HardMoneyGift);
+
+    Press("Game speed x5");
+    EXPECT_DOUBLE_EQ(game.world.Loop().GetTime().TimeScale(), 5);
+    Press("Pause the game");
+    EXPECT_DOUBLE_EQ(game.world.Loop().GetTime().TimeScale(), 0);
+    Press("Game speed x1");
+
+    Press("Save now");
+    EXPECT_TRUE(game.log->Contains(engine::LogLevel::Information, "Saved the changed records"));
+    Press("Log the SDK's state");
+    EXPECT_TRUE(game.log->Contains(engine::LogLevel::Information, "SDK initialized: yes, ads started: "));
+}
+
+TEST_F(DebugCheatsTest, AButtonPressedAfterTheControllersEndedDoesNothing) {
+    ASSERT_TRUE(game.Controllers() && game.Controllers()->IsBuilt());
+    game.world.Destroy(game.Controllers()->Object());
+    game.frames.Frame();
+    ASSERT_EQ(game.Controllers(), nullptr);
+    Press("Soft money +1000");
+    Press("Game speed x10");
+    EXPECT_DOUBLE_EQ(game.world.Loop().GetTime().TimeScale(), 1);
+    EXPECT_EQ(game.log->Count(engine::LogLevel::Exception), 0u);
+}
+
+}  // namespace
+}  // namespace bw
