@@ -8,17 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/graph/GraphBehaviour.h"
-#include "engine/graph/GraphDefinition.h"
-#include "engine/graph/GraphEventBus.h"
-#include "engine/graph/GraphVariables.h"
-#include "engine/graph/NativeValues.h"
-#include "engine/graph/NodeRegistry.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/loop/ManualClock.h"
-#include "engine/objects/World.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/tasks/TaskScheduler.h"
+#include "support/GraphStage.h"
 #include "support/RatioCheck.h"
 
 using namespace bw::engine;
@@ -93,34 +83,16 @@ private:
     VariableTable* variables = nullptr;
 };
 
-struct Fixture {
+struct Fixture : bw::test::GraphStage {
     explicit Fixture(bool graphs) {
         auto graph = GraphDefinition::Parse(nlohmann::json::parse(GraphText), "Bench", nodes);
         for (int i = 0; i < UnitCount; ++i) {
-            SceneObject& object = world.CreateObject("Unit");
-            object.AddComponent<GraphVariables>();
-            if (graphs) {
-                object.AddComponent<GraphBehaviour>(graph);
-            } else {
-                object.AddComponent<CodedUnit>();
-            }
+            SceneObject& object = Spawn("Unit", graphs ? graph : nullptr);
+            if (!graphs) object.AddComponent<CodedUnit>();
         }
         Frame();
     }
-    void Frame() {
-        clock.Advance(1.0 / 60);
-        loop.RunFrame();
-    }
-
-    TypeRegistry types;
-    NativeValues natives;
-    NodeRegistry nodes{types, natives};
-    GraphEventBus bus;
-    ManualClock clock;
-    FrameLoop loop{clock};
-    TaskScheduler scheduler{loop};
-    World world{loop};
-    Subscription provided = world.Services().Provide(bus);
+    void Frame() { Frames(1, 1.0 / 60); }
 };
 
 void Run(benchmark::State& state, bool graphs) {

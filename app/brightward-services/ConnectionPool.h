@@ -15,7 +15,8 @@ namespace bw::services {
 // The server's connection threads, made as connections need them up to a bound: a connection holds its
 // thread while its client sends the request, so a fixed small pool lets a crowd of slow clients starve
 // everyone else (the game's time request among them). Each connection's reads and writes are bounded by
-// the server's time-outs, so every thread comes back.
+// the server's time-outs and its whole life by the server's bound (BoundedServer), so every thread comes
+// back.
 class ConnectionPool final : public httplib::TaskQueue {
 public:
     explicit ConnectionPool(std::size_t maxThreads);

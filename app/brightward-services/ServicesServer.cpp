@@ -31,15 +31,15 @@ void Reply(httplib::Response& res, int status, const std::string& body) {
 }  // namespace
 
 ServicesServer::ServicesServer(const std::filesystem::path& content, const std::filesystem::path& dataFolder)
-    : resources(content / "services"), events(dataFolder / "morvalith-events.jsonl") {
+    : resources(content / "services"),
+      events(dataFolder / "morvalith-events.jsonl"),
+      server(std::chrono::seconds(connectionPhaseSeconds)) {
     // Delayed replies and slow clients hold their thread: threads are made as connections come, so that
-    // neither stalls the others; a client gets a few seconds for each read and write.
+    // neither stalls the others; a client gets a few seconds for each read and write, and the server's
+    // bound for its whole request and for taking the reply.
     server.new_task_queue = [] { return new ConnectionPool(1024); };
     server.set_read_timeout(std::chrono::seconds(2));
     server.set_write_timeout(std::chrono::seconds(2));
-    // Idle connections are closed at once: a kept-alive one would hold its thread, and the stop, for
-    // the whole keep-alive time. Loopback connections cost next to nothing to make again.
-    server.set_keep_alive_timeout(0);
     AddServiceRoutes();
     AddControlRoutes();
 }

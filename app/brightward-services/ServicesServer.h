@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include "BoundedServer.h"
 #include "EventStore.h"
 #include "PaymentOrders.h"
 #include "ReplyOverrides.h"
@@ -30,6 +31,10 @@ namespace bw::services {
 //   POST /control/order   user_id, order_id, product_id, paid (0/1): adds an order to the payment server
 class ServicesServer {
 public:
+    // How long a connection may take to send its request, and again to take the reply. Loopback requests
+    // take microseconds; the bound is there for clients that never finish.
+    static constexpr int connectionPhaseSeconds = 5;
+
     // content: the folder that holds services/; dataFolder: where the posted analytics are stored.
     ServicesServer(const std::filesystem::path& content, const std::filesystem::path& dataFolder);
 
@@ -52,7 +57,7 @@ private:
     ReplyOverrides overrides;
     PaymentOrders orders;
     EventStore events;
-    httplib::Server server;
+    BoundedServer server;
 };
 
 }  // namespace bw::services

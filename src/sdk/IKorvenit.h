@@ -11,7 +11,7 @@
 #include "platform/Product.h"
 #include "sdk/ImpressionData.h"
 #include "sdk/JsonValue.h"
-#include "sdk/analytics/AnalyticsNetwork.h"
+#include "sdk/Networks.h"
 
 namespace bw {
 

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "sdk/ads/AdNetwork.h"
+#include "sdk/Networks.h"
 #include "sdk/ads/AdTypes.h"
-#include "sdk/analytics/AnalyticsNetwork.h"
 
 namespace bw {
 

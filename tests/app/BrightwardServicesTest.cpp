@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -132,38 +135,125 @@ TEST_F(BrightwardServicesTest, ControlSwitchesAReplyUntilReset) {
     EXPECT_EQ(refused->status, 400);
 }
 
-// Clients that send their request a byte a second, as a slow or hostile peer does: more of them than the
-// server had threads once, and none of them keeps the time endpoint from answering the game.
-TEST_F(BrightwardServicesTest, TheTimeEndpointAnswersUnderACrowdOfSlowClients) {
-    const std::string base = services.Url("");
-    const int port = std::stoi(base.substr(base.rfind(':') + 1));
-    std::vector<int> slow;
-    for (int i = 0; i < 160; ++i) {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ASSERT_GT(send(fd, "GET /timestamp.php HTTP/1.1\r\n", 29, MSG_NOSIGNAL), 0);
-        slow.push_back(fd);
-    }
-    std::atomic<bool> done = false;
-    std::thread trickle([&] {
-        while (!done) {
-            for (const int fd : slow) send(fd, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-            std::this_thread::sleep_for(std::chrono::milliseconds(900));
+// Clients that send a request line and then a byte every 0.9 s, never ending their headers, as a slow or
+// hostile peer does. Each notes, to a tenth of a second, when the server ended its connection; they close
+// their connections when they end.
+class SlowClients {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SlowClients(int port, int count) {
+        // Started first: the clients that connect first must not wait for the last to begin sending.
+        worker = std::thread([this] { Run(); });
+        for (int i = 0; i < count; ++i) {
+            const int fd = socket(AF_INET, SOCK_STREAM, 0);
+            if (fd < 0) break;
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+                send(fd, "GET /timestamp.php HTTP/1.1\r\n", 29, MSG_NOSIGNAL) <= 0) {
+                close(fd);
+                break;
+            }
+            std::lock_guard lock(mutex);
+            clients.push_back({fd, Clock::now(), {}});
         }
-    });
+    }
+    ~SlowClients() {
+        done = true;
+        worker.join();
+        for (const Client& client : clients) close(client.fd);
+    }
+    SlowClients(const SlowClients&) = delete;
+    SlowClients& operator=(const SlowClients&) = delete;
+
+    size_t Count() const {
+        std::lock_guard lock(mutex);
+        return clients.size();
+    }
+    // How long each connection lasted until the server ended it; nothing for one that lasts.
+    std::vector<std::optional<Clock::duration>> Lives() const {
+        std::lock_guard lock(mutex);
+        std::vector<std::optional<Clock::duration>> lives;
+        for (const Client& client : clients)
+            lives.push_back(client.ended ? std::optional(*client.ended - client.connected) : std::nullopt);
+        return lives;
+    }
+    bool AllEnded() const {
+        std::lock_guard lock(mutex);
+        return std::all_of(clients.begin(), clients.end(), [](const Client& client) { return client.ended; });
+    }
+
+private:
+    struct Client {
+        int fd;
+        Clock::time_point connected;
+        std::optional<Clock::time_point> ended;
+    };
+
+    void Run() {
+        for (int tick = 0; !done; ++tick) {
+            {
+                std::lock_guard lock(mutex);
+                for (Client& client : clients) {
+                    if (client.ended) continue;
+                    char bytes[512];
+                    const ssize_t received = recv(client.fd, bytes, sizeof bytes, MSG_DONTWAIT);
+                    if (received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                        client.ended = Clock::now();
+                    } else if (tick % 9 == 0) {
+                        send(client.fd, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    mutable std::mutex mutex;
+    std::vector<Client> clients;
+    std::atomic<bool> done = false;
+    std::thread worker;
+};
+
+int PortOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+// More of them than the server had threads once, and none of them keeps the time endpoint from answering
+// the game.
+TEST_F(BrightwardServicesTest, TheTimeEndpointAnswersUnderACrowdOfSlowClients) {
+    SlowClients slow(PortOf(services.Url("")), 160);
+    ASSERT_EQ(slow.Count(), 160u);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto timestamp = Fetch(client, queue, HttpRequest::Get(services.Url("/timestamp.php"), 3));
-    done = true;
-    trickle.join();
-    for (const int fd : slow) close(fd);
     ASSERT_TRUE(timestamp.has_value());
     EXPECT_TRUE(timestamp->IsSuccess()) << timestamp->error;
     EXPECT_TRUE(AllDigits(timestamp->body)) << timestamp->body;
+}
+
+// However often a slow client sends a byte, its connection lasts only the server's bound on a request
+// (5 s), not for ever: then the server ends it and its thread is free again.
+TEST_F(BrightwardServicesTest, ASlowClientsConnectionEndsAtTheBoundOfItsLife) {
+    SlowClients slow(PortOf(services.Url("")), 160);
+    ASSERT_EQ(slow.Count(), 160u);
+    const auto timestamp = Fetch(client, queue, HttpRequest::Get(services.Url("/timestamp.php"), 3));
+    ASSERT_TRUE(timestamp.has_value());
+    EXPECT_TRUE(timestamp->IsSuccess()) << timestamp->error;
+
+    for (int wait = 0; wait < 200 && !slow.AllEnded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int ended = 0;
+    for (const auto& life : slow.Lives()) {
+        if (!life) continue;
+        ++ended;
+        // Sending beats the read time-out; the accept and this check add their lag.
+        EXPECT_GE(*life, std::chrono::milliseconds(4800)) << "ended before its bound";
+        EXPECT_LE(*life, std::chrono::seconds(10));
+    }
+    EXPECT_EQ(ended, 160) << "each connection ends at its bound";
 }
 
 TEST_F(BrightwardServicesTest, AHugeControlDelayStillDelays) {

@@ -97,7 +97,7 @@ void AppendInteger(std::string& out, Integer value) {
 }  // namespace
 
 JsonTextWriter::JsonTextWriter(const TypeRegistry& types, int indent)
-    : types(types), indent(static_cast<size_t>(std::max(indent, 0))), frames(1) {}
+    : StreamingWriter(types), indent(static_cast<size_t>(std::max(indent, 0))), frames(1) {}
 
 std::string JsonTextWriter::Text() const {
     std::string out;
@@ -181,23 +181,6 @@ void JsonTextWriter::End() {
     const Frame& child = frames[depth--];
     Compose(child, depth + 1, Current().texts);
     Finish();
-}
-
-bool JsonTextWriter::BeginRecord(std::string_view name) {
-    Begin(name, false);
-    return true;
-}
-
-bool JsonTextWriter::BeginList(std::string_view name, size_t& count) {
-    (void)count;
-    Begin(name, true);
-    return true;
-}
-
-bool JsonTextWriter::BeginDictionary(std::string_view name, std::vector<std::string>& keys) {
-    (void)keys;
-    Begin(name, false);
-    return true;
 }
 
 void JsonTextWriter::Compose(const Frame& frame, size_t level, std::string& out) const {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/reflect/FieldVisitor.h"
+#include "engine/reflect/StreamingWriter.h"
 
 namespace bw::engine {
 
@@ -13,15 +13,12 @@ namespace bw::engine {
 // dumped with the same indentation, without the tree: records and dictionaries become objects whose
 // members stand in the byte order of their names (a name visited twice keeps its last value), lists
 // arrays. A text that is not UTF-8 throws FieldError.
-class JsonTextWriter final : public FieldVisitor {
+class JsonTextWriter final : public StreamingWriter {
 public:
     JsonTextWriter(const TypeRegistry& types, int indent);
 
     // The finished document; only once every record, list and dictionary has ended.
     std::string Text() const;
-
-    bool IsLoading() const override { return false; }
-    const TypeRegistry& Types() const override { return types; }
 
     bool Value(std::string_view name, bool& value) override;
     bool Value(std::string_view name, int64_t& value) override;
@@ -29,12 +26,6 @@ public:
     bool Value(std::string_view name, double& value) override;
     bool Value(std::string_view name, std::string& value) override;
     bool Null(std::string_view name, bool& isNull) override;
-    bool BeginRecord(std::string_view name) override;
-    void EndRecord() override { End(); }
-    bool BeginList(std::string_view name, size_t& count) override;
-    void EndList() override { End(); }
-    bool BeginDictionary(std::string_view name, std::vector<std::string>& keys) override;
-    void EndDictionary() override { End(); }
     std::string FieldPath(std::string_view name) const override;
 
 private:
@@ -58,11 +49,10 @@ private:
     std::string& Add(std::string_view name);
     // Ends the member that Add began.
     void Finish();
-    void Begin(std::string_view name, bool isArray);
-    void End();
+    void Begin(std::string_view name, bool isArray) override;
+    void End() override;
     void Compose(const Frame& frame, size_t level, std::string& out) const;
 
-    const TypeRegistry& types;
     size_t indent;
     // Frames stay allocated when they end, so that the next record at that depth reuses their buffers.
     std::vector<Frame> frames;

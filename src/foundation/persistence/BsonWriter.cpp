@@ -8,7 +8,7 @@
 
 namespace bw {
 
-BsonWriter::BsonWriter(const engine::TypeRegistry& types) : types(types) {
+BsonWriter::BsonWriter(const engine::TypeRegistry& types) : StreamingWriter(types) {
     frames.emplace_back();
     bson_init(&frames.back().document);
 }
@@ -126,23 +126,6 @@ void BsonWriter::End() {
                                      : bson_append_document_end(&parent.document, &child.document);
     frames.pop_back();
     if (!ended) throw engine::FieldError(FieldPath({}), "the BSON document cannot grow further");
-}
-
-bool BsonWriter::BeginRecord(std::string_view name) {
-    Begin(name, false);
-    return true;
-}
-
-bool BsonWriter::BeginList(std::string_view name, size_t& count) {
-    (void)count;
-    Begin(name, true);
-    return true;
-}
-
-bool BsonWriter::BeginDictionary(std::string_view name, std::vector<std::string>& keys) {
-    (void)keys;
-    Begin(name, false);
-    return true;
 }
 
 std::string BsonWriter::FieldPath(std::string_view name) const {

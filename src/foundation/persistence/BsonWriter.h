@@ -7,7 +7,7 @@
 
 #include <bson/bson.h>
 
-#include "engine/reflect/FieldVisitor.h"
+#include "engine/reflect/StreamingWriter.h"
 
 namespace bw {
 
@@ -16,7 +16,7 @@ namespace bw {
 // arrays, date-times BSON UTC date-times (local and unspecified times taken as local times of the device),
 // integers int32 when they fit and int64 otherwise. A malformed UTF-8 sequence in a text or a key is
 // written as U+FFFD, and so is a NUL in a key; a NUL inside a text is kept.
-class BsonWriter final : public engine::FieldVisitor {
+class BsonWriter final : public engine::StreamingWriter {
 public:
     explicit BsonWriter(const engine::TypeRegistry& types);
     ~BsonWriter() override;
@@ -26,9 +26,6 @@ public:
     // The finished document; only once every record, list and dictionary has ended.
     std::vector<uint8_t> Bytes() const;
 
-    bool IsLoading() const override { return false; }
-    const engine::TypeRegistry& Types() const override { return types; }
-
     bool Value(std::string_view name, bool& value) override;
     bool Value(std::string_view name, int64_t& value) override;
     bool Value(std::string_view name, uint64_t& value) override;
@@ -36,12 +33,6 @@ public:
     bool Value(std::string_view name, std::string& value) override;
     bool Value(std::string_view name, engine::DateTime& value) override;
     bool Null(std::string_view name, bool& isNull) override;
-    bool BeginRecord(std::string_view name) override;
-    void EndRecord() override { End(); }
-    bool BeginList(std::string_view name, size_t& count) override;
-    void EndList() override { End(); }
-    bool BeginDictionary(std::string_view name, std::vector<std::string>& keys) override;
-    void EndDictionary() override { End(); }
     std::string FieldPath(std::string_view name) const override;
 
 private:
@@ -59,10 +50,9 @@ private:
     };
     Key KeyOf(std::string_view name);
     void Check(bool appended, std::string_view name) const;
-    void Begin(std::string_view name, bool isArray);
-    void End();
+    void Begin(std::string_view name, bool isArray) override;
+    void End() override;
 
-    const engine::TypeRegistry& types;
     // A deque keeps every open document where it is: libbson's child documents point into their parent.
     std::deque<Frame> frames;
     char indexBuffer[16];

@@ -15,8 +15,8 @@ public:
 
     // The form written when a call does not choose: true means encrypted.
     virtual void SetPreferSecure(bool secure) = 0;
-    // Replaces `destination` with the slot's file content. A failure is logged and then passed on, so
-    // that a failed write never replaces a good file.
+    // Replaces `destination` with the slot's file content. A failure is logged (once for a slot that fails
+    // the same way again) and then passed on, so that a failed write never replaces a good file.
     virtual void Serialize(Slot& slot, std::string& destination, std::optional<bool> secure = {}) = 0;
     // Fills `slot` from a file's content and runs its after-load hook. A failure is logged, and then
     // passed on when `throwOnError`, else reported as false.

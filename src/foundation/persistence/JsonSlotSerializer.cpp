@@ -52,6 +52,11 @@ void Report(const std::exception& error, const char* action, const Slot& slot) {
     engine::Log::Error("detruncated end.");
 }
 
+std::string KeyOf(const Slot& slot) {
+    std::string key = slot.TypeName();
+    return key.append(1, ':').append(slot.Name());
+}
+
 }  // namespace
 
 JsonSlotSerializer::JsonSlotSerializer(std::string_view securityText,
@@ -63,9 +68,17 @@ void JsonSlotSerializer::Serialize(Slot& slot, std::string& destination, std::op
     try {
         Write(slot, destination, secure.value_or(preferSecure));
     } catch (const std::exception& error) {
-        Report(error, "serializing", slot);
+        auto [reported, added] = failedWrites.try_emplace(KeyOf(slot), error.what());
+        if (added || reported->second != error.what()) {
+            reported->second = error.what();
+            Report(error, "serializing", slot);
+        }
         throw;
     }
+    if (failedWrites.empty()) return;
+    if (failedWrites.erase(KeyOf(slot)) > 0)
+        engine::Log::Info(
+            engine::CompositeFormat::FormatInvariant("{0} can be serialized again", slot.Name()));
 }
 
 bool JsonSlotSerializer::Deserialize(std::string_view source, Slot& slot, bool throwOnError) {

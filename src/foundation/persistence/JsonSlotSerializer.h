@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,9 @@ namespace bw {
 // with the version and the slot's saved members. Date-times are round-trip text in JSON (their kind is
 // kept) and BSON UTC date-times in the encrypted form (read back as UTC). A null member in a file is
 // skipped, a member the slot lacks is ignored, a member the file lacks keeps its value.
+//
+// A slot that cannot be written fails again on every save pass until it changes: its failure is reported
+// once, again only when the failure differs, and a line says when the slot can be written again.
 class JsonSlotSerializer final : public ISlotSerializer {
 public:
     static constexpr uint8_t signatureJson = 123;
@@ -37,6 +42,8 @@ private:
     void Read(std::string_view source, Slot& slot) const;
 
     SlotCipher cipher;
+    // The failure reported last for each slot that cannot be written ("TypeName:Name"), until it is written.
+    std::map<std::string, std::string, std::less<>> failedWrites;
     const engine::TypeRegistry& types;
     bool preferSecure = false;
 };

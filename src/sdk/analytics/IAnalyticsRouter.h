@@ -5,7 +5,7 @@
 
 #include "platform/Product.h"
 #include "sdk/JsonValue.h"
-#include "sdk/analytics/AnalyticsNetwork.h"
+#include "sdk/Networks.h"
 
 namespace bw {
 

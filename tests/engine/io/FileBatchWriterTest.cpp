@@ -6,19 +6,15 @@
 #include <stdexcept>
 
 #include "engine/io/FileSystem.h"
+#include "support/FileContent.h"
 #include "support/TempFolder.h"
 
 using namespace bw::engine;
+using bw::test::ReadContent;
 using bw::test::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const fs::path& file) {
-    std::string content;
-    EXPECT_TRUE(FileSystem::ReadAll(file, content).Ok()) << file;
-    return content;
-}
 
 FileWrite WriteOf(const fs::path& folder, const std::string& name, std::string bytes) {
     return {folder / (name + ".slot"),
@@ -53,17 +49,17 @@ TEST(FileBatchWriter, PublishesEachFileThroughItsBufferAndReportsEachOutcome) {
 
     ASSERT_EQ(written.size(), 4u);
     EXPECT_TRUE(written[0].status.Ok());
-    EXPECT_EQ(Read(folder / "fresh.slot"), "first");
+    EXPECT_EQ(ReadContent(folder / "fresh.slot"), "first");
     EXPECT_FALSE(fs::exists(folder / "fresh.backup")) << "nothing to back up";
     EXPECT_FALSE(written[1].status.Ok());
     EXPECT_NE(written[1].status.message.find("failing.buffer"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "failing.slot"));
     EXPECT_TRUE(written[2].status.Ok());
-    EXPECT_EQ(Read(folder / "replaced.slot"), "new");
-    EXPECT_EQ(Read(folder / "replaced.backup"), "old");
+    EXPECT_EQ(ReadContent(folder / "replaced.slot"), "new");
+    EXPECT_EQ(ReadContent(folder / "replaced.backup"), "old");
     EXPECT_TRUE(written[3].status.Ok());
-    EXPECT_EQ(Read(folder / "kept.slot"), "newer");
-    EXPECT_EQ(Read(folder / "kept.backup"), "good") << "an existing backup asked to be kept";
+    EXPECT_EQ(ReadContent(folder / "kept.slot"), "newer");
+    EXPECT_EQ(ReadContent(folder / "kept.backup"), "good") << "an existing backup asked to be kept";
     for (const char* name : {"fresh", "replaced", "kept"})
         EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".buffer"))) << name;
 }
@@ -77,5 +73,6 @@ TEST(FileBatchWriter, ABatchUnderWayIsFinishedBeforeTheWriterEnds) {
         FileBatchWriter writer;
         writer.Begin(std::move(writes));
     }
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Read(folder / (std::to_string(i) + ".slot")).size(), 4096u) << i;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(ReadContent(folder / (std::to_string(i) + ".slot")).size(), 4096u) << i;
 }

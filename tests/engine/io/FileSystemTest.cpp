@@ -10,30 +10,22 @@
 #include <filesystem>
 
 #include "engine/io/FileSystem.h"
+#include "support/FileContent.h"
 #include "support/TempFolder.h"
 
 using namespace bw::engine;
+using bw::test::ReadContent;
 using bw::test::TempFolder;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Read(const fs::path& file) {
-    std::string content;
-    EXPECT_TRUE(FileSystem::ReadAll(file, content).Ok()) << file;
-    return content;
-}
-
-}  // namespace
 
 TEST(FileSystem, WriteNewCreatesOrEmptiesAndReadAllReadsBack) {
     TempFolder folder;
     const fs::path file = folder / "Trade.slot";
     ASSERT_TRUE(FileSystem::WriteNew(file, "a much longer first version").Ok());
     ASSERT_TRUE(FileSystem::WriteNew(file, "short").Ok());
-    EXPECT_EQ(Read(file), "short");
+    EXPECT_EQ(ReadContent(file), "short");
     ASSERT_TRUE(FileSystem::WriteNew(file, std::string("\0\x5d\xff", 3)).Ok());
-    EXPECT_EQ(Read(file), std::string("\0\x5d\xff", 3));
+    EXPECT_EQ(ReadContent(file), std::string("\0\x5d\xff", 3));
 }
 
 TEST(FileSystem, ListsFilesDirectlyInTheFolderByName) {
@@ -68,8 +60,8 @@ TEST(FileSystem, ReplaceKeepsThePreviousTargetAsBackup) {
         ASSERT_TRUE(FileSystem::WriteNew(buffer, version).Ok());
         ASSERT_TRUE(FileSystem::Replace(target, buffer, backup).Ok());
     }
-    EXPECT_EQ(Read(target), "v3");
-    EXPECT_EQ(Read(backup), "v2") << "an existing backup is overwritten";
+    EXPECT_EQ(ReadContent(target), "v3");
+    EXPECT_EQ(ReadContent(backup), "v2") << "an existing backup is overwritten";
     EXPECT_FALSE(FileSystem::Exists(buffer));
 
     std::vector<fs::path> files;
@@ -78,7 +70,7 @@ TEST(FileSystem, ReplaceKeepsThePreviousTargetAsBackup) {
 
     const IoStatus noBuffer = FileSystem::Replace(target, buffer, backup);
     EXPECT_FALSE(noBuffer.Ok());
-    EXPECT_EQ(Read(target), "v3") << "a failed replace leaves the target as it was";
+    EXPECT_EQ(ReadContent(target), "v3") << "a failed replace leaves the target as it was";
 }
 
 TEST(FileSystem, LastWriteTimeAndDelete) {

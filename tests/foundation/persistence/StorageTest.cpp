@@ -152,6 +152,36 @@ TEST(LocalStorage, AFailedWriteKeepsTheTargetAndTheSlotDirty) {
     EXPECT_NE(Read(folder / "Profile.slot").find("mended"), std::string::npos) << "retried";
 }
 
+// The slot fails the same way on every pass while it holds the text: the log says so once, and once
+// again when the slot is written after all; a later failure is reported anew.
+TEST(LocalStorage, ASlotThatCannotBeWrittenIsReportedOnceUntilItIsWrittenAgain) {
+    TempFolder folder;
+    GameRun run(folder.Path());
+    const auto reports = [&run] {
+        return run.log->Count(LogLevel::Exception, "occurred while serializing Profile");
+    };
+    const auto recoveries = [&run] {
+        return run.log->Count(LogLevel::Information, "Profile can be serialized again");
+    };
+    run.Profile().startVersion.SetValue("\xC3");
+    run.RunFor(3.1);
+    EXPECT_EQ(reports(), 1u) << "three passes, one report";
+    EXPECT_EQ(recoveries(), 0u);
+    EXPECT_TRUE(run.Profile().IsDirty(0));
+
+    run.Profile().startVersion.SetValue("mended");
+    run.RunFor(1.0);
+    run.Profile().visits = 4;
+    run.Profile().SetDirty();
+    run.RunFor(1.0);
+    EXPECT_EQ(recoveries(), 1u) << "said once, not on every later pass";
+    EXPECT_EQ(run.Saves(), 2u);
+
+    run.Profile().startVersion.SetValue("\xC3 again");
+    run.RunFor(2.0);
+    EXPECT_EQ(reports(), 2u);
+}
+
 TEST(LocalStorage, AFailingHandOverListenerDoesNotStopSaving) {
     TempFolder folder;
     engine::ScopedCapture log;
