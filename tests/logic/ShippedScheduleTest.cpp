@@ -36,14 +36,17 @@ namespace {
 // has its texts, and a game day of the first clinic runs every job once and pays every hour.
 class ShippedScheduleTest : public testing::Test {
 protected:
-    ShippedScheduleTest() { DataTypes::Register(engine::TypeRegistry::Shared()); }
+    ShippedScheduleTest() {
+        DataTypes::Register(engine::TypeRegistry::Shared());
+        schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
+    }
 
     test::LoopFixture frames;
     engine::World world{frames.loop};
     engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
     SingletonUtility::Run run{world, assets};
     engine::ScopedCapture log;
-    std::shared_ptr<ScheduleInfo> schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
+    std::shared_ptr<ScheduleInfo> schedule;
 };
 
 TEST_F(ShippedScheduleTest, EveryClinicHasEveryJobWithItsTexts) {
@@ -82,7 +85,7 @@ TEST_F(ShippedScheduleTest, ADayOfTheFirstClinicRunsEveryJobOnceAndPaysEveryHour
     auto modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
     auto layout = assets.Load<LocationLayout>("Game/Data/Locations/TownClinicLayout");
     auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo");
-    ASSERT_TRUE(params && modules && layout && time);
+    ASSERT_TRUE(schedule && params && modules && layout && time);
     LocationSlot slot;
     LocationModules tree(layout->Location(), slot, *modules, *params, nullptr, nullptr);
     LocationLayoutLoader::Load(*layout, tree);
