@@ -66,6 +66,10 @@ GameWindow::~GameWindow() {
 
 void GameWindow::Render() {
     renderer->BeginFrame(engine::Color::FromBytes(24, 28, 44));
+    if (drawnWorld) {
+        drawnWorld->Camera().SetViewport(renderer->OutputSize());
+        drawnWorld->Draw(*renderer);
+    }
     ui->Render(*renderer);
     if (screenshotFile && !screenshotTaken && loop->GetTime().FrameCount() >= screenshotFrame) {
         screenshotTaken = renderer->CaptureFrame(*screenshotFile);

@@ -16,6 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/world/DrawnWorld.h"
 
 namespace bw::app {
 
@@ -34,6 +35,8 @@ public:
     engine::AudioSystem& Audio() { return *audio; }
     engine::TweenManager& Tweens() { return *tweens; }
     engine::SpriteLibrary& Sprites() { return sprites; }
+    // The world drawn under the UI, over the whole screen (nullptr: none).
+    void ShowWorld(engine::DrawnWorld* world) { drawnWorld = world; }
     // False when a screenshot was asked for and could not be saved.
     bool ScreenshotSaved() const { return !screenshotFile || screenshotTaken; }
 
@@ -54,6 +57,7 @@ private:
     engine::SpriteLibrary sprites;
     std::unique_ptr<engine::UiRoot> ui;
     std::unique_ptr<engine::UiEventSystem> events;
+    engine::DrawnWorld* drawnWorld = nullptr;
     std::optional<std::filesystem::path> screenshotFile;
     int64_t screenshotFrame = 1;
     bool screenshotTaken = false;

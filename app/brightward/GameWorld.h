@@ -7,6 +7,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
+#include "engine/world/DrawnWorld.h"
 #include "foundation/SingletonUtility.h"
 #include "platform/FacebookSdk.h"
 #include "platform/KorvApplication.h"
@@ -33,6 +34,8 @@ private:
     platform::KorvApplication nativeSdk;
     platform::FacebookSdk socialSdk;
     engine::World world;
+    engine::DrawnWorld drawn;
+    GameWindow& window;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;
 };
