@@ -20,8 +20,9 @@ Bounds ParticleRenderer::WorldBounds() const {
     const ParticleSystem* emitter = system.Get();
     Bounds bounds{SortPoint(), {0, 0, 0}};
     if (!emitter) return bounds;
+    const glm::mat4 toWorld = emitter->ParticleSpace();
     for (const Particle& particle : emitter->Particles()) {
-        const glm::vec3 at = emitter->WorldPosition(particle);
+        const glm::vec3 at(toWorld * glm::vec4(particle.position, 1));
         const glm::vec3 half(particle.size * 0.5f);
         bounds.Encapsulate(at - half);
         bounds.Encapsulate(at + half);
@@ -33,12 +34,13 @@ void ParticleRenderer::Draw(WorldDrawContext& context) {
     ParticleSystem* emitter = system.Get();
     if (!emitter || emitter->ParticleCount() == 0) return;
     const Sprite* shown = context.sprites && !sprite.empty() ? context.sprites->Find(sprite) : nullptr;
+    const glm::mat4 toWorld = emitter->ParticleSpace();
     const Color light = context.lighting.At(SortPoint());
     const float zoom = context.camera.Zoom();
     ForEachPass([&](const Material* material) {
         const Color tint = PassColor(material, light);
         for (const Particle& particle : emitter->Particles()) {
-            const glm::vec2 center = context.ToScreen(emitter->WorldPosition(particle));
+            const glm::vec2 center = context.ToScreen(glm::vec3(toWorld * glm::vec4(particle.position, 1)));
             const float half = particle.size * 0.5f * zoom;
             // Corners on screen (y down): bottom left, top left, top right, bottom right.
             std::array<glm::vec2, 4> corners{glm::vec2(-half, half), glm::vec2(-half, -half),

@@ -76,9 +76,12 @@ void ParticleSystem::Clear(bool withChildren) {
     for (ParticleSystem* system : Group(withChildren)) system->particles.clear();
 }
 
+glm::mat4 ParticleSystem::ParticleSpace() const {
+    return main.worldSpace ? glm::mat4(1.0f) : Object().GetTransform().LocalToWorld();
+}
+
 glm::vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
-    if (main.worldSpace) return particle.position;
-    return glm::vec3(Object().GetTransform().LocalToWorld() * glm::vec4(particle.position, 1));
+    return glm::vec3(ParticleSpace() * glm::vec4(particle.position, 1));
 }
 
 void ParticleSystem::EmitOne(const glm::mat4& toWorld, const glm::quat& worldRotation) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Subscription.h"
@@ -61,6 +62,8 @@ public:
     size_t ParticleCount() const { return particles.size(); }
     const std::vector<Particle>& Particles() const { return particles; }
     glm::vec3 WorldPosition(const Particle& particle) const;
+    // From the particles' space to the world: the emitter's transform, or none in world space.
+    glm::mat4 ParticleSpace() const;
 
     // Emits `count` particles now (as far as the maximum allows).
     void Emit(int count);
