@@ -2,7 +2,9 @@
 // bob), and 20 emitters holding 200 particles each, advanced by the frame loop and drawn through the
 // null renderer of headless runs and through the SDL software renderer (SDL's dummy video driver). Each
 // is held against a frame of the same renderer that draws 300 plain sprites, and the null frame also
-// against bare visits of the same objects. The frame budget this serves: 300 units under 2 ms of CPU.
+// against bare visits of the same objects. The frame budget this serves: 300 units under 2 ms of CPU
+// (measured: about 0.16 ms on the null renderer, 5 times the plain sprites; 1.8 ms on SDL's software
+// renderer, which fills every particle's pixels; the bounds leave three to four times that).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -177,8 +179,8 @@ BENCHMARK(BM_SdlPlainSpritesFrame);
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(argc, argv,
                                          {
-                                             {"BM_NullAnimatedWorldFrame", "BM_NullPlainSpritesFrame", 60.0},
-                                             {"BM_SdlAnimatedWorldFrame", "BM_SdlPlainSpritesFrame", 60.0},
-                                             {"BM_NullAnimatedWorldFrame", "BM_BareObjectVisits", 2000.0},
+                                             {"BM_NullAnimatedWorldFrame", "BM_NullPlainSpritesFrame", 20.0},
+                                             {"BM_SdlAnimatedWorldFrame", "BM_SdlPlainSpritesFrame", 25.0},
+                                             {"BM_NullAnimatedWorldFrame", "BM_BareObjectVisits", 500.0},
                                          });
 }

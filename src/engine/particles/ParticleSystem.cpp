@@ -39,11 +39,10 @@ void ParticleSystem::OnDisable() {
     listed.Reset();
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Group(bool withChildren) const {
-    if (!withChildren) return {const_cast<ParticleSystem*>(this)};
+std::vector<ParticleSystem*> ParticleSystem::Group(bool withChildren) {
+    if (!withChildren) return {this};
     std::vector<ParticleSystem*> group = Object().GetComponentsInChildren<ParticleSystem>();
-    if (std::find(group.begin(), group.end(), this) == group.end())
-        group.insert(group.begin(), const_cast<ParticleSystem*>(this));
+    if (std::find(group.begin(), group.end(), this) == group.end()) group.insert(group.begin(), this);
     return group;
 }
 

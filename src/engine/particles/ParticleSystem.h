@@ -80,7 +80,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::vector<ParticleSystem*> Group(bool withChildren) const;
+    std::vector<ParticleSystem*> Group(bool withChildren);
     // Bursts and timed emission over the part [from, to) of the cycle.
     int EmitOver(double from, double to);
     void EmitOne(const glm::mat4& toWorld, const glm::quat& worldRotation);

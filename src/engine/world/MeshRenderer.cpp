@@ -20,7 +20,8 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Draw(WorldDrawContext& context) {
-    if (!mesh || mesh->triangles.empty()) return;
+    // A mesh made by code is checked here too: a bad index must never reach the renderer.
+    if (!mesh || mesh->triangles.empty() || !mesh->IsValid()) return;
     const Mesh& shape = *mesh.Get();
     const glm::mat4 toWorld = Object().GetTransform().LocalToWorld();
     const Color light = context.lighting.At(SortPoint());

@@ -188,7 +188,7 @@ TEST_F(WorldRenderersTest, MeshesAndWorldTextsDrawThroughTheSameCamera) {
     broken->vertices = {{0, 0, 0}};
     broken->triangles = {0, 1, 2};
     EXPECT_FALSE(broken->IsValid());
-    floor.SetSharedMesh(nullptr);
+    floor.SetSharedMesh(broken);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"text:Ward", "text:3"}));
 }
 
