@@ -303,13 +303,23 @@ void Animator::WriteDefaultValues() {
     bindings.WriteDefaults();
 }
 
+const AnimatorState* Animator::StateAt(int layer, int state) const {
+    const AnimatorController* machine = Machine();
+    if (!machine || layer < 0 || static_cast<size_t>(layer) >= machine->layers.size()) return nullptr;
+    const auto& states = machine->layers[static_cast<size_t>(layer)].states;
+    return state >= 0 && static_cast<size_t>(state) < states.size() ? &states[static_cast<size_t>(state)]
+                                                                    : nullptr;
+}
+
 void Animator::Enter(int layer, int state, double time) {
+    // A behaviour may have swapped the controller under way: only states of the one now running count.
+    const AnimatorState* found = StateAt(layer, state);
+    if (!found || static_cast<size_t>(layer) >= layers.size()) return;
     LayerRun& run = layers[static_cast<size_t>(layer)];
     run.state = state;
     run.time = time;
     run.next = -1;
-    const AnimatorState& entered =
-        Machine()->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+    const AnimatorState& entered = *found;
     for (const auto& behaviour : entered.behaviours) {
         if (!behaviour) continue;
         try {
@@ -321,8 +331,9 @@ void Animator::Enter(int layer, int state, double time) {
 }
 
 void Animator::Exit(int layer, int state) {
-    const AnimatorState& left =
-        Machine()->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+    const AnimatorState* found = StateAt(layer, state);
+    if (!found) return;
+    const AnimatorState& left = *found;
     for (const auto& behaviour : left.behaviours) {
         if (!behaviour) continue;
         try {
@@ -383,22 +394,26 @@ void Animator::Take(int layer, const AnimatorTransition& transition) {
                 parameter.value = 0;
         }
     }
-    LayerRun& run = layers[static_cast<size_t>(layer)];
-    if (transition.duration <= 0) {
-        Exit(layer, run.state);
-        Enter(layer, transition.toIndex, 0);
+    // Exit and enter behaviours may change the animator: what the step needs is read first.
+    const int to = transition.toIndex;
+    const double duration = transition.duration;
+    const int from = layers[static_cast<size_t>(layer)].state;
+    const double fromTime = layers[static_cast<size_t>(layer)].time;
+    if (duration <= 0) {
+        Exit(layer, from);
+        Enter(layer, to, 0);
         return;
     }
-    const int from = run.state;
-    const double fromTime = run.time;
-    Enter(layer, transition.toIndex, 0);
+    Enter(layer, to, 0);
+    if (!built || static_cast<size_t>(layer) >= layers.size()) return;
     // Fading: the old state keeps playing until the new one has fully taken over.
+    LayerRun& run = layers[static_cast<size_t>(layer)];
     run.next = run.state;
     run.nextTime = 0;
     run.state = from;
     run.time = fromTime;
     run.fade = 0;
-    run.fadeDuration = transition.duration;
+    run.fadeDuration = duration;
 }
 
 void Animator::Advance(const AnimatorState& state, double& time, double delta) {
@@ -413,25 +428,29 @@ void Animator::Advance(const AnimatorState& state, double& time, double delta) {
 
 void Animator::Sample(int layer) {
     const LayerRun& run = layers[static_cast<size_t>(layer)];
-    if (run.state < 0) return;
-    const auto& states = Machine()->layers[static_cast<size_t>(layer)].states;
+    const AnimatorState* current = StateAt(layer, run.state);
+    if (!current) return;
     const float weight = LayerWeight(layer);
-    if (const AnimationClip* clip = ClipOf(states[static_cast<size_t>(run.state)]))
+    if (const AnimationClip* clip = ClipOf(*current))
         bindings.Apply(Object(), *clip, clip->ClipTime(run.time), weight);
-    if (run.next < 0) return;
+    const AnimatorState* next = StateAt(layer, run.next);
+    if (!next) return;
     const double fade = run.fadeDuration > 0 ? std::clamp(run.fade / run.fadeDuration, 0.0, 1.0) : 1.0;
-    if (const AnimationClip* clip = ClipOf(states[static_cast<size_t>(run.next)]))
+    if (const AnimationClip* clip = ClipOf(*next))
         bindings.Apply(Object(), *clip, clip->ClipTime(run.nextTime), weight * static_cast<float>(fade));
 }
 
 void Animator::Step(double delta) {
     if (!EnsureBuilt()) return;
-    const AnimatorController* machine = Machine();
+    // Behaviours may swap the controller: the one being stepped lives until the step ends.
+    const std::shared_ptr<RuntimeAnimatorController> stepping = controller.Shared();
     if (controller->Version() != resolvedVersion) {
         bindings.ForgetClips();
         resolvedVersion = controller->Version();
     }
     for (int i = 0; i < LayerCount(); ++i) {
+        const AnimatorController* machine = Machine();
+        if (!built || !machine) return;
         LayerRun& run = layers[static_cast<size_t>(i)];
         if (run.state < 0) continue;
         const AnimatorLayer& layer = machine->layers[static_cast<size_t>(i)];
@@ -442,10 +461,11 @@ void Animator::Step(double delta) {
             Advance(layer.states[static_cast<size_t>(run.next)], run.nextTime, delta);
             run.fade += delta;
             if (run.fade >= run.fadeDuration) {
-                Exit(i, run.state);
+                const int left = run.state;
                 run.state = run.next;
                 run.time = run.nextTime;
                 run.next = -1;
+                Exit(i, left);
             }
             continue;
         }

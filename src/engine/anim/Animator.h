@@ -117,6 +117,7 @@ private:
     bool Holds(const AnimatorTransition& transition, const AnimatorState& from, double before,
                double after) const;
     void Take(int layer, const AnimatorTransition& transition);
+    const AnimatorState* StateAt(int layer, int state) const;
     void Enter(int layer, int state, double time);
     void Exit(int layer, int state);
     void Advance(const AnimatorState& state, double& time, double delta);

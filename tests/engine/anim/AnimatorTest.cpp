@@ -25,6 +25,18 @@ public:
     void OnSat(std::string text) { sat.push_back(std::move(text)); }
 };
 
+// Counts the entries into and exits from the states it is attached to.
+class CountingBehaviour final : public StateBehaviour {
+public:
+    std::vector<std::string> calls;
+    void OnStateEnter(Animator&, const AnimatorState& state, int layer) override {
+        calls.push_back("enter " + state.name + " " + std::to_string(layer));
+    }
+    void OnStateExit(Animator&, const AnimatorState& state, int layer) override {
+        calls.push_back("exit " + state.name + " " + std::to_string(layer));
+    }
+};
+
 class AnimatorTest : public testing::Test, public WorldFixture {
 protected:
     AnimatorTest() {
@@ -187,6 +199,34 @@ TEST_F(AnimatorTest, LayerWeightsSetAtRunTimeBlendFromTheUnanimatedValue) {
         EXPECT_FLOAT_EQ(arms.GetTransform().LocalPosition().y, c.y) << "weight " << c.weight;
     }
     EXPECT_EQ(animator.LayerIndex("Nope"), -1);
+}
+
+TEST_F(AnimatorTest, StateBehavioursHearEntriesAndExitsOfAControllerMadeByCode) {
+    auto blink = std::make_shared<AnimationClip>();
+    blink->length = 0.5f;
+    auto counting = std::make_shared<CountingBehaviour>();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters.push_back({"Go", AnimatorParameterKind::Trigger});
+    AnimatorLayer layer;
+    AnimatorState rest;
+    rest.name = "Rest";
+    rest.transitions.push_back({"Blink", {{"Go", AnimatorCondition::Mode::If}}});
+    AnimatorState blinking;
+    blinking.name = "Blink";
+    blinking.clip = AssetRef<AnimationClip>(blink);
+    blinking.behaviours.push_back(counting);
+    blinking.transitions.push_back({"Rest", {}, true, 1});
+    layer.states = {rest, blinking};
+    controller->layers.push_back(layer);
+    controller->Link();
+    animator.SetRuntimeController(controller);
+
+    animator.SetTrigger("Go");
+    Frame();
+    EXPECT_EQ(counting->calls, (std::vector<std::string>{"enter Blink 0"}));
+    RunFor(0.6);
+    EXPECT_EQ(counting->calls, (std::vector<std::string>{"enter Blink 0", "exit Blink 0"}));
+    EXPECT_TRUE(animator.IsInState("Rest"));
 }
 
 TEST_F(AnimatorTest, DampedFloatsApproachWithoutOvershoot) {
