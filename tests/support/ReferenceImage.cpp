@@ -5,10 +5,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace bw::test {
-namespace {
+
+bool UpdateReferenceImage(const std::filesystem::path& actual, const std::filesystem::path& reference) {
+    if (!std::getenv("BW_UPDATE_REFERENCE") && std::filesystem::exists(reference)) return false;
+    std::filesystem::copy_file(actual, reference, std::filesystem::copy_options::overwrite_existing);
+    return true;
+}
 
 void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesystem::path& expectedFile) {
     SDL_Surface* a = IMG_Load(actualFile.string().c_str());
@@ -35,18 +41,6 @@ void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesys
     SDL_FreeSurface(actual);
     SDL_FreeSurface(expected);
     EXPECT_LE(outliers, 40) << "pixels differ from " << expectedFile << ", see " << actualFile;
-}
-
-}  // namespace
-
-bool MatchesReference(const std::filesystem::path& actualFile, const std::filesystem::path& referenceFile) {
-    if (std::getenv("BW_UPDATE_REFERENCE") || !std::filesystem::exists(referenceFile)) {
-        std::filesystem::copy_file(actualFile, referenceFile,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return false;
-    }
-    ExpectSameImage(actualFile, referenceFile);
-    return true;
 }
 
 }  // namespace bw::test

@@ -4,9 +4,13 @@
 
 namespace bw::test {
 
-// Holds a frame saved as `actualFile` against a committed image: every channel of every pixel within a
-// tolerance, but for a few stray anti-aliased pixels (a gtest expectation). Writes the reference instead
-// (and skips the test) when it is missing or BW_UPDATE_REFERENCE is set; returns false then.
-bool MatchesReference(const std::filesystem::path& actualFile, const std::filesystem::path& referenceFile);
+// Screenshot tests against committed reference images (tests/fixtures/...).
+//
+// Writes `actual` over `reference` when BW_UPDATE_REFERENCE is set or there is no reference yet, after
+// an intended change of the look; true when it did, and the test should then skip.
+bool UpdateReferenceImage(const std::filesystem::path& actual, const std::filesystem::path& reference);
+
+// Every channel of every pixel within tolerance, but for a few stray anti-aliased pixels.
+void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesystem::path& expectedFile);
 
 }  // namespace bw::test

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +14,8 @@
 
 using namespace bw::engine;
 using bw::engine::test::WidgetScreen;
+using bw::test::ExpectSameImage;
+using bw::test::UpdateReferenceImage;
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST(WindowReferenceImage, EveryWidgetKindMatchesTheCommittedImage) {
     const auto actual = std::filesystem::path(BW_BINARY_DIR) / "widgets_actual.png";
     ASSERT_TRUE(renderer->CaptureFrame(actual));
     renderer->Present();
-    if (!bw::test::MatchesReference(actual, Reference))
-        GTEST_SKIP() << "wrote the reference image " << Reference;
+    if (UpdateReferenceImage(actual, Reference)) GTEST_SKIP() << "wrote the reference image " << Reference;
+    ExpectSameImage(actual, Reference);
 }
 
 TEST(UiDriver, ClicksDragsAndReadsTheWidgetScreenHeadless) {

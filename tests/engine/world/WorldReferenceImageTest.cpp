@@ -115,8 +115,9 @@ TEST(WindowWorldReferenceImage, ANightWardMatchesTheCommittedImage) {
     ASSERT_TRUE(renderer->CaptureFrame(actual));
     renderer->Present();
     const auto reference = Fixtures / "world" / "world_reference.png";
-    if (!bw::test::MatchesReference(actual, reference))
+    if (bw::test::UpdateReferenceImage(actual, reference))
         GTEST_SKIP() << "wrote the reference image " << reference;
+    bw::test::ExpectSameImage(actual, reference);
 }
 
 }  // namespace
