@@ -8,6 +8,7 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/world/WorldObjectTypes.h"
 #include "framework/SceneUtilityTypes.h"
 #include "logic/LogicTypes.h"
 #include "sdk/SdkTypes.h"
@@ -26,6 +27,7 @@ engine::TypeRegistry& GameTypes() {
     SdkTypes::Register(types);
     SceneUtilityTypes::Register(types);
     engine::GraphObjectTypes::Register(types);
+    engine::WorldObjectTypes::Register(types);
     return types;
 }
 
@@ -35,7 +37,10 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     : assets(engine::Resources::DefaultRoot(), GameTypes()),
       nativeSdk(host.DataFolder().Path()),
       world(host.Loop()),
+      drawn(world, &window.Sprites()),
+      window(window),
       singletons(world, assets) {
+    window.ShowWorld(&drawn);
     auto& services = world.Services();
     provided.push_back(services.Provide(window.Ui()));
     provided.push_back(services.Provide(window.Tweens()));
@@ -70,7 +75,9 @@ void GameWorld::AddDebugPanel(GameWindow& window) {
 }
 #endif
 
-GameWorld::~GameWorld() = default;
+GameWorld::~GameWorld() {
+    window.ShowWorld(nullptr);
+}
 
 bool GameWorld::Load() {
     engine::SceneLoader loader(world, assets);

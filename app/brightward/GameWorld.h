@@ -7,6 +7,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
+#include "engine/world/DrawnWorld.h"
 #include "foundation/SingletonUtility.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/ControllerInstallers.h"
@@ -44,6 +45,8 @@ private:
     ControllerInstallers installers;
 #endif
     engine::World world;
+    engine::DrawnWorld drawn;
+    GameWindow& window;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;
 };
