@@ -303,7 +303,9 @@ TEST_F(ScheduleControllerTest, TheNextJobTimeIsTodaysBeginOrTomorrowsOnceItPasse
 class FixedActivity final : public ILocationActivity {
 public:
     bool IsActive() const override { return active; }
+    Event<bool>& OnActivated() override { return activated; }
     bool active = false;
+    Event<bool> activated;
 };
 
 TEST_F(ScheduleControllerTest, TheClockAndTheDayCycleRunOnTheFixedStepsOfTheirScope) {
