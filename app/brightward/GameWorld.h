@@ -8,8 +8,12 @@
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
 #include "foundation/SingletonUtility.h"
+#include "logic/ConsentTextTable.h"
+#include "platform/AdsConsentService.h"
 #include "platform/FacebookSdk.h"
+#include "platform/GConsentManager.h"
 #include "platform/KorvApplication.h"
+#include "platform/SystemBrowser.h"
 
 namespace bw::app {
 
@@ -32,6 +36,12 @@ private:
     // The device's side of the maker's SDK, which the SDK object finds among the world's services.
     platform::KorvApplication nativeSdk;
     platform::FacebookSdk socialSdk;
+    // The consent side of the device: the native consent manager, the ads SDK's consent service and the
+    // browser the dialogs open their links in, and the consent dialog's texts in the device's language.
+    platform::GConsentManager consentManager;
+    platform::AdsConsentService adsConsent;
+    platform::SystemBrowser browser;
+    ConsentTextTable consentTexts;
     engine::World world;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;
