@@ -2,14 +2,18 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/World.h"
 #include "engine/reflect/FieldVisitor.h"
-#include "engine/tasks/Await.h"
 
 namespace bw {
 
 void DelayShow::Fields(engine::FieldVisitor& v) {
     v("delayShown", delayShown);
     v("Delay", Delay);
+}
+
+double DelayShow::Now() const {
+    return GetWorld().Loop().GetTime().RealtimeSinceStartup();
 }
 
 void DelayShow::SetShown(bool shown) const {
@@ -24,13 +28,13 @@ void DelayShow::SetShown(bool shown) const {
 
 void DelayShow::OnEnable() {
     SetShown(false);
-    timer.Cancel();
-    timer = engine::CancellationSource::LinkedTo(Life());
-    ShowLater(timer.Token()).Forget();
+    // A new showing starts the wait afresh.
+    showAt = Now() + Delay;
 }
 
-engine::Task<void> DelayShow::ShowLater(engine::CancellationToken token) {
-    if (!co_await engine::Delay(Delay, engine::TimeKind::Realtime, token).NoThrow()) co_return;
+void DelayShow::Update() {
+    if (!showAt || Now() < *showAt) return;
+    showAt.reset();
     SetShown(true);
 }
 

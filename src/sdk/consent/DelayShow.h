@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/objects/Component.h"
-#include "engine/tasks/CancellationToken.h"
-#include "engine/tasks/Task.h"
 
 namespace bw {
 
@@ -21,13 +20,14 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDestroy() override { timer.Cancel(); }
+    void Update() override;
 
 private:
     void SetShown(bool shown) const;
-    engine::Task<void> ShowLater(engine::CancellationToken token);
+    double Now() const;
 
-    engine::CancellationSource timer;
+    // When the held-back objects show again; none once they show.
+    std::optional<double> showAt;
 };
 
 }  // namespace bw

@@ -24,6 +24,15 @@ namespace {
 
 constexpr const char* Context = "KorvenitConsentDialog";
 
+// The first object of that name below `object`, at any depth: the template decides where controls sit.
+engine::SceneObject* Below(const engine::SceneObject& object, const std::string& name) {
+    for (engine::SceneObject* child : object.Children()) {
+        if (child->Name() == name) return child;
+        if (engine::SceneObject* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 engine::Handle<KorvenitConsentDialog>& Current() {
     static engine::Handle<KorvenitConsentDialog> current;
     return current;
@@ -75,6 +84,12 @@ KorvenitConsentDialog* KorvenitConsentDialog::Instance() {
 void KorvenitConsentDialog::Awake() {
     privacyDialog = Page("PrivacyPage");
     personalizationDialog = Page("PersonalizationPage");
+}
+
+// The buttons are taken once every control of the copy is awake and enabled: taking a button makes its UI
+// node, which follows its object's state only from then on.
+void KorvenitConsentDialog::ConnectButtons() {
+    if (!buttons.empty()) return;
     if (privacyDialog) {
         Connect(*privacyDialog, "AcceptButton", &KorvenitConsentDialog::OnPolicyAccepted);
         Connect(*privacyDialog, "PolicyButton", &KorvenitConsentDialog::OpenPolicy);
@@ -92,12 +107,12 @@ void KorvenitConsentDialog::OnDestroy() {
 }
 
 engine::SceneObject* KorvenitConsentDialog::Page(const char* name) const {
-    return Object().Find(name);
+    return Below(Object(), name);
 }
 
 void KorvenitConsentDialog::Connect(engine::SceneObject& page, const char* button,
                                     void (KorvenitConsentDialog::*action)()) {
-    engine::SceneObject* object = page.Find(button);
+    engine::SceneObject* object = Below(page, button);
     engine::UiElement* element = object ? engine::UiElement::Of(*object) : nullptr;
     if (!element) {
         engine::Log::Error(std::string("The consent dialog's ") + page.Name() + " has no " + button, Context);
@@ -108,6 +123,7 @@ void KorvenitConsentDialog::Connect(engine::SceneObject& page, const char* butto
 }
 
 void KorvenitConsentDialog::Prepare() {
+    ConnectButtons();
     Object().SetParent(nullptr, true);
     GetWorld().KeepAcrossLoads(Object());
     Object().SetActive(true);

@@ -55,6 +55,7 @@ protected:
 
 private:
     void Prepare();
+    void ConnectButtons();
     void SettleCountry();
     void ShowPages();
     void Finish();

@@ -46,8 +46,9 @@ KorvenitDialog* KorvenitDialog::Instance() {
     return dialog;
 }
 
-void KorvenitDialog::Awake() {
-    engine::SceneObject* object = Object().Find("Button");
+void KorvenitDialog::ConnectButton() {
+    if (button.IsActive()) return;
+    engine::SceneObject* object = Object().Find("Backdrop/Panel/Button");
     engine::UiElement* element = object ? engine::UiElement::Of(*object) : nullptr;
     if (!element) {
         engine::Log::Error("The message dialog has no Button", Context);
@@ -73,9 +74,9 @@ void KorvenitDialog::SetText(const char* path, const std::string& text) {
 
 void KorvenitDialog::Show(const std::string& title, const std::string& message,
                           const std::string& buttonText) {
-    SetText("Header", title);
-    SetText("Text", message);
-    SetText("Button/ButtonText", buttonText);
+    SetText("Backdrop/Panel/Header", title);
+    SetText("Backdrop/Panel/Text", message);
+    SetText("Backdrop/Panel/Button/ButtonText", buttonText);
     Object().SetParent(nullptr, true);
     GetWorld().KeepAcrossLoads(Object());
     Object().SetActive(true);

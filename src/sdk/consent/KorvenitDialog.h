@@ -8,8 +8,8 @@
 namespace bw {
 
 // The SDK's one-button message dialog, found in the loaded scenes or copied from the template
-// "Resources/GDPR/KorvenitDialog" (children "Header", "Text" and "Button" with its label "ButtonText").
-// Its button hides and destroys it.
+// "Resources/GDPR/KorvenitDialog" (below "Backdrop/Panel": "Header", "Text" and "Button" with its label
+// "ButtonText"). Its button hides and destroys it.
 class KorvenitDialog : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Resources/GDPR/KorvenitDialog";
@@ -21,10 +21,12 @@ public:
     void Hide();
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Taken once the copy is awake and enabled: taking the button makes its UI node, which follows its
+    // object's state only from then on.
+    void ConnectButton();
     void SetText(const char* path, const std::string& text);
 
     engine::Subscription button;

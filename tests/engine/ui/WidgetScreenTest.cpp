@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
-#include <filesystem>
 
 #include "WidgetScreen.h"
 #include "engine/input/Input.h"
@@ -13,54 +9,15 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiEventSystem.h"
+#include "support/ReferenceImage.h"
 
 using namespace bw::engine;
 using bw::engine::test::WidgetScreen;
 
-namespace {
-
-const std::filesystem::path Reference =
-    std::filesystem::path(BW_TEST_FIXTURES_DIR) / "ui" / "widgets_reference.png";
-
-// Every channel of every pixel within tolerance, but for a few stray anti-aliased pixels.
-void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesystem::path& expectedFile) {
-    SDL_Surface* a = IMG_Load(actualFile.string().c_str());
-    SDL_Surface* e = IMG_Load(expectedFile.string().c_str());
-    ASSERT_TRUE(a && e) << IMG_GetError();
-    SDL_Surface* actual = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* expected = SDL_ConvertSurfaceFormat(e, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(e);
-    ASSERT_EQ(actual->w, expected->w);
-    ASSERT_EQ(actual->h, expected->h);
-    constexpr int Tolerance = 12;
-    int outliers = 0;
-    for (int y = 0; y < actual->h; ++y) {
-        const auto* ra = static_cast<const uint8_t*>(actual->pixels) + y * actual->pitch;
-        const auto* re = static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch;
-        for (int x = 0; x < actual->w * 4; ++x) {
-            if (std::abs(ra[x] - re[x]) > Tolerance) {
-                ++outliers;
-                x += 3 - x % 4;
-            }
-        }
-    }
-    SDL_FreeSurface(actual);
-    SDL_FreeSurface(expected);
-    EXPECT_LE(outliers, 40) << "pixels differ from " << expectedFile << ", see " << actualFile;
-}
-
-}  // namespace
-
 // Runs under Xvfb (the CTest case "ui.reference_image_under_xvfb"); skipped where there is no display.
 TEST(WindowReferenceImage, EveryWidgetKindMatchesTheCommittedImage) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run through xvfb-run)";
-    SdlRendererOptions options;
-    options.windowSize = WidgetScreen::Size;
-    options.software = true;
-    options.highDpi = false;
-    options.resizable = false;
-    auto renderer = SdlRenderer::CreateWindowed(options);
+    auto renderer = bw::test::ReferenceWindow(WidgetScreen::Size);
     ASSERT_TRUE(renderer);
     ASSERT_EQ(renderer->OutputSize(), WidgetScreen::Size);
     WidgetScreen screen(*renderer);
@@ -70,14 +27,7 @@ TEST(WindowReferenceImage, EveryWidgetKindMatchesTheCommittedImage) {
 
     renderer->BeginFrame(Color::Black());
     screen.root->Render(*renderer);
-    const auto actual = std::filesystem::path(BW_BINARY_DIR) / "widgets_actual.png";
-    ASSERT_TRUE(renderer->CaptureFrame(actual));
-    renderer->Present();
-    if (std::getenv("BW_UPDATE_REFERENCE") || !std::filesystem::exists(Reference)) {
-        std::filesystem::copy_file(actual, Reference, std::filesystem::copy_options::overwrite_existing);
-        GTEST_SKIP() << "wrote the reference image " << Reference;
-    }
-    ExpectSameImage(actual, Reference);
+    if (!bw::test::MatchesReference(*renderer, "widgets")) GTEST_SKIP() << "wrote the reference image";
 }
 
 TEST(UiDriver, ClicksDragsAndReadsTheWidgetScreenHeadless) {
