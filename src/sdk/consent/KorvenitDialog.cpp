@@ -74,6 +74,7 @@ void KorvenitDialog::SetText(const char* path, const std::string& text) {
 
 void KorvenitDialog::Show(const std::string& title, const std::string& message,
                           const std::string& buttonText) {
+    ConnectButton();
     SetText("Backdrop/Panel/Header", title);
     SetText("Backdrop/Panel/Text", message);
     SetText("Backdrop/Panel/Button/ButtonText", buttonText);

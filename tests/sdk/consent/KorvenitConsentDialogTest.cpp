@@ -186,7 +186,7 @@ TEST_F(KorvenitConsentDialogTest, AChangeOfConsentAsksAgainFromThePersonalisatio
     EXPECT_EQ(driver.ReadText("ButtonText"), "OK");
     EXPECT_EQ(Stored(),
               R"({"AskState":2,"ShowPersonalized":true,"UnderLaw":false,"UserAge":0,"Country":"DE"})");
-    KorvenitDialog::Instance()->Hide();  // The button's tap is not answered yet: see the disabled test below.
+    ASSERT_TRUE(driver.Click("Button"));
     Step();
     EXPECT_EQ(world.FindComponent<KorvenitDialog>(), nullptr);
     EXPECT_TRUE(ui.Roots().empty());
@@ -202,8 +202,7 @@ TEST_F(KorvenitConsentDialogTest, AChangeOfConsentAsksAgainFromThePersonalisatio
     EXPECT_EQ(inited, 1);
 }
 
-// Open: the tap reaches no click handler of the message dialog's button yet (its texts and Hide work).
-TEST_F(KorvenitConsentDialogTest, DISABLED_TheMessageDialogShowsItsTextsAndItsButtonClosesIt) {
+TEST_F(KorvenitConsentDialogTest, TheMessageDialogShowsItsTextsAndItsButtonClosesIt) {
     KorvenitDialog::Instance()->Show("Title one", "Some text", "Close");
     Step();
     EXPECT_EQ(driver.ReadText("Header"), "Title one");
