@@ -40,6 +40,8 @@ public:
     // Those of the injected time slot; std::logic_error before the injection.
     ReactiveValue<engine::DateTime>& Time();
     AbsenceState& Absence();
+    // The injected time slot itself, which the location's clock writes through; std::logic_error before.
+    LocationTimeSlot& TimeSlot();
 
     // Snapshots: item name to count, research id to completed level.
     std::map<std::string, int32_t> Items() const;
@@ -65,8 +67,6 @@ public:
     }
 
 private:
-    LocationTimeSlot& TimeSlot();
-
     LocationTimeSlot* timeSlot = nullptr;
 };
 
