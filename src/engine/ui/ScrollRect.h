@@ -38,15 +38,17 @@ public:
     bool WantsDrag() const override { return true; }
     void OnDrag(const UiPointer& pointer) override;
     void AfterLayout(UiContext& context) override;
-    // A position asked for, or an axis switched on or off, needs a layout pass to be applied.
-    bool TakeLayoutChange() override { return watch.Take(horizontal, vertical) || pending.has_value(); }
+    // A position asked for, another content or viewport, or an axis switched on or off, needs a layout pass.
+    bool TakeLayoutChange() override {
+        return watch.Take(content, viewport, horizontal, vertical) || pending.has_value();
+    }
 
 private:
     UiNode& View() const;
 
     glm::vec2 normalized{0, 1};
     std::optional<glm::vec2> pending;
-    LayoutWatch<bool, bool> watch;
+    LayoutWatch<UiNode*, UiNode*, bool, bool> watch;
 };
 
 }  // namespace bw::engine
