@@ -210,9 +210,9 @@ TEST(UiLayout, LaysOutOnlyWhatChangedWithTheResultOfAFullLayout) {
         const int all = full.Frame(true);
         ExpectSame(tracked.canvas, full.canvas, change.name);
         EXPECT_GT(laidOut, 0) << change.name;
-        if (std::string(change.name) != "the screen's size" &&
-            std::string(change.name) != "the canvas scale" && std::string(change.name) != "fonts cleared")
+        if (!change.whole) {
             EXPECT_LT(laidOut, all) << change.name << ": only part of the screen is laid out";
+        }
         EXPECT_EQ(tracked.Frame(), 0) << change.name << ": the frame after it lays out nothing";
     }
 }
