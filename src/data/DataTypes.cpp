@@ -7,6 +7,7 @@
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"
+#include "data/UnitTypes.h"
 #include "foundation/persistence/Storage.h"
 
 namespace bw {
@@ -15,6 +16,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     TradeTypes::Register(registry);
     ParamTypes::Register(registry);
     ModuleTypes::Register(registry);
+    UnitTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();
