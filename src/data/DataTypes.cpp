@@ -7,6 +7,7 @@
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"
+#include "data/ScheduleTypes.h"
 #include "data/UnitTypes.h"
 #include "foundation/persistence/Storage.h"
 
@@ -16,6 +17,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     TradeTypes::Register(registry);
     ParamTypes::Register(registry);
     ModuleTypes::Register(registry);
+    ScheduleTypes::Register(registry);
     UnitTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();

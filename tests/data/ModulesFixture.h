@@ -12,6 +12,7 @@
 #include "data/ParamIds.h"
 #include "data/ParamTypes.h"
 #include "data/ParamsInfo.h"
+#include "data/ScheduleTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"
@@ -22,12 +23,14 @@
 namespace bw::test {
 
 // One run over the module content of tests/fixtures/modules: two locations (Town, Hill), the module kinds
-// Root, Room, Bed, Kitchen and Lamp, a params table and a module table of the town.
+// Root, Room, Bed, Kitchen and Lamp, a params table, a module table of the town, and a schedule with the
+// jobs Breakfast, Night (over midnight), AllDay and Blink (one second long).
 class ModulesFixture : public testing::Test {
 protected:
     ModulesFixture() {
         ParamTypes::Register(engine::TypeRegistry::Shared());
         ModuleTypes::Register(engine::TypeRegistry::Shared());
+        ScheduleTypes::Register(engine::TypeRegistry::Shared());
     }
 
     static const ParamId* Param(const char* name) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/JobId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every JobId.
+class JobIds : public ScriptableEnum<JobIds, JobId> {};
+
+}  // namespace bw

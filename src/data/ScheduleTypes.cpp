@@ -1,0 +1,14 @@
+#include "data/ScheduleTypes.h"
+
+#include "data/JobIds.h"
+#include "data/ScheduleInfo.h"
+
+namespace bw {
+
+void ScheduleTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<JobId>("Game.Data.Schedule.JobId").Base<engine::Asset>();
+    registry.Register<JobIds>("Game.Data.Schedule.JobIds").Base<engine::Asset>();
+    registry.Register<ScheduleInfo>("Game.Data.Schedule.ScheduleInfo").Base<engine::Asset>();
+}
+
+}  // namespace bw
