@@ -14,6 +14,8 @@ void UnitsInfo::Fields(engine::FieldVisitor& v) {
     v("unknownUnitsGroupInfo", unknownUnitsGroupInfo);
     v("groupInfos", groupInfos);
     v("unitCommonParams", unitCommonParams);
+    v("unitEnterIncomeMessages", unitEnterIncomeMessages);
+    v("unitExitIncomeMessages", unitExitIncomeMessages);
     v("table", table);
 }
 
@@ -86,6 +88,23 @@ bool UnitsInfo::TryGet(const LocationId* location, const UnitId* unit,
     const auto named = found->second.named.find(unit);
     if (named != found->second.named.end()) info = named->second;
     return info != nullptr;
+}
+
+bool UnitsInfo::TryGetEnterMessage(const UnitsGroup* group, UnitIncomeMessage*& message) {
+    return TryGetMessage(unitEnterIncomeMessages, group, message);
+}
+
+bool UnitsInfo::TryGetExitMessage(const UnitsGroup* group, UnitIncomeMessage*& message) {
+    return TryGetMessage(unitExitIncomeMessages, group, message);
+}
+
+bool UnitsInfo::TryGetMessage(std::vector<UnitIncomeMessage>& messages, const UnitsGroup* group,
+                              UnitIncomeMessage*& message) {
+    const auto found = std::find_if(
+        messages.begin(), messages.end(),
+        [group](const UnitIncomeMessage& candidate) { return IsWithin(group, candidate.Group()); });
+    message = found != messages.end() ? &*found : nullptr;
+    return message != nullptr;
 }
 
 bool UnitsInfo::IsUnitParamId(const ParamId* id) const {

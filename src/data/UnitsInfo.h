@@ -7,6 +7,7 @@
 #include "data/LocationId.h"
 #include "data/ParamId.h"
 #include "data/ParamsContainerId.h"
+#include "data/UnitIncomeMessage.h"
 #include "data/UnitInfo.h"
 #include "data/UnitsGroupInfo.h"
 #include "data/UnitsTableReader.h"
@@ -37,6 +38,10 @@ public:
     // The location's records, one per kind, in table order; false (and none) for a location without any.
     bool TryGet(const LocationId* location, const Records*& records) const;
     bool TryGet(const LocationId* location, const UnitId* unit, std::shared_ptr<UnitInfo>& info) const;
+    // The first message of arrivals (exits) whose group is `group` or lies above it; false (and none)
+    // without one.
+    bool TryGetEnterMessage(const UnitsGroup* group, UnitIncomeMessage*& message);
+    bool TryGetExitMessage(const UnitsGroup* group, UnitIncomeMessage*& message);
     // Whether the id is a common param or one of the own unit params of any group.
     bool IsUnitParamId(const ParamId* id) const;
 
@@ -57,11 +62,15 @@ private:
     };
 
     void Recache();
+    static bool TryGetMessage(std::vector<UnitIncomeMessage>& messages, const UnitsGroup* group,
+                              UnitIncomeMessage*& message);
 
     const bw::ParamsContainerId* paramsContainerId = nullptr;
     UnitsGroupInfo unknownUnitsGroupInfo;
     std::vector<UnitsGroupInfo> groupInfos;
     std::vector<const ParamId*> unitCommonParams;
+    std::vector<UnitIncomeMessage> unitEnterIncomeMessages;
+    std::vector<UnitIncomeMessage> unitExitIncomeMessages;
     Table table;
     Records units;
     std::map<const LocationId*, Located> locatedNamedUnits;
