@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/UnitsFixture.h"
-#include "logic/ILocationActivity.h"
+#include "logic/units/LocationActivity.h"
 #include "logic/units/UnitController.h"
 
 namespace bw {
@@ -13,17 +13,6 @@ namespace {
 
 using engine::DateTime;
 using engine::TimeSpan;
-
-// Whether the location is shown, as the location controller tells it.
-class Activity final : public ILocationActivity {
-public:
-    bool active = true;
-    bool IsActive() const override { return active; }
-    Event<bool>& OnActivated() { return activated; }
-
-private:
-    Event<bool> activated;
-};
 
 class UnitControllerTest : public test::UnitsFixture {
 protected:
@@ -45,7 +34,7 @@ protected:
 
     std::shared_ptr<ParamsInfo> params = Params();
     std::shared_ptr<UnitsInfo> units = Units();
-    Activity location;
+    test::LocationActivity location;
 };
 
 TEST_F(UnitControllerTest, ParamsComeFromTheGroupsAndTheCommonListUpToTheFirstWithoutRecord) {
