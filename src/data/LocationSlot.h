@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/AbsenceState.h"
+#include "data/LocationTimeSlot.h"
 #include "data/UnitState.h"
+#include "engine/di/IInjectable.h"
 #include "foundation/ReactiveDictionary.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"
@@ -16,8 +19,9 @@ namespace bw {
 // being served, location-event counts, module upgrades under way and module params (keyed by the texts of
 // module and param descriptors), quests, research levels of an earlier format, and the saved units keyed
 // by unit descriptor text with the names of the unit kinds whose initial units were given (a later member:
-// files without it still load). Plain members are marked by SetDirty() from whoever changes them.
-class LocationSlot final : public Slot {
+// files without it still load). Plain members are marked by SetDirty() from whoever changes them. The
+// location's clock and absence live in its time slot, which the container injects and which is not saved here.
+class LocationSlot final : public Slot, public engine::IInjectable {
 public:
     ReactiveValue<int32_t> GarbageCount;
     ReactiveDictionary<std::string, ReactiveValue<int32_t>> items;
@@ -32,6 +36,20 @@ public:
     ReactiveDictionary<std::string, UnitState> Units;
     bool IsInitialUnitsGiven = false;
     std::vector<std::string> givenInitialUnits;
+
+    // Takes the location's time slot from the scope.
+    void Inject(engine::Container& container) override;
+    // Those of the injected time slot; std::logic_error before the injection.
+    ReactiveValue<engine::DateTime>& Time();
+    AbsenceState& Absence();
+
+    // Snapshots: item name to count, research id to completed level.
+    std::map<std::string, int32_t> Items() const;
+    std::map<std::string, int32_t> Researches() const { return completeResearches; }
+    // Adds `count` to the event's counter, which a first occurrence creates.
+    void SaveLocationEvent(const std::string& name, int32_t count);
+    // 0 for an event that never happened.
+    int32_t GetLocationEventsCount(const std::string& name) const;
 
     void Fields(engine::FieldVisitor& v) override {
         v("GarbageCount", GarbageCount);
@@ -48,6 +66,11 @@ public:
         v("IsInitialUnitsGiven", IsInitialUnitsGiven);
         if (v.IsLoading() || !givenInitialUnits.empty()) v("givenInitialUnits", givenInitialUnits);
     }
+
+private:
+    LocationTimeSlot& TimeSlot();
+
+    LocationTimeSlot* timeSlot = nullptr;
 };
 
 }  // namespace bw

@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "data/LocationSlot.h"
+#include "data/LocationsSlot.h"
+#include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -48,15 +52,47 @@ TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
     }
     EXPECT_LT(first.log.find("Time synced"), first.log.find("The controller scope is built"))
         << "the time server answers within the run";
-    for (const char* written : {"RemoteBalance.slot", "Trade.slot", "Time.slot"})
+    for (const char* written : {"RemoteBalance.slot", "Trade.slot", "Time.slot", "Locations.slot"})
         EXPECT_TRUE(fs::exists(folder / written)) << written;
-    for (const char* untouched : {"Tutorial.slot", "Purchases.slot", "Locations.slot"})
+    for (const char* untouched : {"Tutorial.slot", "Purchases.slot"})
         EXPECT_FALSE(fs::exists(folder / untouched)) << untouched;
 
     const GameRun second = Play(folder.Path());
     ASSERT_EQ(second.status, 0) << second.log;
     for (const char* loaded : {"RemoteBalance.slot", "Trade.slot", "Time.slot"})
         EXPECT_EQ(Count(second.log, "loading " + (folder / loaded).string()), 1u) << loaded;
+}
+
+// The owned locations as the Locations slot of the folder holds them.
+std::vector<std::string> OwnedLocations(const fs::path& folder) {
+    bw::LocationsSlot slot;
+    std::vector<std::string> names;
+    if (!bw::test::GameSerializer().Deserialize(bw::test::ReadFile(folder / "Locations.slot"), slot, false))
+        return names;
+    for (const auto& name : slot.OwnedLocations) names.push_back(name->Value());
+    return names;
+}
+
+TEST(HeadlessGame, AFreshFolderOwnsTheFirstLocationWritesItsSlotsAndASecondRunKeepsThem) {
+    bw::test::TempFolder folder;
+    const GameRun first = Play(folder.Path());
+    ASSERT_EQ(first.status, 0) << first.log;
+    EXPECT_EQ(Count(first.log, "The location scope is built"), 1u) << "one scope for the one owned location";
+    EXPECT_EQ(OwnedLocations(folder.Path()), std::vector<std::string>{"TownClinic"});
+    for (const char* written : {"Location_TownClinic.slot", "LocationTime_TownClinicTime.slot"})
+        EXPECT_TRUE(fs::exists(folder / written)) << written;
+    EXPECT_FALSE(fs::exists(folder / "Location_HillsideSanatorium.slot")) << "a location not owned has none";
+    bw::LocationSlot town;
+    ASSERT_TRUE(bw::test::GameSerializer().Deserialize(
+        bw::test::ReadFile(folder / "Location_TownClinic.slot"), town, false));
+    EXPECT_TRUE(town.ModuleParams.ContainsKey("Root")) << "the root's saved params";
+
+    const GameRun second = Play(folder.Path());
+    ASSERT_EQ(second.status, 0) << second.log;
+    for (const char* loaded :
+         {"Location_TownClinic.slot", "LocationTime_TownClinicTime.slot", "Locations.slot"})
+        EXPECT_EQ(Count(second.log, "loading " + (folder / loaded).string()), 1u) << loaded;
+    EXPECT_EQ(OwnedLocations(folder.Path()), std::vector<std::string>{"TownClinic"});
 }
 
 }  // namespace
