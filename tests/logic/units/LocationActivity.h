@@ -10,7 +10,7 @@ class LocationActivity final : public ILocationActivity {
 public:
     bool active = true;
     bool IsActive() const override { return active; }
-    Event<bool>& OnActivated() { return activated; }
+    Event<bool>& OnActivated() override { return activated; }
 
 private:
     Event<bool> activated;
