@@ -18,8 +18,9 @@ namespace bw {
 // One location's persistent game state, named after the location id: garbage, stored items and the one
 // being served, location-event counts, module upgrades under way and module params (keyed by the texts of
 // module and param descriptors), quests, research levels of an earlier format, and the saved units keyed
-// by unit descriptor text. Plain members are marked by SetDirty() from whoever changes them. The location's
-// clock and absence live in its time slot, which the container injects and which is not saved here.
+// by unit descriptor text with the names of the unit kinds whose initial units were given (a later member:
+// files without it still load). Plain members are marked by SetDirty() from whoever changes them. The
+// location's clock and absence live in its time slot, which the container injects and which is not saved here.
 class LocationSlot final : public Slot, public engine::IInjectable {
 public:
     ReactiveValue<int32_t> GarbageCount;
@@ -34,6 +35,7 @@ public:
     std::map<std::string, int32_t> completeResearches;
     ReactiveDictionary<std::string, UnitState> Units;
     bool IsInitialUnitsGiven = false;
+    std::vector<std::string> givenInitialUnits;
 
     // Takes the location's time slot from the scope.
     void Inject(engine::Container& container) override;
@@ -64,6 +66,7 @@ public:
         v("completeResearches", completeResearches);
         v("Units", Units);
         v("IsInitialUnitsGiven", IsInitialUnitsGiven);
+        if (v.IsLoading() || !givenInitialUnits.empty()) v("givenInitialUnits", givenInitialUnits);
     }
 
 private:

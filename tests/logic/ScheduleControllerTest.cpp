@@ -305,6 +305,8 @@ public:
     bool IsActive() const override { return active; }
     Event<bool>& OnActivated() override { return activated; }
     bool active = false;
+
+private:
     Event<bool> activated;
 };
 
