@@ -15,7 +15,8 @@ namespace bw {
 // One location's persistent game state, named after the location id: garbage, stored items and the one
 // being served, location-event counts, module upgrades under way and module params (keyed by the texts of
 // module and param descriptors), quests, research levels of an earlier format, and the saved units keyed
-// by unit descriptor text. Plain members are marked by SetDirty() from whoever changes them.
+// by unit descriptor text with the names of the unit kinds whose initial units were given (a later member:
+// files without it still load). Plain members are marked by SetDirty() from whoever changes them.
 class LocationSlot final : public Slot {
 public:
     ReactiveValue<int32_t> GarbageCount;
@@ -30,6 +31,7 @@ public:
     std::map<std::string, int32_t> completeResearches;
     ReactiveDictionary<std::string, UnitState> Units;
     bool IsInitialUnitsGiven = false;
+    std::vector<std::string> givenInitialUnits;
 
     void Fields(engine::FieldVisitor& v) override {
         v("GarbageCount", GarbageCount);
@@ -44,6 +46,7 @@ public:
         v("completeResearches", completeResearches);
         v("Units", Units);
         v("IsInitialUnitsGiven", IsInitialUnitsGiven);
+        if (v.IsLoading() || !givenInitialUnits.empty()) v("givenInitialUnits", givenInitialUnits);
     }
 };
 

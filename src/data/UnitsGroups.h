@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/UnitsGroup.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every UnitsGroup; the units controller keeps params for each.
+class UnitsGroups : public ScriptableEnum<UnitsGroups, UnitsGroup> {};
+
+}  // namespace bw
