@@ -3,6 +3,9 @@
 #include "data/IntentIds.h"
 #include "data/ProfileIds.h"
 #include "data/ProfilesInfo.h"
+#include "data/RecoveryInfo.h"
+#include "data/RecoveryMessage.h"
+#include "data/RemoteProfilesRewardInfo.h"
 #include "data/TraitIds.h"
 #include "data/TraitInfo.h"
 #include "data/TraitsEnumerator.h"
@@ -17,6 +20,10 @@ void ProfileTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<TraitId>("Game.Data.Profiles.TraitId").Base<engine::Asset>();
     registry.Register<TraitIds>("Game.Data.Profiles.TraitIds").Base<engine::Asset>();
     registry.Register<ProfilesInfo>("Game.Data.Profiles.ProfilesInfo").Base<engine::Asset>();
+    registry.Register<RemoteProfilesRewardInfo>("Game.Data.Profiles.RemoteProfilesRewardInfo")
+        .Base<engine::Asset>();
+    registry.Register<RecoveryInfo>("Game.Data.Recovery.RecoveryInfo").Base<engine::Asset>();
+    registry.Register<RecoveryMessage>("Game.Data.Recovery.RecoveryMessage").Base<engine::Asset>();
     registry.Register<TraitInfo>("Game.Data.Profiles.TraitInfo").Interface<ITraitInfo>();
     registry.Register<ChangeTraitInfo>("Game.Data.Profiles.ChangeTraitInfo").Interface<ITraitInfo>();
     registry.Register<PeriodicIntentTraitInfo>("Game.Data.Profiles.PeriodicIntentTraitInfo")

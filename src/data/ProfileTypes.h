@@ -5,7 +5,7 @@
 namespace bw {
 
 // Registers the profile records: profile, trait and intent ids, the trait records, the nodes of the trait
-// selection tree and the profiles table.
+// selection tree, the profiles table, the reward cards and the recovery records.
 class ProfileTypes {
 public:
     static void Register(engine::TypeRegistry& registry);
