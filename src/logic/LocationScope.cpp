@@ -13,6 +13,7 @@
 #include "logic/DayCycleController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/ScheduleController.h"
+#include "logic/units/UnitsController.h"
 
 namespace bw {
 
@@ -54,6 +55,16 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
          [](Builder& b, LocationController& location) {
              b.RegisterEntryPoint<DayCycleController>([&location](engine::Container& c) {
                   return std::make_shared<DayCycleController>(c.Resolve<ScheduleController>(), location);
+              }).AsSelf();
+         }},
+        {UnitsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<UnitsController>([&location](engine::Container& c) {
+                  return std::make_shared<UnitsController>(
+                      c.Resolve<UnitsInfo>(), c.Resolve<UnitsSlot>(),
+                      UnitsLocation{location.Id(), location.Slot(), location.ModuleTree(), location},
+                      location.RootModule(), c.Resolve<ScheduleController>(),
+                      c.Resolve<IMessageSender<GameMessage>>());
               }).AsSelf();
          }},
         {ConstructionsControllerRow,

@@ -22,6 +22,7 @@ public:
     static constexpr int GameMessagesRow = 6;
     static constexpr int ScheduleControllerRow = 7;
     static constexpr int DayCycleControllerRow = 8;
+    static constexpr int UnitsControllerRow = 10;
     static constexpr int ConstructionsControllerRow = 24;
     static constexpr int RewardsControllerRow = 26;
     // The stand-ins for the location scene's views go after the location's own services.
