@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/LocationSlot.h"
+#include "data/LocationTimeSlot.h"
 #include "data/LocationsSlot.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
@@ -23,9 +24,9 @@ struct GameRun {
     std::string log;
 };
 
-GameRun Play(const fs::path& folder) {
-    const std::string command = std::string(BW_GAME_EXECUTABLE) +
-                                " --headless --game-seconds 30 --data-dir '" + folder.string() + "' 2>&1";
+GameRun Play(const fs::path& folder, int gameSeconds = 30) {
+    const std::string command = std::string(BW_GAME_EXECUTABLE) + " --headless --game-seconds " +
+                                std::to_string(gameSeconds) + " --data-dir '" + folder.string() + "' 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -93,6 +94,52 @@ TEST(HeadlessGame, AFreshFolderOwnsTheFirstLocationWritesItsSlotsAndASecondRunKe
          {"Location_TownClinic.slot", "LocationTime_TownClinicTime.slot", "Locations.slot"})
         EXPECT_EQ(Count(second.log, "loading " + (folder / loaded).string()), 1u) << loaded;
     EXPECT_EQ(OwnedLocations(folder.Path()), std::vector<std::string>{"TownClinic"});
+}
+
+// The first clinic's clock (in game seconds since its first day began) and its money, as the folder holds
+// them.
+struct TownClinic {
+    double clockSeconds = -1;
+    double money = -1;
+};
+
+TownClinic ReadTownClinic(const fs::path& folder) {
+    TownClinic town;
+    bw::LocationTimeSlot time;
+    if (bw::test::GameSerializer().Deserialize(
+            bw::test::ReadFile(folder / "LocationTime_TownClinicTime.slot"), time, false))
+        town.clockSeconds =
+            static_cast<double>(time.Time.Value().Ticks()) / bw::engine::TimeSpan::TicksPerSecond;
+    bw::LocationSlot location;
+    if (bw::test::GameSerializer().Deserialize(bw::test::ReadFile(folder / "Location_TownClinic.slot"),
+                                               location, false)) {
+        if (const auto root = location.ModuleParams.Get("Root"))
+            if (const auto money = root->Get("MoneySoft")) town.money = money->Value();
+    }
+    return town;
+}
+
+// An hour of play moves the clinic's clock by an hour × its time speed (60) and pays its hourly income;
+// a second hour continues from the saved clock and money. The clock runs while the location's scope lives,
+// which the start-up chain builds within the first seconds of the run.
+TEST(HeadlessGame, AnHourOfPlayAdvancesTheFirstClinicsClockAndPaysItsIncomeAndASecondHourContinues) {
+    constexpr double HourOfPlayInGameSeconds = 3600.0 * 60;
+    constexpr double StartOfFirstDay = 7 * 3600.0;
+    bw::test::TempFolder folder;
+    const GameRun first = Play(folder.Path(), 3600);
+    ASSERT_EQ(first.status, 0) << first.log;
+    const TownClinic afterOne = ReadTownClinic(folder.Path());
+    constexpr double StartUp = 0.01 * HourOfPlayInGameSeconds;
+    EXPECT_LE(afterOne.clockSeconds, StartOfFirstDay + HourOfPlayInGameSeconds + 2);
+    EXPECT_GE(afterOne.clockSeconds, StartOfFirstDay + HourOfPlayInGameSeconds - StartUp);
+    EXPECT_GT(afterOne.money, 0.0) << "sixty game hours of income";
+
+    const GameRun second = Play(folder.Path(), 3600);
+    ASSERT_EQ(second.status, 0) << second.log;
+    const TownClinic afterTwo = ReadTownClinic(folder.Path());
+    EXPECT_LE(afterTwo.clockSeconds, afterOne.clockSeconds + HourOfPlayInGameSeconds + 2);
+    EXPECT_GE(afterTwo.clockSeconds, afterOne.clockSeconds + HourOfPlayInGameSeconds - StartUp);
+    EXPECT_GT(afterTwo.money, afterOne.money) << "the income goes on from the saved money";
 }
 
 }  // namespace
