@@ -10,6 +10,10 @@
 #include "core/RewardsController.h"
 #include "core/StrictMessenger.h"
 #include "data/IParamsContainer.h"
+#include "data/ScheduleInfo.h"
+#include "data/UnitTypes.h"
+#include "data/UnitsInfo.h"
+#include "data/UnitsSlot.h"
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/LocationsFixture.h"
@@ -18,10 +22,14 @@ namespace bw {
 namespace {
 
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table and the frame loop.
+// table, the schedule, the time record, the units table and slot, and the frame loop.
 class AboveScope final : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
+    ScheduleInfo* schedule = nullptr;
+    TimeInfo* time = nullptr;
+    UnitsInfo* units = nullptr;
+    UnitsSlot unitsSlot;
     engine::FrameLoop* loop = nullptr;
 
 protected:
@@ -29,6 +37,10 @@ protected:
         builder.Register<StrictMessenger<RewardMessage>>()
             .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
         builder.RegisterInstance(*modules);
+        builder.RegisterInstance(*schedule);
+        builder.RegisterInstance(*time);
+        builder.RegisterInstance(*units);
+        builder.RegisterInstance(unitsSlot);
         builder.RegisterInstance(*loop);
     }
 };
@@ -40,6 +52,9 @@ protected:
         above.SetActive(false);
         auto& scope = above.AddComponent<AboveScope>();
         scope.modules = modules.get();
+        scope.schedule = schedule.get();
+        scope.time = &timeInfo;
+        scope.units = units.get();
         scope.loop = &frames.loop;
         above.SetActive(true);
         engine::SceneObject& object = world.CreateObject("LocationScope", &above);
@@ -53,6 +68,11 @@ protected:
     }
     engine::Container& Built() { return *location->GetContainer(); }
 
+    std::shared_ptr<ScheduleInfo> schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
+    std::shared_ptr<UnitsInfo> units = [this] {
+        UnitTypes::Register(engine::TypeRegistry::Shared());
+        return assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    }();
     std::unique_ptr<LocationController> town = MakeLocation();
     LocationScope* location = nullptr;
     engine::Handle<engine::SceneObject> scopeObject;
