@@ -6,6 +6,7 @@
 #include "framework/RotationToDirection.h"
 #include "framework/UIInvariantScale.h"
 #include "framework/UIInvariantScaleOnStart.h"
+#include "framework/localization/LocalizeText.h"
 
 namespace bw {
 
@@ -16,6 +17,7 @@ void SceneUtilityTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<RotationToDirection>("Core.RotationToDirection").Base<engine::Component>();
     registry.Register<UIInvariantScale>("Core.UI.UIInvariantScale").Base<engine::Component>();
     registry.Register<UIInvariantScaleOnStart>("Core.UI.UIInvariantScaleOnStart").Base<engine::Component>();
+    registry.Register<LocalizeWorldText>("Core.Localization.LocalizeWorldText").Base<engine::Component>();
 }
 
 }  // namespace bw

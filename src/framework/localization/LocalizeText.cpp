@@ -2,28 +2,53 @@
 
 #include <algorithm>
 
+#include "engine/objects/SceneObject.h"
 #include "engine/ui/UiNode.h"
 #include "framework/localization/Localizator.h"
 #include "framework/localization/LocalizedText.h"
 
 namespace bw {
 
-void LocalizeText::SetID(std::string value) {
+namespace {
+
+std::unique_ptr<TextComponentWrapper> ResolveBeside(engine::UiComponent& component) {
+    return TextComponentWrapper::Resolve(component.Node());
+}
+
+std::unique_ptr<TextComponentWrapper> ResolveBeside(engine::Component& component) {
+    return TextComponentWrapper::Resolve(component.Object());
+}
+
+const std::string& OwnerName(const engine::UiComponent& component) {
+    return component.Node().Name();
+}
+
+const std::string& OwnerName(const engine::Component& component) {
+    return component.Object().Name();
+}
+
+}  // namespace
+
+template <class Host>
+void BasicLocalizeText<Host>::SetID(std::string value) {
     id = std::move(value);
     UpdateText();
 }
 
-void LocalizeText::SetArguments(std::vector<engine::FormatArg> value) {
+template <class Host>
+void BasicLocalizeText<Host>::SetArguments(std::vector<engine::FormatArg> value) {
     arguments = std::move(value);
     UpdateText();
 }
 
-void LocalizeText::SetLetters(CaseType value) {
+template <class Host>
+void BasicLocalizeText<Host>::SetLetters(CaseType value) {
     letters = value;
     UpdateText();
 }
 
-void LocalizeText::SetArgument(size_t index, engine::FormatArg argument, int argumentsCapacity) {
+template <class Host>
+void BasicLocalizeText<Host>::SetArgument(size_t index, engine::FormatArg argument, int argumentsCapacity) {
     if (index >= arguments.size()) {
         const size_t capacity = argumentsCapacity > 0 ? static_cast<size_t>(argumentsCapacity) : 0;
         arguments.resize(std::max(index + 1, capacity));
@@ -32,20 +57,31 @@ void LocalizeText::SetArgument(size_t index, engine::FormatArg argument, int arg
     UpdateText();
 }
 
-void LocalizeText::UpdateText() {
-    if (!text) text = TextComponentWrapper::Resolve(Node());
+template <class Host>
+void BasicLocalizeText<Host>::UpdateText() {
+    if (!text) text = ResolveBeside(*this);
     if (!text) return;
-    text->SetText(LocalizedText::Compose(id, arguments, letters, Node().Name()));
+    text->SetText(LocalizedText::Compose(id, arguments, letters, OwnerName(*this)));
     OnLocalized.Raise();
 }
 
-void LocalizeText::OnEnable() {
+template <class Host>
+void BasicLocalizeText<Host>::OnEnable() {
     redrawOnLanguageChanged = Localizator::OnLanguageChanged().Subscribe([this] { UpdateText(); });
     UpdateText();
 }
 
-void LocalizeText::OnDisable() {
+template <class Host>
+void BasicLocalizeText<Host>::OnDisable() {
     redrawOnLanguageChanged.Reset();
+}
+
+template class BasicLocalizeText<engine::UiComponent>;
+template class BasicLocalizeText<engine::Component>;
+
+// Read before the text is enabled, which draws it.
+void LocalizeWorldText::Fields(engine::FieldVisitor& v) {
+    v("Id", id);
 }
 
 }  // namespace bw

@@ -14,12 +14,16 @@ public:
 
     std::string Text() const override { return text.GetText(); }
     void SetText(std::string value) override { text.SetText(std::move(value)); }
-    engine::UiComponent& Component() const override { return text; }
+    TextComponent Component() const override { return &text; }
     bool IsVisible() const override { return text.IsEnabled(); }
     void SetIsVisible(bool visible) override { text.SetEnabled(visible); }
 
 private:
     engine::Text& text;
 };
+
+// The engine lays out every UI text with one text component, so the text-rendering toolkit's UI text is the
+// same component and its adapter the same adapter.
+using ToolkitUITextWrapper = TextUIWrapper;
 
 }  // namespace bw

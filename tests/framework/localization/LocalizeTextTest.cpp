@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/World.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/world/WorldText.h"
 #include "framework/localization/LocalizeImage.h"
 #include "framework/localization/LocalizeText.h"
 #include "support/LocalizationFixture.h"
+#include "support/LoopFixture.h"
 
 using namespace bw;
 using bw::engine::FormatArg;
@@ -106,6 +109,34 @@ TEST(LocalizeText, WithoutATextComponentNothingIsShownOrRaised) {
     screen.Frame();
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(label.Text(), nullptr);
+}
+
+TEST(LocalizeWorldText, DrivesTheWorldTextBesideItAndFollowsTheLanguage) {
+    LocalizationFixture f;
+    f.StartGeneral(Grid);
+    test::LoopFixture frames;
+    engine::World world{frames.loop};
+    engine::SceneObject& sign = world.BeginConstruction("Sign", nullptr);
+    auto& shown = sign.AddComponent<engine::WorldText>();
+    auto& label = sign.AddComponent<LocalizeWorldText>();
+    label.SetArgument(0, 3);
+    label.SetID("level");
+    world.FinishConstruction(sign);
+    EXPECT_EQ(shown.GetText(), "Level 3");
+    Localizator::SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(shown.GetText(), "Уровень 3");
+
+    ASSERT_NE(label.Text(), nullptr);
+    EXPECT_EQ(std::get<engine::Component*>(label.Text()->Component()), &shown);
+    label.Text()->SetIsVisible(false);
+    EXPECT_FALSE(shown.Enabled()) << "the visibility is the renderer's enabled flag";
+    EXPECT_FALSE(label.Text()->IsVisible());
+
+    engine::SceneObject& bare = world.BeginConstruction("Bare", nullptr);
+    auto& unshown = bare.AddComponent<LocalizeWorldText>();
+    world.FinishConstruction(bare);
+    unshown.SetID("quit");
+    EXPECT_EQ(unshown.Text(), nullptr) << "no world text, no adapter";
 }
 
 TEST(LocalizeImage, ShowsTheLanguagesImageOrTheDefault) {
