@@ -2,16 +2,22 @@
 // writes the records start-up changed and nothing else, and a second run loads them.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/LocationSlot.h"
 #include "data/LocationTimeSlot.h"
 #include "data/LocationsSlot.h"
+#include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
 
@@ -140,6 +146,56 @@ TEST(HeadlessGame, AnHourOfPlayAdvancesTheFirstClinicsClockAndPaysItsIncomeAndAS
     EXPECT_LE(afterTwo.clockSeconds, afterOne.clockSeconds + HourOfPlayInGameSeconds + 2);
     EXPECT_GE(afterTwo.clockSeconds, afterOne.clockSeconds + HourOfPlayInGameSeconds - StartUp);
     EXPECT_GT(afterTwo.money, afterOne.money) << "the income goes on from the saved money";
+}
+
+// The first clinic's slot, as its file holds it.
+void ReadTownSlot(const fs::path& folder, bw::LocationSlot& location) {
+    EXPECT_TRUE(bw::test::GameSerializer().Deserialize(
+        bw::test::ReadFile(folder / "Location_TownClinic.slot"), location, false));
+}
+
+// The module's saved remaining upgrade time; -1 when none is saved.
+float UpgradeRemain(const fs::path& folder, const std::string& module) {
+    bw::LocationSlot location;
+    ReadTownSlot(folder, location);
+    const auto remain = location.ModuleUpgradeDurationRemain.Get(module);
+    return remain ? remain->Value() : -1.0f;
+}
+
+// A room under construction, the game killed at some moment: the file holds the remaining time of a save
+// that finished (lowered by the construction, never back at its start nor lost), and the next run goes on
+// counting down from it.
+TEST(HeadlessGame, KilledMidUpgradeARoomGoesOnFromItsLastSavedRemain) {
+    constexpr float Started = 100000;
+    const std::string room = "Room_1";
+    bw::test::TempFolder folder;
+    const GameRun first = Play(folder.Path());
+    ASSERT_EQ(first.status, 0) << first.log;
+    {
+        bw::LocationSlot town;
+        ReadTownSlot(folder.Path(), town);
+        town.ModuleUpgradeDurationRemain.Set(room, std::make_shared<bw::ReactiveValue<float>>(Started));
+        std::string file;
+        bw::test::GameSerializer().Serialize(town, file);
+        std::ofstream(folder.Path() / "Location_TownClinic.slot", std::ios::binary | std::ios::trunc) << file;
+    }
+
+    bw::test::GameProcess game(
+        BW_GAME_EXECUTABLE, {"--headless", "--game-seconds", "50000", "--data-dir", folder.Path().string()});
+    // Long enough for the start-up chain, the location and several save passes.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    ::kill(game.pid, SIGKILL);
+    auto [status, log] = game.Finish();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill:\n" << log;
+    const float killed = UpgradeRemain(folder.Path(), room);
+    EXPECT_GT(killed, 0.0f) << "the construction's remain was lost";
+    EXPECT_LT(killed, Started) << "the construction was not counted down, or not saved";
+
+    const GameRun next = Play(folder.Path(), 30);
+    ASSERT_EQ(next.status, 0) << next.log;
+    const float after = UpgradeRemain(folder.Path(), room);
+    EXPECT_LT(after, killed) << "the next run counts down";
+    EXPECT_GE(after, killed - 30.5f) << "from the saved remain, by one builder's rate";
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // period. The test host keeps four probe slots ("SaveProbe_1" to "SaveProbe_4") in the game's storage,
 // whose "frames" member grows by one every frame.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -24,6 +22,7 @@
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/Slot.h"
 #include "foundation/persistence/TestSlots.h"
+#include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 
 using namespace bw;
@@ -60,43 +59,15 @@ std::optional<int64_t> LoadProbe(JsonSlotSerializer& serializer, const fs::path&
     return std::nullopt;
 }
 
-// The host, headless, with the probes; its log (stderr) comes back through a pipe.
-struct Game {
-    pid_t pid = -1;
-    int log = -1;
-
-    Game(const fs::path& folder, std::vector<std::string> extra) {
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error("pipe");
-        pid = fork();
-        if (pid == 0) {
-            dup2(fds[1], STDERR_FILENO);
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            std::vector<std::string> args = {
-                BW_SAVE_PROBE_EXECUTABLE, "--headless",     "--data-dir",
-                folder.string(),          "--services-url", "http://127.0.0.1:9"};
-            args.insert(args.end(), extra.begin(), extra.end());
-            std::vector<char*> argv;
-            for (auto& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        log = fds[0];
-    }
-    // Waits for the end; returns the exit status and everything it logged.
-    std::pair<int, std::string> Finish() {
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = read(log, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<size_t>(n));
-        close(log);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {status, text};
+// The host, headless, with the probes, its services unreachable.
+struct Game : test::GameProcess {
+    Game(const fs::path& folder, std::vector<std::string> extra)
+        : GameProcess(BW_SAVE_PROBE_EXECUTABLE, Arguments(folder, std::move(extra))) {}
+    static std::vector<std::string> Arguments(const fs::path& folder, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--headless", "--data-dir", folder.string(), "--services-url",
+                                         "http://127.0.0.1:9"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
     }
 };
 
