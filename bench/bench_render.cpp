@@ -6,36 +6,25 @@
 // UI passes beyond being visited (finding its components by type on every visit costs most of a frame).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "support/RatioCheck.h"
+#include "support/SoftwareRenderer.h"
 
 using namespace bw::engine;
+using bw::bench::ScreenSize;
 
 namespace {
 
-constexpr glm::ivec2 ScreenSize{450, 800};
 constexpr int Sprites = 300;
 constexpr int Labels = 200;
-
-std::unique_ptr<SdlRenderer> MakeSdlRenderer() {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SdlRendererOptions options;
-    options.windowSize = ScreenSize;
-    options.software = true;
-    options.highDpi = false;
-    return SdlRenderer::CreateWindowed(options);
-}
 
 // The screen: a grid of small sprites and a column of short labels over them, all changing nothing.
 struct Screen {
@@ -103,11 +92,8 @@ void BM_BareNodeVisits(benchmark::State& state) {
 BENCHMARK(BM_BareNodeVisits);
 
 void BM_SdlRendererFrame(benchmark::State& state) {
-    auto renderer = MakeSdlRenderer();
-    if (!renderer) {
-        state.SkipWithError("no SDL renderer");
-        return;
-    }
+    auto renderer = bw::bench::MakeSoftwareRenderer(state);
+    if (!renderer) return;
     Screen screen(*renderer);
     for (auto _ : state) {
         screen.Frame(*renderer);
@@ -117,11 +103,8 @@ void BM_SdlRendererFrame(benchmark::State& state) {
 BENCHMARK(BM_SdlRendererFrame);
 
 void BM_SdlClearFrame(benchmark::State& state) {
-    auto renderer = MakeSdlRenderer();
-    if (!renderer) {
-        state.SkipWithError("no SDL renderer");
-        return;
-    }
+    auto renderer = bw::bench::MakeSoftwareRenderer(state);
+    if (!renderer) return;
     for (auto _ : state) {
         renderer->BeginFrame(Color::Black());
         renderer->Present();

@@ -7,8 +7,6 @@
 // renderer, which fills every particle's pixels; the bounds leave three to four times that).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,28 +19,19 @@
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/world/DrawnWorld.h"
 #include "engine/world/SpriteRenderer.h"
 #include "support/RatioCheck.h"
+#include "support/SoftwareRenderer.h"
 
 using namespace bw::engine;
+using bw::bench::ScreenSize;
 
 namespace {
 
-constexpr glm::ivec2 ScreenSize{450, 800};
 constexpr int Units = 300;
 constexpr int Emitters = 20;
 constexpr int ParticlesEach = 200;
-
-std::unique_ptr<SdlRenderer> MakeSdlRenderer() {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SdlRendererOptions options;
-    options.windowSize = ScreenSize;
-    options.software = true;
-    options.highDpi = false;
-    return SdlRenderer::CreateWindowed(options);
-}
 
 // A walk cycle of four frames with a bob, shared by every unit.
 std::shared_ptr<AnimatorController> WalkController(const std::shared_ptr<AnimationClip>& clip) {
@@ -155,21 +144,15 @@ void BM_BareObjectVisits(benchmark::State& state) {
 BENCHMARK(BM_BareObjectVisits);
 
 void BM_SdlAnimatedWorldFrame(benchmark::State& state) {
-    auto renderer = MakeSdlRenderer();
-    if (!renderer) {
-        state.SkipWithError("no SDL renderer");
-        return;
-    }
+    auto renderer = bw::bench::MakeSoftwareRenderer(state);
+    if (!renderer) return;
     WorldFrame(state, *renderer, true);
 }
 BENCHMARK(BM_SdlAnimatedWorldFrame);
 
 void BM_SdlPlainSpritesFrame(benchmark::State& state) {
-    auto renderer = MakeSdlRenderer();
-    if (!renderer) {
-        state.SkipWithError("no SDL renderer");
-        return;
-    }
+    auto renderer = bw::bench::MakeSoftwareRenderer(state);
+    if (!renderer) return;
     WorldFrame(state, *renderer, false);
 }
 BENCHMARK(BM_SdlPlainSpritesFrame);
