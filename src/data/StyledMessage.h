@@ -2,34 +2,20 @@
 
 #include <string>
 
-#include "data/GameMessage.h"
-#include "engine/reflect/FieldVisitor.h"
-#include "engine/render/ColorField.h"
+#include "data/MessageLook.h"
 
 namespace bw {
 
 // A game message authored as a record: its icons, colours and sound, and the localization key of its text
 // (messageId). The title and the text start white, the other colours clear.
-class StyledMessage : public GameMessage {
+class StyledMessage : public MessageLook {
 public:
-    const std::string& Icon() const override { return icon; }
-    engine::Color BackgroundColor() const override { return backgroundColor; }
-    engine::Color BackgroundIconColor() const override { return backgroundIconColor; }
-    const std::string& SourceIcon() const override { return sourceIcon; }
-    engine::Color SourceBorderColor() const override { return sourceBorderColor; }
-    engine::Color SourceBackgroundColor() const override { return sourceBackgroundColor; }
     engine::Color TitleColor() const override { return titleColor; }
     engine::Color MessageColor() const override { return messageColor; }
-    const std::string& Sound() const override { return sound; }
     const std::string& MessageId() const { return messageId; }
 
     void Fields(engine::FieldVisitor& v) {
-        v("icon", icon);
-        v("backgroundColor", backgroundColor);
-        v("backgroundIconColor", backgroundIconColor);
-        v("sourceIcon", sourceIcon);
-        v("sourceBorderColor", sourceBorderColor);
-        v("sourceBackgroundColor", sourceBackgroundColor);
+        VisitLook(v);
         v("titleColor", titleColor);
         v("messageColor", messageColor);
         v("sound", sound);
@@ -37,15 +23,8 @@ public:
     }
 
 private:
-    std::string icon;
-    engine::Color backgroundColor = engine::Color::Clear();
-    engine::Color backgroundIconColor = engine::Color::Clear();
-    std::string sourceIcon;
-    engine::Color sourceBorderColor = engine::Color::Clear();
-    engine::Color sourceBackgroundColor = engine::Color::Clear();
     engine::Color titleColor = engine::Color::White();
     engine::Color messageColor = engine::Color::White();
-    std::string sound;
     std::string messageId;
 };
 
