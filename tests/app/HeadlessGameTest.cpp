@@ -57,6 +57,14 @@ TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
         EXPECT_TRUE(fs::exists(folder / written)) << written;
     for (const char* untouched : {"Tutorial.slot", "Purchases.slot"})
         EXPECT_FALSE(fs::exists(folder / untouched)) << untouched;
+    EXPECT_EQ(Count(first.log, "Currency rates loaded"), 1u)
+        << "purchases are converted with the services' rates";
+    // A headless player did not allow personalised data: of the analytics services only Adjust starts,
+    // and disabled.
+    const std::string adjust = bw::test::ReadFile(folder / "analytics" / "adjust.jsonl");
+    EXPECT_EQ(Count(adjust, R"("call":"start")"), 1u) << adjust;
+    EXPECT_EQ(Count(adjust, R"("enabled":false)"), 1u) << adjust;
+    EXPECT_FALSE(fs::exists(folder / "analytics" / "firebase.jsonl"));
 
     const GameRun second = Play(folder.Path());
     ASSERT_EQ(second.status, 0) << second.log;
