@@ -151,24 +151,28 @@ void AmplitudeAnalytics::SetUserProperty(const std::string& title, const JsonVal
     if (auto* client = Client()) client->setUserProperty(title, analytics::TypedOrText(value));
 }
 
+void AmplitudeAnalytics::SetCountProperty(const std::string& title, int value) {
+    if (auto* client = Client()) client->setUserProperty(title, value);
+}
+
 void AmplitudeAnalytics::IncreaseSessionId() {
     if (!isInited) return;
     auto* preferences = analytics::Service<engine::Preferences>();
     if (!preferences) return;
     const int session = preferences->GetInt(SessionIdKey) + 1;
     preferences->SetInt(SessionIdKey, session);
-    SetUserProperty("session_id", session);
+    SetCountProperty("session_id", session);
 }
 
 void AmplitudeAnalytics::SendEvent(const std::string& name) {
     if (!isInited) return;
-    SetUserProperty("playing_days", DaysOfPlaying());
+    SetCountProperty("playing_days", DaysOfPlaying());
     if (auto* client = Client()) client->logEvent(name);
 }
 
 void AmplitudeAnalytics::SendEvent(const std::string& name, const JsonObject& properties) {
     if (!isInited) return;
-    SetUserProperty("playing_days", DaysOfPlaying());
+    SetCountProperty("playing_days", DaysOfPlaying());
     if (auto* client = Client()) client->logEvent(name, analytics::ToJson(properties));
 }
 
@@ -186,7 +190,7 @@ void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::
                                        double unitPrice, const std::string& receipt,
                                        const std::string& signature) {
     if (!isInited) return;
-    SetUserProperty("playing_days", DaysOfPlaying());
+    SetCountProperty("playing_days", DaysOfPlaying());
     const auto price = CurrencyConverter::TryConvertToUSD(currencyCode, unitPrice * StoreShare);
     // A price of 0 labelled USD would be a wrong revenue: the purchase waits for no rates, it is told.
     if (!price) {

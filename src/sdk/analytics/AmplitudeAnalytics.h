@@ -55,6 +55,8 @@ public:
 private:
     void Start(bool allowPersonalized);
     int DaysOfPlaying();
+    // An integer property of the wrapper's own (the session count, the days of playing).
+    void SetCountProperty(const std::string& title, int value);
     static platform::AmplitudeClient* Client();
 
     CountrySource country;

@@ -68,8 +68,8 @@ protected:
     // Recording wrappers for every service with a wrapper of its own.
     void PlaceRecorders() {
         for (AnalyticsNetwork n :
-             {AnalyticsNetwork::Korvenit, AnalyticsNetwork::Amplitude, AnalyticsNetwork::Morvalith,
-              AnalyticsNetwork::Adjust, AnalyticsNetwork::Facebook, AnalyticsNetwork::Firebase}) {
+             {AnalyticsNetwork::Amplitude, AnalyticsNetwork::Morvalith, AnalyticsNetwork::Adjust,
+              AnalyticsNetwork::Facebook, AnalyticsNetwork::Firebase}) {
             auto recorder = std::make_unique<RecordingWrapper>(n, calls);
             recorders[n] = recorder.get();
             EXPECT_TRUE(AnalyticsFactory::Place(n, std::move(recorder)));
@@ -143,8 +143,8 @@ TEST_F(AnalyticsManagerTest, CallsReachTheStartedWrappersOfTheirTarget) {
     router.SendEventForced("forced", N::Facebook);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"Amplitude: SendEvent both", "Morvalith: SendEvent both",
-                                        "Firebase: SendEvent props with 1", "Adjust: SetUserProperty level",
-                                        "Firebase: SetCustomerUserID u2", "Facebook: SendEvent forced"}));
+                                        "Firebase: SendEvent props with 1", "Firebase: SetCustomerUserID u2",
+                                        "Adjust: SetUserProperty level", "Facebook: SendEvent forced"}));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Analytics sendEvent logged"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Send forced to Facebook"));
 
@@ -197,9 +197,8 @@ TEST_F(AnalyticsManagerTest, RevenueAndPurchasesGoOnPastAFailingWrapperWhereOthe
     product.definitionId = "p2";
     EXPECT_THROW(router.ImpressionLevelTrackPurchase(product), std::runtime_error);
     EXPECT_THROW(router.IncreaseSessionId(), std::runtime_error);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"Amplitude: SendEvent e", "Amplitude: TrackProduct p2",
-                                        "Korvenit: IncreaseSessionId", "Amplitude: IncreaseSessionId"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Amplitude: SendEvent e", "Amplitude: TrackProduct p2",
+                                               "Amplitude: IncreaseSessionId"}));
 
     // The engine's pause has no caller to take it: the round ends and the failure is logged.
     calls.clear();
