@@ -117,18 +117,9 @@ int AmplitudeAnalytics::DaysOfPlaying() {
     if (daysOfPlaying >= 0) return daysOfPlaying;
     daysOfPlaying = 0;
     if (auto* preferences = analytics::Service<engine::Preferences>()) {
-        const std::string stored = preferences->GetString(OpenSentKey);
         const int64_t now = analytics::SecondsSince2010();
-        int64_t first = 0;
-        try {
-            size_t used = 0;
-            first = stored.empty() ? 0 : std::stoll(stored, &used);
-            if (used != stored.size()) first = 0;
-        } catch (const std::exception&) {
-            first = 0;
-        }
-        if (first > 0) {
-            daysOfPlaying = static_cast<int>(std::floor(static_cast<float>(now - first) / 86400.0f));
+        if (const auto first = analytics::StoredSeconds(preferences->GetString(OpenSentKey))) {
+            daysOfPlaying = static_cast<int>(std::floor(static_cast<float>(now - *first) / 86400.0f));
         } else {
             preferences->SetString(OpenSentKey, std::to_string(now));
         }

@@ -15,7 +15,9 @@ namespace {
 constexpr int64_t SecondsPerDay = 86400;
 constexpr int RewardedTiers[] = {1, 3, 10, 20, 100, 300};
 
-std::optional<int64_t> ParseSeconds(const std::string& text) {
+}  // namespace
+
+std::optional<int64_t> StoredSeconds(const std::string& text) {
     if (text.empty()) return std::nullopt;
     int64_t value = 0;
     size_t used = 0;
@@ -27,8 +29,6 @@ std::optional<int64_t> ParseSeconds(const std::string& text) {
     if (used != text.size() || value <= 0) return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 void DelayedCalls::Later(float delay, std::function<void()> action) {
     KorvenitLocator::getPlugin().ExecuteWithDelay(
@@ -65,7 +65,7 @@ std::optional<int64_t> FirstStart(engine::Preferences& preferences, const std::s
         stored = std::to_string(SecondsSince2010());
         preferences.SetString(key, stored);
     }
-    return ParseSeconds(stored);
+    return StoredSeconds(stored);
 }
 
 std::optional<int> CountRewarded(engine::Preferences& preferences, const std::string& key) {

@@ -46,6 +46,9 @@ std::string TextOf(const JsonValue& value);
 // At most `count` characters (code points) of a UTF-8 text, never half of one.
 std::string Cut(std::string_view text, size_t count);
 
+// A stored first start: the whole seconds of the text when it is an integer above 0, else none.
+std::optional<int64_t> StoredSeconds(const std::string& text);
+
 // The first start kept under `key`: stored as now when missing; the stored value when it is a number
 // above 0, else none.
 std::optional<int64_t> FirstStart(engine::Preferences& preferences, const std::string& key);

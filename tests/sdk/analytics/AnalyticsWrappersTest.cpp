@@ -217,5 +217,29 @@ TEST_F(AnalyticsWrappersTest, UnpersonalisedPlayersHaveAdjustStartedButDisabled)
     EXPECT_TRUE(sink.Events("adjust").empty());
 }
 
+TEST_F(AnalyticsWrappersTest, AdjustReportsAPurchaseInItsCurrencyWithTheStoresOrderId) {
+    AdjustAnalytics adjustWrapper;
+    adjustWrapper.Init(true, true);
+    platform::Product product;
+    product.definitionId = "gems_small";
+    product.isoCurrencyCode = "RUB";
+    product.localizedPrice = 100;
+    product.receipt =
+        nlohmann::json{
+            {"Payload", nlohmann::json{{"json", R"({"orderId":"GPA.1"})"}, {"signature", "sig"}}.dump()}}
+            .dump();
+    adjustWrapper.TrackPurchase(product);
+    product.receipt = "not json";
+    adjustWrapper.TrackPurchase(product);
+    const auto events = sink.Of("adjust", "trackEvent");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["token"], "tu");
+    EXPECT_NEAR(events[0]["revenue"].get<double>(), 85, 1e-4);
+    EXPECT_EQ(events[0]["currency"], "RUB");
+    EXPECT_EQ(events[0]["partner_parameters"]["product_id"], "gems_small");
+    EXPECT_EQ(events[0]["transaction_id"], "GPA.1");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Unable to validate Adjust purchase. "));
+}
+
 }  // namespace
 }  // namespace bw
