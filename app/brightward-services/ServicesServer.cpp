@@ -1,5 +1,6 @@
 #include "ServicesServer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -21,6 +22,13 @@ bool ParseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
+}
+
+// The currency endpoint's access keys are 32 lower-case hexadecimal characters.
+bool IsAccessKey(const std::string& key) {
+    return key.size() == 32 && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 void Reply(httplib::Response& res, int status, const std::string& body) {
@@ -119,6 +127,35 @@ void ServicesServer::AddServiceRoutes() {
               const bool csv = req.matches[2] == "csv";
               ServeFile(std::string("tables/") + std::string(req.matches[1]) + (csv ? ".csv" : ".tsv"),
                         csv ? "text/csv" : "text/tab-separated-values", res);
+          });
+
+    Route("GET", R"(/currency/(\d{4}-\d{2}-\d{2})/)",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              nlohmann::ordered_json reply;
+              if (!IsAccessKey(req.get_param_value("access_key"))) {
+                  reply = {{"success", false}, {"error", "invalid access_key"}};
+                  res.status = 401;
+              } else if (req.get_param_value("base") != "EUR") {
+                  reply = {{"success", false}, {"error", "only the base EUR is served"}};
+                  res.status = 400;
+              } else {
+                  const auto path = resources.Resolve("currency-rates.json");
+                  std::string text;
+                  const auto rates = path && engine::FileSystem::ReadAll(*path, text)
+                                         ? nlohmann::ordered_json::parse(text, nullptr, false)
+                                         : nlohmann::ordered_json();
+                  if (!rates.is_object() || !rates.contains("rates") || !rates["rates"].is_object()) {
+                      Reply(res, 500, "no rates");
+                      return;
+                  }
+                  reply = {{"success", true},
+                           {"historical", true},
+                           {"date", std::string(req.matches[1])},
+                           {"base", "EUR"},
+                           {"rates", rates["rates"]}};
+                  res.status = 200;
+              }
+              res.set_content(reply.dump(), "application/json");
           });
 
     Route("GET", "/config.tsv", [this](const httplib::Request&, httplib::Response& res) {

@@ -25,6 +25,9 @@ namespace bw::services {
 //   GET  /riap.php?a=list&user_id=U     the rouble payment server: the user's orders
 //   GET  /riap.php?a=consume&order_id=O marks an order consumed
 //   GET  /config.tsv                    the rouble path's switch table
+//   GET  /currency/YYYY-MM-DD/?access_key=K&base=EUR
+//                                       currency rates per euro (content/services/currency-rates.json);
+//                                       401 for a key that is not 32 lower-case hex characters
 // and, for tests, a control surface:
 //   POST /control/reply   path, and any of status, delay (seconds), body, content_type: switches that
 //                         endpoint's reply until reset

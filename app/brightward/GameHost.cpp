@@ -41,10 +41,9 @@ GameHost::GameHost(const Options& options)
              engine::Resources::DefaultRoot(), dataFolder.Path()});
         if (services) servicesUrl = services->BaseUrl();
     }
-    // Until the SDK starts the remote services itself, their first fetch begins with the run.
+    // The SDK's Firebase service starts the first fetch once its dependencies resolve.
     remoteConfig =
         std::make_unique<platform::RemoteConfigService>(http, loop.GetTime(), servicesUrl + "/remote-config");
-    remoteConfig->StartFirstFetch(firebase);
     localization.emplace(Localizator::Start(
         preferences,
         LocalizationTableLoader::LoadAll(engine::Resources(engine::Resources::DefaultRoot()), &http)));

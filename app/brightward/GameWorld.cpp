@@ -13,6 +13,7 @@
 #include "framework/SceneUtilityTypes.h"
 #include "framework/localization/Localizator.h"
 #include "logic/LogicTypes.h"
+#include "sdk/CurrencyConverter.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/consent/CountryDetector.h"
 #ifdef BW_DEBUG_PANEL
@@ -52,6 +53,11 @@ platform::AdsConsentScript AdsConsentOf(const GameHost& host) {
 GameWorld::GameWorld(GameHost& host, GameWindow& window)
     : assets(engine::Resources::DefaultRoot(), GameTypes()),
       nativeSdk(host.DataFolder().Path()),
+      analyticsFiles(host.DataFolder().Path()),
+      socialSdk(&analyticsFiles),
+      amplitude(analyticsFiles),
+      firebaseApp(analyticsFiles),
+      adjust(analyticsFiles),
       consentManager(host.DataFolder().Path(), HeadlessConsent(host)),
       adsConsent(consentManager, AdsConsentOf(host)),
       consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
@@ -72,6 +78,9 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(host.RemoteConfig()));
     provided.push_back(services.Provide(nativeSdk));
     provided.push_back(services.Provide(socialSdk));
+    provided.push_back(services.Provide(amplitude));
+    provided.push_back(services.Provide(firebaseApp));
+    provided.push_back(services.Provide(adjust));
     provided.push_back(services.Provide(consentManager));
     provided.push_back(services.Provide(adsConsent));
     provided.push_back(services.Provide(browser));
@@ -80,6 +89,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
     CountryDetector::SetServiceHost(host.ServicesUrl());
+    CurrencyConverter::SetServiceHost(host.ServicesUrl());
     // The time server is one of the run's web services, whose address only the host knows.
     if (auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo")) time->UseServices(host.ServicesUrl());
 #ifdef BW_DEBUG_PANEL

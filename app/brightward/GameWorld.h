@@ -18,6 +18,10 @@
 #include "platform/GConsentManager.h"
 #include "platform/KorvApplication.h"
 #include "platform/SystemBrowser.h"
+#include "platform/analytics/AdjustSdk.h"
+#include "platform/analytics/AmplitudeClient.h"
+#include "platform/analytics/AnalyticsSink.h"
+#include "platform/analytics/FirebaseApp.h"
 
 namespace bw::app {
 
@@ -43,7 +47,12 @@ private:
     engine::AssetDatabase assets;
     // The device's side of the maker's SDK, which the SDK object finds among the world's services.
     platform::KorvApplication nativeSdk;
+    // The analytics services, which keep what they are sent in "analytics/" of the data folder.
+    platform::AnalyticsFiles analyticsFiles;
     platform::FacebookSdk socialSdk;
+    platform::AmplitudeClient amplitude;
+    platform::FirebaseApp firebaseApp;
+    platform::AdjustSdk adjust;
     // The consent side of the device: the native consent manager, the ads SDK's consent service and the
     // browser the dialogs open their links in, and the consent dialog's texts in the device's language.
     platform::GConsentManager consentManager;

@@ -12,7 +12,7 @@
 #include "sdk/KorvenitAds.h"
 #include "sdk/KorvenitLocator.h"
 #include "sdk/TokenInformation.h"
-#include "sdk/analytics/IAnalyticsRouter.h"
+#include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/consent/UserPrivacy.h"
 
 namespace bw {
@@ -75,6 +75,7 @@ void KorvenitPlugin::Awake() {
     Object().SetParent(nullptr, true);
     GetWorld().KeepAcrossLoads(Object());
     analyticsManager = Object().GetComponent<IAnalyticsRouter>();
+    if (!analyticsManager) analyticsManager = &Object().AddComponent<AnalyticsManager>();
     initOnConsent = gdprDialogClosed.Subscribe([this] { InitAndLoadNextScene(); });
     KorvenitLocator::Register(*this);
     KorvenitLocator::UserPrivacyData().Init([this] { OnPolicyCheckerClosed(); }, 0);

@@ -95,6 +95,31 @@ TEST_F(BrightwardServicesTest, ConfigurationAndTablesComeFromContent) {
     }
 }
 
+TEST_F(BrightwardServicesTest, CurrencyRatesAnswerWithAnAccessKeyAgainstEuros) {
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    const HttpResponse rates = Get("/currency/2026-12-28/?access_key=" + key + "&base=EUR");
+    ASSERT_TRUE(rates.IsSuccess()) << rates.body;
+    EXPECT_EQ(rates.contentType, "application/json");
+    const auto json = nlohmann::json::parse(rates.body);
+    EXPECT_EQ(json["date"], "2026-12-28");
+    EXPECT_EQ(json["base"], "EUR");
+    EXPECT_EQ(json["rates"]["EUR"], 1);
+    EXPECT_TRUE(json["rates"]["USD"].is_number());
+
+    struct Case {
+        std::string query;
+        int status;
+    };
+    for (const Case& c : {Case{"access_key=0123&base=EUR", 401}, Case{"base=EUR", 401},
+                          Case{"access_key=0123456789ABCDEF0123456789ABCDEF&base=EUR", 401},
+                          Case{"access_key=" + key + "&base=USD", 400}}) {
+        const HttpResponse refused = Get("/currency/2026-12-28/?" + c.query);
+        EXPECT_EQ(refused.status, c.status) << c.query;
+        EXPECT_EQ(nlohmann::json::parse(refused.body)["success"], false) << c.query;
+    }
+    EXPECT_EQ(Get("/currency/yesterday/?access_key=" + key + "&base=EUR").status, 404);
+}
+
 TEST_F(BrightwardServicesTest, PaymentServerListsAndConsumesOrders) {
     services.Control("/control/order", {{"user_id", "u1"},
                                         {"order_id", "o1"},

@@ -50,6 +50,10 @@ size_t Count(const std::string& text, const std::string& what) {
 
 TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
     bw::test::TempFolder folder;
+    // A player who allowed personalised data, so that the SDK fetches the remote configuration.
+    fs::create_directories(folder / "korvenit");
+    std::ofstream(folder / "korvenit" / "gconsent.json")
+        << R"({"gdpr":true,"personalized":true,"asked":true})";
     const GameRun first = Play(folder.Path());
     ASSERT_EQ(first.status, 0) << first.log;
     for (const char* stage : {"The SDK is initialized", "The configuration tables and the storage are ready",
@@ -63,6 +67,13 @@ TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
         EXPECT_TRUE(fs::exists(folder / written)) << written;
     for (const char* untouched : {"Tutorial.slot", "Purchases.slot"})
         EXPECT_FALSE(fs::exists(folder / untouched)) << untouched;
+    EXPECT_EQ(Count(first.log, "Begin load remote FiR config"), 1u);
+    EXPECT_EQ(Count(first.log, "Currency rates loaded"), 1u)
+        << "purchases are converted with the services' rates";
+    const std::string adjust = bw::test::ReadFile(folder / "analytics" / "adjust.jsonl");
+    EXPECT_EQ(Count(adjust, R"("call":"start")"), 1u) << adjust;
+    EXPECT_EQ(Count(adjust, R"("enabled":true)"), 1u) << adjust;
+    EXPECT_EQ(Count(bw::test::ReadFile(folder / "analytics" / "facebook.jsonl"), R"("call":"init")"), 1u);
 
     const GameRun second = Play(folder.Path());
     ASSERT_EQ(second.status, 0) << second.log;
@@ -93,6 +104,12 @@ TEST(HeadlessGame, AFreshFolderOwnsTheFirstLocationWritesItsSlotsAndASecondRunKe
     ASSERT_TRUE(bw::test::GameSerializer().Deserialize(
         bw::test::ReadFile(folder / "Location_TownClinic.slot"), town, false));
     EXPECT_TRUE(town.ModuleParams.ContainsKey("Root")) << "the root's saved params";
+    // A headless player did not allow personalised data: of the analytics services with files only Adjust
+    // starts, and disabled, and the remote configuration is not fetched.
+    const std::string adjust = bw::test::ReadFile(folder / "analytics" / "adjust.jsonl");
+    EXPECT_EQ(Count(adjust, R"("enabled":false)"), 1u) << adjust;
+    EXPECT_FALSE(fs::exists(folder / "analytics" / "facebook.jsonl"));
+    EXPECT_EQ(Count(first.log, "Begin load remote FiR config"), 0u);
 
     const GameRun second = Play(folder.Path());
     ASSERT_EQ(second.status, 0) << second.log;

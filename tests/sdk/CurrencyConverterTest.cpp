@@ -17,7 +17,7 @@ struct RatesGuard {
 };
 
 void Rates(const char* body) {
-    CurrencyConverter::ReadReply({WWWLoaderResultStatus::Success, body});
+    CurrencyConverter::ReadReply({WWWLoaderResultStatus::Success, body}, "the test");
 }
 
 TEST(CurrencyConverter, ConvertsThroughTheEuroRates) {
@@ -30,7 +30,7 @@ TEST(CurrencyConverter, ConvertsThroughTheEuroRates) {
     EXPECT_EQ(CurrencyConverter::ConvertToUSD("BAD", 10), 0);
     EXPECT_EQ(CurrencyConverter::ConvertToUSD(std::nullopt, 10), 0);
     // A failed request changes nothing; a reply without rates clears them.
-    CurrencyConverter::ReadReply({WWWLoaderResultStatus::Fail, "HTTP/1.1 500"});
+    CurrencyConverter::ReadReply({WWWLoaderResultStatus::Fail, "HTTP/1.1 500"}, "the test");
     EXPECT_DOUBLE_EQ(CurrencyConverter::ConvertToUSD("EUR", 10), 11);
     Rates(R"({"error":"bad key"})");
     EXPECT_FALSE(CurrencyConverter::HasRates());
@@ -50,9 +50,12 @@ protected:
     engine::Subscription provided = world.Services().Provide(http);
 };
 
-TEST_F(CurrencyConverterInit, AnEndpointThatDoesNotAnswerLeavesNoRates) {
+// The fixture's content has no access key, which the endpoint refuses.
+TEST_F(CurrencyConverterInit, ARefusedRequestLeavesNoRates) {
     RatesGuard guard;
-    CurrencyConverter::Init(services.Url(""), "0123456789abcdef0123456789abcdef");
+    CurrencyConverter::SetServiceHost(services.Url(""));
+    CurrencyConverter::Init();
+    CurrencyConverter::SetServiceHost("");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "LOADING: CurrencyConverter for date "));
     ASSERT_TRUE(test::RunFramesUntil(frames, [&] {
         return log->Contains(engine::LogLevel::Warning, "Currency rates could not be loaded");

@@ -14,6 +14,7 @@
 #include "sdk/KorvenitLocator.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/SdkTypes.h"
+#include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/consent/UserPrivacy.h"
 
 namespace bw {
@@ -213,15 +214,17 @@ TEST_F(KorvenitPluginTest, SendEventFormsReachTheRouterAsThePartsOfTheFacadeSay)
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "The event twice names the property k twice"));
 }
 
-TEST_F(KorvenitPluginTest, WithoutRouterTheAnalyticsForwardersDoNothing) {
+TEST_F(KorvenitPluginTest, WithoutARouterOfItsOwnThePluginAddsOneThatReachesNothingBeforeItStarts) {
     KorvenitPlugin& plugin = MakePlugin();
+    auto* router = plugin.Object().GetComponent<AnalyticsManager>();
+    ASSERT_NE(router, nullptr);
     plugin.SendEvent("e", AnalyticsNetwork::Amplitude, AnalyticsArgs{{"a", 1}});
     plugin.SetUserProperty("p", 1, AnalyticsNetwork::Amplitude);
-    plugin.CallOnImpressionDataUpdate({"af_banner", "admob", 0.1, "USD", "t", "{}"});
     int impressions = 0;
     plugin.OnImpressionTrackedEvent().AddListener([&](const ImpressionData&) { ++impressions; });
     plugin.CallOnImpressionDataUpdate({"af_banner", "admob", 0.1, "USD", "t", "{}"});
-    EXPECT_EQ(impressions, 0);
+    EXPECT_EQ(impressions, 1);
+    EXPECT_TRUE(router->Wrappers().empty());
 }
 
 TEST_F(KorvenitPluginTest, PaidImpressionRaisesTheEventThenTracksRevenue) {

@@ -87,6 +87,11 @@ private:
 // One run of the game on a manual clock, with the test content folder and the log captured.
 class SdkFixture : public testing::Test {
 protected:
+    SdkFixture() = default;
+    // The run's content from another folder.
+    explicit SdkFixture(const std::string& contentFolder)
+        : assets(contentFolder, engine::TypeRegistry::Shared()) {}
+
     void Frame(double seconds = 1.0 / 60) { frames.Frame(seconds); }
     void RunFor(double seconds) { frames.RunFor(seconds); }
     double Now() const { return frames.loop.GetTime().RealtimeSinceStartup(); }
