@@ -30,42 +30,45 @@ LOCATIONS = {
 }
 
 # Per location, in build order: kind, instances, grades, parent kind for submodules, what a grade gives.
-# "beds" are guests held per grade (the room's total), "food"/"clothes" the stock capacity, "vip" marks it.
+# "beds" are guests held per grade (the room's total), "food"/"clothes" the stock capacity, "vip" marks it,
+# "makes" the seconds of location time a producer takes for one item per grade.
 KINDS = {
     "TownClinic": [
         {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
         {"kind": "Room", "instances": 6, "grades": 3, "beds": [2, 3, 4]},
         {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [20]},
-        {"kind": "KitchenBurner", "instances": 1, "grades": 2, "food": [10, 20]},
+        {"kind": "KitchenBurner", "instances": 1, "grades": 2, "food": [10, 20], "makes": [600, 450]},
         {"kind": "DinningRoom", "instances": 1, "grades": 2},
         {"kind": "Pharmacy", "instances": 1, "grades": 2},
         {"kind": "Bathroom", "instances": 1, "grades": 2},
         {"kind": "Laundry", "instances": 1, "grades": 1, "clothes": [20]},
-        {"kind": "LaundryWasher", "instances": 1, "grades": 2, "clothes": [10, 20]},
-        {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [10, 20]},
+        {"kind": "LaundryWasher", "instances": 1, "grades": 2, "clothes": [10, 20], "makes": [900, 600]},
+        {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [10, 20], "makes": [600, 450]},
         {"kind": "Psychotherapy", "instances": 1, "grades": 3, "vip": True},
+        {"kind": "VisitingRoom", "instances": 2, "grades": 1},
     ],
     "HillsideSanatorium": [
         {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
         {"kind": "Rooms", "instances": 8, "grades": 3, "beds": [3, 4, 6]},
         {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [40]},
-        {"kind": "KitchenBurner", "instances": 2, "grades": 2, "food": [15, 30]},
+        {"kind": "KitchenBurner", "instances": 2, "grades": 2, "food": [15, 30], "makes": [480, 360]},
         {"kind": "DinningRoom", "instances": 1, "grades": 3},
         {"kind": "Pharmacy", "instances": 1, "grades": 3},
         {"kind": "Sector", "instances": 2, "grades": 2},
         {"kind": "Bathroom", "instances": 2, "grades": 2},
         {"kind": "Laundry", "instances": 1, "grades": 1, "clothes": [40]},
-        {"kind": "LaundryWasher", "instances": 2, "grades": 2, "clothes": [15, 30]},
-        {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [15, 30]},
+        {"kind": "LaundryWasher", "instances": 2, "grades": 2, "clothes": [15, 30], "makes": [720, 480]},
+        {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [15, 30], "makes": [480, 360]},
         {"kind": "Infirmary", "instances": 1, "grades": 2},
         {"kind": "Psychotherapy", "instances": 2, "grades": 3, "vip": True},
         {"kind": "ResearchBureau", "instances": 1, "grades": 3},
+        {"kind": "VisitingRoom", "instances": 3, "grades": 2},
     ],
 }
 
-SECTIONS = ["", "", "before", "", "grading", "after", "", "", "", "", ""]
+SECTIONS = ["", "", "before", "", "grading", "after", "", "", "", "", "", ""]
 COLUMNS = ["Location", "Module", "UpgradeDuration", "GuestsCapacityMax", "MoneySoft_cost", "MoneyGeneration",
-           "GuestsCapacity", "FoodCapacity", "ClothesCapacity", "Reputation", "Vip"]
+           "GuestsCapacity", "FoodCapacity", "ClothesCapacity", "Reputation", "ProductionDuration", "Vip"]
 
 
 def number(value):
@@ -88,11 +91,12 @@ def rows_of(location, order, kind):
             food = kind.get("food", [""] * kind["grades"])[grade]
             clothes = kind.get("clothes", [""] * kind["grades"])[grade]
             reputation = number(5 * (grade + 1)) if kind.get("vip") else ""
+            makes = kind.get("makes", [""] * kind["grades"])[grade]
             last = grade == kind["grades"] - 1
             vip = ("1" if kind.get("vip") else "0") if last else ""
             first = grade == 0
             rows.append([location if first else "", kind["kind"] if first else "", duration, "", price, income,
-                         str(beds), str(food), str(clothes), reputation, vip])
+                         str(beds), str(food), str(clothes), reputation, str(makes), vip])
     return rows
 
 
@@ -100,7 +104,7 @@ def table():
     grid = [SECTIONS, COLUMNS]
     for location, kinds in KINDS.items():
         guests = str(LOCATIONS[location]["guests"])
-        grid.append([location, "Root", "", guests, "", "", "", "", "", "", ""])
+        grid.append([location, "Root", "", guests, "", "", "", "", "", "", "", ""])
         for order, kind in enumerate(kinds):
             grid.extend(rows_of(location, order, kind))
     return grid

@@ -7,6 +7,7 @@
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"
+#include "data/PatientCareTypes.h"
 #include "data/ProfileTypes.h"
 #include "data/ScheduleTypes.h"
 #include "data/UnitTypes.h"
@@ -21,6 +22,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ScheduleTypes::Register(registry);
     UnitTypes::Register(registry);
     ProfileTypes::Register(registry);
+    PatientCareTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

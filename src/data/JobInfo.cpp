@@ -17,6 +17,11 @@ bool JobInfo::TimeRangeContains(engine::TimeSpan timeOfDay) const {
     return t >= timeBegin || t < timeEnd;
 }
 
+engine::TimeSpan JobInfo::Duration() const {
+    const int32_t seconds = timeBegin < timeEnd ? timeEnd - timeBegin : timeEnd + SecondsPerDay - timeBegin;
+    return engine::TimeSpan(0, 0, seconds);
+}
+
 float JobInfo::GetProgress(engine::TimeSpan timeOfDay) const {
     const int32_t t = SecondOfDay(timeOfDay);
     int32_t start = timeBegin;

@@ -38,6 +38,8 @@ public:
     // Whether the window holds the time of day (whole seconds, taken into one day).
     bool TimeRangeContains(engine::DateTime time) const { return TimeRangeContains(time.TimeOfDay()); }
     bool TimeRangeContains(engine::TimeSpan timeOfDay) const;
+    // The window's length: over midnight it runs into the next day, and equal bounds are the whole day.
+    engine::TimeSpan Duration() const;
     // How far the time of day lies into the window, 0 to 1; 0 outside a window over midnight.
     float GetProgress(engine::DateTime time) const { return GetProgress(time.TimeOfDay()); }
     float GetProgress(engine::TimeSpan timeOfDay) const;

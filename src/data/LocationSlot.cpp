@@ -30,6 +30,35 @@ std::map<std::string, int32_t> LocationSlot::Items() const {
     return snapshot;
 }
 
+void LocationSlot::AddItem(const ItemId& item) {
+    const std::string name = item.Name();
+    if (auto count = items.Get(name)) {
+        count->SetValue(count->Value() + 1);
+        return;
+    }
+    items.Add(name, std::make_shared<ReactiveValue<int32_t>>(1));
+}
+
+bool LocationSlot::RemoveItem(const ItemId& item) {
+    const std::string name = item.Name();
+    const auto count = items.Get(name);
+    if (!count) return false;
+    if (count->Value() > 1) {
+        count->SetValue(count->Value() - 1);
+    } else {
+        items.Remove(name);
+    }
+    return true;
+}
+
+bool LocationSlot::Clear(const ItemId& item) {
+    const std::string name = item.Name();
+    const auto count = items.Get(name);
+    if (!count || count->Value() < 1) return false;
+    items.Remove(name);
+    return true;
+}
+
 void LocationSlot::SaveLocationEvent(const std::string& name, int32_t count) {
     if (auto counter = locationEvents.Get(name)) {
         counter->SetValue(counter->Value() + count);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AbsenceState.h"
+#include "data/ItemId.h"
 #include "data/LocationTimeSlot.h"
 #include "data/UnitState.h"
 #include "engine/di/IInjectable.h"
@@ -20,7 +21,8 @@ namespace bw {
 // module and param descriptors), quests, research levels of an earlier format, and the saved units keyed
 // by unit descriptor text with the names of the unit kinds whose initial units were given (a later member:
 // files without it still load). Plain members are marked by SetDirty() from whoever changes them. The
-// location's clock and absence live in its time slot, which the container injects and which is not saved here.
+// location's clock and absence live in its time slot, which the container injects and which is not saved
+// here.
 class LocationSlot final : public Slot, public engine::IInjectable {
 public:
     ReactiveValue<int32_t> GarbageCount;
@@ -47,6 +49,12 @@ public:
 
     // Snapshots: item name to count, research id to completed level.
     std::map<std::string, int32_t> Items() const;
+    // One more stored item; a new entry starts at 1.
+    void AddItem(const ItemId& item);
+    // One stored item less, the entry going with its last; false when the item has no entry.
+    bool RemoveItem(const ItemId& item);
+    // Drops the item's entry; false when it has none or its count is below 1.
+    bool Clear(const ItemId& item);
     std::map<std::string, int32_t> Researches() const { return completeResearches; }
     // Adds `count` to the event's counter, which a first occurrence creates.
     void SaveLocationEvent(const std::string& name, int32_t count);

@@ -13,7 +13,12 @@
 #include "logic/DayCycleController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/ScheduleController.h"
+#include "logic/units/CartsController.h"
+#include "logic/units/GarbageController.h"
+#include "logic/units/INecessityGenerators.h"
+#include "logic/units/ItemsController.h"
 #include "logic/units/UnitsController.h"
+#include "logic/units/VisitingController.h"
 
 namespace bw {
 
@@ -60,11 +65,42 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
         {UnitsControllerRow,
          [](Builder& b, LocationController& location) {
              b.RegisterEntryPoint<UnitsController>([&location](engine::Container& c) {
-                  return std::make_shared<UnitsController>(
-                      c.Resolve<UnitsInfo>(), c.Resolve<UnitsSlot>(),
-                      UnitsLocation{location.Id(), location.Slot(), location.ModuleTree(), location},
-                      location.RootModule(), c.Resolve<ScheduleController>(),
-                      c.Resolve<IMessageSender<GameMessage>>());
+                  return std::make_shared<UnitsController>(c.Resolve<UnitsInfo>(), c.Resolve<UnitsSlot>(),
+                                                           UnitsSide(location), location.RootModule(),
+                                                           c.Resolve<ScheduleController>(),
+                                                           c.Resolve<IMessageSender<GameMessage>>());
+              }).AsSelf();
+         }},
+        {VisitingControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<VisitingController>([&location](engine::Container& c) {
+                  return std::make_shared<VisitingController>(c.Resolve<VisitingInfo>(), UnitsSide(location),
+                                                              c.Resolve<ScheduleController>(),
+                                                              c.Resolve<UnitsController>());
+              }).AsSelf();
+         }},
+        {ItemsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<ItemsController>([&location](engine::Container& c) {
+                  return std::make_shared<ItemsController>(UnitsSide(location), c.Resolve<ItemsInfo>());
+              }).AsSelf();
+         }},
+        {CartsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<CartsController>([&location](engine::Container& c) {
+                  return std::make_shared<CartsController>(
+                      c.Resolve<CartsInfo>(), c.Resolve<ItemsController>(), c.Resolve<ScheduleController>(),
+                      UnitsSide(location), c.Resolve<ItemsInfo>(), c.Resolve<UnitsController>());
+              }).AsSelf();
+         }},
+        {GarbageControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<GarbageController>([&location](engine::Container& c) {
+                  // The needs of the location, once they are registered, are what the garbage changes.
+                  return std::make_shared<GarbageController>(
+                      c.Resolve<GarbageInfo>(), UnitsSide(location), c.Resolve<ScheduleController>(),
+                      c.Resolve<UnitsController>(), c.Resolve<UnitsInfo>(),
+                      c.TryResolve<INecessityGenerators>());
               }).AsSelf();
          }},
         {ConstructionsControllerRow,
@@ -103,11 +139,22 @@ void LocationScope::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterBuildCallback([&served](engine::Container& container) { OnBuilt(container, served); });
 }
 
+UnitsLocation LocationScope::UnitsSide(LocationController& location) {
+    return UnitsLocation{location.Id(), location.Slot(), location.ModuleTree(), location};
+}
+
 void LocationScope::OnBuilt(engine::Container& container, LocationController& location) {
-    // A location that is not shown takes no reward deliveries.
+    // Until the location's scene exists, nothing else asks for the visits and the carts, which must follow
+    // the clock and the activity from the start.
+    container.Resolve<VisitingController>();
+    container.Resolve<CartsController>();
+    // A location that is not shown neither takes reward deliveries nor grows garbage.
     RewardsController& rewards = container.Resolve<RewardsController>();
-    const Listener<bool> follow({}, container.Life(),
-                                [&rewards](bool active) { rewards.SetEnabled(active); });
+    GarbageController& garbage = container.Resolve<GarbageController>();
+    const Listener<bool> follow({}, container.Life(), [&rewards, &garbage](bool active) {
+        rewards.SetEnabled(active);
+        garbage.SetEnabled(active);
+    });
     location.OnActivated().AddListener(follow);
     follow.call(location.IsActive());
 }

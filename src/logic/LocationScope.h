@@ -5,6 +5,7 @@
 
 #include "engine/di/LifetimeScope.h"
 #include "logic/LocationController.h"
+#include "logic/units/UnitsLocation.h"
 
 namespace bw {
 
@@ -23,6 +24,10 @@ public:
     static constexpr int ScheduleControllerRow = 7;
     static constexpr int DayCycleControllerRow = 8;
     static constexpr int UnitsControllerRow = 10;
+    static constexpr int VisitingControllerRow = 15;
+    static constexpr int ItemsControllerRow = 16;
+    static constexpr int CartsControllerRow = 17;
+    static constexpr int GarbageControllerRow = 23;
     static constexpr int ConstructionsControllerRow = 24;
     static constexpr int RewardsControllerRow = 26;
     // The stand-ins for the location scene's views go after the location's own services.
@@ -47,6 +52,8 @@ protected:
 
 private:
     static void OnBuilt(engine::Container& container, LocationController& location);
+    // What the location's units and their services need of it.
+    static UnitsLocation UnitsSide(LocationController& location);
 
     LocationController* location = nullptr;
 };

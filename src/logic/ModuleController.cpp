@@ -93,6 +93,7 @@ bool ModuleController::TryAddParam(const ParamId* id, double initialValue) {
         param = std::make_shared<Param>(record, initialValue);
     }
     if (record->IsPersistent(paramsContainerId)) Persist(*param, *record);
+    orderedParams.push_back(param.get());
     params.emplace(id, std::move(param));
     onParamAdded.Raise(id);
     return true;
@@ -115,7 +116,10 @@ void ModuleController::Persist(IParam& param, const ParamInfo& record) {
 
 void ModuleController::AddOwnedParam(std::shared_ptr<IParam> param) {
     const ParamId* id = param->Info() ? param->Info()->Id() : nullptr;
-    params[id] = std::move(param);
+    auto& held = params[id];
+    if (held) std::erase(orderedParams, held.get());
+    orderedParams.push_back(param.get());
+    held = std::move(param);
     onParamAdded.Raise(id);
 }
 

@@ -61,6 +61,8 @@ public:
     ReactiveValue<bool>& Owned() { return isOwned; }
     const std::vector<ModuleController*>& Submodules() const { return submodules; }
     const std::map<const ParamId*, std::shared_ptr<IParam>>& Params() const { return params; }
+    // The node's params in the order it gained them.
+    const std::vector<IParam*>& OrderedParams() const { return orderedParams; }
     // Raised with the id of every param the node gains, once it can be read.
     Event<const ParamId*>& OnParamAdded() { return onParamAdded; }
 
@@ -155,6 +157,7 @@ private:
     ReactiveValue<bool> isOwned{false};
     std::vector<ModuleController*> submodules;
     std::map<const ParamId*, std::shared_ptr<IParam>> params;
+    std::vector<IParam*> orderedParams;
     std::vector<ModuleController*> forcedEffectsModules;
     std::vector<engine::Subscription> subscriptions;
     Event<const ParamId*> onParamAdded;

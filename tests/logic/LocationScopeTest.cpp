@@ -9,7 +9,11 @@
 #include "core/RewardMessage.h"
 #include "core/RewardsController.h"
 #include "core/StrictMessenger.h"
+#include "data/CartsInfo.h"
+#include "data/GarbageInfo.h"
 #include "data/IParamsContainer.h"
+#include "data/ItemsInfo.h"
+#include "data/PatientCareTypes.h"
 #include "data/ScheduleInfo.h"
 #include "data/UnitTypes.h"
 #include "data/UnitsInfo.h"
@@ -17,12 +21,17 @@
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/LocationsFixture.h"
+#include "logic/units/CartsController.h"
+#include "logic/units/GarbageController.h"
+#include "logic/units/ItemsController.h"
+#include "logic/units/VisitingController.h"
 
 namespace bw {
 namespace {
 
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table, the schedule, the time record, the units table and slot, and the frame loop.
+// table, the schedule, the time record, the units table and slot, the records of items, carts, visits and
+// garbage, and the frame loop.
 class AboveScope final : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
@@ -30,6 +39,10 @@ public:
     TimeInfo* time = nullptr;
     UnitsInfo* units = nullptr;
     UnitsSlot unitsSlot;
+    std::shared_ptr<ItemsInfo> items;
+    std::shared_ptr<CartsInfo> carts;
+    std::shared_ptr<VisitingInfo> visiting;
+    std::shared_ptr<GarbageInfo> garbage;
     engine::FrameLoop* loop = nullptr;
 
 protected:
@@ -41,6 +54,10 @@ protected:
         builder.RegisterInstance(*time);
         builder.RegisterInstance(*units);
         builder.RegisterInstance(unitsSlot);
+        builder.RegisterInstance(items);
+        builder.RegisterInstance(carts);
+        builder.RegisterInstance(visiting);
+        builder.RegisterInstance(garbage);
         builder.RegisterInstance(*loop);
     }
 };
@@ -55,6 +72,11 @@ protected:
         scope.schedule = schedule.get();
         scope.time = &timeInfo;
         scope.units = units.get();
+        PatientCareTypes::Register(engine::TypeRegistry::Shared());
+        scope.items = assets.Load<ItemsInfo>("Game/Data/Items/ItemsInfo");
+        scope.carts = assets.Load<CartsInfo>("Game/Data/Carts/CartsInfo");
+        scope.visiting = assets.Load<VisitingInfo>("Game/Data/Visiting/VisitingInfo");
+        scope.garbage = assets.Load<GarbageInfo>("Game/Data/Garbage/GarbageInfo");
         scope.loop = &frames.loop;
         above.SetActive(true);
         engine::SceneObject& object = world.CreateObject("LocationScope", &above);
@@ -91,6 +113,9 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
     EXPECT_EQ(&c.Resolve<LocationId>(), town->Id());
     EXPECT_EQ(&c.Resolve<IParamsContainer>(), static_cast<IParamsContainer*>(&town->RootModule()));
     EXPECT_NO_THROW(c.Resolve<ConstructionsController>());
+    EXPECT_EQ(&c.Resolve<CartsController>().Info(), &c.Resolve<CartsInfo>());
+    EXPECT_EQ(&c.Resolve<ItemsController>(), &c.Resolve<ItemsController>()) << "one store per location";
+    EXPECT_NO_THROW(c.Resolve<VisitingController>());
 
     engine::Container* first = &c;
     location->Init(*town);
@@ -100,11 +125,15 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
 TEST_F(LocationScopeTest, RewardsAreTakenOnlyWhileTheLocationIsShown) {
     location->Init(*town);
     RewardsController& rewards = Built().Resolve<RewardsController>();
+    GarbageController& garbage = Built().Resolve<GarbageController>();
     EXPECT_FALSE(rewards.IsEnabled());
+    EXPECT_FALSE(garbage.IsEnabled());
     town->SetActive(true);
     EXPECT_TRUE(rewards.IsEnabled());
+    EXPECT_TRUE(garbage.IsEnabled()) << "a shown location grows garbage";
     town->SetActive(false);
     EXPECT_FALSE(rewards.IsEnabled());
+    EXPECT_FALSE(garbage.IsEnabled());
 
     world.Destroy(location->Object());
     frames.Frame();

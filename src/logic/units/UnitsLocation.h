@@ -7,14 +7,14 @@
 
 namespace bw {
 
-// What the units of a location need of it: its id, its saved slot, its module registry with the news of
-// the registration's end, and whether it is shown. The location's controller gives all four; they must
-// outlive the units.
+// What the units of a location, and the services around them (store, carts, visits, garbage), need of it:
+// its id, its saved slot, its module registry with the news of the registration's end, and whether it is
+// shown. The location's controller gives all four; they must outlive their users.
 struct UnitsLocation {
     const LocationId* id;
     LocationSlot& slot;
     LocationModules& modules;
-    const ILocationActivity& activity;
+    ILocationActivity& activity;
 };
 
 }  // namespace bw

@@ -293,8 +293,8 @@ TEST_F(UnitsControllerTest, ARestartRestoresEveryUnitWithItsParamsAndDeletesThos
     Restart();
     EXPECT_EQ(Kind("Chef"), (std::vector<std::string>{"Chef", "Chef_1"}));
     EXPECT_FALSE(saved->Units.ContainsKey("Chef_2"));
-    EXPECT_TRUE(
-        log->Contains(engine::LogLevel::Information, "the saved unit Chef_2 is beyond the capacity and is deleted"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information,
+                              "the saved unit Chef_2 is beyond the capacity and is deleted"));
 }
 
 TEST_F(UnitsControllerTest, AWardDestroyedAndBoughtAgainBringsNoSecondSetOfInitialPatients) {

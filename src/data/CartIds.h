@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/CartId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every CartId.
+class CartIds : public ScriptableEnum<CartIds, CartId> {};
+
+}  // namespace bw

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ItemId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every ItemId.
+class ItemIds : public ScriptableEnum<ItemIds, ItemId> {};
+
+}  // namespace bw

@@ -1,0 +1,25 @@
+#include "data/PatientCareTypes.h"
+
+#include "data/CartIds.h"
+#include "data/CartsInfo.h"
+#include "data/FoodInfo.h"
+#include "data/GarbageInfo.h"
+#include "data/ItemIds.h"
+#include "data/ItemsInfo.h"
+#include "data/VisitingInfo.h"
+
+namespace bw {
+
+void PatientCareTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<ItemId>("Game.Data.Items.ItemId").Base<engine::Asset>();
+    registry.Register<ItemIds>("Game.Data.Items.ItemIds").Base<engine::Asset>();
+    registry.Register<ItemsInfo>("Game.Data.Items.ItemsInfo").Base<engine::Asset>();
+    registry.Register<CartId>("Game.Data.Carts.CartId").Base<engine::Asset>();
+    registry.Register<CartIds>("Game.Data.Carts.CartIds").Base<engine::Asset>();
+    registry.Register<CartsInfo>("Game.Data.Carts.CartsInfo").Base<engine::Asset>();
+    registry.Register<FoodInfo>("Game.Data.Carts.FoodInfo").Base<engine::Asset>();
+    registry.Register<VisitingInfo>("Game.Data.Visiting.VisitingInfo").Base<engine::Asset>();
+    registry.Register<GarbageInfo>("Game.Data.Garbage.GarbageInfo").Base<engine::Asset>();
+}
+
+}  // namespace bw

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "data/GarbageInfo.h"
+#include "data/UnitInfo.h"
+#include "data/UnitsInfo.h"
+#include "engine/core/Subscription.h"
+#include "foundation/Event.h"
+#include "foundation/IReadWriteReactive.h"
+#include "logic/ScheduleController.h"
+#include "logic/units/INecessityGenerators.h"
+#include "logic/units/UnitsController.h"
+#include "logic/units/UnitsLocation.h"
+
+namespace bw {
+
+// The garbage of one location: while enabled and shown, the present units of the generators group litter
+// as location time passes, one piece each time the gathered time reaches the spawn period × the cleaners'
+// factor (full generators' places × cleaner rate / (present generators × most cleaners)); each piece raises
+// the saved count and moves the need generators to the effects of the count's grade, under the source
+// "garbage". The scene cleans pieces and lowers the count itself. A location without settings, without
+// present generators or cleaners, or whose factor or spawn period comes to 0 makes no garbage. Main thread
+// only; the location, its clock, units and tables (and the needs, when given) must outlive it.
+class GarbageController {
+public:
+    static constexpr std::string_view EffectsSource = "garbage";
+
+    // `necessities` may be none: the location then has no needs for the garbage to change.
+    GarbageController(const GarbageInfo& info, UnitsLocation location, ScheduleController& schedule,
+                      UnitsController& units, const UnitsInfo& unitsInfo, INecessityGenerators* necessities);
+    GarbageController(const GarbageController&) = delete;
+    GarbageController& operator=(const GarbageController&) = delete;
+
+    IReadWriteReactive<int32_t>& GarbageCount() { return location.slot.GarbageCount; }
+    // The base location time that cleaning one piece takes; zero for a location without settings.
+    engine::TimeSpan CleanDuration() const;
+
+    bool IsEnabled() const { return clock.IsActive(); }
+    // Starts or stops following the location clock; the same value changes nothing.
+    void SetEnabled(bool enabled);
+
+    // One clock step of `elapsed` location time.
+    void Tick(engine::TimeSpan elapsed);
+
+    Event<> OnGarbageSpawned;
+
+private:
+    const GarbageItemInfo* Settings() const;
+    double GeneratorsCurrent() const { return generatorsCurrent ? generatorsCurrent->Value() : 1; }
+    double GeneratorsMax() const { return generatorsMax ? generatorsMax->Value() : 1; }
+    int32_t CollectorsMax() const { return collector ? collector->AmountMax() : 1; }
+    void Spawn(const GarbageItemInfo& settings);
+
+    const GarbageInfo& info;
+    UnitsLocation location;
+    ScheduleController& schedule;
+    INecessityGenerators* necessities;
+    IParam* generatorsCurrent = nullptr;
+    IParam* generatorsMax = nullptr;
+    // The cleaners' record, shared with the units table so that a rebalanced limit counts at once.
+    std::shared_ptr<UnitInfo> collector;
+    double sinceLastSpawn = 0;
+    engine::Subscription clock;
+};
+
+}  // namespace bw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "data/CartIds.h"
+#include "data/ItemIds.h"
+
+namespace bw::test {
+
+// Item kinds and carts of the module fixture by name.
+inline const ItemId* ItemNamed(const char* name) {
+    const ItemId* id = nullptr;
+    EXPECT_TRUE(ItemIds::TryGet(name, id)) << name;
+    return id;
+}
+inline const CartId* CartNamed(const char* name) {
+    const CartId* id = nullptr;
+    EXPECT_TRUE(CartIds::TryGet(name, id)) << name;
+    return id;
+}
+
+}  // namespace bw::test
