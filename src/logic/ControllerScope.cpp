@@ -8,6 +8,7 @@
 #include "core/RewardMessage.h"
 #include "core/StrictMessenger.h"
 #include "core/TradeController.h"
+#include "data/SkinsController.h"
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
@@ -61,6 +62,7 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
              b.Register<StrictMessenger<RewardMessage>>()
                  .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
          }},
+        {SkinsControllerRow, [](engine::ContainerBuilder& b) { b.Register<SkinsController>(); }},
         {TradeControllerRow,
          [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<TradeController>().AsSelf(); }},
         {TutorialControllerRow, [](engine::ContainerBuilder& b) { b.Register<TutorialController>(); }},

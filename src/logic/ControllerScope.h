@@ -20,6 +20,7 @@ class ControllerScope final : public engine::LifetimeScope, public engine::IInje
 public:
     // The rows this scope registers itself; the others come from ControllerInstallers.
     static constexpr int StrictMessengerRow = 7;
+    static constexpr int SkinsControllerRow = 14;
     static constexpr int TradeControllerRow = 15;
     static constexpr int TutorialControllerRow = 17;
 
