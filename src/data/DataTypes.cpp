@@ -8,6 +8,7 @@
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"
 #include "data/ScheduleTypes.h"
+#include "data/ShopTypes.h"
 #include "data/SkinTypes.h"
 #include "foundation/persistence/Storage.h"
 
@@ -19,6 +20,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ModuleTypes::Register(registry);
     ScheduleTypes::Register(registry);
     SkinTypes::Register(registry);
+    ShopTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();
