@@ -44,6 +44,10 @@ engine::TypeRegistry& Types() {
 class Shown final : public ILocationActivity {
 public:
     bool IsActive() const override { return true; }
+    Event<bool>& OnActivated() override { return activated; }
+
+private:
+    Event<bool> activated;
 };
 
 // The shipped first clinic with its module tree from its layout, its schedule and its clock, on a frame

@@ -133,8 +133,9 @@ BENCHMARK(BM_ComposeGame);
 BENCHMARK(BM_LoadSlotsAlone);
 
 // The composition starts the SDK object too, whose start-up takes its own frames before the chain goes on,
-// and reads the module table (about four times the loading alone, release build): more than six times
-// would mean the composition does work of its own.
+// reads the module, schedule, locations, units and profiles tables and builds the owned location's scope
+// with its module tree and units (about six to eight times the loading alone, release build, on a busy
+// machine): more than twelve times would mean the composition does work of its own.
 int main(int argc, char** argv) {
     bw::engine::Log::ClearSinks();
     std::string pattern = (fs::temp_directory_path() / "bw-bench-startup-XXXXXX").string();
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
     SaveFolder() = pattern;
     WriteEarlierRun();
     const int status =
-        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 6.0}});
+        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 12.0}});
     std::error_code ignored;
     fs::remove_all(SaveFolder(), ignored);
     return status;

@@ -228,11 +228,17 @@ BENCHMARK(BM_SavePassOnDisk)->UseManualTime();
 // The encrypted pass gets a wider bound than the JSON pass: both write and sync every file through its
 // buffer and keep its backup, which costs the same in both forms, but a libbson build is several times
 // faster than an indented nlohmann dump, so that file work weighs far more against the BSON baseline.
+// The pass on the device does on the main thread hardly more than its baseline (counted in instructions,
+// 1.06 times the serialization of the same slots), but it runs cold: each pass starts after the frames slept
+// through the device's flushes, with the slots out of the caches and the writer's system calls and the
+// file system's own threads on the other cores, where the baseline serializes the same slots over and over.
+// Its median is about twice the baseline on a quiet machine and it swings with the device, so its bound
+// leaves room for that by nature of the measurement, not for slower code.
 int main(int argc, char** argv) {
     bw::engine::Log::ClearSinks();
     return bw::bench::RunWithRatioChecks(
         argc, argv,
         {{"BM_SavePassJson", "BM_DumpJson", 3.0},
          {"BM_SavePassEncrypted", "BM_BuildAndEncryptBson", 5.0},
-         {"BM_SavePassOnDisk/manual_time", "BM_SerializeEncrypted", 2.0, bw::bench::TimeBasis::Wall}});
+         {"BM_SavePassOnDisk/manual_time", "BM_SerializeEncrypted", 3.0, bw::bench::TimeBasis::Wall}});
 }

@@ -62,6 +62,7 @@ void ServicesServer::Stop() {
 void ServicesServer::Route(const std::string& method, const std::string& pattern, Handler handler) {
     auto switched = [this, handler = std::move(handler)](const httplib::Request& req,
                                                          httplib::Response& res) {
+        counts.Add(req.path);
         const auto reply = overrides.Find(req.path);
         if (reply) overrides.Wait(reply->delaySeconds);
         handler(req, res);
@@ -182,7 +183,17 @@ void ServicesServer::AddControlRoutes() {
 
     server.Post("/control/reset", [this](const httplib::Request&, httplib::Response& res) {
         overrides.Clear();
+        counts.Clear();
         Reply(res, 200, "ok");
+    });
+
+    server.Get("/control/count", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string path = req.get_param_value("path");
+        if (path.empty() || path.front() != '/') {
+            Reply(res, 400, "path must begin with /");
+            return;
+        }
+        Reply(res, 200, std::to_string(counts.Of(path)));
     });
 
     server.Post("/control/order", [this](const httplib::Request& req, httplib::Response& res) {

@@ -10,6 +10,7 @@
 #include "EventStore.h"
 #include "PaymentOrders.h"
 #include "ReplyOverrides.h"
+#include "RequestCounts.h"
 #include "engine/io/Resources.h"
 
 namespace bw::services {
@@ -27,7 +28,8 @@ namespace bw::services {
 // and, for tests, a control surface:
 //   POST /control/reply   path, and any of status, delay (seconds), body, content_type: switches that
 //                         endpoint's reply until reset
-//   POST /control/reset   forgets every switched reply and ends the delays under way
+//   POST /control/reset   forgets every switched reply and the counts, and ends the delays under way
+//   GET  /control/count?path=P  how many requests the endpoint P received since the start or the reset
 //   POST /control/order   user_id, order_id, product_id, paid (0/1): adds an order to the payment server
 class ServicesServer {
 public:
@@ -55,6 +57,7 @@ private:
 
     engine::Resources resources;
     ReplyOverrides overrides;
+    RequestCounts counts;
     PaymentOrders orders;
     EventStore events;
     BoundedServer server;

@@ -36,7 +36,9 @@ public:
     void Run();
 
     engine::FrameLoop& Loop() { return loop; }
+    bool IsHeadless() const { return options.headless; }
     engine::DataFolder& DataFolder() { return dataFolder; }
+    const engine::DataFolder& DataFolder() const { return dataFolder; }
     engine::HttpClient& Http() { return http; }
     engine::Preferences& GetPreferences() { return preferences; }
     // The base address of the web services ("http://127.0.0.1:PORT"), empty when none could be started.

@@ -75,6 +75,10 @@ engine::DebugOverlay* GameWindow::Overlay() const {
 
 void GameWindow::Render() {
     renderer->BeginFrame(engine::Color::FromBytes(24, 28, 44));
+    if (drawnWorld) {
+        drawnWorld->Camera().SetViewport(renderer->OutputSize());
+        drawnWorld->Draw(*renderer);
+    }
     ui->Render(*renderer);
 #ifdef BW_DEBUG_PANEL
     if (overlay) overlay->Render();

@@ -16,6 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/world/DrawnWorld.h"
 #ifdef BW_DEBUG_PANEL
 #include "engine/render/debug/DebugOverlay.h"
 #endif
@@ -37,6 +38,8 @@ public:
     engine::AudioSystem& Audio() { return *audio; }
     engine::TweenManager& Tweens() { return *tweens; }
     engine::SpriteLibrary& Sprites() { return sprites; }
+    // The world drawn under the UI, over the whole screen (nullptr: none).
+    void ShowWorld(engine::DrawnWorld* world) { drawnWorld = world; }
     // False when a screenshot was asked for and could not be saved.
     bool ScreenshotSaved() const { return !screenshotFile || screenshotTaken; }
 #ifdef BW_DEBUG_PANEL
@@ -64,6 +67,7 @@ private:
     engine::SpriteLibrary sprites;
     std::unique_ptr<engine::UiRoot> ui;
     std::unique_ptr<engine::UiEventSystem> events;
+    engine::DrawnWorld* drawnWorld = nullptr;
     std::optional<std::filesystem::path> screenshotFile;
     int64_t screenshotFrame = 1;
     bool screenshotTaken = false;

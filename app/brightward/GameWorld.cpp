@@ -8,9 +8,13 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/UiObjectTypes.h"
+#include "engine/world/WorldObjectTypes.h"
 #include "framework/SceneUtilityTypes.h"
+#include "framework/localization/Localizator.h"
 #include "logic/LogicTypes.h"
 #include "sdk/SdkTypes.h"
+#include "sdk/consent/CountryDetector.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"
@@ -25,8 +29,22 @@ engine::TypeRegistry& GameTypes() {
     LogicTypes::Register(types);
     SdkTypes::Register(types);
     SceneUtilityTypes::Register(types);
+    engine::UiObjectTypes::Register(types);
     engine::GraphObjectTypes::Register(types);
+    engine::WorldObjectTypes::Register(types);
     return types;
+}
+
+// A headless run has no player to ask: unless the data folder holds an answer of the consent manager, it
+// answers as a player under the law who was asked and did not allow personalised ads.
+std::optional<platform::GConsentAnswer> HeadlessConsent(const GameHost& host) {
+    if (!host.IsHeadless()) return std::nullopt;
+    return platform::GConsentAnswer{true, false, true};
+}
+
+platform::AdsConsentScript AdsConsentOf(const GameHost& host) {
+    return platform::AdsConsentScript::Read(host.DataFolder().Path() / "korvenit" / "ads-consent.json")
+        .value_or(platform::AdsConsentScript{});
 }
 
 }  // namespace
@@ -34,8 +52,14 @@ engine::TypeRegistry& GameTypes() {
 GameWorld::GameWorld(GameHost& host, GameWindow& window)
     : assets(engine::Resources::DefaultRoot(), GameTypes()),
       nativeSdk(host.DataFolder().Path()),
+      consentManager(host.DataFolder().Path(), HeadlessConsent(host)),
+      adsConsent(consentManager, AdsConsentOf(host)),
+      consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
       world(host.Loop()),
+      drawn(world, &window.Sprites()),
+      window(window),
       singletons(world, assets) {
+    window.ShowWorld(&drawn);
     auto& services = world.Services();
     provided.push_back(services.Provide(window.Ui()));
     provided.push_back(services.Provide(window.Tweens()));
@@ -48,6 +72,14 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(host.RemoteConfig()));
     provided.push_back(services.Provide(nativeSdk));
     provided.push_back(services.Provide(socialSdk));
+    provided.push_back(services.Provide(consentManager));
+    provided.push_back(services.Provide(adsConsent));
+    provided.push_back(services.Provide(browser));
+    provided.push_back(services.Provide<IConsentTexts>(consentTexts));
+    // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
+    // the consent flow goes on without it.
+    if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
+    CountryDetector::SetServiceHost(host.ServicesUrl());
     // The time server is one of the run's web services, whose address only the host knows.
     if (auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo")) time->UseServices(host.ServicesUrl());
 #ifdef BW_DEBUG_PANEL
@@ -70,7 +102,9 @@ void GameWorld::AddDebugPanel(GameWindow& window) {
 }
 #endif
 
-GameWorld::~GameWorld() = default;
+GameWorld::~GameWorld() {
+    window.ShowWorld(nullptr);
+}
 
 bool GameWorld::Load() {
     engine::SceneLoader loader(world, assets);

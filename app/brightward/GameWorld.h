@@ -7,12 +7,17 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
+#include "engine/world/DrawnWorld.h"
 #include "foundation/SingletonUtility.h"
+#include "logic/ConsentTextTable.h"
+#include "platform/AdsConsentService.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/ControllerInstallers.h"
 #endif
 #include "platform/FacebookSdk.h"
+#include "platform/GConsentManager.h"
 #include "platform/KorvApplication.h"
+#include "platform/SystemBrowser.h"
 
 namespace bw::app {
 
@@ -39,11 +44,19 @@ private:
     // The device's side of the maker's SDK, which the SDK object finds among the world's services.
     platform::KorvApplication nativeSdk;
     platform::FacebookSdk socialSdk;
+    // The consent side of the device: the native consent manager, the ads SDK's consent service and the
+    // browser the dialogs open their links in, and the consent dialog's texts in the device's language.
+    platform::GConsentManager consentManager;
+    platform::AdsConsentService adsConsent;
+    platform::SystemBrowser browser;
+    ConsentTextTable consentTexts;
 #ifdef BW_DEBUG_PANEL
     // The rows that development builds add to the controller scope (the cheats of the debug panel).
     ControllerInstallers installers;
 #endif
     engine::World world;
+    engine::DrawnWorld drawn;
+    GameWindow& window;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;
 };

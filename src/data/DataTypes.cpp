@@ -7,9 +7,11 @@
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"
+#include "data/ProfileTypes.h"
 #include "data/ScheduleTypes.h"
 #include "data/ShopTypes.h"
 #include "data/SkinTypes.h"
+#include "data/UnitTypes.h"
 #include "foundation/persistence/Storage.h"
 
 namespace bw {
@@ -21,6 +23,8 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ScheduleTypes::Register(registry);
     SkinTypes::Register(registry);
     ShopTypes::Register(registry);
+    UnitTypes::Register(registry);
+    ProfileTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/AbsenceState.h"
+#include "data/LocationTimeSlot.h"
 #include "data/UnitState.h"
+#include "engine/di/IInjectable.h"
 #include "foundation/ReactiveDictionary.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"
@@ -15,8 +18,10 @@ namespace bw {
 // One location's persistent game state, named after the location id: garbage, stored items and the one
 // being served, location-event counts, module upgrades under way and module params (keyed by the texts of
 // module and param descriptors), quests, research levels of an earlier format, and the saved units keyed
-// by unit descriptor text. Plain members are marked by SetDirty() from whoever changes them.
-class LocationSlot final : public Slot {
+// by unit descriptor text with the names of the unit kinds whose initial units were given (a later member:
+// files without it still load). Plain members are marked by SetDirty() from whoever changes them. The
+// location's clock and absence live in its time slot, which the container injects and which is not saved here.
+class LocationSlot final : public Slot, public engine::IInjectable {
 public:
     ReactiveValue<int32_t> GarbageCount;
     ReactiveDictionary<std::string, ReactiveValue<int32_t>> items;
@@ -30,6 +35,23 @@ public:
     std::map<std::string, int32_t> completeResearches;
     ReactiveDictionary<std::string, UnitState> Units;
     bool IsInitialUnitsGiven = false;
+    std::vector<std::string> givenInitialUnits;
+
+    // Takes the location's time slot from the scope.
+    void Inject(engine::Container& container) override;
+    // Those of the injected time slot; std::logic_error before the injection.
+    ReactiveValue<engine::DateTime>& Time();
+    AbsenceState& Absence();
+    // The injected time slot itself, which the location's clock writes through; std::logic_error before.
+    LocationTimeSlot& TimeSlot();
+
+    // Snapshots: item name to count, research id to completed level.
+    std::map<std::string, int32_t> Items() const;
+    std::map<std::string, int32_t> Researches() const { return completeResearches; }
+    // Adds `count` to the event's counter, which a first occurrence creates.
+    void SaveLocationEvent(const std::string& name, int32_t count);
+    // 0 for an event that never happened.
+    int32_t GetLocationEventsCount(const std::string& name) const;
 
     void Fields(engine::FieldVisitor& v) override {
         v("GarbageCount", GarbageCount);
@@ -44,7 +66,11 @@ public:
         v("completeResearches", completeResearches);
         v("Units", Units);
         v("IsInitialUnitsGiven", IsInitialUnitsGiven);
+        if (v.IsLoading() || !givenInitialUnits.empty()) v("givenInitialUnits", givenInitialUnits);
     }
+
+private:
+    LocationTimeSlot* timeSlot = nullptr;
 };
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include "data/LocationIds.h"
 #include "data/LocationLayout.h"
+#include "data/LocationsInfo.h"
 #include "data/ModuleByContextResolver.h"
 #include "data/ModuleByNameResolver.h"
 #include "data/ModuleIds.h"
@@ -14,6 +15,7 @@ void ModuleTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<LocationId>("Game.Data.Locations.LocationId").Base<engine::Asset>();
     registry.Register<LocationIds>("Game.Data.Locations.LocationIds").Base<engine::Asset>();
     registry.Register<LocationLayout>("Game.Data.Locations.LocationLayout").Base<engine::Asset>();
+    registry.Register<LocationsInfo>("Game.Data.Locations.LocationsInfo").Base<engine::Asset>();
     registry.Register<ModuleId>("Game.Data.Modules.ModuleId").Base<engine::Asset>();
     registry.Register<ModuleIds>("Game.Data.Modules.ModuleIds").Base<engine::Asset>();
     registry.Register<ModulesInfo>("Game.Data.Modules.ModulesInfo").Base<engine::Asset>();

@@ -6,13 +6,10 @@
 #include "data/SkinInfo.h"
 #include "data/SkinsIds.h"
 #include "data/SkinsInfo.h"
-#include "data/UnitsGroups.h"
 
 namespace bw {
 
 void SkinTypes::Register(engine::TypeRegistry& registry) {
-    registry.Register<UnitsGroup>("Game.Data.Units.UnitsGroup").Base<engine::Asset>();
-    registry.Register<UnitsGroups>("Game.Data.Units.UnitsGroups").Base<engine::Asset>();
     registry.Register<SkinId>("Game.Data.Skins.SkinId").Base<engine::Asset>();
     registry.Register<SkinsIds>("Game.Data.Skins.SkinsIds").Base<engine::Asset>();
     registry.Register<RarityId>("Game.Data.Skins.RarityId").Base<engine::Asset>();

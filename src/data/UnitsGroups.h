@@ -5,7 +5,7 @@
 
 namespace bw {
 
-// The enumeration of every UnitsGroup.
+// The enumeration of every UnitsGroup; the units controller keeps params for each.
 class UnitsGroups : public ScriptableEnum<UnitsGroups, UnitsGroup> {};
 
 }  // namespace bw

@@ -203,10 +203,11 @@ private:
     }
 
     static void CallAll(Registry& r, List& list, Added& added, uint64_t stamp, Args&... args) {
-        // What is added during this raise lies beyond these counts.
-        const size_t count = list.size();
+        // What is added during this raise lies beyond these bounds; the list itself neither grows nor
+        // shrinks while a raise runs, so its entries stay where they are.
         const size_t addedCount = added.size();
-        for (size_t i = 0; i < count; ++i) Call(r, list[i], stamp, args...);
+        for (Entry *entry = list.data(), *end = entry + list.size(); entry != end; ++entry)
+            Call(r, *entry, stamp, args...);
         for (size_t i = 0; i < addedCount; ++i) Call(r, *added[i], stamp, args...);
     }
 

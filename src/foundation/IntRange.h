@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/reflect/FieldVisitor.h"
+
 namespace bw {
 
 // A closed integer interval. The constructor orders its bounds; the setters and configuration data store
@@ -25,6 +27,12 @@ struct IntRange {
     // the stored bounds are reversed.
     int32_t GetRandom() const;
     bool Contains(int32_t targetValue) const;
+
+    // Stored as "min" and "max", as given.
+    void Fields(engine::FieldVisitor& v) {
+        v("min", min);
+        v("max", max);
+    }
 
     bool operator==(const IntRange&) const = default;
 };

@@ -1,6 +1,8 @@
 #include "logic/LogicTypes.h"
 
 #include "logic/ControllerScope.h"
+#include "logic/LocationLoader.h"
+#include "logic/LocationScope.h"
 #include "logic/RemoteBalanceScope.h"
 #include "logic/SDKInitChecker.h"
 
@@ -10,6 +12,8 @@ void LogicTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<RemoteBalanceScope>("Game.Logic.RemoteBalanceScope").Base<engine::Component>();
     registry.Register<ControllerScope>("Game.Logic.ControllerScope").Base<engine::Component>();
     registry.Register<SDKInitChecker>("Game.Logic.SDKInitChecker").Base<engine::Component>();
+    registry.Register<LocationScope>("Game.Logic.LocationScope").Base<engine::Component>();
+    registry.Register<LocationLoader>("Game.Logic.LocationLoader").Base<engine::Component>();
 }
 
 }  // namespace bw

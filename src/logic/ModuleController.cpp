@@ -94,6 +94,7 @@ bool ModuleController::TryAddParam(const ParamId* id, double initialValue) {
     }
     if (record->IsPersistent(paramsContainerId)) Persist(*param, *record);
     params.emplace(id, std::move(param));
+    onParamAdded.Raise(id);
     return true;
 }
 
@@ -115,6 +116,7 @@ void ModuleController::Persist(IParam& param, const ParamInfo& record) {
 void ModuleController::AddOwnedParam(std::shared_ptr<IParam> param) {
     const ParamId* id = param->Info() ? param->Info()->Id() : nullptr;
     params[id] = std::move(param);
+    onParamAdded.Raise(id);
 }
 
 bool ModuleController::TryGetParam(const ParamId* id, IParam*& param) {

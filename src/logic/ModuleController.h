@@ -16,6 +16,7 @@
 #include "data/ParamsContainerId.h"
 #include "data/ParamsInfo.h"
 #include "engine/core/Subscription.h"
+#include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
 
 namespace bw {
@@ -60,6 +61,8 @@ public:
     ReactiveValue<bool>& Owned() { return isOwned; }
     const std::vector<ModuleController*>& Submodules() const { return submodules; }
     const std::map<const ParamId*, std::shared_ptr<IParam>>& Params() const { return params; }
+    // Raised with the id of every param the node gains, once it can be read.
+    Event<const ParamId*>& OnParamAdded() { return onParamAdded; }
 
     // False for no id, an id the node holds, or a param without record ("No info about param '{0}'").
     virtual bool TryAddParam(const ParamId* id, double initialValue);
@@ -154,6 +157,7 @@ private:
     std::map<const ParamId*, std::shared_ptr<IParam>> params;
     std::vector<ModuleController*> forcedEffectsModules;
     std::vector<engine::Subscription> subscriptions;
+    Event<const ParamId*> onParamAdded;
 };
 
 }  // namespace bw

@@ -8,8 +8,12 @@
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"
+#include "data/IProfilesAvailableChecker.h"
+#include "data/LocationsInfo.h"
+#include "data/LocationsSlot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
+#include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
@@ -17,6 +21,8 @@
 #include "engine/tasks/Await.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/RemoteData.h"
+#include "logic/LocationLoader.h"
+#include "logic/LocationsController.h"
 #include "logic/NamedSlotResolver.h"
 #include "logic/RemoteBalanceUpdateController.h"
 #include "logic/SDKInitChecker.h"
@@ -100,6 +106,17 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
         return std::make_shared<TimeController>(c.Resolve<TimeInfo>(), c.Resolve<TimeSlot>(),
                                                 c.Resolve<engine::HttpClient>(),
                                                 c.Resolve<engine::FrameLoop>());
+    });
+    // Until the locations have scenes, a location's layout is what the build holds of its scene.
+    auto* assets = GetWorld().Services().Find<engine::AssetDatabase>();
+    builder.Register<LocationsController>([assets](engine::Container& c) {
+        return std::make_shared<LocationsController>(
+            c.Resolve<LocationsInfo>(), c.Resolve<LocationsSlot>(), c.Resolve<NamedSlotResolver>(), c,
+            c.Resolve<RemoteBalanceKeysInfo>(), c.Resolve<engine::Preferences>(),
+            [assets](const LocationId& id) {
+                return assets && assets->Exists(LocationLoader::LayoutPath(id));
+            },
+            c.TryResolve<IProfilesAvailableChecker>());
     });
     builder.RegisterBuildCallback([this](engine::Container& container) { CreateSubScopes(container); });
 }

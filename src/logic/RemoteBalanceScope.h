@@ -12,8 +12,8 @@ namespace bw {
 // The scope between the data and the game logic: it waits, without a time-out, for the SDK to be
 // initialized, then for every configuration table that is not ready (with waitForRemoteData) and for the
 // save storage, then one more frame (none when there was nothing to wait for), and builds. It holds every
-// unique slot, the named-slot resolver, the remote configuration and its rewrite of the game data, and
-// the game clock; 10 frames after its build it makes the controller scope from its template.
+// unique slot, the named-slot resolver, the remote configuration and its rewrite of the game data, the
+// game clock and the locations; 10 frames after its build it makes the controller scope from its template.
 class RemoteBalanceScope final : public engine::LifetimeScope {
 public:
     static constexpr int64_t ControllerScopeDelayFrames = 10;

@@ -1,5 +1,6 @@
 #include "platform/KorvApplication.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -71,6 +72,11 @@ bool KorvApplication::init(bool personalised, const std::string& country, const 
             return false;
         }
     }
+    if (auto status = engine::FileSystem::WriteNew(folder / "personalization.json",
+                                                   nlohmann::json{{"value", personalised ? 1 : 2}}.dump());
+        !status) {
+        engine::Log::Error(status.message, Context);
+    }
     started = true;
     engine::Log::Info("Native SDK started: personalised=" + std::string(personalised ? "true" : "false") +
                           ", country=" + country + ", configuration of " +
@@ -119,6 +125,34 @@ int64_t KorvApplication::getReferrerInstallTime() const {
     auto referrer = ReadObject(folder / "referrer.json");
     if (!referrer || !(*referrer)["install_time"].is_number_integer()) return 0;
     return (*referrer)["install_time"].get<int64_t>();
+}
+
+std::string KorvApplication::getCountry() const {
+    auto telephony = ReadObject(folder / "telephony.json");
+    if (!telephony || !(*telephony)["sim_country"].is_string()) return "";
+    return (*telephony)["sim_country"].get<std::string>();
+}
+
+std::string KorvApplication::getCountryFromLocale() const {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    // language[_REGION][.codeset][@modifier]
+    const size_t end = locale.find_first_of(".@");
+    if (end != std::string::npos) locale.resize(end);
+    const size_t separator = locale.find_first_of("_-");
+    return separator == std::string::npos ? "" : locale.substr(separator + 1);
+}
+
+int KorvApplication::isAllowedPersonalization() const {
+    auto stored = ReadObject(folder / "personalization.json");
+    if (!stored || !(*stored)["value"].is_number_integer()) return 0;
+    return (*stored)["value"].get<int>();
 }
 
 }  // namespace bw::platform

@@ -7,7 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "data/LocationSlot.h"
+#include "data/LocationTimeSlot.h"
+#include "data/LocationsSlot.h"
+#include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -19,9 +24,9 @@ struct GameRun {
     std::string log;
 };
 
-GameRun Play(const fs::path& folder) {
-    const std::string command = std::string(BW_GAME_EXECUTABLE) +
-                                " --headless --game-seconds 30 --data-dir '" + folder.string() + "' 2>&1";
+GameRun Play(const fs::path& folder, int gameSeconds = 30) {
+    const std::string command = std::string(BW_GAME_EXECUTABLE) + " --headless --game-seconds " +
+                                std::to_string(gameSeconds) + " --data-dir '" + folder.string() + "' 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -48,15 +53,93 @@ TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
     }
     EXPECT_LT(first.log.find("Time synced"), first.log.find("The controller scope is built"))
         << "the time server answers within the run";
-    for (const char* written : {"RemoteBalance.slot", "Trade.slot", "Time.slot"})
+    for (const char* written : {"RemoteBalance.slot", "Trade.slot", "Time.slot", "Locations.slot"})
         EXPECT_TRUE(fs::exists(folder / written)) << written;
-    for (const char* untouched : {"Tutorial.slot", "Purchases.slot", "Locations.slot"})
+    for (const char* untouched : {"Tutorial.slot", "Purchases.slot"})
         EXPECT_FALSE(fs::exists(folder / untouched)) << untouched;
 
     const GameRun second = Play(folder.Path());
     ASSERT_EQ(second.status, 0) << second.log;
     for (const char* loaded : {"RemoteBalance.slot", "Trade.slot", "Time.slot"})
         EXPECT_EQ(Count(second.log, "loading " + (folder / loaded).string()), 1u) << loaded;
+}
+
+// The owned locations as the Locations slot of the folder holds them.
+std::vector<std::string> OwnedLocations(const fs::path& folder) {
+    bw::LocationsSlot slot;
+    std::vector<std::string> names;
+    if (!bw::test::GameSerializer().Deserialize(bw::test::ReadFile(folder / "Locations.slot"), slot, false))
+        return names;
+    for (const auto& name : slot.OwnedLocations) names.push_back(name->Value());
+    return names;
+}
+
+TEST(HeadlessGame, AFreshFolderOwnsTheFirstLocationWritesItsSlotsAndASecondRunKeepsThem) {
+    bw::test::TempFolder folder;
+    const GameRun first = Play(folder.Path());
+    ASSERT_EQ(first.status, 0) << first.log;
+    EXPECT_EQ(Count(first.log, "The location scope is built"), 1u) << "one scope for the one owned location";
+    EXPECT_EQ(OwnedLocations(folder.Path()), std::vector<std::string>{"TownClinic"});
+    for (const char* written : {"Location_TownClinic.slot", "LocationTime_TownClinicTime.slot"})
+        EXPECT_TRUE(fs::exists(folder / written)) << written;
+    EXPECT_FALSE(fs::exists(folder / "Location_HillsideSanatorium.slot")) << "a location not owned has none";
+    bw::LocationSlot town;
+    ASSERT_TRUE(bw::test::GameSerializer().Deserialize(
+        bw::test::ReadFile(folder / "Location_TownClinic.slot"), town, false));
+    EXPECT_TRUE(town.ModuleParams.ContainsKey("Root")) << "the root's saved params";
+
+    const GameRun second = Play(folder.Path());
+    ASSERT_EQ(second.status, 0) << second.log;
+    for (const char* loaded :
+         {"Location_TownClinic.slot", "LocationTime_TownClinicTime.slot", "Locations.slot"})
+        EXPECT_EQ(Count(second.log, "loading " + (folder / loaded).string()), 1u) << loaded;
+    EXPECT_EQ(OwnedLocations(folder.Path()), std::vector<std::string>{"TownClinic"});
+}
+
+// The first clinic's clock (in game seconds since its first day began) and its money, as the folder holds
+// them.
+struct TownClinic {
+    double clockSeconds = -1;
+    double money = -1;
+};
+
+TownClinic ReadTownClinic(const fs::path& folder) {
+    TownClinic town;
+    bw::LocationTimeSlot time;
+    if (bw::test::GameSerializer().Deserialize(
+            bw::test::ReadFile(folder / "LocationTime_TownClinicTime.slot"), time, false))
+        town.clockSeconds =
+            static_cast<double>(time.Time.Value().Ticks()) / bw::engine::TimeSpan::TicksPerSecond;
+    bw::LocationSlot location;
+    if (bw::test::GameSerializer().Deserialize(bw::test::ReadFile(folder / "Location_TownClinic.slot"),
+                                               location, false)) {
+        if (const auto root = location.ModuleParams.Get("Root"))
+            if (const auto money = root->Get("MoneySoft")) town.money = money->Value();
+    }
+    return town;
+}
+
+// An hour of play moves the clinic's clock by an hour × its time speed (60) and pays its hourly income;
+// a second hour continues from the saved clock and money. The clock runs while the location's scope lives,
+// which the start-up chain builds within the first seconds of the run.
+TEST(HeadlessGame, AnHourOfPlayAdvancesTheFirstClinicsClockAndPaysItsIncomeAndASecondHourContinues) {
+    constexpr double HourOfPlayInGameSeconds = 3600.0 * 60;
+    constexpr double StartOfFirstDay = 7 * 3600.0;
+    bw::test::TempFolder folder;
+    const GameRun first = Play(folder.Path(), 3600);
+    ASSERT_EQ(first.status, 0) << first.log;
+    const TownClinic afterOne = ReadTownClinic(folder.Path());
+    constexpr double StartUp = 0.01 * HourOfPlayInGameSeconds;
+    EXPECT_LE(afterOne.clockSeconds, StartOfFirstDay + HourOfPlayInGameSeconds + 2);
+    EXPECT_GE(afterOne.clockSeconds, StartOfFirstDay + HourOfPlayInGameSeconds - StartUp);
+    EXPECT_GT(afterOne.money, 0.0) << "sixty game hours of income";
+
+    const GameRun second = Play(folder.Path(), 3600);
+    ASSERT_EQ(second.status, 0) << second.log;
+    const TownClinic afterTwo = ReadTownClinic(folder.Path());
+    EXPECT_LE(afterTwo.clockSeconds, afterOne.clockSeconds + HourOfPlayInGameSeconds + 2);
+    EXPECT_GE(afterTwo.clockSeconds, afterOne.clockSeconds + HourOfPlayInGameSeconds - StartUp);
+    EXPECT_GT(afterTwo.money, afterOne.money) << "the income goes on from the saved money";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/Slot.h"
 #include "foundation/persistence/TestSlots.h"
+#include "support/GameSlotFiles.h"
 
 using namespace bw;
 namespace fs = std::filesystem;
@@ -44,17 +45,8 @@ constexpr int Probes = 4;
 // Frames per save period: the headless game runs 60 frames per second of its manual clock.
 constexpr int64_t FramesPerPeriod = 60;
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The serializer with the settings of the game's storage asset.
-JsonSlotSerializer GameSerializer() {
-    const auto asset = nlohmann::json::parse(Read(BW_CONTENT_DIR "/Game/Foundation/Storage.json"));
-    return JsonSlotSerializer(asset["securityKey"].get<std::string>(),
-                              SlotCipher::ParseBlock(asset["initializationVector"].get<std::string>()));
-}
+using test::GameSerializer;
+using test::ReadFile;
 
 // The probe's frame count, from its target or else its backup; nothing when neither can be read.
 std::optional<int64_t> LoadProbe(JsonSlotSerializer& serializer, const fs::path& folder, int index) {
@@ -62,7 +54,7 @@ std::optional<int64_t> LoadProbe(JsonSlotSerializer& serializer, const fs::path&
         const fs::path file = folder / ("SaveProbe_" + std::to_string(index) + extension);
         if (!fs::exists(file)) continue;
         SaveProbeSlot slot;
-        if (serializer.Deserialize(Read(file), slot, false)) return slot.Frames.Value();
+        if (serializer.Deserialize(ReadFile(file), slot, false)) return slot.Frames.Value();
     }
     if (!fs::exists(folder / ("SaveProbe_" + std::to_string(index) + ".slot"))) return int64_t(0);
     return std::nullopt;
@@ -126,7 +118,7 @@ TEST(HeadlessSaves, ASecondRunLoadsWhatTheFirstSaved) {
             EXPECT_EQ(LoadProbe(serializer, folder.Path(), i), 90 * run) << i;
         }
     }
-    EXPECT_EQ(static_cast<uint8_t>(Read(folder / "SaveProbe_1.slot")[0]), 0x5D)
+    EXPECT_EQ(static_cast<uint8_t>(ReadFile(folder / "SaveProbe_1.slot")[0]), 0x5D)
         << "the asset asks for encryption";
 }
 
@@ -145,7 +137,7 @@ TEST(HeadlessSaves, TheLogFileHoldsEveryLineOfTheRunAndAQuitIsNoWarning) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << console;
     const auto lines = LogLines(console);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(LogLines(Read(folder / "brightward.log")), lines) << "shutdown lines included";
+    EXPECT_EQ(LogLines(ReadFile(folder / "brightward.log")), lines) << "shutdown lines included";
     EXPECT_EQ(lines.back(), "[info] LocalDistributor: loop is stopped: The operation was canceled.");
     // The test's services address is unreachable, so only the save target is asked to be quiet.
     EXPECT_EQ(Count(console, "[warning] LocalDistributor"), 0u) << console;

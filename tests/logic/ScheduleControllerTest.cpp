@@ -303,7 +303,11 @@ TEST_F(ScheduleControllerTest, TheNextJobTimeIsTodaysBeginOrTomorrowsOnceItPasse
 class FixedActivity final : public ILocationActivity {
 public:
     bool IsActive() const override { return active; }
+    Event<bool>& OnActivated() override { return activated; }
     bool active = false;
+
+private:
+    Event<bool> activated;
 };
 
 TEST_F(ScheduleControllerTest, TheClockAndTheDayCycleRunOnTheFixedStepsOfTheirScope) {

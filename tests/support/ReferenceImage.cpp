@@ -43,4 +43,23 @@ void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesys
     EXPECT_LE(outliers, 40) << "pixels differ from " << expectedFile << ", see " << actualFile;
 }
 
+bool MatchesReference(engine::SdlRenderer& renderer, const std::string& name) {
+    const auto reference = std::filesystem::path(BW_TEST_FIXTURES_DIR) / "ui" / (name + "_reference.png");
+    const auto actual = std::filesystem::path(BW_BINARY_DIR) / (name + "_actual.png");
+    EXPECT_TRUE(renderer.CaptureFrame(actual));
+    renderer.Present();
+    if (UpdateReferenceImage(actual, reference)) return false;
+    ExpectSameImage(actual, reference);
+    return true;
+}
+
+std::unique_ptr<engine::SdlRenderer> ReferenceWindow(glm::ivec2 size) {
+    engine::SdlRendererOptions options;
+    options.windowSize = size;
+    options.software = true;
+    options.highDpi = false;
+    options.resizable = false;
+    return engine::SdlRenderer::CreateWindowed(options);
+}
+
 }  // namespace bw::test

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/SdlRenderer.h"
 
 namespace bw::test {
 
@@ -12,5 +16,13 @@ bool UpdateReferenceImage(const std::filesystem::path& actual, const std::filesy
 
 // Every channel of every pixel within tolerance, but for a few stray anti-aliased pixels.
 void ExpectSameImage(const std::filesystem::path& actualFile, const std::filesystem::path& expectedFile);
+
+// Captures the renderer's frame as BW_BINARY_DIR/<name>_actual.png and compares it with the committed
+// reference tests/fixtures/ui/<name>_reference.png. Returns false when it wrote the reference instead
+// (none yet, or BW_UPDATE_REFERENCE set): the caller then skips.
+bool MatchesReference(engine::SdlRenderer& renderer, const std::string& name);
+
+// A software window of that size for reference pictures, without high-DPI scaling; none without a display.
+std::unique_ptr<engine::SdlRenderer> ReferenceWindow(glm::ivec2 size);
 
 }  // namespace bw::test

@@ -32,6 +32,13 @@ void TestServices::SwitchReply(std::string_view path, engine::HttpRequest::FormF
     Control("/control/reply", std::move(fields));
 }
 
+int TestServices::RequestCount(std::string_view path) {
+    const auto response =
+        Fetch(*client, queue, engine::HttpRequest::Get(Url("/control/count?path=") + std::string(path), 10));
+    if (!response || !response->IsSuccess()) return -1;
+    return std::stoi(response->body);
+}
+
 void TestServices::Reset() {
     Control("/control/reset", {});
 }

@@ -27,8 +27,10 @@ public:
 
     // Fields: status, delay, body, content_type (any of them).
     void SwitchReply(std::string_view path, engine::HttpRequest::FormFields fields);
-    // Restores every endpoint's own reply and ends delays under way.
+    // Restores every endpoint's own reply, zeroes the request counts and ends delays under way.
     void Reset();
+    // How many requests the endpoint received since the start or the last reset; -1 without an answer.
+    int RequestCount(std::string_view path);
     // Posts to the control surface and expects it to accept.
     void Control(std::string_view path, engine::HttpRequest::FormFields fields);
 

@@ -6,8 +6,9 @@
 
 namespace bw::engine {
 
-// An orthographic camera looking down on the floor plane of the world: world y goes up the screen. Zoom is
-// screen pixels per world unit, kept between a minimum and a maximum.
+// An orthographic camera looking at the plane of the drawn world, whose y goes up the screen (a 3D point
+// (x, y, z) lies at (x, z + y): see world/WorldProjection). Zoom is screen pixels per world unit, kept
+// between a minimum and a maximum.
 class WorldCamera {
 public:
     // The camera draws into the whole screen of this size...

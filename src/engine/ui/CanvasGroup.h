@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/UiComponent.h"
 
 namespace bw::engine {
@@ -13,6 +14,14 @@ public:
     bool blocksRaycasts = true;
     // The groups above this one no longer count below it.
     bool ignoreParentGroups = false;
+
+    CanvasGroup() : UiComponent(true) {}
+    bool TakeLayoutChange() override {
+        return watch.Take(alpha, interactable, blocksRaycasts, ignoreParentGroups);
+    }
+
+private:
+    LayoutWatch<float, bool, bool, bool> watch;
 };
 
 }  // namespace bw::engine

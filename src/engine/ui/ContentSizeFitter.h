@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/UiComponent.h"
 
 namespace bw::engine {
@@ -10,6 +11,12 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+
+    ContentSizeFitter() : UiComponent(true) {}
+    bool TakeLayoutChange() override { return watch.Take(horizontalFit, verticalFit); }
+
+private:
+    LayoutWatch<FitMode, FitMode> watch;
 };
 
 }  // namespace bw::engine

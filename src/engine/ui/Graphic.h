@@ -43,6 +43,10 @@ public:
     // The size the graphic would like, when it has one (for height, at the given width).
     virtual std::optional<LayoutSizes> Sizes(UiContext&, float) { return std::nullopt; }
 
+protected:
+    Graphic() = default;
+    explicit Graphic(bool feedsLayout) : UiComponent(feedsLayout) {}
+
 private:
     Color tint = Color::White();
 };

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutWatch.h"
 
 namespace bw::engine {
 
@@ -19,9 +20,14 @@ public:
 
     LayoutSizes Sizes(UiContext& context, float width) override;
     void Arrange(UiContext& context) override;
+    bool TakeLayoutChange() override {
+        return watch.Take(padding, childAlignment, cellSize, spacing, constraint, constraintCount);
+    }
 
 private:
     int Columns(float width, int count) const;
+
+    LayoutWatch<Padding, TextAnchor, glm::vec2, glm::vec2, Constraint, int> watch;
 };
 
 }  // namespace bw::engine

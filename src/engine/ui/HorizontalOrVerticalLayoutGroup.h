@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutWatch.h"
 
 namespace bw::engine {
 
@@ -16,12 +17,17 @@ public:
 
     LayoutSizes Sizes(UiContext& context, float width) override;
     void Arrange(UiContext& context) override;
+    bool TakeLayoutChange() override {
+        return watch.Take(padding, childAlignment, spacing, childControlWidth, childControlHeight,
+                          childForceExpandWidth, childForceExpandHeight);
+    }
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical(vertical) {}
 
 private:
     bool vertical;
+    LayoutWatch<Padding, TextAnchor, float, bool, bool, bool, bool> watch;
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

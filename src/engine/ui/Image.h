@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutWatch.h"
 
 namespace bw::engine {
 
@@ -15,11 +16,17 @@ public:
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
 
+    Image() : Graphic(true) {}
+
     bool HasSprite() const { return static_cast<bool>(sprite.texture); }
     void Draw(UiContext& context, const RectF& screenRect, float groupAlpha) override;
     std::optional<LayoutSizes> Sizes(UiContext& context, float width) override;
     bool PopulateMesh(UiContext& context, const RectF& localRect, float groupAlpha, UiMesh& mesh) override;
     const Texture* MeshTexture() const override { return sprite.texture.get(); }
+    bool TakeLayoutChange() override { return watch.Take(HasSprite(), sprite.Width(), sprite.Height()); }
+
+private:
+    LayoutWatch<bool, float, float> watch;
 };
 
 }  // namespace bw::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/UiComponent.h"
 
 namespace bw::engine {
@@ -12,6 +13,15 @@ public:
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
     bool ignoreLayout = false;
+
+    LayoutElement() : UiComponent(true) {}
+    bool TakeLayoutChange() override {
+        return watch.Take(minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight,
+                          ignoreLayout);
+    }
+
+private:
+    LayoutWatch<float, float, float, float, float, float, bool> watch;
 };
 
 }  // namespace bw::engine

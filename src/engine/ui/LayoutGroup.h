@@ -11,6 +11,7 @@ namespace bw::engine {
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Padding&) const = default;
 };
 
 // Places the active children of its node (those not ignoring layout) in every layout pass; their own
@@ -26,6 +27,7 @@ public:
     virtual void Arrange(UiContext& context) = 0;
 
 protected:
+    LayoutGroup() : UiComponent(true) {}
     std::vector<UiNode*> LayoutChildren() const;
     // Puts a child at x from the left and y from the top of the node, with a size.
     void Place(UiNode& child, float x, float yFromTop, float width, float height) const;

@@ -32,6 +32,8 @@ public:
 
     // The element's rectangle in the parent's space, before scaling.
     RectF Compute(const RectF& parent) const;
+
+    bool operator==(const RectTransform&) const = default;
 };
 
 }  // namespace bw::engine

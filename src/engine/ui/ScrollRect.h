@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Signal.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/UiComponent.h"
 
 namespace bw::engine {
@@ -32,15 +33,22 @@ public:
         pending = glm::vec2(x, pending ? pending->y : normalized.y);
     }
 
+    ScrollRect() : UiComponent(true) {}
+
     bool WantsDrag() const override { return true; }
     void OnDrag(const UiPointer& pointer) override;
     void AfterLayout(UiContext& context) override;
+    // A position asked for, another content or viewport, or an axis switched on or off, needs a layout pass.
+    bool TakeLayoutChange() override {
+        return watch.Take(content, viewport, horizontal, vertical) || pending.has_value();
+    }
 
 private:
     UiNode& View() const;
 
     glm::vec2 normalized{0, 1};
     std::optional<glm::vec2> pending;
+    LayoutWatch<UiNode*, UiNode*, bool, bool> watch;
 };
 
 }  // namespace bw::engine

@@ -16,6 +16,7 @@ int PixelSize(int fontSize, float scale) {
 void Text::SetText(std::string value) {
     if (value == text) return;
     text = std::move(value);
+    SetLayoutDirty();
     runsDirty = true;
     shown.dirty = true;
     unwrapped.dirty = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRun.h"
@@ -22,6 +23,7 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     const TextStyleSheet* styleSheet = nullptr;
 
+    Text() : Graphic(true) {}
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
     // What the player reads: the text without its tags.
@@ -30,6 +32,7 @@ public:
 
     void Draw(UiContext& context, const RectF& screenRect, float groupAlpha) override;
     std::optional<LayoutSizes> Sizes(UiContext& context, float width) override;
+    bool TakeLayoutChange() override { return watch.Take(fontSize, bold, wrap, richText, styleSheet); }
 
 private:
     struct Key {
@@ -55,6 +58,7 @@ private:
     mutable bool parsedRich = true;
     Cache shown;
     Cache unwrapped;
+    LayoutWatch<int, bool, bool, bool, const TextStyleSheet*> watch;
 };
 
 }  // namespace bw::engine

@@ -39,8 +39,18 @@ public:
     virtual void Update(UiContext&) {}
     virtual void AfterLayout(UiContext&) {}
 
+    // Whether a field the layout pass reads changed since the last time this was asked (the layout
+    // compares those fields itself, since they are set directly); a change made through a method marks
+    // the node dirty instead. Asked of enabled components that feed the layout, in every layout pass.
+    virtual bool TakeLayoutChange() { return false; }
+    bool FeedsLayout() const { return feedsLayout; }
+
 protected:
     UiComponent() = default;
+    // For the kinds whose fields the layout pass reads: they answer TakeLayoutChange.
+    explicit UiComponent(bool feedsLayout) : feedsLayout(feedsLayout) {}
+    // Lays the node out again in the next layout pass (a change the pass cannot see by itself).
+    void SetLayoutDirty();
 
 private:
     friend class UiNode;
@@ -48,6 +58,7 @@ private:
     UiNode* node = nullptr;
     bool enabled = true;
     bool wasActive = false;
+    bool feedsLayout = false;
 };
 
 }  // namespace bw::engine

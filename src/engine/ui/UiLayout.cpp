@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -65,6 +66,12 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
     }
 
     node.layoutRect = rect.Compute(parentRect);
+    node.laidOutRect = rect;
+    node.layoutDirty = node.layoutPending = node.layoutBelow = false;
+    if (!parent) {
+        node.laidOutRootRect = rootRect;
+        node.laidOutScale = context.scale;
+    }
     const glm::vec2 parentScale = parent ? parent->worldScale : glm::vec2(1);
     const glm::vec2 parentOffset = parent ? parent->worldOffset : glm::vec2(0);
     const glm::vec2 pivot = node.layoutRect.Min() + node.layoutRect.Size() * rect.pivot;
@@ -95,9 +102,59 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
     for (const auto& child : node.children) {
         if (child->active) Layout(*child, context, rootRect);
     }
+    AfterLayout(node, context);
+}
+
+void UiLayout::AfterLayout(UiNode& node, UiContext& context) {
     for (const auto& c : node.components) {
         if (c->IsEnabled()) c->AfterLayout(context);
     }
+}
+
+void UiLayout::Update(UiNode& root, UiContext& context, const RectF& rootRect) {
+    if (!(root.laidOutRootRect == rootRect) || root.laidOutScale != context.scale) root.layoutDirty = true;
+    FindChanges(root);
+    LayoutChanged(root, context, rootRect);
+}
+
+void UiLayout::FindChanges(UiNode& node) {
+    // Bytes, not values: a NaN written once is not a change every frame after.
+    bool changed = node.layoutDirty || std::memcmp(&node.rect, &node.laidOutRect, sizeof node.rect) != 0;
+    // Every source is asked, so that each keeps what it has now as seen.
+    for (UiComponent* source : node.parts.layoutSources) changed = source->TakeLayoutChange() || changed;
+    // What graphics ask for counts only where something measures them: a fitter on the node or a layout
+    // group above it. Either coming later marks the node.
+    if (node.parts.fitter || (node.parent && node.parent->parts.layoutGroup)) {
+        for (Graphic* graphic : node.parts.graphics) {
+            if (graphic->FeedsLayout()) changed = graphic->TakeLayoutChange() || changed;
+        }
+    }
+    if (changed) MarkChanged(node);
+    for (const auto& child : node.children) {
+        if (child->active) FindChanges(*child);
+    }
+}
+
+void UiLayout::MarkChanged(UiNode& node) {
+    // A layout group measures its children (and their groups theirs), so it arranges them again.
+    UiNode* top = &node;
+    while (top->parent && top->parent->parts.layoutGroup) top = top->parent;
+    top->layoutPending = true;
+    for (UiNode* above = top->parent; above && !above->layoutBelow; above = above->parent)
+        above->layoutBelow = true;
+}
+
+void UiLayout::LayoutChanged(UiNode& node, UiContext& context, const RectF& rootRect) {
+    if (node.layoutPending) {
+        Layout(node, context, rootRect);
+        return;
+    }
+    if (!node.layoutBelow) return;
+    node.layoutBelow = false;
+    for (const auto& child : node.children) {
+        if (child->active) LayoutChanged(*child, context, rootRect);
+    }
+    AfterLayout(node, context);
 }
 
 }  // namespace bw::engine

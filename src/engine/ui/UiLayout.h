@@ -14,8 +14,19 @@ class UiNode;
 class UiLayout {
 public:
     static LayoutSizes Sizes(UiNode& node, UiContext& context, float width);
-    // rootRect: the rectangle of a node without parent (the screen in canvas units).
+    // Lays out the node and its whole subtree. rootRect: the rectangle of a node without parent (the
+    // screen in canvas units).
     static void Layout(UiNode& node, UiContext& context, const RectF& rootRect);
+    // Lays out only what changed below a root since its last pass (see UiNode), with the same result as
+    // laying out all of it; the components of the nodes above what was laid out get their AfterLayout
+    // too. An unchanged tree is only walked.
+    static void Update(UiNode& root, UiContext& context, const RectF& rootRect);
+
+private:
+    static void FindChanges(UiNode& node);
+    static void MarkChanged(UiNode& node);
+    static void LayoutChanged(UiNode& node, UiContext& context, const RectF& rootRect);
+    static void AfterLayout(UiNode& node, UiContext& context);
 };
 
 }  // namespace bw::engine

@@ -11,7 +11,13 @@ bool UiComponent::IsActiveAndEnabled() const {
 void UiComponent::SetEnabled(bool value) {
     if (value == enabled) return;
     enabled = value;
-    if (node) node->parts.Refresh(node->components);
+    if (!node) return;
+    node->parts.Refresh(node->components);
+    node->layoutDirty = true;
+}
+
+void UiComponent::SetLayoutDirty() {
+    if (node) node->SetLayoutDirty();
 }
 
 UiNode::UiNode(std::string name) : name(std::move(name)) {}
@@ -20,6 +26,23 @@ UiNode::~UiNode() {
     // Children and components go first, while their parent is still whole.
     children.clear();
     components.clear();
+}
+
+void UiNode::SetActive(bool value) {
+    if (value == active) return;
+    active = value;
+    // A node shown again may have changed while hidden; a hidden one leaves its place in a layout group.
+    layoutDirty = true;
+    if (parent) parent->SetChildrenChanged();
+}
+
+void UiNode::Destroy() {
+    destroyRequested = true;
+    if (parent) parent->MarkDestroyBelow();
+}
+
+void UiNode::MarkDestroyBelow() {
+    for (UiNode* n = this; n && !n->destroyBelow; n = n->parent) n->destroyBelow = true;
 }
 
 UiNode& UiNode::AddChild(std::string childName) {
@@ -31,6 +54,7 @@ UiNode& UiNode::AddChild(std::string childName) {
 
 void UiNode::RemoveChild(UiNode& child) {
     std::erase_if(children, [&](const auto& c) { return c.get() == &child; });
+    SetChildrenChanged();
 }
 
 bool UiNode::SetParent(UiNode& newParent) {
@@ -43,8 +67,11 @@ bool UiNode::SetParent(UiNode& newParent) {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<UiNode> self = std::move(*it);
     siblings.erase(it);
+    parent->SetChildrenChanged();
     parent = &newParent;
     newParent.children.push_back(std::move(self));
+    layoutDirty = true;
+    if (destroyRequested || destroyBelow) newParent.MarkDestroyBelow();
     return true;
 }
 
@@ -67,6 +94,7 @@ void UiNode::SetSiblingIndex(int index) {
     std::unique_ptr<UiNode> self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
+    parent->SetChildrenChanged();
 }
 
 UiNode* UiNode::Find(const std::string& nodeName) {

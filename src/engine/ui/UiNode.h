@@ -16,6 +16,11 @@ namespace bw::engine {
 // One element of the retained UI tree: a name, an active flag, a rect transform, child nodes and
 // components, all owned by the node. Its Lifetime ends when it is destroyed, which ends the tweens and
 // listeners linked to it. The UI root fills in the frame's computed state before drawing.
+//
+// The layout pass lays out only what changed: a node whose rect transform differs from the one it was laid
+// out with, whose layout components report a change of their fields, or that was marked dirty (children
+// added, removed, moved or shown, components added, enabled or disabled, a text set), with its subtree and
+// the layout groups above it that measure it.
 class UiNode {
 public:
     explicit UiNode(std::string name = "Node");
@@ -26,20 +31,22 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     bool IsActiveSelf() const { return active; }
-    void SetActive(bool value) { active = value; }
+    void SetActive(bool value);
     bool IsActiveInHierarchy() const {
         return active && !destroyRequested && (!parent || parent->IsActiveInHierarchy());
     }
     RectTransform& Rect() { return rect; }
     const RectTransform& Rect() const { return rect; }
     LifetimeRef Life() const { return lifetime.Ref(); }
+    // Lays this node and its subtree out again in the next layout pass.
+    void SetLayoutDirty() { layoutDirty = true; }
 
     UiNode& AddChild(std::string childName);
     // Destroys a child with its subtree and components at once (not while the tree is being updated).
     void RemoveChild(UiNode& child);
     // Destroys this node at the end of the UI root's next update; until then it is inactive. Safe from
     // inside the node's own handlers.
-    void Destroy() { destroyRequested = true; }
+    void Destroy();
     bool IsDestroyRequested() const { return destroyRequested; }
     // Moves this node with its subtree under another parent (keeping its rect transform), as last child.
     // Not to a node of its own subtree.
@@ -60,6 +67,7 @@ public:
         component->node = this;
         components.push_back(std::move(component));
         parts.Refresh(components);
+        layoutDirty = true;
         return ref;
     }
     template <class T>
@@ -99,11 +107,29 @@ private:
     bool active = true;
     bool destroyRequested = false;
     RectTransform rect;
+    // What the layout pass knows of this node: the rect transform it laid the node out with, changes it
+    // was told of, and the marks of one pass (this subtree is to be laid out; something below is). Beside
+    // the rect transform, since every pass compares the two.
+    RectTransform laidOutRect;
+    bool layoutDirty = true;
+    bool layoutPending = false;
+    bool layoutBelow = false;
+    // A node below waits to be destroyed: the sweep after an update walks only there.
+    bool destroyBelow = false;
     UiNode* parent = nullptr;
     std::vector<std::unique_ptr<UiNode>> children;
     std::vector<std::unique_ptr<UiComponent>> components;
     UiParts parts;
     Lifetime lifetime;
+
+    void MarkDestroyBelow();
+    // Marks a change of the children that the layout group of this node, if any, arranges.
+    void SetChildrenChanged() {
+        if (parts.layoutGroup) layoutDirty = true;
+    }
+    // For a node without parent: the rectangle and scale it was laid out in.
+    RectF laidOutRootRect;
+    float laidOutScale = 0;
 
     RectF layoutRect;
     glm::vec2 worldScale{1, 1};

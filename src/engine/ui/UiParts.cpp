@@ -31,7 +31,11 @@ void UiParts::Refresh(const std::vector<std::unique_ptr<UiComponent>>& component
         TakeFirst(c, canvasGroup);
         TakeFirst(c, mask);
         if (!c.IsEnabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(&c)) graphics.push_back(graphic);
+        if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
+            graphics.push_back(graphic);
+        } else if (c.FeedsLayout()) {
+            layoutSources.push_back(&c);
+        }
         if (auto* effect = dynamic_cast<MeshEffect*>(&c)) effects.push_back(effect);
     }
 }

@@ -17,8 +17,8 @@ class UiComponent;
 
 // The components of one node that the layout and drawing passes ask for every frame, found once by type
 // instead of on every visit: the enabled ones of each kind (the first of a kind that counts once), in
-// component order, and the node's first canvas, enabled or not. The node refreshes them whenever a
-// component is added, enabled or disabled.
+// component order, the node's first canvas, enabled or not, and the enabled components that feed the layout.
+// The node refreshes them whenever a component is added, enabled or disabled.
 struct UiParts {
     std::vector<Graphic*> graphics;
     std::vector<MeshEffect*> effects;
@@ -28,6 +28,8 @@ struct UiParts {
     CanvasGroup* canvasGroup = nullptr;
     RectMask* mask = nullptr;
     Canvas* canvas = nullptr;
+    // The enabled components other than graphics whose fields the layout pass reads.
+    std::vector<UiComponent*> layoutSources;
 
     void Refresh(const std::vector<std::unique_ptr<UiComponent>>& components);
 };

@@ -33,6 +33,8 @@ void UiRoot::RemoveRoot(UiNode& root) {
 }
 
 UiNode& UiRoot::AttachRoot(std::unique_ptr<UiNode> root) {
+    // Laid out elsewhere, or while it was away: with other fonts, sprites or screen.
+    root->SetLayoutDirty();
     roots.push_back(std::move(root));
     return *roots.back();
 }
@@ -91,7 +93,10 @@ void UiRoot::Lifecycle(UiNode& node, UiContext& context) {
 }
 
 void UiRoot::Sweep(UiNode& node) {
-    std::erase_if(node.children, [](const auto& c) { return c->destroyRequested; });
+    if (!node.destroyBelow) return;
+    node.destroyBelow = false;
+    if (std::erase_if(node.children, [](const auto& c) { return c->destroyRequested; }) > 0)
+        node.SetChildrenChanged();
     for (const auto& child : node.children) Sweep(*child);
 }
 
@@ -99,6 +104,12 @@ void UiRoot::Update(double unscaledDelta) {
     std::erase_if(roots, [](const auto& r) { return r->destroyRequested; });
     for (const auto& root : roots) Sweep(*root);
     const glm::vec2 size(screen.Size());
+    // Texts measure themselves with the fonts and inline sprites: other ones change every size.
+    if (fonts.Generation() != laidOutFonts || sprites != laidOutSprites) {
+        laidOutFonts = fonts.Generation();
+        laidOutSprites = sprites;
+        for (const auto& root : roots) root->SetLayoutDirty();
+    }
     for (const auto& root : roots) {
         Canvas* canvas = root->GetComponent<Canvas>();
         const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
@@ -113,7 +124,7 @@ void UiRoot::Update(double unscaledDelta) {
             context.unscaledDelta = unscaledDelta;
             if (pass == 1) Lifecycle(root, context);
             if (!root.IsActiveSelf()) continue;
-            UiLayout::Layout(root, context, {0, 0, size.x / context.scale, size.y / context.scale});
+            UiLayout::Update(root, context, {0, 0, size.x / context.scale, size.y / context.scale});
         }
     }
     std::erase_if(roots, [](const auto& r) { return r->destroyRequested; });

@@ -61,6 +61,9 @@ private:
     const SpriteLibrary* sprites;
     ScreenInfo screen;
     std::vector<std::unique_ptr<UiNode>> roots;
+    // What the roots were laid out with.
+    int laidOutFonts = -1;
+    const SpriteLibrary* laidOutSprites = nullptr;
 };
 
 }  // namespace bw::engine

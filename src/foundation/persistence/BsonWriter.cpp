@@ -1,5 +1,7 @@
 #include "foundation/persistence/BsonWriter.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/reflect/FieldError.h"
@@ -7,58 +9,97 @@
 #include "engine/text/Utf8.h"
 
 namespace bw {
+namespace {
 
-BsonWriter::BsonWriter(const engine::TypeRegistry& types) : StreamingWriter(types) {
-    frames.emplace_back();
-    bson_init(&frames.back().document);
+// BSON's element types.
+constexpr uint8_t TypeDouble = 0x01;
+constexpr uint8_t TypeUtf8 = 0x02;
+constexpr uint8_t TypeDocument = 0x03;
+constexpr uint8_t TypeArray = 0x04;
+constexpr uint8_t TypeBool = 0x08;
+constexpr uint8_t TypeDateTime = 0x09;
+constexpr uint8_t TypeNull = 0x0A;
+constexpr uint8_t TypeInt32 = 0x10;
+constexpr uint8_t TypeInt64 = 0x12;
+
+// A document's length is an int32, as is a text's.
+constexpr size_t MaxLength = static_cast<size_t>(std::numeric_limits<int32_t>::max());
+
+}  // namespace
+
+BsonWriter::BsonWriter(const engine::TypeRegistry& types, std::string& out)
+    : StreamingWriter(types), out(out), used(out.size()) {
+    frames.push_back({used, false, 0, {}});
+    Put(4);
 }
 
-BsonWriter::~BsonWriter() {
-    // Open children are abandoned with their root, which owns their bytes.
-    bson_destroy(&frames.front().document);
+char* BsonWriter::Put(size_t count) {
+    // The text grows by doubling and is cut to what was written at the end: small appends to a string
+    // cost more than the bytes they add.
+    if (used + count > out.size()) out.resize(std::max(2 * out.size(), used + count + 256));
+    char* at = out.data() + used;
+    used += count;
+    return at;
 }
 
-std::vector<uint8_t> BsonWriter::Bytes() const {
-    const bson_t& root = frames.front().document;
-    const uint8_t* data = bson_get_data(&root);
-    return {data, data + root.len};
+void BsonWriter::Append(std::string_view bytes) {
+    std::memcpy(Put(bytes.size()), bytes.data(), bytes.size());
 }
 
-BsonWriter::Key BsonWriter::KeyOf(std::string_view name) {
+void BsonWriter::Append(char byte) {
+    *Put(1) = byte;
+}
+
+void BsonWriter::Append(uint32_t value) {
+    char* at = Put(4);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(value >> (8 * i));
+}
+
+void BsonWriter::Append(uint64_t value) {
+    char* at = Put(8);
+    for (int i = 0; i < 8; ++i) at[i] = static_cast<char>(value >> (8 * i));
+}
+
+void BsonWriter::Element(uint8_t type, std::string_view name) {
+    Append(static_cast<char>(type));
     Frame& frame = frames.back();
-    if (!frame.isArray) {
+    if (frame.isArray) {
+        char digits[16];
+        char* end = digits + sizeof digits;
+        char* at = end;
+        uint32_t index = frame.next++;
+        do {
+            *--at = static_cast<char>('0' + index % 10);
+            index /= 10;
+        } while (index > 0);
+        Append(std::string_view(at, static_cast<size_t>(end - at)));
+    } else if (name.find('\0') == std::string_view::npos && engine::Utf8::IsValid(name)) {
+        Append(name);
+    } else {
         // A BSON key ends at its first NUL and must be UTF-8: a key that is not (a dictionary key read from
         // a damaged file) is written repaired rather than making the slot unwritable.
-        if (name.find('\0') == std::string_view::npos && engine::Utf8::IsValid(name))
-            return {name.data(), static_cast<int>(name.size())};
-        repairedKey = engine::Utf8::Repaired(name);
-        for (size_t at = repairedKey.find('\0'); at != std::string::npos; at = repairedKey.find('\0', at))
-            repairedKey.replace(at, 1, "\uFFFD");
-        return {repairedKey.data(), static_cast<int>(repairedKey.size())};
+        repaired = engine::Utf8::Repaired(name);
+        for (size_t at = repaired.find('\0'); at != std::string::npos; at = repaired.find('\0', at))
+            repaired.replace(at, 1, "\uFFFD");
+        Append(repaired);
     }
-    const char* key = nullptr;
-    const size_t length = bson_uint32_to_string(frame.next++, &key, indexBuffer, sizeof indexBuffer);
-    return {key, static_cast<int>(length)};
-}
-
-void BsonWriter::Check(bool appended, std::string_view name) const {
-    if (!appended) throw engine::FieldError(FieldPath(name), "the BSON document cannot grow further");
+    Append('\0');
 }
 
 bool BsonWriter::Value(std::string_view name, bool& value) {
-    const Key key = KeyOf(name);
-    Check(bson_append_bool(&frames.back().document, key.text, key.length, value), name);
+    Element(TypeBool, name);
+    Append(value ? '\1' : '\0');
     return true;
 }
 
 bool BsonWriter::Value(std::string_view name, int64_t& value) {
-    const Key key = KeyOf(name);
-    bson_t* document = &frames.back().document;
-    const bool fits =
-        value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
-    Check(fits ? bson_append_int32(document, key.text, key.length, static_cast<int32_t>(value))
-               : bson_append_int64(document, key.text, key.length, value),
-          name);
+    if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
+        Element(TypeInt32, name);
+        Append(static_cast<uint32_t>(static_cast<int32_t>(value)));
+    } else {
+        Element(TypeInt64, name);
+        Append(static_cast<uint64_t>(value));
+    }
     return true;
 }
 
@@ -70,20 +111,25 @@ bool BsonWriter::Value(std::string_view name, uint64_t& value) {
 }
 
 bool BsonWriter::Value(std::string_view name, double& value) {
-    const Key key = KeyOf(name);
-    Check(bson_append_double(&frames.back().document, key.text, key.length, value), name);
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Element(TypeDouble, name);
+    Append(bits);
     return true;
 }
 
 bool BsonWriter::Value(std::string_view name, std::string& value) {
     // BSON texts carry their length, so a NUL inside one is kept; a malformed sequence is written as
     // U+FFFD, as reading a slot file would have made it.
-    const std::string repaired = engine::Utf8::IsValid(value) ? std::string() : engine::Utf8::Repaired(value);
-    const std::string& text = repaired.empty() ? value : repaired;
-    const Key key = KeyOf(name);
-    Check(bson_append_utf8(&frames.back().document, key.text, key.length, text.data(),
-                           static_cast<int>(text.size())),
-          name);
+    const bool valid = engine::Utf8::IsValid(value);
+    const std::string repairedText = valid ? std::string() : engine::Utf8::Repaired(value);
+    const std::string& text = valid ? value : repairedText;
+    if (text.size() >= MaxLength)
+        throw engine::FieldError(FieldPath(name), "the BSON document cannot grow further");
+    Element(TypeUtf8, name);
+    Append(static_cast<uint32_t>(text.size() + 1));
+    Append(text);
+    Append('\0');
     return true;
 }
 
@@ -93,39 +139,35 @@ bool BsonWriter::Value(std::string_view name, engine::DateTime& value) {
     // Whole milliseconds, rounded towards the past.
     int64_t milliseconds = ticks / engine::TimeSpan::TicksPerMillisecond;
     if (ticks % engine::TimeSpan::TicksPerMillisecond < 0) --milliseconds;
-    const Key key = KeyOf(name);
-    Check(bson_append_date_time(&frames.back().document, key.text, key.length, milliseconds), name);
+    Element(TypeDateTime, name);
+    Append(static_cast<uint64_t>(milliseconds));
     return true;
 }
 
 bool BsonWriter::Null(std::string_view name, bool& isNull) {
-    if (!isNull) return true;
-    const Key key = KeyOf(name);
-    Check(bson_append_null(&frames.back().document, key.text, key.length), name);
+    if (isNull) Element(TypeNull, name);
     return true;
 }
 
 void BsonWriter::Begin(std::string_view name, bool isArray) {
-    const Key key = KeyOf(name);
-    bson_t* parent = &frames.back().document;
-    Frame& child = frames.emplace_back();
-    child.isArray = isArray;
-    child.name = std::string(name);
-    const bool begun = isArray ? bson_append_array_begin(parent, key.text, key.length, &child.document)
-                               : bson_append_document_begin(parent, key.text, key.length, &child.document);
-    if (!begun) {
-        frames.pop_back();
-        Check(false, name);
-    }
+    Element(isArray ? TypeArray : TypeDocument, name);
+    frames.push_back({used, isArray, 0, std::string(name)});
+    Put(4);
 }
 
 void BsonWriter::End() {
-    Frame& child = frames.back();
-    Frame& parent = frames[frames.size() - 2];
-    const bool ended = child.isArray ? bson_append_array_end(&parent.document, &child.document)
-                                     : bson_append_document_end(&parent.document, &child.document);
+    Append('\0');
+    const size_t length = used - frames.back().start;
+    if (length > MaxLength) throw engine::FieldError(FieldPath({}), "the BSON document cannot grow further");
+    const auto value = static_cast<uint32_t>(length);
+    char* at = out.data() + frames.back().start;
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(value >> (8 * i));
     frames.pop_back();
-    if (!ended) throw engine::FieldError(FieldPath({}), "the BSON document cannot grow further");
+}
+
+void BsonWriter::Finish() {
+    End();
+    out.resize(used);
 }
 
 std::string BsonWriter::FieldPath(std::string_view name) const {
@@ -138,7 +180,7 @@ std::string BsonWriter::FieldPath(std::string_view name) const {
             path += frames[i].name;
         }
     }
-    if (frames.back().isArray)
+    if (!frames.empty() && frames.back().isArray)
         return path.append(1, '[').append(std::to_string(frames.back().next)).append(1, ']');
     if (!path.empty()) path += '.';
     return path + std::string(name);

@@ -1,30 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
-
-#include <bson/bson.h>
 
 #include "engine/reflect/StreamingWriter.h"
 
 namespace bw {
 
-// Writes visited members straight into a BSON document, as BsonConverter would write the tree of a
-// JsonWriter in its BSON date form, without the tree: records and dictionaries become documents, lists
-// arrays, date-times BSON UTC date-times (local and unspecified times taken as local times of the device),
-// integers int32 when they fit and int64 otherwise. A malformed UTF-8 sequence in a text or a key is
-// written as U+FFFD, and so is a NUL in a key; a NUL inside a text is kept.
+// Writes visited members straight into a BSON document, byte for byte as BsonConverter (libbson) would
+// write the tree of a JsonWriter in its BSON date form, without the tree: records and dictionaries become
+// documents, lists arrays, date-times BSON UTC date-times (local and unspecified times taken as local
+// times of the device), integers int32 when they fit and int64 otherwise. A malformed UTF-8 sequence in a
+// text or a key is written as U+FFFD, and so is a NUL in a key; a NUL inside a text is kept. The bytes go
+// straight into the caller's text, which a save pass hands to the file writer as they are.
 class BsonWriter final : public engine::StreamingWriter {
 public:
-    explicit BsonWriter(const engine::TypeRegistry& types);
-    ~BsonWriter() override;
+    // Appends the document to `out`.
+    BsonWriter(const engine::TypeRegistry& types, std::string& out);
     BsonWriter(const BsonWriter&) = delete;
     BsonWriter& operator=(const BsonWriter&) = delete;
 
-    // The finished document; only once every record, list and dictionary has ended.
-    std::vector<uint8_t> Bytes() const;
+    // Ends the document, once every record, list and dictionary has ended; until then `out` may hold more
+    // bytes than were written.
+    void Finish();
 
     bool Value(std::string_view name, bool& value) override;
     bool Value(std::string_view name, int64_t& value) override;
@@ -37,26 +36,27 @@ public:
 
 private:
     struct Frame {
-        bson_t document;
+        size_t start;  // where the document's length goes
         bool isArray = false;
         uint32_t next = 0;  // the next element of an array
         std::string name;
     };
 
-    // The key of the next member: its name, or the next index inside an array.
-    struct Key {
-        const char* text;
-        int length;
-    };
-    Key KeyOf(std::string_view name);
-    void Check(bool appended, std::string_view name) const;
+    // The element's type and key: its name, or the next index inside an array.
+    void Element(uint8_t type, std::string_view name);
     void Begin(std::string_view name, bool isArray) override;
     void End() override;
+    // Room for `count` more bytes.
+    char* Put(size_t count);
+    void Append(std::string_view bytes);
+    void Append(char byte);
+    void Append(uint32_t value);
+    void Append(uint64_t value);
 
-    // A deque keeps every open document where it is: libbson's child documents point into their parent.
-    std::deque<Frame> frames;
-    char indexBuffer[16];
-    std::string repairedKey;
+    std::string& out;
+    size_t used;
+    std::vector<Frame> frames;
+    std::string repaired;
 };
 
 }  // namespace bw

@@ -92,7 +92,7 @@ bool JsonSlotSerializer::Deserialize(std::string_view source, Slot& slot, bool t
     }
 }
 
-void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure) const {
+void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure) {
     if (!secure) {
         // Straight into text, laid out as the tree of a JsonWriter dumped with an indentation of 2 would be.
         // Throws on a text that is not UTF-8, so that such a slot is never half written.
@@ -101,14 +101,14 @@ void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure
         destination = writer.Text();
         return;
     }
-    // Straight into BSON: the same document as the tree in its BSON date form would give, without the tree.
-    BsonWriter writer(types);
+    // Straight into BSON behind the signature, then encrypted where it lies: the same document as the tree
+    // in its BSON date form would give, without the tree and without copies.
+    scratch.assign(1, static_cast<char>(signatureEncryptedBson));
+    BsonWriter writer(types, scratch);
     slot.VisitSaved(writer);
-    const auto encrypted = cipher.Encrypt(writer.Bytes());
-    destination.clear();
-    destination.reserve(1 + encrypted.size());
-    destination.push_back(static_cast<char>(signatureEncryptedBson));
-    destination.append(reinterpret_cast<const char*>(encrypted.data()), encrypted.size());
+    writer.Finish();
+    cipher.EncryptInPlace(scratch, 1);
+    destination.swap(scratch);
 }
 
 void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {

@@ -38,7 +38,7 @@ public:
     bool Deserialize(std::string_view source, Slot& slot, bool throwOnError) override;
 
 private:
-    void Write(Slot& slot, std::string& destination, bool secure) const;
+    void Write(Slot& slot, std::string& destination, bool secure);
     void Read(std::string_view source, Slot& slot) const;
 
     SlotCipher cipher;
@@ -46,6 +46,9 @@ private:
     std::map<std::string, std::string, std::less<>> failedWrites;
     const engine::TypeRegistry& types;
     bool preferSecure = false;
+    // The encrypted form is built here and swapped with the destination: the destination keeps what it
+    // held until a slot is written whole, and its memory is used again for the next one.
+    std::string scratch;
 };
 
 }  // namespace bw

@@ -198,6 +198,10 @@ void LocalDistributor::BeginPass() {
             if (!slot.IsDirty(DirtyBitIndex)) continue;
             const std::string fullName = NameUtility::GetFullName(slot.TypeName(), slots[index].first, "_");
             engine::FileWrite write;
+            if (!spareBytes.empty()) {
+                write.bytes = std::move(spareBytes.back());
+                spareBytes.pop_back();
+            }
             try {
                 state->Serialize(slot, write.bytes);
             } catch (const std::exception&) {
@@ -234,7 +238,7 @@ engine::Task<> LocalDistributor::AwaitPass(engine::CancellationToken token) {
 
 void LocalDistributor::Flush() {
     if (!writer.HasBatch()) return;
-    const std::vector<engine::FileWrite> writes = writer.Take();
+    std::vector<engine::FileWrite> writes = writer.Take();
     const std::vector<size_t> indices = std::exchange(inFlight, {});
     const auto& slots = GetState()->Slots();
     int count = 0;
@@ -248,6 +252,7 @@ void LocalDistributor::Flush() {
         }
     }
     if (count >= 1) Info(engine::CompositeFormat::FormatInvariant("{0} slots are saved", count));
+    for (engine::FileWrite& write : writes) spareBytes.push_back(std::move(write.bytes));
     EndPass();
 }
 

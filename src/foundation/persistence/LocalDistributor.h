@@ -80,6 +80,8 @@ private:
     std::map<std::string, std::string, std::less<>> reportedFailures;
     // The state's indices of the slots in the writer's batch, in its order.
     std::vector<size_t> inFlight;
+    // The file contents of the last pass, whose memory the next one writes into.
+    std::vector<std::string> spareBytes;
     engine::FileBatchWriter writer;
     engine::CancellationSource awaiting;
 };

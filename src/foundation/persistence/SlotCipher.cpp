@@ -46,10 +46,19 @@ std::vector<uint8_t> Utf16Le(std::string_view text) {
     return out;
 }
 
+size_t PaddedSize(size_t size) {
+    return (size + 15) / 16 * 16;
+}
+
 }  // namespace
 
 SlotCipher::SlotCipher(std::string_view securityText, const Block& initializationVector)
-    : key(DeriveKey(securityText)), iv(initializationVector) {}
+    : key(DeriveKey(securityText)),
+      iv(initializationVector),
+      // Looked up once: a lookup by every file costs as much as encrypting it.
+      cipher(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr), &EVP_CIPHER_free) {
+    if (!cipher) throw std::runtime_error("AES-128-CBC is not available");
+}
 
 SlotCipher::Block SlotCipher::DeriveKey(std::string_view securityText) {
     const auto bytes = Utf16Le(securityText);
@@ -77,32 +86,39 @@ SlotCipher::Block SlotCipher::ParseBlock(std::string_view hex) {
 
 std::vector<uint8_t> SlotCipher::Encrypt(const std::vector<uint8_t>& plain) const {
     std::vector<uint8_t> padded = plain;
-    padded.resize((plain.size() + 15) / 16 * 16, 0);
-    return Run(padded.data(), padded.size(), true);
+    padded.resize(PaddedSize(plain.size()), 0);
+    Run(padded.data(), padded.size(), padded.data(), true);
+    return padded;
+}
+
+void SlotCipher::EncryptInPlace(std::string& text, size_t offset) const {
+    text.resize(offset + PaddedSize(text.size() - offset), '\0');
+    auto* bytes = reinterpret_cast<uint8_t*>(text.data()) + offset;
+    Run(bytes, text.size() - offset, bytes, true);
 }
 
 std::vector<uint8_t> SlotCipher::Decrypt(const uint8_t* data, size_t size) const {
     if (size % 16 != 0) throw std::runtime_error("encrypted data is not a whole number of 16-byte blocks");
-    return Run(data, size, false);
+    std::vector<uint8_t> out(size + 16);
+    out.resize(Run(data, size, out.data(), false));
+    return out;
 }
 
-std::vector<uint8_t> SlotCipher::Run(const uint8_t* data, size_t size, bool encrypt) const {
+size_t SlotCipher::Run(const uint8_t* data, size_t size, uint8_t* out, bool encrypt) const {
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx ||
-        !EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0)) {
+        !EVP_CipherInit_ex(ctx.get(), cipher.get(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0)) {
         throw std::runtime_error("AES-128-CBC set-up failed");
     }
     // Zero padding is done by hand; the cipher adds none of its own.
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    std::vector<uint8_t> out(size + 16);
     int written = 0;
     int last = 0;
-    if (!EVP_CipherUpdate(ctx.get(), out.data(), &written, data, static_cast<int>(size)) ||
-        !EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last)) {
+    if (!EVP_CipherUpdate(ctx.get(), out, &written, data, static_cast<int>(size)) ||
+        !EVP_CipherFinal_ex(ctx.get(), out + written, &last)) {
         throw std::runtime_error("AES-128-CBC failed");
     }
-    out.resize(static_cast<size_t>(written + last));
-    return out;
+    return static_cast<size_t>(written + last);
 }
 
 }  // namespace bw

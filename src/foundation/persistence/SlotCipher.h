@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct evp_cipher_st;
 
 namespace bw {
 
@@ -19,6 +22,8 @@ public:
 
     // Fills the last block with zero bytes; no padding block when the size is a multiple of 16.
     std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& plain) const;
+    // The same for the bytes of `text` from `offset` on, in place: the text grows by the padding.
+    void EncryptInPlace(std::string& text, size_t offset) const;
     // Throws std::runtime_error when the data is not a whole number of blocks.
     std::vector<uint8_t> Decrypt(const uint8_t* data, size_t size) const;
 
@@ -29,10 +34,12 @@ public:
     static Block ParseBlock(std::string_view hex);
 
 private:
-    std::vector<uint8_t> Run(const uint8_t* data, size_t size, bool encrypt) const;
+    // Runs the cipher over whole blocks into `out` (which may be `data` itself); returns the bytes written.
+    size_t Run(const uint8_t* data, size_t size, uint8_t* out, bool encrypt) const;
 
     Block key;
     Block iv;
+    std::shared_ptr<evp_cipher_st> cipher;
 };
 
 }  // namespace bw

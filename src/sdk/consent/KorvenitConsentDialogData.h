@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace bw {
 
@@ -20,6 +22,14 @@ struct KorvenitConsentDialogData {
     bool UnderLaw = true;
     int32_t UserAge = 0;
     std::string Country;
+
+    // The answers of a native save's value: none for n <= 0, else answered, personalised when n is 1.
+    static KorvenitConsentDialogData FromNative(int n);
+    // The stored form: the five fields in this order, the enumeration as its number, no spaces.
+    std::string ToJson() const;
+    // The answers of a stored text; none when it does not parse as answers (not a bounded JSON object, or
+    // a field of the wrong type). Fields it does not hold keep their defaults.
+    static std::optional<KorvenitConsentDialogData> Parse(std::string_view text);
 };
 
 // What the consent dialog tells the native SDK about how the answer was obtained in this run.

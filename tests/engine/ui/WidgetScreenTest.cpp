@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "WidgetScreen.h"
 #include "engine/input/Input.h"
@@ -14,25 +13,11 @@
 
 using namespace bw::engine;
 using bw::engine::test::WidgetScreen;
-using bw::test::ExpectSameImage;
-using bw::test::UpdateReferenceImage;
-
-namespace {
-
-const std::filesystem::path Reference =
-    std::filesystem::path(BW_TEST_FIXTURES_DIR) / "ui" / "widgets_reference.png";
-
-}  // namespace
 
 // Runs under Xvfb (the CTest case "ui.reference_image_under_xvfb"); skipped where there is no display.
 TEST(WindowReferenceImage, EveryWidgetKindMatchesTheCommittedImage) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run through xvfb-run)";
-    SdlRendererOptions options;
-    options.windowSize = WidgetScreen::Size;
-    options.software = true;
-    options.highDpi = false;
-    options.resizable = false;
-    auto renderer = SdlRenderer::CreateWindowed(options);
+    auto renderer = bw::test::ReferenceWindow(WidgetScreen::Size);
     ASSERT_TRUE(renderer);
     ASSERT_EQ(renderer->OutputSize(), WidgetScreen::Size);
     WidgetScreen screen(*renderer);
@@ -42,11 +27,7 @@ TEST(WindowReferenceImage, EveryWidgetKindMatchesTheCommittedImage) {
 
     renderer->BeginFrame(Color::Black());
     screen.root->Render(*renderer);
-    const auto actual = std::filesystem::path(BW_BINARY_DIR) / "widgets_actual.png";
-    ASSERT_TRUE(renderer->CaptureFrame(actual));
-    renderer->Present();
-    if (UpdateReferenceImage(actual, Reference)) GTEST_SKIP() << "wrote the reference image " << Reference;
-    ExpectSameImage(actual, Reference);
+    if (!bw::test::MatchesReference(*renderer, "widgets")) GTEST_SKIP() << "wrote the reference image";
 }
 
 TEST(UiDriver, ClicksDragsAndReadsTheWidgetScreenHeadless) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/IntentId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every IntentId.
+class IntentIds : public ScriptableEnum<IntentIds, IntentId> {};
+
+}  // namespace bw

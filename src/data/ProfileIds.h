@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ProfileId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every ProfileId.
+class ProfileIds : public ScriptableEnum<ProfileIds, ProfileId> {};
+
+}  // namespace bw

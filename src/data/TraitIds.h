@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/TraitId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every TraitId.
+class TraitIds : public ScriptableEnum<TraitIds, TraitId> {};
+
+}  // namespace bw

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/UnitId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every UnitId.
+class UnitIds : public ScriptableEnum<UnitIds, UnitId> {};
+
+}  // namespace bw

@@ -1,0 +1,115 @@
+#include "logic/LocationScope.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "core/BroadcastMessenger.h"
+#include "core/RewardsController.h"
+#include "core/TimeInfo.h"
+#include "data/IParamsContainer.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "logic/ConstructionsController.h"
+#include "logic/DayCycleController.h"
+#include "logic/LocationConstructions.h"
+#include "logic/ScheduleController.h"
+#include "logic/units/UnitsController.h"
+
+namespace bw {
+
+const std::vector<LocationScope::Row>& LocationScope::Rows() {
+    using Builder = engine::ContainerBuilder;
+    static const std::vector<Row> rows = {
+        {LocationControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterInstance(location).As<LocationController, ILocationActivity>();
+         }},
+        {LocationSlotRow,
+         [](Builder& b, LocationController& location) { b.RegisterInstance(location.Slot()); }},
+        {LocationInfoRow,
+         [](Builder& b, LocationController& location) { b.RegisterInstance(location.SharedInfo()); }},
+        {LocationIdRow,
+         [](Builder& b, LocationController& location) {
+             // Ids are read-only assets; the container hands out what it holds without const.
+             b.RegisterInstance(const_cast<LocationId&>(*location.Id()));
+         }},
+        {RootModuleRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterInstance(location.RootModule()).As<IParamsContainer>();
+         }},
+        {GameMessagesRow,
+         [](Builder& b, LocationController&) {
+             b.Register<BroadcastMessenger<GameMessage>>()
+                 .As<IMessageSender<GameMessage>, IMessageReceiver<GameMessage>>();
+         }},
+        {ScheduleControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<ScheduleController>([&location](engine::Container& c) {
+                  return std::make_shared<ScheduleController>(
+                      c.Resolve<ScheduleInfo>(), location.Slot().TimeSlot(), location.Id(),
+                      c.Resolve<TimeInfo>(), location.RootModule(), c.Resolve<IMessageSender<GameMessage>>(),
+                      static_cast<float>(c.Resolve<engine::FrameLoop>().GetTime().FixedDelta()));
+              }).AsSelf();
+         }},
+        {DayCycleControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<DayCycleController>([&location](engine::Container& c) {
+                  return std::make_shared<DayCycleController>(c.Resolve<ScheduleController>(), location);
+              }).AsSelf();
+         }},
+        {UnitsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<UnitsController>([&location](engine::Container& c) {
+                  return std::make_shared<UnitsController>(
+                      c.Resolve<UnitsInfo>(), c.Resolve<UnitsSlot>(),
+                      UnitsLocation{location.Id(), location.Slot(), location.ModuleTree(), location},
+                      location.RootModule(), c.Resolve<ScheduleController>(),
+                      c.Resolve<IMessageSender<GameMessage>>());
+              }).AsSelf();
+         }},
+        {ConstructionsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<ConstructionsController>([&location](engine::Container&) {
+                  return std::make_shared<ConstructionsController>(location.ModuleTree(), location.Absence(),
+                                                                   location.RootModule());
+              }).AsSelf();
+         }},
+        {RewardsControllerRow,
+         [](Builder& b, LocationController&) { b.Register<RewardsController>().AsSelf(); }},
+        {SceneStandInsRow,
+         [](Builder& b, LocationController& location) {
+             // Until the location's scene exists, its construction views count down here.
+             b.RegisterEntryPoint<LocationConstructions>([&location](engine::Container& c) {
+                  return std::make_shared<LocationConstructions>(
+                      location.ModuleTree(), c.Resolve<ConstructionsController>(), c.Resolve<ModulesInfo>(),
+                      c.Resolve<engine::FrameLoop>().GetTime());
+              }).AsSelf();
+         }},
+    };
+    return rows;
+}
+
+void LocationScope::Init(LocationController& value) {
+    if (IsBuilt()) return;
+    location = &value;
+    Object().SetName(value.Id()->Name());
+    if (Build()) engine::Log::Info("The location scope is built", ScopeName());
+}
+
+void LocationScope::Configure(engine::ContainerBuilder& builder) {
+    if (!location) throw std::logic_error("a location scope builds only with its location");
+    LocationController& served = *location;
+    for (const Row& row : Rows()) row.install(builder, served);
+    builder.RegisterBuildCallback([&served](engine::Container& container) { OnBuilt(container, served); });
+}
+
+void LocationScope::OnBuilt(engine::Container& container, LocationController& location) {
+    // A location that is not shown takes no reward deliveries.
+    RewardsController& rewards = container.Resolve<RewardsController>();
+    const Listener<bool> follow({}, container.Life(),
+                                [&rewards](bool active) { rewards.SetEnabled(active); });
+    location.OnActivated().AddListener(follow);
+    follow.call(location.IsActive());
+}
+
+}  // namespace bw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/di/LifetimeScope.h"
+#include "logic/LocationController.h"
+
+namespace bw {
+
+// The scope of one owned location: its controller, slot, record, id and root, and the services of the
+// location, each at its row of one fixed order (a subsystem adds its services at their row in Rows()).
+// It builds only when Init gives it its location; the scopes of the controller scope and above are
+// reached through the parent chain. Lives as long as its scene object.
+class LocationScope final : public engine::LifetimeScope {
+public:
+    static constexpr int LocationControllerRow = 1;
+    static constexpr int LocationSlotRow = 2;
+    static constexpr int LocationInfoRow = 3;
+    static constexpr int LocationIdRow = 4;
+    static constexpr int RootModuleRow = 5;
+    static constexpr int GameMessagesRow = 6;
+    static constexpr int ScheduleControllerRow = 7;
+    static constexpr int DayCycleControllerRow = 8;
+    static constexpr int UnitsControllerRow = 10;
+    static constexpr int ConstructionsControllerRow = 24;
+    static constexpr int RewardsControllerRow = 26;
+    // The stand-ins for the location scene's views go after the location's own services.
+    static constexpr int SceneStandInsRow = 39;
+
+    struct Row {
+        int number = 0;
+        std::function<void(engine::ContainerBuilder&, LocationController&)> install;
+    };
+
+    LocationScope() { SetAutoRun(false); }
+
+    LocationController* Location() const { return location; }
+    // Keeps the location, names the scope's object after its id and builds; nothing when already built.
+    void Init(LocationController& location);
+
+    // The registrations of every location, in row order.
+    static const std::vector<Row>& Rows();
+
+protected:
+    void Configure(engine::ContainerBuilder& builder) override;
+
+private:
+    static void OnBuilt(engine::Container& container, LocationController& location);
+
+    LocationController* location = nullptr;
+};
+
+}  // namespace bw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "core/RemoteBalanceKeysInfo.h"
+#include "data/LocationId.h"
+#include "data/ProfilesInfo.h"
+#include "engine/text/TimeSpan.h"
+#include "foundation/Event.h"
+#include "logic/units/IProfileUnit.h"
+#include "logic/units/ProfileController.h"
+#include "logic/units/ProfileResearch.h"
+
+namespace bw {
+
+// Gives each unit added to one location a profile drawn among the location's rows that are allowed (mode 0
+// of "location_open_type": owned or available; mode 1: research built) and offered to the unit's group,
+// with traits drawn from the profile's tree. Profiles are live state only: a unit restored at start-up is
+// drawn anew. The units controller calls Spawn and Despawn as it adds and removes units; the profiles'
+// availability feeds AllowProfile and SetResearch.
+class ProfilesController {
+public:
+    ProfilesController(const LocationId* location, const ProfilesInfo& info,
+                       const RemoteBalanceKeysInfo& keys, Event<engine::TimeSpan>& locationClock,
+                       IIntentWisher& intents);
+
+    void AllowProfile(const ProfileId* profile, bool isAllowed);
+    void SetResearch(const ProfileId* profile, const IProfileResearch& research);
+
+    // Draws the unit's profile and traits; none (and the unit unmanaged) when no row is left.
+    ProfileController* Spawn(const IProfileUnit& unit);
+    // Drops the unit's profile and its traits.
+    void Despawn(const IProfileUnit& unit);
+    bool TryGet(const IProfileUnit& unit, ProfileController*& profile) const;
+    const std::map<const IProfileUnit*, std::unique_ptr<ProfileController>>& Managed() const {
+        return profiles;
+    }
+
+    Event<ProfileController&> OnAdded;
+    Event<ProfileController&> OnRemoved;
+
+private:
+    std::unique_ptr<ITraitController> MakeTrait(const TraitId* trait, ProfileController& profile,
+                                                const IProfileUnit& unit);
+
+    const LocationId* locationId;
+    const ProfilesInfo& info;
+    const RemoteBalanceKeysInfo& keys;
+    Event<engine::TimeSpan>& locationClock;
+    IIntentWisher& intents;
+    std::map<const IProfileUnit*, std::unique_ptr<ProfileController>> profiles;
+    std::set<const ProfileId*> allowedProfiles;
+    std::set<const ProfileId*> researchBuiltCompleteProfiles;
+};
+
+}  // namespace bw

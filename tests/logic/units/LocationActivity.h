@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/Event.h"
+#include "logic/ILocationActivity.h"
+
+namespace bw::test {
+
+// Whether the location is shown, as the scene's location loader sets it.
+class LocationActivity final : public ILocationActivity {
+public:
+    bool active = true;
+    bool IsActive() const override { return active; }
+    Event<bool>& OnActivated() override { return activated; }
+
+private:
+    Event<bool> activated;
+};
+
+}  // namespace bw::test
