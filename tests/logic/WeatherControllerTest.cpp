@@ -14,17 +14,13 @@
 #include "logic/ModulesTreeFixture.h"
 #include "logic/ScheduleController.h"
 #include "logic/WeatherController.h"
+#include "logic/units/LocationActivity.h"
 
 namespace bw {
 namespace {
 
 using engine::DateTime;
 using engine::TimeSpan;
-
-struct Shown final : ILocationActivity {
-    bool IsActive() const override { return active; }
-    bool active = true;
-};
 
 // The fixture's weather: the town has Rain (probability 0.5) and Snow (1), both lasting exactly 5 s, at least
 // 60 s apart; the hill's Fog may never start (isOnlyOne off).
@@ -48,7 +44,7 @@ protected:
     ScheduleController clock{*schedule, timeSlot, Location("Town"), timeInfo, tree->RootModule(),
                              messages,  0.02f};
     JobController job{*schedule->Schedules().front()};
-    Shown shown;
+    test::LocationActivity shown;
     DateTime now = DateTime(2026, 5, 1, 12, 0, 0);
     std::vector<std::pair<std::string, bool>> states;
     std::vector<std::unique_ptr<WeatherController>> weathers;
