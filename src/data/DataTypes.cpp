@@ -8,6 +8,9 @@
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"
 #include "data/ProfileTypes.h"
+#include "data/PushNotificationsInfo.h"
+#include "data/RealEventTypes.h"
+#include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleTypes.h"
 #include "data/ShopTypes.h"
 #include "data/SkinTypes.h"
@@ -25,6 +28,10 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ShopTypes::Register(registry);
     UnitTypes::Register(registry);
     ProfileTypes::Register(registry);
+    RealEventTypes::Register(registry);
+    registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
+    registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
+        .Base<engine::Asset>();
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

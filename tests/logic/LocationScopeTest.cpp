@@ -9,27 +9,48 @@
 #include "core/RewardMessage.h"
 #include "core/RewardsController.h"
 #include "core/StrictMessenger.h"
+#include "core/TradeFixture.h"
+#include "data/DataTypes.h"
 #include "data/IParamsContainer.h"
+#include "data/PlayerSlot.h"
+#include "data/PushNotificationsInfo.h"
+#include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleInfo.h"
 #include "data/UnitTypes.h"
 #include "data/UnitsInfo.h"
 #include "data/UnitsSlot.h"
+#include "data/VersionController.h"
+#include "data/WeatherInfo.h"
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/LocationsFixture.h"
+#include "logic/NotificationController.h"
+#include "logic/PushNotificationController.h"
+#include "logic/RemoteStartingCrystalsSender.h"
+#include "logic/WeatherController.h"
+#include "support/TempFolder.h"
 
 namespace bw {
 namespace {
 
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table, the schedule, the time record, the units table and slot, and the frame loop.
+// table, the schedule, the time record, the units table and slot, the weather, the trade, the start
+// version, the starting crystals, the notifications, the preferences and the frame loop.
 class AboveScope final : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
     ScheduleInfo* schedule = nullptr;
     TimeInfo* time = nullptr;
     UnitsInfo* units = nullptr;
+    WeatherInfo* weather = nullptr;
+    PushNotificationsInfo* notifications = nullptr;
+    engine::Preferences* preferences = nullptr;
     UnitsSlot unitsSlot;
+    test::TradeRecords tradeRecords;
+    std::unique_ptr<TradeSlot> tradeSlot = tradeRecords.Fresh();
+    TradeInfo trade;
+    PlayerSlot player;
+    RemoteStartedCrystalsBalanceInfo crystals{"starting_crystals"};
     engine::FrameLoop* loop = nullptr;
 
 protected:
@@ -41,6 +62,19 @@ protected:
         builder.RegisterInstance(*time);
         builder.RegisterInstance(*units);
         builder.RegisterInstance(unitsSlot);
+        builder.RegisterInstance(*weather);
+        builder.RegisterInstance(*notifications);
+        builder.RegisterInstance(*preferences);
+        builder.RegisterInstance(trade);
+        builder.RegisterInstance(*tradeSlot);
+        builder.RegisterEntryPoint<TradeController>().AsSelf();
+        builder.RegisterInstance(crystals);
+        builder.Register<VersionController>([this](engine::Container&) {
+            return std::make_shared<VersionController>(player, "17.0", nullptr);
+        });
+        builder.Register<NotificationController>([this](engine::Container&) {
+            return std::make_shared<NotificationController>(*preferences, nullptr);
+        });
         builder.RegisterInstance(*loop);
     }
 };
@@ -55,6 +89,9 @@ protected:
         scope.schedule = schedule.get();
         scope.time = &timeInfo;
         scope.units = units.get();
+        scope.weather = weather.get();
+        scope.notifications = notifications.get();
+        scope.preferences = &preferences;
         scope.loop = &frames.loop;
         above.SetActive(true);
         engine::SceneObject& object = world.CreateObject("LocationScope", &above);
@@ -73,6 +110,13 @@ protected:
         UnitTypes::Register(engine::TypeRegistry::Shared());
         return assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
     }();
+    std::shared_ptr<WeatherInfo> weather = assets.Load<WeatherInfo>("Game/Data/Weather/WeatherInfo");
+    std::shared_ptr<PushNotificationsInfo> notifications = [this] {
+        DataTypes::Register(engine::TypeRegistry::Shared());
+        return assets.Load<PushNotificationsInfo>("Game/Data/Notifications/PushNotificationsInfo");
+    }();
+    test::TempFolder folder;
+    engine::Preferences preferences{folder / "preferences.db"};
     std::unique_ptr<LocationController> town = MakeLocation();
     LocationScope* location = nullptr;
     engine::Handle<engine::SceneObject> scopeObject;
@@ -91,6 +135,9 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
     EXPECT_EQ(&c.Resolve<LocationId>(), town->Id());
     EXPECT_EQ(&c.Resolve<IParamsContainer>(), static_cast<IParamsContainer*>(&town->RootModule()));
     EXPECT_NO_THROW(c.Resolve<ConstructionsController>());
+    EXPECT_NO_THROW(c.Resolve<WeatherController>());
+    EXPECT_NO_THROW(c.Resolve<RemoteStartingCrystalsSender>());
+    EXPECT_NO_THROW(c.Resolve<PushNotificationController>());
 
     engine::Container* first = &c;
     location->Init(*town);
