@@ -149,6 +149,12 @@ TEST_F(RealEventsControllerTest, AnEventStartsAtTheFirstCheckAfterItsDelay) {
     frames.RunFor(3);
     EXPECT_EQ(raised, (std::vector<std::string>{"start HillFair"}));
     EXPECT_TRUE(controller.ActiveEvents().contains(Fair()));
+
+    // A first launch kept in the device's time is read in UTC and left as it is.
+    const DateTime local = DateTime::SpecifyKind(FirstSync(), engine::DateTimeKind::Local);
+    syncedSlot.FirstSessionStartTime.SetValue(local);
+    EXPECT_EQ(schedule.StartDate(), local.ToUniversalTime().AddSeconds(3 * Day));
+    EXPECT_EQ(syncedSlot.FirstSessionStartTime.Value().Kind(), engine::DateTimeKind::Local);
 }
 
 TEST_F(RealEventsControllerTest, WithTheSwitchOffNoEventIsBuiltOrRaised) {
