@@ -60,6 +60,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
       adjust(analyticsFiles),
       consentManager(host.DataFolder().Path(), HeadlessConsent(host)),
       adsConsent(consentManager, AdsConsentOf(host)),
+      notifications(host.DataFolder().Path() / "notifications.jsonl"),
       consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
       world(host.Loop()),
       drawn(world, &window.Sprites()),
@@ -84,6 +85,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(consentManager));
     provided.push_back(services.Provide(adsConsent));
     provided.push_back(services.Provide(browser));
+    provided.push_back(services.Provide(notifications));
     provided.push_back(services.Provide<IConsentTexts>(consentTexts));
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.

@@ -17,6 +17,7 @@
 #include "platform/FacebookSdk.h"
 #include "platform/GConsentManager.h"
 #include "platform/KorvApplication.h"
+#include "platform/LocalNotificationPlugin.h"
 #include "platform/SystemBrowser.h"
 #include "platform/analytics/AdjustSdk.h"
 #include "platform/analytics/AmplitudeClient.h"
@@ -58,6 +59,8 @@ private:
     platform::GConsentManager consentManager;
     platform::AdsConsentService adsConsent;
     platform::SystemBrowser browser;
+    // The desktop shows no notifications; what the game asks is recorded in the data folder.
+    platform::LocalNotificationPlugin notifications;
     ConsentTextTable consentTexts;
 #ifdef BW_DEBUG_PANEL
     // The rows that development builds add to the controller scope (the cheats of the debug panel).

@@ -31,6 +31,7 @@
 #include "foundation/persistence/LocalDistributor.h"
 #include "framework/RemoteData.h"
 #include "platform/FirebaseAnalytics.h"
+#include "platform/LocalNotificationPlugin.h"
 #include "platform/RemoteConfigService.h"
 
 namespace bw {
@@ -100,6 +101,7 @@ void DataScope::RegisterPlatform(engine::ContainerBuilder& builder) {
     RegisterProvided<engine::Preferences>(builder, services);
     RegisterProvided<platform::FirebaseAnalytics>(builder, services);
     RegisterProvided<platform::RemoteConfigService>(builder, services);
+    RegisterProvided<platform::LocalNotificationPlugin>(builder, services);
 }
 
 void DataScope::FinishContainer(engine::Container& container) {

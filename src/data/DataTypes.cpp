@@ -9,7 +9,12 @@
 #include "data/ParamTypes.h"
 #include "data/PatientCareTypes.h"
 #include "data/ProfileTypes.h"
+#include "data/PushNotificationsInfo.h"
+#include "data/RealEventTypes.h"
+#include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleTypes.h"
+#include "data/ShopTypes.h"
+#include "data/SkinTypes.h"
 #include "data/UnitTypes.h"
 #include "foundation/persistence/Storage.h"
 
@@ -20,9 +25,15 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ParamTypes::Register(registry);
     ModuleTypes::Register(registry);
     ScheduleTypes::Register(registry);
+    SkinTypes::Register(registry);
+    ShopTypes::Register(registry);
     UnitTypes::Register(registry);
     ProfileTypes::Register(registry);
     PatientCareTypes::Register(registry);
+    RealEventTypes::Register(registry);
+    registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
+    registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
+        .Base<engine::Asset>();
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

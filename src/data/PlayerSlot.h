@@ -12,6 +12,10 @@ class PlayerSlot final : public Slot {
 public:
     ReactiveValue<std::string> startVersion;
 
+    bool IsDefaultVersion() const { return startVersion.Value().empty(); }
+    // Sets the start version, which marks the slot for saving.
+    void SaveVersion(const std::string& version) { startVersion.SetValue(version); }
+
     void Fields(engine::FieldVisitor& v) override { v("startVersion", startVersion); }
 };
 

@@ -1,41 +1,21 @@
 #include "data/RemoteProfilesRewardInfo.h"
 
-#include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
+#include "framework/JsonMember.h"
 
 namespace bw {
 namespace {
 
 using Json = nlohmann::json;
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-// The member of `object` whose name equals `name` ignoring letter case; none when absent.
-const Json* Member(const Json& object, std::string_view name) {
-    if (!object.is_object()) return nullptr;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& key = it.key();
-        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) ==
-                       std::tolower(static_cast<unsigned char>(b));
-            })) {
-            return &*it;
-        }
-    }
-    return nullptr;
-}
-
 // A missing member gives 0; a member of another kind is an error of the value.
 float Number(const Json& object, std::string_view name) {
-    const Json* member = Member(object, name);
+    const Json* member = JsonMember::Find(object, name);
     if (!member || member->is_null()) return 0;
     if (!member->is_number()) throw std::invalid_argument("\"" + std::string(name) + "\" is not a number");
     return member->get<float>();
@@ -43,12 +23,12 @@ float Number(const Json& object, std::string_view name) {
 
 ProfileRewardInfo ReadCard(const Json& card, const std::string& context) {
     const ProfileId* id = nullptr;
-    if (const Json* name = Member(card, "id"); name && name->is_string()) {
+    if (const Json* name = JsonMember::Find(card, "id"); name && name->is_string()) {
         if (!ProfileIds::TryGet(name->get<std::string>(), id)) {
             engine::Log::Error("Not found  profiles " + name->get<std::string>(), context);
         }
     }
-    const Json* type = Member(card, "typeReward");
+    const Json* type = JsonMember::Find(card, "typeReward");
     const int32_t typeReward = type && type->is_number_integer() ? type->get<int32_t>() : 0;
     return ProfileRewardInfo(id, typeReward, Number(card, "incomeReward"), Number(card, "crystalsReward"));
 }
@@ -56,19 +36,19 @@ ProfileRewardInfo ReadCard(const Json& card, const std::string& context) {
 }  // namespace
 
 void RemoteProfilesRewardInfo::OnData(const std::string& data) {
-    if (IsBlank(data)) return;
+    if (JsonMember::IsBlank(data)) return;
     const std::string context = AssetPath().empty() ? Key() : AssetPath();
     try {
         engine::InputLimits::RemoteReply().CheckJsonText(data, "remote value " + Key());
         const Json document = Json::parse(data);
-        const Json* section = Member(document, "CardReward");
+        const Json* section = JsonMember::Find(document, "CardReward");
         if (!section || !section->is_object()) {
             engine::Log::Warning(
                 "The remote value of " + Key() + " has no \"CardReward\" object: the rewards stay", context);
             return;
         }
         std::vector<ProfileRewardInfo> cards;
-        if (const Json* list = Member(*section, "Card"); list && list->is_array()) {
+        if (const Json* list = JsonMember::Find(*section, "Card"); list && list->is_array()) {
             for (const Json& card : *list) {
                 if (card.is_object()) cards.push_back(ReadCard(card, context));
             }

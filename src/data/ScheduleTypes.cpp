@@ -2,6 +2,7 @@
 
 #include "data/JobIds.h"
 #include "data/ScheduleInfo.h"
+#include "data/WeatherInfo.h"
 
 namespace bw {
 
@@ -9,6 +10,7 @@ void ScheduleTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<JobId>("Game.Data.Schedule.JobId").Base<engine::Asset>();
     registry.Register<JobIds>("Game.Data.Schedule.JobIds").Base<engine::Asset>();
     registry.Register<ScheduleInfo>("Game.Data.Schedule.ScheduleInfo").Base<engine::Asset>();
+    registry.Register<WeatherInfo>("Game.Data.WeatherInfo").Base<engine::Asset>();
 }
 
 }  // namespace bw

@@ -4,7 +4,8 @@
 
 namespace bw {
 
-// Makes the job identifiers and the schedule table known to a type registry.
+// Makes the job identifiers, the schedule table and the weather that the jobs start known to a type
+// registry.
 class ScheduleTypes {
 public:
     static void Register(engine::TypeRegistry& registry);

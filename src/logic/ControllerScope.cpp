@@ -8,14 +8,33 @@
 #include "core/RewardMessage.h"
 #include "core/StrictMessenger.h"
 #include "core/TradeController.h"
+#include "data/LocationsInfo.h"
+#include "data/PlayerSlot.h"
+#include "data/SkinsController.h"
+#include "data/VersionController.h"
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
 #include "logic/ControllerInstallers.h"
+#include "logic/LocationsController.h"
+#include "logic/NotificationController.h"
+#include "logic/RealEventsController.h"
 #include "logic/RemoteBalanceUpdateController.h"
 #include "logic/TutorialController.h"
 
 namespace bw {
+namespace {
+
+// The root of the first owned location that the locations table lists; none when no owned one is.
+IParamsContainer* FirstOwnedListedRoot(LocationsController& locations, const LocationsInfo& info) {
+    for (LocationController* location : locations.OwnedLocations()) {
+        std::shared_ptr<LocationInfo> record;
+        if (info.TryGet(location->Id(), record)) return &location->RootModule();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void ControllerScope::Inject(engine::Container& container) {
     Init(container.Resolve<RemoteBalanceUpdateController>());
@@ -56,14 +75,39 @@ void ControllerScope::AddLoadingObject() {
 
 void ControllerScope::Configure(engine::ContainerBuilder& builder) {
     std::vector<ControllerInstallers::Installer> rows = {
+        {RealEventScheduleCouplesRow,
+         [](engine::ContainerBuilder& b) {
+             CoupleFactory<IRealEventScheduleInfo, IScheduleController>::RegisterCoupleFactory(b);
+         }},
+        {RealEventMechanicCouplesRow,
+         [](engine::ContainerBuilder& b) {
+             CoupleFactory<IRealEventMechanicInfo, IMechanicController>::RegisterCoupleFactory(b);
+         }},
         {StrictMessengerRow,
          [](engine::ContainerBuilder& b) {
              b.Register<StrictMessenger<RewardMessage>>()
                  .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
          }},
+        {NotificationControllerRow,
+         [](engine::ContainerBuilder& b) {
+             b.Register<NotificationController>([](engine::Container& c) {
+                 return std::make_shared<NotificationController>(
+                     c.Resolve<engine::Preferences>(), c.TryResolve<platform::LocalNotificationPlugin>());
+             });
+         }},
+        {SkinsControllerRow, [](engine::ContainerBuilder& b) { b.Register<SkinsController>(); }},
         {TradeControllerRow,
          [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<TradeController>().AsSelf(); }},
         {TutorialControllerRow, [](engine::ContainerBuilder& b) { b.Register<TutorialController>(); }},
+        {RealEventsControllerRow, [](engine::ContainerBuilder& b) { b.Register<RealEventsController>(); }},
+        {VersionControllerRow,
+         [](engine::ContainerBuilder& b) {
+             b.Register<VersionController>([](engine::Container& c) {
+                 return std::make_shared<VersionController>(
+                     c.Resolve<PlayerSlot>(), BW_APPLICATION_VERSION,
+                     FirstOwnedListedRoot(c.Resolve<LocationsController>(), c.Resolve<LocationsInfo>()));
+             });
+         }},
     };
     if (const auto* contributed = GetWorld().Services().Find<ControllerInstallers>())
         rows.insert(rows.end(), contributed->All().begin(), contributed->All().end());

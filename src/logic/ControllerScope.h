@@ -19,9 +19,15 @@ class RemoteBalanceUpdateController;
 class ControllerScope final : public engine::LifetimeScope, public engine::IInjectable {
 public:
     // The rows this scope registers itself; the others come from ControllerInstallers.
+    static constexpr int RealEventScheduleCouplesRow = 3;
+    static constexpr int RealEventMechanicCouplesRow = 4;
     static constexpr int StrictMessengerRow = 7;
+    static constexpr int NotificationControllerRow = 13;
+    static constexpr int SkinsControllerRow = 14;
     static constexpr int TradeControllerRow = 15;
     static constexpr int TutorialControllerRow = 17;
+    static constexpr int RealEventsControllerRow = 18;
+    static constexpr int VersionControllerRow = 20;
 
     bool waitForRemoteBalance = true;
     std::string loadingObjectName = "Loading";

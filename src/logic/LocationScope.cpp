@@ -12,7 +12,10 @@
 #include "logic/ConstructionsController.h"
 #include "logic/DayCycleController.h"
 #include "logic/LocationConstructions.h"
+#include "logic/PushNotificationController.h"
+#include "logic/RemoteStartingCrystalsSender.h"
 #include "logic/ScheduleController.h"
+#include "logic/WeatherController.h"
 #include "logic/units/CartsController.h"
 #include "logic/units/GarbageController.h"
 #include "logic/units/INecessityGenerators.h"
@@ -60,6 +63,13 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
          [](Builder& b, LocationController& location) {
              b.RegisterEntryPoint<DayCycleController>([&location](engine::Container& c) {
                   return std::make_shared<DayCycleController>(c.Resolve<ScheduleController>(), location);
+              }).AsSelf();
+         }},
+        {WeatherControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<WeatherController>([&location](engine::Container& c) {
+                  return std::make_shared<WeatherController>(c.Resolve<WeatherInfo>(), location.Id(),
+                                                             c.Resolve<ScheduleController>(), location);
               }).AsSelf();
          }},
         {UnitsControllerRow,
@@ -119,6 +129,23 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                   return std::make_shared<LocationConstructions>(
                       location.ModuleTree(), c.Resolve<ConstructionsController>(), c.Resolve<ModulesInfo>(),
                       c.Resolve<engine::FrameLoop>().GetTime());
+              }).AsSelf();
+         }},
+        {StartingCrystalsSenderRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<RemoteStartingCrystalsSender>([&location](engine::Container& c) {
+                  return std::make_shared<RemoteStartingCrystalsSender>(
+                      location.Id(), location, c.Resolve<TradeController>(),
+                      c.Resolve<RemoteStartedCrystalsBalanceInfo>(), c.Resolve<VersionController>(),
+                      c.Resolve<engine::Preferences>());
+              }).AsSelf();
+         }},
+        {PushNotificationControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<PushNotificationController>([&location](engine::Container& c) {
+                  return std::make_shared<PushNotificationController>(
+                      c.Resolve<PushNotificationsInfo>(), location, c.Resolve<NotificationController>(),
+                      c.TryResolve<IOfflineBank>(), c.Resolve<engine::FrameLoop>().Application());
               }).AsSelf();
          }},
     };

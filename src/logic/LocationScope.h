@@ -23,6 +23,7 @@ public:
     static constexpr int GameMessagesRow = 6;
     static constexpr int ScheduleControllerRow = 7;
     static constexpr int DayCycleControllerRow = 8;
+    static constexpr int WeatherControllerRow = 9;
     static constexpr int UnitsControllerRow = 10;
     static constexpr int VisitingControllerRow = 15;
     static constexpr int ItemsControllerRow = 16;
@@ -32,6 +33,8 @@ public:
     static constexpr int RewardsControllerRow = 26;
     // The stand-ins for the location scene's views go after the location's own services.
     static constexpr int SceneStandInsRow = 39;
+    static constexpr int StartingCrystalsSenderRow = 40;
+    static constexpr int PushNotificationControllerRow = 41;
 
     struct Row {
         int number = 0;

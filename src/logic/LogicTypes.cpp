@@ -3,6 +3,8 @@
 #include "logic/ControllerScope.h"
 #include "logic/LocationLoader.h"
 #include "logic/LocationScope.h"
+#include "logic/RealEventLocationController.h"
+#include "logic/RelativeScheduleController.h"
 #include "logic/RemoteBalanceScope.h"
 #include "logic/SDKInitChecker.h"
 
@@ -14,6 +16,8 @@ void LogicTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<SDKInitChecker>("Game.Logic.SDKInitChecker").Base<engine::Component>();
     registry.Register<LocationScope>("Game.Logic.LocationScope").Base<engine::Component>();
     registry.Register<LocationLoader>("Game.Logic.LocationLoader").Base<engine::Component>();
+    RelativeScheduleController::Register();
+    RealEventLocationController::Register();
 }
 
 }  // namespace bw

@@ -9,40 +9,61 @@
 #include "core/RewardMessage.h"
 #include "core/RewardsController.h"
 #include "core/StrictMessenger.h"
+#include "core/TradeFixture.h"
 #include "data/CartsInfo.h"
+#include "data/DataTypes.h"
 #include "data/GarbageInfo.h"
 #include "data/IParamsContainer.h"
 #include "data/ItemsInfo.h"
 #include "data/PatientCareTypes.h"
+#include "data/PlayerSlot.h"
+#include "data/PushNotificationsInfo.h"
+#include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleInfo.h"
 #include "data/UnitTypes.h"
 #include "data/UnitsInfo.h"
 #include "data/UnitsSlot.h"
+#include "data/VersionController.h"
+#include "data/WeatherInfo.h"
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/LocationsFixture.h"
+#include "logic/NotificationController.h"
+#include "logic/PushNotificationController.h"
+#include "logic/RemoteStartingCrystalsSender.h"
+#include "logic/WeatherController.h"
 #include "logic/units/CartsController.h"
 #include "logic/units/GarbageController.h"
 #include "logic/units/ItemsController.h"
 #include "logic/units/VisitingController.h"
+#include "support/TempFolder.h"
 
 namespace bw {
 namespace {
 
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
 // table, the schedule, the time record, the units table and slot, the records of items, carts, visits and
-// garbage, and the frame loop.
+// garbage, the weather, the trade, the start version, the starting crystals, the notifications, the
+// preferences and the frame loop.
 class AboveScope final : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
     ScheduleInfo* schedule = nullptr;
     TimeInfo* time = nullptr;
     UnitsInfo* units = nullptr;
+    WeatherInfo* weather = nullptr;
+    PushNotificationsInfo* notifications = nullptr;
+    engine::Preferences* preferences = nullptr;
     UnitsSlot unitsSlot;
     std::shared_ptr<ItemsInfo> items;
     std::shared_ptr<CartsInfo> carts;
     std::shared_ptr<VisitingInfo> visiting;
     std::shared_ptr<GarbageInfo> garbage;
+    test::TradeRecords tradeRecords;
+    std::unique_ptr<TradeSlot> tradeSlot = tradeRecords.Fresh();
+    TradeInfo trade;
+    PlayerSlot player;
+    RemoteStartedCrystalsBalanceInfo crystals{"starting_crystals"};
     engine::FrameLoop* loop = nullptr;
 
 protected:
@@ -58,6 +79,19 @@ protected:
         builder.RegisterInstance(carts);
         builder.RegisterInstance(visiting);
         builder.RegisterInstance(garbage);
+        builder.RegisterInstance(*weather);
+        builder.RegisterInstance(*notifications);
+        builder.RegisterInstance(*preferences);
+        builder.RegisterInstance(trade);
+        builder.RegisterInstance(*tradeSlot);
+        builder.RegisterEntryPoint<TradeController>().AsSelf();
+        builder.RegisterInstance(crystals);
+        builder.Register<VersionController>([this](engine::Container&) {
+            return std::make_shared<VersionController>(player, "17.0", nullptr);
+        });
+        builder.Register<NotificationController>([this](engine::Container&) {
+            return std::make_shared<NotificationController>(*preferences, nullptr);
+        });
         builder.RegisterInstance(*loop);
     }
 };
@@ -77,6 +111,9 @@ protected:
         scope.carts = assets.Load<CartsInfo>("Game/Data/Carts/CartsInfo");
         scope.visiting = assets.Load<VisitingInfo>("Game/Data/Visiting/VisitingInfo");
         scope.garbage = assets.Load<GarbageInfo>("Game/Data/Garbage/GarbageInfo");
+        scope.weather = weather.get();
+        scope.notifications = notifications.get();
+        scope.preferences = &preferences;
         scope.loop = &frames.loop;
         above.SetActive(true);
         engine::SceneObject& object = world.CreateObject("LocationScope", &above);
@@ -95,6 +132,13 @@ protected:
         UnitTypes::Register(engine::TypeRegistry::Shared());
         return assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
     }();
+    std::shared_ptr<WeatherInfo> weather = assets.Load<WeatherInfo>("Game/Data/Weather/WeatherInfo");
+    std::shared_ptr<PushNotificationsInfo> notifications = [this] {
+        DataTypes::Register(engine::TypeRegistry::Shared());
+        return assets.Load<PushNotificationsInfo>("Game/Data/Notifications/PushNotificationsInfo");
+    }();
+    test::TempFolder folder;
+    engine::Preferences preferences{folder / "preferences.db"};
     std::unique_ptr<LocationController> town = MakeLocation();
     LocationScope* location = nullptr;
     engine::Handle<engine::SceneObject> scopeObject;
@@ -116,6 +160,9 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
     EXPECT_EQ(&c.Resolve<CartsController>().Info(), &c.Resolve<CartsInfo>());
     EXPECT_EQ(&c.Resolve<ItemsController>(), &c.Resolve<ItemsController>()) << "one store per location";
     EXPECT_NO_THROW(c.Resolve<VisitingController>());
+    EXPECT_NO_THROW(c.Resolve<WeatherController>());
+    EXPECT_NO_THROW(c.Resolve<RemoteStartingCrystalsSender>());
+    EXPECT_NO_THROW(c.Resolve<PushNotificationController>());
 
     engine::Container* first = &c;
     location->Init(*town);

@@ -11,6 +11,11 @@ public:
     bool active = true;
     bool IsActive() const override { return active; }
     Event<bool>& OnActivated() override { return activated; }
+    // Sets the activity and raises the news, also for an unchanged value.
+    void Set(bool value) {
+        active = value;
+        activated.Raise(value);
+    }
 
 private:
     Event<bool> activated;

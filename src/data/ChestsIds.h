@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ChestId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every ChestId.
+class ChestsIds : public ScriptableEnum<ChestsIds, ChestId> {};
+
+}  // namespace bw

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/RarityId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every RarityId, from the most common to the rarest.
+class RarityIds : public ScriptableEnum<RarityIds, RarityId> {};
+
+}  // namespace bw

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/RealEventId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every RealEventId.
+class RealEventIds : public ScriptableEnum<RealEventIds, RealEventId> {};
+
+}  // namespace bw

@@ -1,0 +1,15 @@
+#include "data/ShopTypes.h"
+
+#include "core/RewardTypes.h"
+#include "data/OffersModalUIInfo.h"
+#include "data/ShopInfo.h"
+
+namespace bw {
+
+void ShopTypes::Register(engine::TypeRegistry& registry) {
+    RewardTypes::Register(registry);
+    registry.Register<ShopInfo>("Game.Data.Shop.ShopInfo").Base<engine::Asset>();
+    registry.Register<OffersModalUIInfo>("Game.Data.Shop.OffersModalUIInfo").Base<engine::Asset>();
+}
+
+}  // namespace bw

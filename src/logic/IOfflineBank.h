@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/IMoney.h"
+
+namespace bw {
+
+// What the local notifications ask of a location's offline bank.
+class IOfflineBank {
+public:
+    virtual ~IOfflineBank() = default;
+    // The bank's duration param in seconds; false when the bank has none.
+    virtual bool TryGetBankDuration(double& seconds) const = 0;
+    // The money that `seconds` away would bring.
+    virtual std::vector<std::unique_ptr<IMoney>> GetRewardMoney(double seconds,
+                                                                bool applyMultiplier) const = 0;
+};
+
+}  // namespace bw
