@@ -6,6 +6,7 @@
 #include "data/BuildInfo.h"
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
+#include "data/NecessityTypes.h"
 #include "data/ParamTypes.h"
 #include "data/ProfileTypes.h"
 #include "data/ScheduleTypes.h"
@@ -21,6 +22,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ScheduleTypes::Register(registry);
     UnitTypes::Register(registry);
     ProfileTypes::Register(registry);
+    NecessityTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

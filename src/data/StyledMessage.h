@@ -36,6 +36,12 @@ public:
         v("messageId", messageId);
     }
 
+protected:
+    StyledMessage() = default;
+    // A kind whose background colours start otherwise.
+    StyledMessage(engine::Color background, engine::Color backgroundIcon)
+        : backgroundColor(background), backgroundIconColor(backgroundIcon) {}
+
 private:
     std::string icon;
     engine::Color backgroundColor = engine::Color::Clear();
