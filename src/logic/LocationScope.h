@@ -23,6 +23,11 @@ public:
     static constexpr int ScheduleControllerRow = 7;
     static constexpr int DayCycleControllerRow = 8;
     static constexpr int UnitsControllerRow = 10;
+    static constexpr int IntentsControllerRow = 11;
+    static constexpr int BattlesControllerRow = 12;
+    static constexpr int IsolatorControllerRow = 13;
+    static constexpr int InfirmaryControllerRow = 14;
+    static constexpr int NecessitiesControllerRow = 22;
     static constexpr int ConstructionsControllerRow = 24;
     static constexpr int RewardsControllerRow = 26;
     // The stand-ins for the location scene's views go after the location's own services.

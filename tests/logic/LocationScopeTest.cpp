@@ -10,6 +10,10 @@
 #include "core/RewardsController.h"
 #include "core/StrictMessenger.h"
 #include "data/IParamsContainer.h"
+#include "data/InfirmaryInfo.h"
+#include "data/IntentsInfo.h"
+#include "data/IsolatorInfo.h"
+#include "data/NecessitiesInfo.h"
 #include "data/ScheduleInfo.h"
 #include "data/UnitTypes.h"
 #include "data/UnitsInfo.h"
@@ -17,19 +21,29 @@
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/LocationsFixture.h"
+#include "logic/units/BattlesController.h"
+#include "logic/units/InfirmaryController.h"
+#include "logic/units/IsolatorController.h"
+#include "logic/units/NecessitiesController.h"
 
 namespace bw {
 namespace {
 
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table, the schedule, the time record, the units table and slot, and the frame loop.
+// table, the schedule, the time record and the clock, the units table and slot, the records of needs,
+// intents, infirmary and isolator, and the frame loop.
 class AboveScope final : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
     ScheduleInfo* schedule = nullptr;
     TimeInfo* time = nullptr;
     UnitsInfo* units = nullptr;
+    TimeController* clock = nullptr;
     UnitsSlot unitsSlot;
+    NecessitiesInfo needs;
+    IntentsInfo intents;
+    InfirmaryInfo infirmary;
+    IsolatorInfo isolator;
     engine::FrameLoop* loop = nullptr;
 
 protected:
@@ -40,7 +54,12 @@ protected:
         builder.RegisterInstance(*schedule);
         builder.RegisterInstance(*time);
         builder.RegisterInstance(*units);
+        builder.RegisterInstance(*clock);
         builder.RegisterInstance(unitsSlot);
+        builder.RegisterInstance(needs);
+        builder.RegisterInstance(intents);
+        builder.RegisterInstance(infirmary);
+        builder.RegisterInstance(isolator);
         builder.RegisterInstance(*loop);
     }
 };
@@ -54,6 +73,7 @@ protected:
         scope.modules = modules.get();
         scope.schedule = schedule.get();
         scope.time = &timeInfo;
+        scope.clock = time.get();
         scope.units = units.get();
         scope.loop = &frames.loop;
         above.SetActive(true);
@@ -91,6 +111,11 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
     EXPECT_EQ(&c.Resolve<LocationId>(), town->Id());
     EXPECT_EQ(&c.Resolve<IParamsContainer>(), static_cast<IParamsContainer*>(&town->RootModule()));
     EXPECT_NO_THROW(c.Resolve<ConstructionsController>());
+    EXPECT_EQ(&c.Resolve<INecessityEffects>(),
+              static_cast<INecessityEffects*>(&c.Resolve<NecessitiesController>()));
+    EXPECT_NO_THROW(c.Resolve<BattlesController>());
+    EXPECT_NO_THROW(c.Resolve<IsolatorController>());
+    EXPECT_NO_THROW(c.Resolve<InfirmaryController>());
 
     engine::Container* first = &c;
     location->Init(*town);

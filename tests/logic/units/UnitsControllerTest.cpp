@@ -57,7 +57,7 @@ protected:
                                                      tree->RootModule(), messages, 0.02f);
         units = std::make_unique<UnitsController>(*table, unitsSlot,
                                                   UnitsLocation{Location("Town"), *saved, *tree, activity},
-                                                  tree->RootModule(), *clock, messages);
+                                                  tree->RootModule(), *clock, needs, messages);
         if (!registeredFirst) units->Start();
         rooms[0] = &Add("Room", 0);
         rooms[1] = &Add("Room", 1);
@@ -117,6 +117,7 @@ protected:
     std::unique_ptr<LocationSlot> saved = std::make_unique<LocationSlot>();
     LocationTimeSlot timeSlot;
     TimeInfo timeInfo;
+    NecessitiesInfo needs;
     test::LocationActivity activity;
     std::unique_ptr<ScheduleController> clock;
     std::unique_ptr<UnitsController> units;
@@ -293,8 +294,8 @@ TEST_F(UnitsControllerTest, ARestartRestoresEveryUnitWithItsParamsAndDeletesThos
     Restart();
     EXPECT_EQ(Kind("Chef"), (std::vector<std::string>{"Chef", "Chef_1"}));
     EXPECT_FALSE(saved->Units.ContainsKey("Chef_2"));
-    EXPECT_TRUE(
-        log->Contains(engine::LogLevel::Information, "the saved unit Chef_2 is beyond the capacity and is deleted"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information,
+                              "the saved unit Chef_2 is beyond the capacity and is deleted"));
 }
 
 TEST_F(UnitsControllerTest, AWardDestroyedAndBoughtAgainBringsNoSecondSetOfInitialPatients) {
