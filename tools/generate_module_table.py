@@ -44,6 +44,7 @@ KINDS = {
         {"kind": "LaundryWasher", "instances": 1, "grades": 2, "clothes": [10, 20]},
         {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [10, 20]},
         {"kind": "Psychotherapy", "instances": 1, "grades": 3, "vip": True},
+        {"kind": "Infirmary", "instances": 1, "grades": 2},
     ],
     "HillsideSanatorium": [
         {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
