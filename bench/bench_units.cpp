@@ -80,11 +80,12 @@ void BM_UnitsOneGameDay(benchmark::State& state) {
         if (candidate->Id() == patient) record = candidate;
     }
     ShownLocation location;
+    const bw::NecessitiesInfo needs;
     std::vector<std::unique_ptr<bw::UnitController>> units;
     for (int i = 0; i < UnitCount; ++i) {
         units.push_back(std::make_unique<bw::UnitController>(
             record, std::make_shared<bw::UnitState>(), bw::UnitDescriptor(patient, i),
-            table->UnitCommonParamIds(), *params, location, bw::ModuleDescriptor()));
+            table->UnitCommonParamIds(), *params, needs, location, bw::ModuleDescriptor()));
         units.back()->SetGenerator(bw::ParamIds::Recovery(), "Therapy", RecoveryPerHour, false);
         units.back()->SetGenerator(hunger, "Appetite", HungerPerHour, true);
     }

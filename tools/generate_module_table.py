@@ -46,6 +46,7 @@ KINDS = {
         {"kind": "KitchenFryer", "instances": 1, "grades": 2, "food": [10, 20], "makes": [600, 450]},
         {"kind": "Psychotherapy", "instances": 1, "grades": 3, "vip": True},
         {"kind": "VisitingRoom", "instances": 2, "grades": 1},
+        {"kind": "Infirmary", "instances": 1, "grades": 2},
     ],
     "HillsideSanatorium": [
         {"kind": "Registration", "instances": 1, "grades": 1, "free": True},

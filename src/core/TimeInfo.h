@@ -43,6 +43,7 @@ public:
     void Validate();
 
     void SetTimerUpdateInterval(float seconds) { timerUpdateInterval = seconds; }
+    void SetBattleInterval(float seconds) { battleInterval = seconds; }
     void SetIgnoreBankDuration(float seconds) { ignoreBankDuration = seconds; }
     void SetRequestTimeout(double seconds) { requestTimeout = seconds; }
     void SetRetryDelay(double first, double max) {

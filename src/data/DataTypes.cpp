@@ -6,6 +6,7 @@
 #include "data/BuildInfo.h"
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
+#include "data/NecessityTypes.h"
 #include "data/ParamTypes.h"
 #include "data/PatientCareTypes.h"
 #include "data/ProfileTypes.h"
@@ -34,6 +35,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
         .Base<engine::Asset>();
+    NecessityTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

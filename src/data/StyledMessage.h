@@ -22,6 +22,12 @@ public:
         v("messageId", messageId);
     }
 
+protected:
+    StyledMessage() = default;
+    // A kind whose background colours start otherwise.
+    StyledMessage(engine::Color background, engine::Color backgroundIcon)
+        : backgroundColor(background), backgroundIconColor(backgroundIcon) {}
+
 private:
     engine::Color titleColor = engine::Color::White();
     engine::Color messageColor = engine::Color::White();

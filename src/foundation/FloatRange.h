@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/FieldVisitor.h"
+
 namespace bw {
 
 // A closed float interval. The constructor orders its bounds; the setters and configuration data store
@@ -26,6 +28,12 @@ struct FloatRange {
     float InverseLerp(float globalValue) const;
     float InverseLerpUnclamped(float globalValue) const;
     bool Contains(float targetValue) const;
+
+    // Stored as given, in either order.
+    void Fields(engine::FieldVisitor& v) {
+        v("min", min);
+        v("max", max);
+    }
 
     bool operator==(const FloatRange&) const = default;
 };

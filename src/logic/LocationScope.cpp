@@ -5,8 +5,13 @@
 
 #include "core/BroadcastMessenger.h"
 #include "core/RewardsController.h"
+#include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "data/IParamsContainer.h"
+#include "data/InfirmaryInfo.h"
+#include "data/IntentsInfo.h"
+#include "data/IsolatorInfo.h"
+#include "data/NecessitiesInfo.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "logic/ConstructionsController.h"
@@ -16,10 +21,14 @@
 #include "logic/RemoteStartingCrystalsSender.h"
 #include "logic/ScheduleController.h"
 #include "logic/WeatherController.h"
+#include "logic/units/BattlesController.h"
 #include "logic/units/CartsController.h"
 #include "logic/units/GarbageController.h"
-#include "logic/units/INecessityGenerators.h"
+#include "logic/units/InfirmaryController.h"
+#include "logic/units/IntentsController.h"
+#include "logic/units/IsolatorController.h"
 #include "logic/units/ItemsController.h"
+#include "logic/units/NecessitiesController.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
 
@@ -75,10 +84,10 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
         {UnitsControllerRow,
          [](Builder& b, LocationController& location) {
              b.RegisterEntryPoint<UnitsController>([&location](engine::Container& c) {
-                  return std::make_shared<UnitsController>(c.Resolve<UnitsInfo>(), c.Resolve<UnitsSlot>(),
-                                                           UnitsSide(location), location.RootModule(),
-                                                           c.Resolve<ScheduleController>(),
-                                                           c.Resolve<IMessageSender<GameMessage>>());
+                  return std::make_shared<UnitsController>(
+                      c.Resolve<UnitsInfo>(), c.Resolve<UnitsSlot>(), UnitsSide(location),
+                      location.RootModule(), c.Resolve<ScheduleController>(), c.Resolve<NecessitiesInfo>(),
+                      c.Resolve<IMessageSender<GameMessage>>());
               }).AsSelf();
          }},
         {VisitingControllerRow,
@@ -110,8 +119,45 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                   return std::make_shared<GarbageController>(
                       c.Resolve<GarbageInfo>(), UnitsSide(location), c.Resolve<ScheduleController>(),
                       c.Resolve<UnitsController>(), c.Resolve<UnitsInfo>(),
-                      c.TryResolve<INecessityGenerators>());
+                      c.TryResolve<INecessityEffects>());
               }).AsSelf();
+         }},
+        {IntentsControllerRow,
+         [](Builder& b, LocationController&) {
+             b.Register<IntentsController>([](engine::Container& c) {
+                  return std::make_shared<IntentsController>(c.Resolve<IntentsInfo>());
+              }).AsSelf();
+         }},
+        {BattlesControllerRow,
+         [](Builder& b, LocationController&) {
+             b.Register<BattlesController>([](engine::Container& c) {
+                  return std::make_shared<BattlesController>(c.Resolve<NecessitiesController>(),
+                                                             c.Resolve<UnitsController>(),
+                                                             c.Resolve<TimeController>());
+              }).AsSelf();
+         }},
+        {IsolatorControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<IsolatorController>([&location](engine::Container& c) {
+                  return std::make_shared<IsolatorController>(
+                      c.Resolve<IsolatorInfo>(), location.ModuleTree(), location.Slot().Time(),
+                      c.Resolve<UnitsController>(), c.Resolve<BattlesController>());
+              }).AsSelf();
+         }},
+        {InfirmaryControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<InfirmaryController>([&location](engine::Container& c) {
+                  return std::make_shared<InfirmaryController>(
+                      c.Resolve<InfirmaryInfo>(), location.ModuleTree(), c.Resolve<NecessitiesController>());
+              }).AsSelf();
+         }},
+        {NecessitiesControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<NecessitiesController>([&location](engine::Container& c) {
+                  return std::make_shared<NecessitiesController>(
+                      c.Resolve<NecessitiesInfo>(), location.Id(), c.Resolve<ScheduleController>(),
+                      c.Resolve<UnitsController>(), c.Resolve<IntentsController>(), location);
+              }).As<NecessitiesController, INecessityEffects>();
          }},
         {ConstructionsControllerRow,
          [](Builder& b, LocationController& location) {

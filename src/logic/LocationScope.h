@@ -25,6 +25,11 @@ public:
     static constexpr int DayCycleControllerRow = 8;
     static constexpr int WeatherControllerRow = 9;
     static constexpr int UnitsControllerRow = 10;
+    static constexpr int IntentsControllerRow = 11;
+    static constexpr int BattlesControllerRow = 12;
+    static constexpr int IsolatorControllerRow = 13;
+    static constexpr int InfirmaryControllerRow = 14;
+    static constexpr int NecessitiesControllerRow = 22;
     static constexpr int VisitingControllerRow = 15;
     static constexpr int ItemsControllerRow = 16;
     static constexpr int CartsControllerRow = 17;

@@ -14,7 +14,11 @@
 #include "data/DataTypes.h"
 #include "data/GarbageInfo.h"
 #include "data/IParamsContainer.h"
+#include "data/InfirmaryInfo.h"
+#include "data/IntentsInfo.h"
+#include "data/IsolatorInfo.h"
 #include "data/ItemsInfo.h"
+#include "data/NecessitiesInfo.h"
 #include "data/PatientCareTypes.h"
 #include "data/PlayerSlot.h"
 #include "data/PushNotificationsInfo.h"
@@ -32,9 +36,13 @@
 #include "logic/PushNotificationController.h"
 #include "logic/RemoteStartingCrystalsSender.h"
 #include "logic/WeatherController.h"
+#include "logic/units/BattlesController.h"
 #include "logic/units/CartsController.h"
 #include "logic/units/GarbageController.h"
+#include "logic/units/InfirmaryController.h"
+#include "logic/units/IsolatorController.h"
 #include "logic/units/ItemsController.h"
+#include "logic/units/NecessitiesController.h"
 #include "logic/units/VisitingController.h"
 #include "support/TempFolder.h"
 
@@ -42,9 +50,9 @@ namespace bw {
 namespace {
 
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table, the schedule, the time record, the units table and slot, the records of items, carts, visits and
-// garbage, the weather, the trade, the start version, the starting crystals, the notifications, the
-// preferences and the frame loop.
+// table, the schedule, the time record and the clock, the units table and slot, the records of needs,
+// intents, infirmary and isolator, of items, carts, visits and garbage, the weather, the trade, the start
+// version, the starting crystals, the notifications, the preferences and the frame loop.
 class AboveScope final : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
@@ -64,6 +72,11 @@ public:
     TradeInfo trade;
     PlayerSlot player;
     RemoteStartedCrystalsBalanceInfo crystals{"starting_crystals"};
+    TimeController* clock = nullptr;
+    NecessitiesInfo needs;
+    IntentsInfo intents;
+    InfirmaryInfo infirmary;
+    IsolatorInfo isolator;
     engine::FrameLoop* loop = nullptr;
 
 protected:
@@ -74,6 +87,7 @@ protected:
         builder.RegisterInstance(*schedule);
         builder.RegisterInstance(*time);
         builder.RegisterInstance(*units);
+        builder.RegisterInstance(*clock);
         builder.RegisterInstance(unitsSlot);
         builder.RegisterInstance(items);
         builder.RegisterInstance(carts);
@@ -92,6 +106,10 @@ protected:
         builder.Register<NotificationController>([this](engine::Container&) {
             return std::make_shared<NotificationController>(*preferences, nullptr);
         });
+        builder.RegisterInstance(needs);
+        builder.RegisterInstance(intents);
+        builder.RegisterInstance(infirmary);
+        builder.RegisterInstance(isolator);
         builder.RegisterInstance(*loop);
     }
 };
@@ -105,6 +123,7 @@ protected:
         scope.modules = modules.get();
         scope.schedule = schedule.get();
         scope.time = &timeInfo;
+        scope.clock = time.get();
         scope.units = units.get();
         PatientCareTypes::Register(engine::TypeRegistry::Shared());
         scope.items = assets.Load<ItemsInfo>("Game/Data/Items/ItemsInfo");
@@ -163,6 +182,11 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
     EXPECT_NO_THROW(c.Resolve<WeatherController>());
     EXPECT_NO_THROW(c.Resolve<RemoteStartingCrystalsSender>());
     EXPECT_NO_THROW(c.Resolve<PushNotificationController>());
+    EXPECT_EQ(&c.Resolve<INecessityEffects>(),
+              static_cast<INecessityEffects*>(&c.Resolve<NecessitiesController>()));
+    EXPECT_NO_THROW(c.Resolve<BattlesController>());
+    EXPECT_NO_THROW(c.Resolve<IsolatorController>());
+    EXPECT_NO_THROW(c.Resolve<InfirmaryController>());
 
     engine::Container* first = &c;
     location->Init(*town);

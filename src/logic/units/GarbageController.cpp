@@ -12,7 +12,7 @@ constexpr double NoGenerators = 1.0 / 4096.0;
 
 GarbageController::GarbageController(const GarbageInfo& info, UnitsLocation location,
                                      ScheduleController& schedule, UnitsController& units,
-                                     const UnitsInfo& unitsInfo, INecessityGenerators* necessities)
+                                     const UnitsInfo& unitsInfo, INecessityEffects* necessities)
     : info(info), location(location), schedule(schedule), necessities(necessities) {
     units.TryGetCountPersistent(info.GarbageGeneratorsGroup(), generatorsCurrent);
     units.TryGetCapacityMax(info.GarbageGeneratorsGroup(), generatorsMax);

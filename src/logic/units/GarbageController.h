@@ -10,7 +10,7 @@
 #include "foundation/Event.h"
 #include "foundation/IReadWriteReactive.h"
 #include "logic/ScheduleController.h"
-#include "logic/units/INecessityGenerators.h"
+#include "logic/units/INecessityEffects.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/UnitsLocation.h"
 
@@ -29,7 +29,7 @@ public:
 
     // `necessities` may be none: the location then has no needs for the garbage to change.
     GarbageController(const GarbageInfo& info, UnitsLocation location, ScheduleController& schedule,
-                      UnitsController& units, const UnitsInfo& unitsInfo, INecessityGenerators* necessities);
+                      UnitsController& units, const UnitsInfo& unitsInfo, INecessityEffects* necessities);
     GarbageController(const GarbageController&) = delete;
     GarbageController& operator=(const GarbageController&) = delete;
 
@@ -56,7 +56,7 @@ private:
     const GarbageInfo& info;
     UnitsLocation location;
     ScheduleController& schedule;
-    INecessityGenerators* necessities;
+    INecessityEffects* necessities;
     IParam* generatorsCurrent = nullptr;
     IParam* generatorsMax = nullptr;
     // The cleaners' record, shared with the units table so that a rebalanced limit counts at once.

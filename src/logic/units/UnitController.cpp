@@ -10,13 +10,14 @@ namespace bw {
 
 UnitController::UnitController(std::shared_ptr<const UnitInfo> info, std::shared_ptr<UnitState> state,
                                UnitDescriptor descriptor, std::span<const ParamId* const> extraParamIds,
-                               const ParamsInfo& paramsInfo, const ILocationActivity& location,
-                               ModuleDescriptor home)
+                               const ParamsInfo& paramsInfo, const NecessitiesInfo& necessities,
+                               const ILocationActivity& location, ModuleDescriptor home)
     : info(std::move(info)),
       state(std::move(state)),
       descriptor(std::move(descriptor)),
       location(location),
       paramsInfo(paramsInfo),
+      necessities(necessities),
       home(home) {
     std::vector<const ParamId*> ids;
     if (const UnitsGroup* group = this->info->Group()) ids = group->UnitParamIdsRecursive();
@@ -46,6 +47,10 @@ void UnitController::CreateParams(std::span<const ParamId* const> ids) {
 }
 
 double UnitController::DefaultValue(const ParamId* id) const {
+    std::shared_ptr<NecessityInfo> need;
+    if (necessities.TryGet(info->LocationId(), id, need)) {
+        return FloatRange(need->ThresholdCritical(), necessities.Range().max).GetRandom();
+    }
     const ParamEffect* stay = nullptr;
     return info->StayEffects().TryGet(id, stay) ? stay->Value() : 0.0;
 }

@@ -9,6 +9,7 @@
 
 #include "data/IParamsContainer.h"
 #include "data/ModuleDescriptor.h"
+#include "data/NecessitiesInfo.h"
 #include "data/ParamAccumulator.h"
 #include "data/UnitDescriptor.h"
 #include "data/UnitInfo.h"
@@ -18,6 +19,7 @@
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "logic/ILocationActivity.h"
+#include "logic/units/IProfileUnit.h"
 
 namespace bw {
 
@@ -26,7 +28,7 @@ namespace bw {
 // modules and interactions put on them, and its home module. The params are fixed at creation, each an
 // accumulated param; those persistent for units start from and follow the state's saved values. Made and
 // owned by the units controller, which updates it on every tick of the location clock. Main thread only.
-class UnitController final : public IParamsContainer {
+class UnitController final : public IParamsContainer, public IProfileUnit {
 public:
     using Params = std::map<const ParamId*, std::unique_ptr<ParamAccumulator>>;
     using Generators = std::map<ParamAccumulator*, std::unique_ptr<ParamAccumulator>>;
@@ -34,12 +36,15 @@ public:
     // The state, the tables and the location must outlive the unit.
     UnitController(std::shared_ptr<const UnitInfo> info, std::shared_ptr<UnitState> state,
                    UnitDescriptor descriptor, std::span<const ParamId* const> extraParamIds,
-                   const ParamsInfo& paramsInfo, const ILocationActivity& location, ModuleDescriptor home);
+                   const ParamsInfo& paramsInfo, const NecessitiesInfo& necessities,
+                   const ILocationActivity& location, ModuleDescriptor home);
     UnitController(const UnitController&) = delete;
     UnitController& operator=(const UnitController&) = delete;
 
     // The unit's record (Info() is the params table, as for every params owner).
     const UnitInfo& Record() const { return *info; }
+    // The group of its record.
+    const UnitsGroup* Group() const override { return info->Group(); }
     const std::shared_ptr<const UnitInfo>& SharedRecord() const { return info; }
     UnitState& State() const { return *state; }
     const std::shared_ptr<UnitState>& SharedState() const { return state; }
@@ -82,6 +87,8 @@ public:
 
 private:
     void CreateParams(std::span<const ParamId* const> ids);
+    // A need starts between its critical value and the top of the needs' range, another param at the
+    // first stay effect of the record on it, or 0.
     double DefaultValue(const ParamId* id) const;
     ParamAccumulator* Find(const ParamId* id) const;
 
@@ -90,6 +97,7 @@ private:
     UnitDescriptor descriptor;
     const ILocationActivity& location;
     const ParamsInfo& paramsInfo;
+    const NecessitiesInfo& necessities;
     Params params;
     std::set<std::string, std::less<>> silentGenerators;
     Generators generators;

@@ -32,12 +32,14 @@ int32_t Whole(const IParam* param) {
 
 UnitsController::UnitsController(UnitsInfo& info, UnitsSlot& slot, UnitsLocation location,
                                  IParamsContainer& params, ScheduleController& schedule,
+                                 const NecessitiesInfo& necessitiesInfo,
                                  IMessageSender<GameMessage>& gameMessenger)
     : info(info),
       slot(slot),
       location(location),
       params(params),
       schedule(schedule),
+      necessitiesInfo(necessitiesInfo),
       gameMessenger(gameMessenger),
       groupParams(params, UnitsGroups::All()) {}
 
@@ -148,9 +150,9 @@ UnitController* UnitsController::Add(const UnitDescriptor& descriptor, bool pers
     std::shared_ptr<UnitState> state = persist ? location.slot.Units.Get(sourceId, true)
                                                : std::make_shared<UnitState>(schedule.CurrentTime().Value());
     ModuleController* home = GetHome(*record);
-    auto created =
-        std::make_unique<UnitController>(record, state, descriptor, info.UnitCommonParamIds(), params.Info(),
-                                         location.activity, home ? home->Descriptor() : ModuleDescriptor());
+    auto created = std::make_unique<UnitController>(record, state, descriptor, info.UnitCommonParamIds(),
+                                                    params.Info(), necessitiesInfo, location.activity,
+                                                    home ? home->Descriptor() : ModuleDescriptor());
     UnitController* unit = created.get();
     owned.emplace(unit, std::move(created));
     if (persist) {

@@ -40,7 +40,8 @@ public:
     using Units = std::vector<UnitController*>;
 
     UnitsController(UnitsInfo& info, UnitsSlot& slot, UnitsLocation location, IParamsContainer& params,
-                    ScheduleController& schedule, IMessageSender<GameMessage>& gameMessenger);
+                    ScheduleController& schedule, const NecessitiesInfo& necessitiesInfo,
+                    IMessageSender<GameMessage>& gameMessenger);
     ~UnitsController() override;
     UnitsController(const UnitsController&) = delete;
     UnitsController& operator=(const UnitsController&) = delete;
@@ -153,6 +154,7 @@ private:
     UnitsLocation location;
     IParamsContainer& params;
     ScheduleController& schedule;
+    const NecessitiesInfo& necessitiesInfo;
     IMessageSender<GameMessage>& gameMessenger;
     UnitGroupParams groupParams;
     std::set<const UnitsGroup*> unitsQuotas;

@@ -12,12 +12,12 @@ namespace bw {
 namespace {
 
 // What the garbage does to the need generators, call by call.
-class RecordedGenerators final : public INecessityGenerators {
+class RecordedGenerators final : public INecessityEffects {
 public:
-    void AddEffect(std::string_view source, const ParamEffect& effect) override {
+    void AddEffect(const std::string& source, const ParamEffect& effect) override {
         Record("+", source, effect);
     }
-    void RemoveEffect(std::string_view source, const ParamEffect& effect) override {
+    void RemoveEffect(const std::string& source, const ParamEffect& effect) override {
         Record("-", source, effect);
     }
 

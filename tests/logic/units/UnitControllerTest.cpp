@@ -19,7 +19,7 @@ protected:
     std::unique_ptr<UnitController> Make(const char* kind, std::shared_ptr<UnitState> state = nullptr) {
         if (!state) state = std::make_shared<UnitState>();
         return std::make_unique<UnitController>(Record(*units, kind), state, UnitDescriptor(Unit(kind), 1),
-                                                units->UnitCommonParamIds(), *params, location,
+                                                units->UnitCommonParamIds(), *params, needs, location,
                                                 ModuleDescriptor());
     }
     static double Value(UnitController& unit, const char* name) {
@@ -34,6 +34,7 @@ protected:
 
     std::shared_ptr<ParamsInfo> params = Params();
     std::shared_ptr<UnitsInfo> units = Units();
+    NecessitiesInfo needs;
     test::LocationActivity location;
 };
 

@@ -57,7 +57,7 @@ protected:
                                                      tree->RootModule(), messages, 0.02f);
         units = std::make_unique<UnitsController>(*table, unitsSlot,
                                                   UnitsLocation{Location("Town"), *saved, *tree, activity},
-                                                  tree->RootModule(), *clock, messages);
+                                                  tree->RootModule(), *clock, needs, messages);
         if (!registeredFirst) units->Start();
         rooms[0] = &Add("Room", 0);
         rooms[1] = &Add("Room", 1);
@@ -117,6 +117,7 @@ protected:
     std::unique_ptr<LocationSlot> saved = std::make_unique<LocationSlot>();
     LocationTimeSlot timeSlot;
     TimeInfo timeInfo;
+    NecessitiesInfo needs;
     test::LocationActivity activity;
     std::unique_ptr<ScheduleController> clock;
     std::unique_ptr<UnitsController> units;

@@ -1,0 +1,17 @@
+#include "data/NecessityTypes.h"
+
+#include "data/InfirmaryInfo.h"
+#include "data/IntentsInfo.h"
+#include "data/IsolatorInfo.h"
+#include "data/NecessitiesInfo.h"
+
+namespace bw {
+
+void NecessityTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<IntentsInfo>("Game.Data.Intents.IntentsInfo").Base<engine::Asset>();
+    registry.Register<NecessitiesInfo>("Game.Data.Necessities.NecessitiesInfo").Base<engine::Asset>();
+    registry.Register<InfirmaryInfo>("Game.Data.Infirmary.InfirmaryInfo").Base<engine::Asset>();
+    registry.Register<IsolatorInfo>("Game.Data.Isolator.IsolatorInfo").Base<engine::Asset>();
+}
+
+}  // namespace bw

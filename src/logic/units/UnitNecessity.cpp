@@ -1,0 +1,45 @@
+#include "logic/units/UnitNecessity.h"
+
+#include "logic/units/UnitController.h"
+
+namespace bw {
+
+UnitNecessity::UnitNecessity(const NecessitiesInfo& info, UnitController& unit) : unit(unit) {
+    for (const auto& [id, param] : unit.AllParams()) {
+        std::shared_ptr<NecessityInfo> need;
+        if (info.TryGet(unit.Record().LocationId(), id, need)) necessities.emplace_back(need, param.get());
+    }
+    for (const auto& [need, param] : necessities) {
+        const NecessityInfo* record = need.get();
+        thresholds.push_back(
+            param->OnChanged().Subscribe([this, record](const double& value) { OnValue(*record, value); }));
+        OnValue(*record, param->Value());
+    }
+}
+
+std::vector<IParam*> UnitNecessity::Criticals() const {
+    std::vector<IParam*> params;
+    for (const auto& [need, param] : necessities) {
+        if (criticalIds.contains(need->ParamId())) params.push_back(param);
+    }
+    return params;
+}
+
+void UnitNecessity::OnValue(const NecessityInfo& need, double value) {
+    const ParamId* id = need.ParamId();
+    const bool critical = value <= need.ThresholdCritical();
+    const bool fatal = value <= need.ThresholdFatal();
+    const bool criticalChanged = critical ? criticalIds.insert(id).second : criticalIds.erase(id) > 0;
+    const bool fatalChanged = fatal ? fatalIds.insert(id).second : fatalIds.erase(id) > 0;
+    if (criticalChanged) OnCritical.Raise(id, critical);
+    if (fatalChanged) OnFatal.Raise(id, fatal);
+}
+
+void UnitNecessity::Update() {
+    if (necessities.empty()) return;
+    double sum = 0;
+    for (const auto& [need, param] : necessities) sum += param->Value();
+    SetValue(static_cast<float>(sum / static_cast<double>(necessities.size())));
+}
+
+}  // namespace bw
