@@ -13,6 +13,8 @@
 #include "framework/SceneUtilityTypes.h"
 #include "framework/localization/Localizator.h"
 #include "logic/LogicTypes.h"
+#include "scene/interaction/InteractionTypes.h"
+#include "scene/modules/ModuleInteractionTypes.h"
 #include "sdk/CurrencyConverter.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/consent/CountryDetector.h"
@@ -28,6 +30,8 @@ engine::TypeRegistry& GameTypes() {
     auto& types = engine::TypeRegistry::Shared();
     DataTypes::Register(types);
     LogicTypes::Register(types);
+    InteractionTypes::Register(types);
+    ModuleInteractionTypes::Register(types);
     SdkTypes::Register(types);
     SceneUtilityTypes::Register(types);
     engine::UiObjectTypes::Register(types);
