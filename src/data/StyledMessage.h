@@ -25,8 +25,10 @@ public:
 protected:
     StyledMessage() = default;
     // A kind whose background colours start otherwise.
-    StyledMessage(engine::Color background, engine::Color backgroundIcon)
-        : backgroundColor(background), backgroundIconColor(backgroundIcon) {}
+    StyledMessage(engine::Color background, engine::Color backgroundIcon) {
+        backgroundColor = background;
+        backgroundIconColor = backgroundIcon;
+    }
 
 private:
     engine::Color titleColor = engine::Color::White();

@@ -61,13 +61,13 @@ void GarbageController::Spawn(const GarbageItemInfo& settings) {
     IReadWriteReactive<int32_t>& count = GarbageCount();
     if (necessities) {
         for (const ParamEffect& effect : settings.GetEffects(count.Value())) {
-            necessities->RemoveEffect(EffectsSource, effect);
+            necessities->RemoveEffect(std::string(EffectsSource), effect);
         }
     }
     count.SetValue(count.Value() + 1);
     if (necessities) {
         for (const ParamEffect& effect : settings.GetEffects(count.Value())) {
-            necessities->AddEffect(EffectsSource, effect);
+            necessities->AddEffect(std::string(EffectsSource), effect);
         }
     }
     OnGarbageSpawned.Raise();
