@@ -43,7 +43,6 @@ public:
     void SetListener(IAdListener* value);
 
     const Request& GetRequest() const { return request; }
-    const std::string& Network() const { return network; }
     State GetState() const { return state; }
     // The class name of the mediation adapter that served the ad ("" for the network's own).
     const std::string& MediationAdapterClassName() const { return behaviour.adapter; }
@@ -54,7 +53,6 @@ public:
     // Ends the ad at once, without reports; a destroyed ad says nothing more.
     void Destroy();
     float HeightInPixels() const;
-    bool IsVisible() const { return overlay != nullptr || bannerShown; }
 
     // Called every frame by the network with the real time since start-up.
     void Update(double now);

@@ -38,7 +38,6 @@ public:
     const std::string& Name() const { return name; }
     // Takes effect for the loads that start afterwards.
     void SetBehaviour(AdNetworkBehaviour value);
-    const AdNetworkBehaviour& Behaviour() const { return behaviour; }
     // Where full-screen ads and banners are drawn; without a screen they run unseen.
     void SetUi(engine::UiRoot* value) { ui = value; }
 

@@ -7,31 +7,29 @@
 namespace bw {
 namespace {
 
-std::vector<AdNetwork> QueueOr(const std::optional<std::vector<AdNetwork>>& queue, AdTypes type) {
-    if (queue) return *queue;
+std::vector<AdNetwork> QueueOf(AdTypes type) {
     return SettingsSDK::GetAdsNetworksQueue(type).value_or(std::vector<AdNetwork>{});
 }
 
 }  // namespace
 
 AdsManager::AdsManager(IKorvenit& sdk, platform::SimulatedAds* device, const engine::Time& time,
-                       const AdsManagerSettings& settings, const Queues& queues)
+                       const AdsManagerSettings& settings)
     : time(time), settings(settings), factory(sdk, device) {
-    interstitial = std::make_unique<KorvenitInterstitialWrapper>(
-        factory, QueueOr(queues.interstitial, AdTypes::Interstitial));
+    interstitial = std::make_unique<KorvenitInterstitialWrapper>(factory, QueueOf(AdTypes::Interstitial));
     if (settings.loadInterstitialAtInit) {
         interstitial->Load();
     } else {
         engine::Log::Info("!!! Skip loading interstitials");
     }
-    rewarded = std::make_unique<KorvenitRewardedWrapper>(factory, QueueOr(queues.rewarded, AdTypes::Rewarded),
-                                                         time, [this] { rewardedLoaded.Raise(); });
+    rewarded = std::make_unique<KorvenitRewardedWrapper>(factory, QueueOf(AdTypes::Rewarded), time,
+                                                         [this] { rewardedLoaded.Raise(); });
     if (settings.loadRewardedAtInit) {
         rewarded->Load();
     } else {
         engine::Log::Info("!!! Skip loading rewarded");
     }
-    banner = std::make_unique<KorvenitBannerWrapper>(factory, QueueOr(queues.banner, AdTypes::Banner));
+    banner = std::make_unique<KorvenitBannerWrapper>(factory, QueueOf(AdTypes::Banner));
 }
 
 void AdsManager::OnUpdate() {

@@ -25,15 +25,10 @@ class IKorvenit;
 // in game time (scaled). The first interstitial of a run has no delay. Main thread only.
 class AdsManager : public IAdsManager {
 public:
-    struct Queues {
-        std::optional<std::vector<AdNetwork>> interstitial;
-        std::optional<std::vector<AdNetwork>> rewarded;
-        std::optional<std::vector<AdNetwork>> banner;
-    };
-
-    // `device` holds the device's ad networks (none: the ads never load); `time` is the game's.
+    // Each kind of ad tries the networks of its queue in the SDK's settings. `device` holds the device's ad
+    // networks (none: the ads never load); `time` is the game's.
     AdsManager(IKorvenit& sdk, platform::SimulatedAds* device, const engine::Time& time,
-               const AdsManagerSettings& settings, const Queues& queues = {});
+               const AdsManagerSettings& settings);
 
     void OnUpdate() override;
     Event<>& OnRewardedLoaded() override { return rewardedLoaded; }

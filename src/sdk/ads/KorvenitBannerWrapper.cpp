@@ -15,12 +15,10 @@ KorvenitBannerWrapper::KorvenitBannerWrapper(NetworksFactory& factory, const std
 }
 
 void KorvenitBannerWrapper::Show(bool positionAtBottom) {
-    isEnabled = true;
     for (const auto& [network, side] : networkWrappers) side->OnLoadBanner(positionAtBottom);
 }
 
 void KorvenitBannerWrapper::Hide() {
-    isEnabled = false;
     for (const auto& [network, side] : networkWrappers) side->OnHideBanner();
 }
 

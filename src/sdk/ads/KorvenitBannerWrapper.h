@@ -19,12 +19,10 @@ public:
     void Hide();
     // The height the first network of the queue reports; 0 without networks.
     float GetBannerHeightInPixels() const;
-    bool IsEnabled() const { return isEnabled; }
 
 private:
     std::map<AdNetwork, INetworkBanner*> networkWrappers;
     std::vector<AdNetwork> networksQueue;
-    bool isEnabled = false;
 };
 
 }  // namespace bw

@@ -30,7 +30,6 @@ public:
 
     // The network object of an ad network; the do-nothing network for those this build has none for.
     NetworkSingleton& GetWrapperFor(AdNetwork network);
-    DummyNetwork& GetDummy() { return dummy; }
     AdmobNetwork& GetAdmob();
     YandexNetwork& GetYandex();
 
