@@ -162,6 +162,7 @@ void AdmobNetwork::DestroyAd(Slot& slot) {
 void AdmobNetwork::Load(Slot& slot) {
     if (!slot.enabled || slot.loading || !device) return;
     DestroyAd(slot);
+    slot.loaded = false;
     slot.ad = device->Load(RequestFor(slot, true));
     slot.loading = true;
     slot.ad->SetListener(&slot);
@@ -169,7 +170,7 @@ void AdmobNetwork::Load(Slot& slot) {
 }
 
 bool AdmobNetwork::Ready(const Slot& slot) const {
-    return slot.enabled && slot.ad && slot.ad->CanShow();
+    return slot.enabled && slot.ad && slot.loaded && slot.ad->CanShow();
 }
 
 // Reports of the device's thread.
@@ -225,6 +226,7 @@ void AdmobNetwork::Slot::OnAdClosed() {
 // The main thread's side of the reports.
 
 void AdmobNetwork::Loaded(Slot& slot) {
+    slot.loaded = true;
     const std::string adapter = AdapterName(slot.ad ? slot.ad->MediationAdapterClassName() : "");
     (slot.format == AdFormat::Interstitial ? lastInterstitialAdapter : lastRewardedAdapter) = adapter;
     engine::Log::Info(std::string(TypeName) + " (" + adapter + ") " + KindText(slot) + " loaded");

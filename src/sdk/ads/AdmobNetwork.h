@@ -93,6 +93,8 @@ private:
         std::string id;
         bool enabled = false;
         std::shared_ptr<platform::SimulatedAd> ad;
+        // The main thread has taken the news that the ad loaded (its adapter is known).
+        bool loaded = false;
         std::atomic<bool> loading{false};
         std::atomic<bool> required{false};
     };
