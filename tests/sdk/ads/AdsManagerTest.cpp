@@ -4,12 +4,21 @@
 
 #include <thread>
 
+#include "engine/tasks/Await.h"
+#include "engine/tasks/Task.h"
+
 #include "sdk/ads/AdsFixture.h"
 
 namespace bw {
 namespace {
 
 using platform::SimulatedAds;
+
+// A routine of the game that waits a few frames, as the game's ads service does after an ad.
+engine::Task<void> CountFrames(int frames, int* done) {
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+    ++*done;
+}
 
 class AdsManagerTest : public test::AdsFixture {
 protected:
@@ -97,6 +106,18 @@ TEST_F(AdsManagerTest, TheSecondNetworkShowsWhenTheFirstHasNoAd) {
     plugin->ShowInterstitial([&] { ++closes; });
     EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Show Yandex interstitial"));
     EXPECT_TRUE(RunUntil([&] { return closes == 1; }, 7));
+}
+
+// The close of an interstitial reaches the caller inside the SDK's delayed run: a routine started there
+// runs to its end once.
+TEST_F(AdsManagerTest, ACloseCallbackMayStartARoutine) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(InterstitialReady());
+    int done = 0;
+    plugin->ShowInterstitial([&] { CountFrames(3, &done).Forget(); });
+    ASSERT_TRUE(RunUntil([&] { return done == 1; }, 7));
+    Run(1);
+    EXPECT_EQ(done, 1);
 }
 
 // The reward and the close reach the caller on the main thread, in the order the network reported them,
