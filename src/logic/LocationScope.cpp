@@ -15,6 +15,7 @@
 #include "data/ProfilesInfo.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "framework/CoupleFactory.h"
 #include "logic/ConstructionsController.h"
 #include "logic/DayCycleController.h"
 #include "logic/LocationConstructions.h"
@@ -32,6 +33,7 @@
 #include "logic/units/NecessitiesController.h"
 #include "logic/units/ProfilesAvailabilityBinding.h"
 #include "logic/units/ProfilesController.h"
+#include "logic/units/TraitControllers.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
 
@@ -119,10 +121,14 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
          [](Builder& b, LocationController& location) {
              b.Register<ProfilesController>([&location](engine::Container& c) {
                   return std::make_shared<ProfilesController>(
-                      location.Id(), c.Resolve<ProfilesInfo>(), c.Resolve<RemoteBalanceKeysInfo>(),
+                      location.Id(), c.Resolve<ProfilesInfo>(), c.Resolve<RemoteBalanceKeysInfo>(), c,
                       c.Resolve<ScheduleController>().OnTimeChanged, c.Resolve<IntentsController>(),
                       c.Resolve<UnitsController>());
               }).AsSelf();
+         }},
+        {TraitCouplesRow,
+         [](Builder& b, LocationController&) {
+             CoupleFactory<ITraitInfo, ITraitController>::RegisterCoupleFactory(b);
          }},
         {GarbageControllerRow,
          [](Builder& b, LocationController& location) {

@@ -34,6 +34,8 @@ public:
     static constexpr int ItemsControllerRow = 16;
     static constexpr int CartsControllerRow = 17;
     static constexpr int ProfilesControllerRow = 18;
+    // The trait couple factory: each trait of a unit's profile is made in a child scope of the location.
+    static constexpr int TraitCouplesRow = 19;
     static constexpr int GarbageControllerRow = 23;
     static constexpr int ConstructionsControllerRow = 24;
     static constexpr int RewardsControllerRow = 26;

@@ -7,6 +7,7 @@
 #include "logic/RelativeScheduleController.h"
 #include "logic/RemoteBalanceScope.h"
 #include "logic/SDKInitChecker.h"
+#include "logic/units/TraitControllers.h"
 
 namespace bw {
 
@@ -18,6 +19,7 @@ void LogicTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<LocationLoader>("Game.Logic.LocationLoader").Base<engine::Component>();
     RelativeScheduleController::Register();
     RealEventLocationController::Register();
+    TraitCouples::Register();
 }
 
 }  // namespace bw
