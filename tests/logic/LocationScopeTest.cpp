@@ -35,6 +35,7 @@
 #include "data/VersionController.h"
 #include "data/WeatherInfo.h"
 #include "engine/log/ScopedCapture.h"
+#include "foundation/ClassName.h"
 #include "framework/CoupleFactory.h"
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
@@ -353,7 +354,8 @@ TEST_F(LocationScopeTest, ATraitRecordKindResolvesToItsControllerKindThroughTheL
             scope = traitScope(dynamic_cast<TraitInfo&>(held));
         }
         ITraitController& controller = scope->Resolve<ITraitController>();
-        EXPECT_EQ(typeid(controller), c.controller) << c.trait;
+        EXPECT_TRUE(typeid(controller) == c.controller)
+            << c.trait << " got " << FullClassName(typeid(controller));
         EXPECT_EQ(controller.Info(), record) << c.trait;
         EXPECT_NE(&scope->Resolve<ITraitController>(), &controller) << "a new controller on every resolution";
     }
