@@ -45,7 +45,6 @@ void BonusesController::CreateController(const BonusDescriptor& descriptor) {
             // Bonus assets are read-only; the container hands out what it holds without const.
             BonusKindScopes::RegisterInstance(builder, const_cast<Bonus&>(*bonus));
             builder.RegisterInstance(entry.startInfo);
-            CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
         });
         entry.controller = CoupleFactory<Bonus, IBonusController>::GetResolver(*entry.scope);
     } catch (...) {

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "core/TradeTypes.h"
 #include "data/BonusKinds.h"
 #include "data/BonusRewardInfo.h"
 #include "data/BonusTypes.h"
 #include "data/Bonuses.h"
 #include "data/BonusesSlot.h"
 #include "data/ModulesFixture.h"
+#include "data/UnitTypes.h"
+#include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 
 namespace bw {
@@ -15,7 +18,11 @@ namespace {
 
 class BonusRecordsTest : public test::ModulesFixture {
 protected:
-    BonusRecordsTest() { BonusTypes::Register(engine::TypeRegistry::Shared()); }
+    BonusRecordsTest() {
+        TradeTypes::Register(engine::TypeRegistry::Shared());
+        UnitTypes::Register(engine::TypeRegistry::Shared());
+        BonusTypes::Register(engine::TypeRegistry::Shared());
+    }
 
     template <class T = Bonus>
     const T& Named(const char* name) {
@@ -66,13 +73,16 @@ TEST_F(BonusRecordsTest, KindsRenderTheirValues) {
     EXPECT_EQ(Named("Income").ToLocalizationDescriptionId(), "bonus_income_desc");
 
     const engine::Color red = engine::Color::FromBytes(255, 0, 0);
-    EXPECT_EQ(Named("Income").Format(std::nullopt, std::string_view(" ")),
-              "<sprite name=\"money_soft\"> +50 %");
+    // Percentages are shown in the player's culture.
+    const std::string half = engine::CompositeFormat::Format("{0:P0}", 0.5);
+    const std::string lessHalf = engine::CompositeFormat::Format("{0:P0}", -0.5);
+    EXPECT_EQ(Named("Income").Format(std::nullopt, std::string_view()),
+              "<sprite name=\"money_soft\"> +" + half);
     EXPECT_EQ(Named("Income").Format(std::string_view("Income{0}"), red),
-              "Income<sprite name=\"money_soft\"><color=#FF0000> +50 %");
+              "Income<sprite name=\"money_soft\"><color=#FF0000> +" + half);
     EXPECT_EQ(Named("Bank").Format(std::nullopt, std::string_view()),
               "<sprite name=\"time\" tint=1> +2hours offline");
-    EXPECT_EQ(Named("QuickBuild").Format(std::string_view("ignored"), std::string_view()), "-50 %");
+    EXPECT_EQ(Named("QuickBuild").Format(std::string_view("ignored"), std::string_view()), lessHalf);
     EXPECT_EQ(Named("QuickBuild").Format(std::string_view("Build{0}"), red), "Build");
     EXPECT_EQ(Named("MoreBeds").Format(std::string_view("{0}"), red), "") << "no colour form";
     EXPECT_EQ(Named("NoAds").Format(std::string_view("No ads"), red), "No ads");
@@ -80,7 +90,7 @@ TEST_F(BonusRecordsTest, KindsRenderTheirValues) {
     EXPECT_EQ(BonusRewardInfo().GetTitle(), "null");
     EXPECT_EQ(BonusRewardInfo().GetDescription(), "null");
     const BonusRewardInfo reward(&Named("Income"));
-    EXPECT_EQ(reward.GetBonus(), "<sprite name=\"money_soft\"> +50 %");
+    EXPECT_EQ(reward.GetBonus(), "<sprite name=\"money_soft\"> +" + half);
     EXPECT_EQ(reward.GetSummary(), reward.GetTitle());
 }
 

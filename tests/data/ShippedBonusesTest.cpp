@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/TradeTypes.h"
 #include "data/BonusKinds.h"
 #include "data/BonusTypes.h"
 #include "data/Bonuses.h"
@@ -23,6 +24,7 @@ class ShippedBonusesTest : public testing::Test {
 protected:
     ShippedBonusesTest() {
         ParamTypes::Register(engine::TypeRegistry::Shared());
+        TradeTypes::Register(engine::TypeRegistry::Shared());
         UnitTypes::Register(engine::TypeRegistry::Shared());
         BonusTypes::Register(engine::TypeRegistry::Shared());
     }

@@ -53,7 +53,7 @@ TEST_F(BonusesControllerTest, EachKindChangesItsTargetsAndUndoesItWhenItsLocatio
     EXPECT_TRUE(aboveScope->ads.BypassInterstitial.Value());
     EXPECT_DOUBLE_EQ(UpgradeDuration(room).Value(), roomDuration * 0.5);
     EXPECT_DOUBLE_EQ(RootParam("Beds").GetAddition("MoreBeds"), 2);
-    EXPECT_DOUBLE_EQ(RootParam("Reputation").GetAddition("Fame"), 10);
+    EXPECT_DOUBLE_EQ(RootParam("BedsCapacity").GetAddition("Fame"), 10);
     EXPECT_DOUBLE_EQ(units.ExitRate(), 1.25);
     EXPECT_TRUE(Bonuses().IsActive(&BonusNamed("Managers")));
     EXPECT_TRUE(Bonuses().AnyManagersIsActive());
@@ -68,7 +68,7 @@ TEST_F(BonusesControllerTest, EachKindChangesItsTargetsAndUndoesItWhenItsLocatio
     EXPECT_FALSE(aboveScope->ads.BypassRewarded.Value());
     EXPECT_DOUBLE_EQ(UpgradeDuration(room).Value(), roomDuration);
     EXPECT_DOUBLE_EQ(RootParam("Beds").GetAddition("MoreBeds"), 0);
-    EXPECT_DOUBLE_EQ(RootParam("Reputation").GetAddition("Fame"), 0);
+    EXPECT_DOUBLE_EQ(RootParam("BedsCapacity").GetAddition("Fame"), 0);
 }
 
 TEST_F(BonusesControllerTest, ABonusIsGrantedOnceAndItsMoneyIsEarnedOnceByTheGrantingLocation) {

@@ -25,7 +25,11 @@ protected:
         return *param;
     }
     ParamAccumulator& Generator() { return RootParam("MoneyGeneration"); }
-    double Money() { return RootParam("MoneySoft").Value(); }
+    double Money() {
+        IParam* money = nullptr;
+        EXPECT_TRUE(town->RootModule().TryGetParam(Param("MoneySoft"), money));
+        return money ? money->Value() : 0;
+    }
     BankController& Bank() { return Built().Resolve<BankController>(); }
     BonusesController& Bonuses() { return Built().Resolve<BonusesController>(); }
     // The measured absence since `away` ago (on the device's clock: the game clock never synchronizes here).

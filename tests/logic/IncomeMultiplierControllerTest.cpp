@@ -53,7 +53,8 @@ TEST_F(IncomeMultiplierControllerTest, TheEffectEndsWithTheTimerAndEveryLocation
     IncomeMultiplierController& other = hill.GetContainer()->Resolve<IncomeMultiplierController>();
     EXPECT_FLOAT_EQ(other.CurrentMultiplier().Value(), 2) << "the timer is shared by the locations";
 
-    time->SetTimer(Timer, TimeSpan::FromSeconds(-1), true, TimerOverride::Min);
+    // The game clock stands still here: the timer is brought to its end.
+    time->SetTimer(Timer, TimeSpan::Zero(), true, TimerOverride::Min);
     frames.RunFor(2, 0.1);
     EXPECT_FLOAT_EQ(Multiplier().CurrentMultiplier().Value(), 1);
     EXPECT_FLOAT_EQ(other.CurrentMultiplier().Value(), 1);

@@ -6,6 +6,7 @@
 
 #include "core/IMessageConsumer.h"
 #include "core/IMessageSender.h"
+#include "core/IRewardController.h"
 #include "core/RemoteBalanceKeysInfo.h"
 #include "core/RewardMessage.h"
 #include "core/StrictMessenger.h"
@@ -36,6 +37,8 @@
 #include "data/VersionController.h"
 #include "data/VisitingInfo.h"
 #include "data/WeatherInfo.h"
+#include "framework/CoupleFactory.h"
+#include "logic/IBonusController.h"
 #include "logic/LocationScope.h"
 #include "logic/LocationsFixture.h"
 #include "logic/LogicTypes.h"
@@ -75,6 +78,7 @@ public:
     IsolatorInfo isolator;
     engine::FrameLoop* loop = nullptr;
     GiftsInfo* gifts = nullptr;
+    ParamsInfo* params = nullptr;
     std::shared_ptr<RemoteBalanceKeysInfo> keys =
         std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{});
     IncomeMultiplierInfo multiplier;
@@ -114,6 +118,10 @@ protected:
         builder.RegisterInstance(infirmary);
         builder.RegisterInstance(isolator);
         builder.RegisterInstance(*loop);
+        // The couple factories of the controller scope: rewards and bonuses.
+        CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(builder);
+        CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
+        builder.RegisterInstance(*params);
         builder.RegisterInstance(keys);
         builder.RegisterInstance(*gifts);
         builder.RegisterInstance(multiplier);
@@ -144,6 +152,7 @@ protected:
         scope.preferences = &preferences;
         scope.loop = &frames.loop;
         scope.gifts = gifts.get();
+        scope.params = params.get();
         above.SetActive(true);
         aboveScope = &scope;
         engine::SceneObject& object = world.CreateObject("LocationScope", &above);

@@ -68,7 +68,8 @@ TEST_F(TimeTravelRewardsTest, BothKindsShareTheirIdAndShowWhatTheyWouldGiveNow) 
     money.Inject(Built());
     reform.Inject(Built());
     Generator().SetBase(10);
-    EXPECT_EQ(money.GetGeneratedResult(engine::Color::Clear()), "<color=#FFFFFF><style=MoneySoft> +1200")
+    EXPECT_EQ(money.GetGeneratedResult(engine::Color::Clear()),
+              "<color=#FFFFFF><style=MoneySoft> +" + ParamInfo::UniversalFormat(10 * 2 * 60))
         << "an unset colour takes the style's dark positive colour";
     EXPECT_EQ(reform.GetGeneratedResult(engine::Color::Clear()),
               "<sprite name=guests_exits_dark><color=#FFFFFF> +28");
