@@ -7,12 +7,15 @@
 #include "engine/graph/GraphObjectTypes.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavObjectTypes.h"
+#include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UiObjectTypes.h"
 #include "engine/world/WorldObjectTypes.h"
 #include "framework/SceneUtilityTypes.h"
 #include "framework/localization/Localizator.h"
 #include "logic/LogicTypes.h"
+#include "scene/SceneTypes.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/consent/CountryDetector.h"
 #ifdef BW_DEBUG_PANEL
@@ -27,11 +30,14 @@ engine::TypeRegistry& GameTypes() {
     auto& types = engine::TypeRegistry::Shared();
     DataTypes::Register(types);
     LogicTypes::Register(types);
+    SceneTypes::Register(types);
     SdkTypes::Register(types);
     SceneUtilityTypes::Register(types);
     engine::UiObjectTypes::Register(types);
     engine::GraphObjectTypes::Register(types);
     engine::WorldObjectTypes::Register(types);
+    engine::NavObjectTypes::Register(types);
+    engine::PhysicsObjectTypes::Register(types);
     return types;
 }
 
@@ -57,6 +63,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
       consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
       world(host.Loop()),
       drawn(world, &window.Sprites()),
+      taps(window.GetInput(), drawn.Camera(), &window.Events()),
       window(window),
       singletons(world, assets) {
     window.ShowWorld(&drawn);
@@ -75,6 +82,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(consentManager));
     provided.push_back(services.Provide(adsConsent));
     provided.push_back(services.Provide(browser));
+    provided.push_back(services.Provide(taps));
     provided.push_back(services.Provide<IConsentTexts>(consentTexts));
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.

@@ -14,6 +14,7 @@
 #include "data/UnitTypes.h"
 #include "data/UnitsInfo.h"
 #include "data/UnitsSlot.h"
+#include "logic/AboveScope.h"
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/LocationsFixture.h"
@@ -21,36 +22,12 @@
 namespace bw {
 namespace {
 
-// What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table, the schedule, the time record, the units table and slot, and the frame loop.
-class AboveScope final : public engine::LifetimeScope {
-public:
-    ModulesInfo* modules = nullptr;
-    ScheduleInfo* schedule = nullptr;
-    TimeInfo* time = nullptr;
-    UnitsInfo* units = nullptr;
-    UnitsSlot unitsSlot;
-    engine::FrameLoop* loop = nullptr;
-
-protected:
-    void Configure(engine::ContainerBuilder& builder) override {
-        builder.Register<StrictMessenger<RewardMessage>>()
-            .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
-        builder.RegisterInstance(*modules);
-        builder.RegisterInstance(*schedule);
-        builder.RegisterInstance(*time);
-        builder.RegisterInstance(*units);
-        builder.RegisterInstance(unitsSlot);
-        builder.RegisterInstance(*loop);
-    }
-};
-
 class LocationScopeTest : public test::LocationsFixture {
 protected:
     LocationScopeTest() {
         engine::SceneObject& above = world.CreateObject("Controllers");
         above.SetActive(false);
-        auto& scope = above.AddComponent<AboveScope>();
+        auto& scope = above.AddComponent<test::AboveScope>();
         scope.modules = modules.get();
         scope.schedule = schedule.get();
         scope.time = &timeInfo;
