@@ -43,15 +43,13 @@ void LocationLoader::Awake() {
 }
 
 void LocationLoader::Start() {
-    engine::Handle<LocationLoader> self(this);
-    LowMemoryManager::Init(
-        GetWorld().Loop(),
-        [](float seconds, std::function<void()> action) {
-            KorvenitLocator::getPlugin().ExecuteWithDelay(seconds, std::move(action));
-        },
-        [self] {
-            if (LocationLoader* loader = self.Get()) loader->UnloadUnusedAssets();
-        });
+    // No asset is let go on low memory: the configuration assets are held for the run (ids and records
+    // are read through plain pointers everywhere); the other cleanup steps still run.
+    LowMemoryManager::Init(GetWorld().Loop(),
+                           [](float seconds, std::function<void()> action) {
+                               KorvenitLocator::getPlugin().ExecuteWithDelay(seconds, std::move(action));
+                           },
+                           {});
 }
 
 void LocationLoader::OnDestroy() {
@@ -59,10 +57,6 @@ void LocationLoader::OnDestroy() {
     owned.Reset();
     current.Reset();
     quit.Reset();
-}
-
-void LocationLoader::UnloadUnusedAssets() {
-    if (auto* assets = GetWorld().Services().Find<engine::AssetDatabase>()) (void)assets;  // PENDING
 }
 
 void LocationLoader::Inject(engine::Container& container) {

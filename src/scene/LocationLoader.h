@@ -91,7 +91,6 @@ private:
     bool CanRead(const LocationId& location) const;
     void GoBackToShown(const LocationId& failed);
     void RecomputeProgress();
-    void UnloadUnusedAssets();
 
     ReactiveValue<float> loadingProgress{0.0f};
     ReactiveValue<bool> isLoading{false};
