@@ -34,6 +34,8 @@ public:
 
     engine::UiRoot& Ui() { return *ui; }
     engine::Input& GetInput() { return *input; }
+    // The UI's side of the pointer, which takes a tap before the world does.
+    engine::UiEventSystem& Events() { return *events; }
     engine::IRenderer& Renderer() { return *renderer; }
     engine::AudioSystem& Audio() { return *audio; }
     engine::TweenManager& Tweens() { return *tweens; }

@@ -21,7 +21,7 @@
 #include "engine/tasks/Await.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/RemoteData.h"
-#include "logic/LocationLoader.h"
+#include "logic/LocationScenes.h"
 #include "logic/LocationsController.h"
 #include "logic/NamedSlotResolver.h"
 #include "logic/RemoteBalanceUpdateController.h"
@@ -107,15 +107,13 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
                                                 c.Resolve<engine::HttpClient>(),
                                                 c.Resolve<engine::FrameLoop>());
     });
-    // Until the locations have scenes, a location's layout is what the build holds of its scene.
+    // A location can be entered when the build holds its scene.
     auto* assets = GetWorld().Services().Find<engine::AssetDatabase>();
     builder.Register<LocationsController>([assets](engine::Container& c) {
         return std::make_shared<LocationsController>(
             c.Resolve<LocationsInfo>(), c.Resolve<LocationsSlot>(), c.Resolve<NamedSlotResolver>(), c,
             c.Resolve<RemoteBalanceKeysInfo>(), c.Resolve<engine::Preferences>(),
-            [assets](const LocationId& id) {
-                return assets && assets->Exists(LocationLoader::LayoutPath(id));
-            },
+            [assets](const LocationId& id) { return assets && assets->Exists(LocationScenes::PathOf(id)); },
             c.TryResolve<IProfilesAvailableChecker>());
     });
     builder.RegisterBuildCallback([this](engine::Container& container) { CreateSubScopes(container); });
