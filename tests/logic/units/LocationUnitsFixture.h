@@ -5,6 +5,7 @@
 #include "core/BroadcastMessenger.h"
 #include "core/TimeInfo.h"
 #include "data/LocationTimeSlot.h"
+#include "data/NecessitiesInfo.h"
 #include "data/PatientCareTypes.h"
 #include "data/ScheduleInfo.h"
 #include "data/UnitTypes.h"
@@ -87,8 +88,10 @@ protected:
     LocationActivity activity;
     std::unique_ptr<ScheduleController> clock = std::make_unique<ScheduleController>(
         *schedule, timeSlot, ModulesFixture::Location("Town"), timeInfo, tree->RootModule(), messages, 0.02f);
+    // No needs: the supplies do not move them.
+    NecessitiesInfo needs;
     std::unique_ptr<UnitsController> units = std::make_unique<UnitsController>(
-        *unitsTable, unitsSlot, Location(), tree->RootModule(), *clock, messages);
+        *unitsTable, unitsSlot, Location(), tree->RootModule(), *clock, needs, messages);
     ModuleController* kitchen = nullptr;
     ModuleController* ward = nullptr;
 };
