@@ -4,6 +4,7 @@
 
 #include "core/IMessageConsumer.h"
 #include "core/IMessageSender.h"
+#include "core/RemoteBalanceKeysInfo.h"
 #include "core/RewardMessage.h"
 #include "core/StrictMessenger.h"
 #include "core/TimeController.h"
@@ -22,7 +23,6 @@
 #include "data/PlayerSlot.h"
 #include "data/ProfilesInfo.h"
 #include "data/PushNotificationsInfo.h"
-#include "data/RemoteBalanceKeysInfo.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleInfo.h"
 #include "data/UnitsInfo.h"
