@@ -16,6 +16,7 @@
 #include "data/ScheduleTypes.h"
 #include "data/ShopTypes.h"
 #include "data/SkinTypes.h"
+#include "data/StyleInfo.h"
 #include "data/UnitTypes.h"
 #include "foundation/persistence/Storage.h"
 
@@ -40,6 +41,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();
     registry.Register<BuildInfo>("Game.Data.BuildInfo").Base<engine::Asset>();
+    registry.Register<StyleInfo>("Game.Data.StyleInfo").Base<engine::Asset>();
     registry.Register<DataScope>("Game.Data.DataScope").Base<engine::Component>();
 }
 

@@ -32,8 +32,7 @@
 #include "data/UnitTypes.h"
 #include "data/UnitsInfo.h"
 #include "data/UnitsSlot.h"
-#include "data/VersionController.h"
-#include "data/WeatherInfo.h"
+#include "logic/AboveScope.h"
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/LocationsFixture.h"
@@ -78,97 +77,16 @@ private:
     const LocationId* town;
 };
 
-// What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table, the schedule, the time record and the clock, the units table and slot, the records of needs,
-// intents, infirmary and isolator, of items, carts, visits and garbage, the weather, the trade, the start
-// version, the starting crystals, the notifications, the profiles with their availability, the remote
-// keys, the preferences and the frame loop.
-class AboveScope final : public engine::LifetimeScope {
-public:
-    std::shared_ptr<ProfilesInfo> profiles;
-    ProfilesAvailabilityController* availability = nullptr;
-    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
-    ModulesInfo* modules = nullptr;
-    ScheduleInfo* schedule = nullptr;
-    TimeInfo* time = nullptr;
-    UnitsInfo* units = nullptr;
-    WeatherInfo* weather = nullptr;
-    PushNotificationsInfo* notifications = nullptr;
-    engine::Preferences* preferences = nullptr;
-    UnitsSlot unitsSlot;
-    std::shared_ptr<ItemsInfo> items;
-    std::shared_ptr<CartsInfo> carts;
-    std::shared_ptr<VisitingInfo> visiting;
-    std::shared_ptr<GarbageInfo> garbage;
-    test::TradeRecords tradeRecords;
-    std::unique_ptr<TradeSlot> tradeSlot = tradeRecords.Fresh();
-    TradeInfo trade;
-    PlayerSlot player;
-    RemoteStartedCrystalsBalanceInfo crystals{"starting_crystals"};
-    TimeController* clock = nullptr;
-    NecessitiesInfo needs;
-    IntentsInfo intents;
-    InfirmaryInfo infirmary;
-    IsolatorInfo isolator;
-    engine::FrameLoop* loop = nullptr;
-
-protected:
-    void Configure(engine::ContainerBuilder& builder) override {
-        builder.Register<StrictMessenger<RewardMessage>>()
-            .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
-        builder.RegisterInstance(*modules);
-        builder.RegisterInstance(*schedule);
-        builder.RegisterInstance(*time);
-        builder.RegisterInstance(*units);
-        builder.RegisterInstance(*clock);
-        builder.RegisterInstance(unitsSlot);
-        builder.RegisterInstance(items);
-        builder.RegisterInstance(carts);
-        builder.RegisterInstance(visiting);
-        builder.RegisterInstance(garbage);
-        builder.RegisterInstance(*weather);
-        builder.RegisterInstance(*notifications);
-        builder.RegisterInstance(*preferences);
-        builder.RegisterInstance(trade);
-        builder.RegisterInstance(*tradeSlot);
-        builder.RegisterEntryPoint<TradeController>().AsSelf();
-        builder.RegisterInstance(crystals);
-        builder.Register<VersionController>([this](engine::Container&) {
-            return std::make_shared<VersionController>(player, "17.0", nullptr);
-        });
-        builder.Register<NotificationController>([this](engine::Container&) {
-            return std::make_shared<NotificationController>(*preferences, nullptr);
-        });
-        builder.RegisterInstance(needs);
-        builder.RegisterInstance(intents);
-        builder.RegisterInstance(infirmary);
-        builder.RegisterInstance(isolator);
-        builder.RegisterInstance(*loop);
-        builder.RegisterInstance(profiles);
-        builder.RegisterInstance(*availability);
-        builder.RegisterInstance(keys);
-    }
-};
-
 class LocationScopeTest : public test::LocationsFixture {
 protected:
     LocationScopeTest() {
         engine::SceneObject& above = world.CreateObject("Controllers");
         above.SetActive(false);
-        auto& scope = above.AddComponent<AboveScope>();
+        auto& scope = above.AddComponent<test::AboveScope>();
         scope.modules = modules.get();
-        scope.schedule = schedule.get();
         scope.time = &timeInfo;
         scope.clock = time.get();
-        scope.units = units.get();
-        PatientCareTypes::Register(engine::TypeRegistry::Shared());
-        scope.items = assets.Load<ItemsInfo>("Game/Data/Items/ItemsInfo");
-        scope.carts = assets.Load<CartsInfo>("Game/Data/Carts/CartsInfo");
-        scope.visiting = assets.Load<VisitingInfo>("Game/Data/Visiting/VisitingInfo");
-        scope.garbage = assets.Load<GarbageInfo>("Game/Data/Garbage/GarbageInfo");
-        scope.weather = weather.get();
-        scope.notifications = notifications.get();
-        scope.preferences = &preferences;
+        scope.records = &records;
         scope.loop = &frames.loop;
         scope.profiles = profiles;
         scope.availability = &availability;
@@ -184,16 +102,7 @@ protected:
     }
     engine::Container& Built() { return *location->GetContainer(); }
 
-    std::shared_ptr<ScheduleInfo> schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
-    std::shared_ptr<UnitsInfo> units = [this] {
-        UnitTypes::Register(engine::TypeRegistry::Shared());
-        return assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
-    }();
-    std::shared_ptr<WeatherInfo> weather = assets.Load<WeatherInfo>("Game/Data/Weather/WeatherInfo");
-    std::shared_ptr<PushNotificationsInfo> notifications = [this] {
-        DataTypes::Register(engine::TypeRegistry::Shared());
-        return assets.Load<PushNotificationsInfo>("Game/Data/Notifications/PushNotificationsInfo");
-    }();
+    test::AboveRecords records{assets};
     std::shared_ptr<ProfilesInfo> profiles = [this] {
         ProfileTypes::Register(engine::TypeRegistry::Shared());
         return assets.Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
@@ -202,8 +111,6 @@ protected:
     TownOnly profileLocations{Location("Town")};
     RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
     ProfilesAvailabilityController availability{*profiles, profilesSlot, profileLocations, keys};
-    test::TempFolder folder;
-    engine::Preferences preferences{folder / "preferences.db"};
     std::unique_ptr<LocationController> town = MakeLocation();
     LocationScope* location = nullptr;
     engine::Handle<engine::SceneObject> scopeObject;
