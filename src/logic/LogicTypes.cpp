@@ -2,7 +2,6 @@
 
 #include "logic/BonusControllers.h"
 #include "logic/ControllerScope.h"
-#include "logic/LocationLoader.h"
 #include "logic/LocationScope.h"
 #include "logic/RealEventLocationController.h"
 #include "logic/RelativeScheduleController.h"
@@ -17,7 +16,6 @@ void LogicTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<ControllerScope>("Game.Logic.ControllerScope").Base<engine::Component>();
     registry.Register<SDKInitChecker>("Game.Logic.SDKInitChecker").Base<engine::Component>();
     registry.Register<LocationScope>("Game.Logic.LocationScope").Base<engine::Component>();
-    registry.Register<LocationLoader>("Game.Logic.LocationLoader").Base<engine::Component>();
     RelativeScheduleController::Register();
     RealEventLocationController::Register();
     registry.Register<TimeTravelMoneyRewardInfo>("Game.Logic.Rewards.TimeTravelMoneyRewardInfo")

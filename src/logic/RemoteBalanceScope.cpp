@@ -8,9 +8,11 @@
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"
-#include "data/IProfilesAvailableChecker.h"
 #include "data/LocationsInfo.h"
 #include "data/LocationsSlot.h"
+#include "data/ProfilesAvailableChecker.h"
+#include "data/ProfilesInfo.h"
+#include "data/ProfilesSlot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/io/Preferences.h"
@@ -21,7 +23,7 @@
 #include "engine/tasks/Await.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/RemoteData.h"
-#include "logic/LocationLoader.h"
+#include "logic/LocationScenes.h"
 #include "logic/LocationsController.h"
 #include "logic/NamedSlotResolver.h"
 #include "logic/RemoteBalanceUpdateController.h"
@@ -107,16 +109,21 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
                                                 c.Resolve<engine::HttpClient>(),
                                                 c.Resolve<engine::FrameLoop>());
     });
-    // Until the locations have scenes, a location's layout is what the build holds of its scene.
+    builder
+        .Register<ProfilesAvailableChecker>([](engine::Container& c) {
+            return std::make_shared<ProfilesAvailableChecker>(c.Resolve<ProfilesInfo>(),
+                                                              c.Resolve<ProfilesSlot>());
+        })
+        .As<IProfilesAvailableChecker>();
+    // A location can be entered when the build holds its scene.
     auto* assets = GetWorld().Services().Find<engine::AssetDatabase>();
     builder.Register<LocationsController>([assets](engine::Container& c) {
         return std::make_shared<LocationsController>(
             c.Resolve<LocationsInfo>(), c.Resolve<LocationsSlot>(), c.Resolve<NamedSlotResolver>(), c,
             c.Resolve<RemoteBalanceKeysInfo>(), c.Resolve<engine::Preferences>(),
-            [assets](const LocationId& id) {
-                return assets && assets->Exists(LocationLoader::LayoutPath(id));
-            },
-            c.TryResolve<IProfilesAvailableChecker>());
+            [assets](const LocationId& id) { return assets && assets->Exists(LocationScenes::PathOf(id)); },
+            // Without a profiles table no location has profiles to wait for.
+            c.TryResolve<ProfilesInfo>() ? &c.Resolve<IProfilesAvailableChecker>() : nullptr);
     });
     builder.RegisterBuildCallback([this](engine::Container& container) { CreateSubScopes(container); });
 }

@@ -29,7 +29,7 @@ protected:
 
     GiftController& Make(std::vector<KeyInfo> values = {}) {
         keys = std::make_unique<RemoteBalanceKeysInfo>(std::move(values));
-        gift = std::make_unique<GiftController>(*gifts, *time,
+        gift = std::make_unique<GiftController>(*records.gifts, *time,
                                                 aboveScope->GetContainer()->Resolve<TradeController>(),
                                                 town->RootModule(), *town, *keys, LimitedRewards(ads));
         return *gift;

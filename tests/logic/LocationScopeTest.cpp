@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/RewardsController.h"
 #include "data/CartsInfo.h"
 #include "data/IParamsContainer.h"
+#include "data/ProfilesFixture.h"
+#include "data/UnitTypes.h"
 #include "logic/BankController.h"
 #include "logic/ConstructionsController.h"
 #include "logic/IOfflineBank.h"
@@ -22,6 +27,9 @@
 #include "logic/units/IsolatorController.h"
 #include "logic/units/ItemsController.h"
 #include "logic/units/NecessitiesController.h"
+#include "logic/units/ProfilesAvailabilityController.h"
+#include "logic/units/ProfilesController.h"
+#include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
 
 namespace bw {
@@ -90,6 +98,39 @@ TEST_F(LocationScopeTest, TheConstructionsOfTheModulesCountDownOnceTheyAreRegist
     ASSERT_GT(remain, 0);
     frames.RunFor(2, 0.1);
     EXPECT_LT(room.UpgradeDurationRemain().Value(), remain);
+}
+
+// The fixture's town offers Calm to its guests (vips among them) at once and Fear to its vips once a bed is
+// owned, which none is: every guest added gets Calm with its traits, the staff get no profile, and a
+// guest's profile ends when the guest leaves.
+TEST_F(LocationScopeTest, EveryUnitAddedGetsAnAllowedProfileOfItsGroupUntilItLeaves) {
+    location->Init(*town);
+    town->FinishRegistration();
+    UnitsController& units = Built().Resolve<UnitsController>();
+    ProfilesController& unitProfiles = Built().Resolve<ProfilesController>();
+    ASSERT_EQ(availability.GetAvailability(test::ProfileNamed("Calm"))->ConditionLocalizationId(),
+              "profile_available");
+    ASSERT_EQ(availability.GetAvailability(test::ProfileNamed("Fear"))->ConditionLocalizationId(),
+              "profile_require_module");
+
+    std::vector<UnitController*> guests;
+    for (const char* kind : {"Patient", "Patient", "Vip", "Chef"}) {
+        UnitController* unit = units.Add(test::UnitNamed(kind), true);
+        ASSERT_NE(unit, nullptr) << kind;
+        ProfileController* profile = nullptr;
+        const bool isGuest = std::string(kind) != "Chef";
+        ASSERT_EQ(unitProfiles.TryGet(*unit, profile), isGuest) << kind;
+        if (!isGuest) continue;
+        EXPECT_EQ(profile->Info().Id(), test::ProfileNamed("Calm")) << kind;
+        EXPECT_TRUE(profile->HasTrait(test::TraitNamed("Quiet")));
+        EXPECT_EQ(profile->CurrentTraits().size(), 2u);
+        guests.push_back(unit);
+    }
+    ASSERT_EQ(unitProfiles.Managed().size(), 3u);
+    units.Remove(*guests[0]);
+    ProfileController* stays = nullptr;
+    EXPECT_TRUE(unitProfiles.TryGet(*guests[1], stays));
+    EXPECT_EQ(unitProfiles.Managed().size(), 2u) << "the profile left with its guest";
 }
 
 }  // namespace
