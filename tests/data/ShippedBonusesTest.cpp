@@ -13,6 +13,7 @@
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/world/WorldObjectTypes.h"
 #include "foundation/SingletonUtility.h"
 #include "support/LoopFixture.h"
 
@@ -27,6 +28,8 @@ protected:
         TradeTypes::Register(engine::TypeRegistry::Shared());
         UnitTypes::Register(engine::TypeRegistry::Shared());
         BonusTypes::Register(engine::TypeRegistry::Shared());
+        // The style's highlights name the scene materials.
+        engine::WorldObjectTypes::Register(engine::TypeRegistry::Shared());
     }
 
     test::LoopFixture frames;
