@@ -3,6 +3,7 @@
 #include "core/RemoteBalanceKeysInfo.h"
 #include "core/TimeInfo.h"
 #include "core/TradeTypes.h"
+#include "data/BonusTypes.h"
 #include "data/BuildInfo.h"
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
@@ -16,7 +17,6 @@
 #include "data/ScheduleTypes.h"
 #include "data/ShopTypes.h"
 #include "data/SkinTypes.h"
-#include "data/StyleInfo.h"
 #include "data/UnitTypes.h"
 #include "foundation/persistence/Storage.h"
 
@@ -37,11 +37,11 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
         .Base<engine::Asset>();
     NecessityTypes::Register(registry);
+    BonusTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();
     registry.Register<BuildInfo>("Game.Data.BuildInfo").Base<engine::Asset>();
-    registry.Register<StyleInfo>("Game.Data.StyleInfo").Base<engine::Asset>();
     registry.Register<DataScope>("Game.Data.DataScope").Base<engine::Component>();
 }
 

@@ -1,10 +1,12 @@
 #include "logic/LogicTypes.h"
 
+#include "logic/BonusControllers.h"
 #include "logic/ControllerScope.h"
 #include "logic/LocationScope.h"
 #include "logic/RealEventLocationController.h"
 #include "logic/RelativeScheduleController.h"
 #include "logic/RemoteBalanceScope.h"
+#include "logic/RewardControllers.h"
 #include "logic/SDKInitChecker.h"
 
 namespace bw {
@@ -16,6 +18,14 @@ void LogicTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<LocationScope>("Game.Logic.LocationScope").Base<engine::Component>();
     RelativeScheduleController::Register();
     RealEventLocationController::Register();
+    registry.Register<TimeTravelMoneyRewardInfo>("Game.Logic.Rewards.TimeTravelMoneyRewardInfo")
+        .Interface<IRewardInfo>();
+    registry.Register<TimeTravelReformRewardInfo>("Game.Logic.Rewards.TimeTravelReformRewardInfo")
+        .Interface<IRewardInfo>();
+    BonusControllers::Register();
+    BonusRewardController::Register();
+    TimeTravelMoneyRewardController::Register();
+    TimeTravelReformRewardController::Register();
 }
 
 }  // namespace bw

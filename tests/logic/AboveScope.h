@@ -4,6 +4,7 @@
 
 #include "core/IMessageConsumer.h"
 #include "core/IMessageSender.h"
+#include "core/IRewardController.h"
 #include "core/RemoteBalanceKeysInfo.h"
 #include "core/RewardMessage.h"
 #include "core/StrictMessenger.h"
@@ -11,20 +12,26 @@
 #include "core/TimeInfo.h"
 #include "core/TradeController.h"
 #include "core/TradeFixture.h"
+#include "data/AdsSlot.h"
+#include "data/BonusesSlot.h"
 #include "data/CartsInfo.h"
 #include "data/DataTypes.h"
 #include "data/GarbageInfo.h"
+#include "data/GiftsInfo.h"
+#include "data/IncomeMultiplierInfo.h"
 #include "data/InfirmaryInfo.h"
 #include "data/IntentsInfo.h"
 #include "data/IsolatorInfo.h"
 #include "data/ItemsInfo.h"
 #include "data/ModulesInfo.h"
 #include "data/NecessitiesInfo.h"
+#include "data/ParamsInfo.h"
 #include "data/PlayerSlot.h"
 #include "data/ProfilesInfo.h"
 #include "data/PushNotificationsInfo.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleInfo.h"
+#include "data/StyleInfo.h"
 #include "data/UnitsInfo.h"
 #include "data/UnitsSlot.h"
 #include "data/VersionController.h"
@@ -35,6 +42,9 @@
 #include "engine/io/Preferences.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "framework/CoupleFactory.h"
+#include "logic/IBonusController.h"
+#include "logic/LogicTypes.h"
 #include "logic/NotificationController.h"
 #include "logic/units/ProfilesAvailabilityController.h"
 #include "support/TempFolder.h"
@@ -48,6 +58,7 @@ struct AboveRecords {
     engine::AssetDatabase& assets;
     bool registered = [] {
         DataTypes::Register(engine::TypeRegistry::Shared());
+        LogicTypes::Register(engine::TypeRegistry::Shared());
         return true;
     }();
     std::shared_ptr<ScheduleInfo> schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
@@ -59,6 +70,7 @@ struct AboveRecords {
     std::shared_ptr<CartsInfo> carts = assets.Load<CartsInfo>("Game/Data/Carts/CartsInfo");
     std::shared_ptr<VisitingInfo> visiting = assets.Load<VisitingInfo>("Game/Data/Visiting/VisitingInfo");
     std::shared_ptr<GarbageInfo> garbage = assets.Load<GarbageInfo>("Game/Data/Garbage/GarbageInfo");
+    std::shared_ptr<GiftsInfo> gifts = assets.Load<GiftsInfo>("Game/Data/Gift/GiftsInfo");
     TempFolder folder;
     engine::Preferences preferences{folder / "preferences.db"};
 };
@@ -66,8 +78,10 @@ struct AboveRecords {
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
 // table, the schedule, the time record and the clock, the units table and slot, the records of needs,
 // intents, infirmary and isolator, of items, carts, visits and garbage, the weather, the trade, the start
-// version, the starting crystals, the notifications, the preferences and the frame loop; where a test
-// plays profiles, the profiles with their availability and the remote keys.
+// version, the starting crystals, the notifications, the preferences and the frame loop; for the economy,
+// the params, the remote keys, the gift and income-multiplier records, the style, the bonuses, the ads slot
+// and the couple factories of rewards and bonuses; where a test plays profiles, the profiles with their
+// availability.
 class AboveScope : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
@@ -85,9 +99,15 @@ public:
     IntentsInfo intents;
     InfirmaryInfo infirmary;
     IsolatorInfo isolator;
+    ParamsInfo* params = nullptr;
+    std::shared_ptr<RemoteBalanceKeysInfo> keys =
+        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{});
+    IncomeMultiplierInfo multiplier;
+    StyleInfo style;
+    BonusesSlot bonuses;
+    AdsSlot ads;
     std::shared_ptr<ProfilesInfo> profiles;
     ProfilesAvailabilityController* availability = nullptr;
-    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override {
@@ -121,10 +141,18 @@ protected:
         builder.RegisterInstance(infirmary);
         builder.RegisterInstance(isolator);
         builder.RegisterInstance(*loop);
+        CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(builder);
+        CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
+        builder.RegisterInstance(*params);
+        builder.RegisterInstance(keys);
+        builder.RegisterInstance(*records->gifts);
+        builder.RegisterInstance(multiplier);
+        builder.RegisterInstance(style);
+        builder.RegisterInstance(bonuses);
+        builder.RegisterInstance(ads);
         if (profiles) {
             builder.RegisterInstance(profiles);
             builder.RegisterInstance(*availability);
-            builder.RegisterInstance(keys);
         }
     }
 };

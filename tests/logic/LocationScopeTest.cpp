@@ -7,36 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/IMessageConsumer.h"
-#include "core/IMessageSender.h"
-#include "core/RewardMessage.h"
 #include "core/RewardsController.h"
-#include "core/StrictMessenger.h"
-#include "core/TradeFixture.h"
 #include "data/CartsInfo.h"
-#include "data/DataTypes.h"
-#include "data/GarbageInfo.h"
 #include "data/IParamsContainer.h"
-#include "data/InfirmaryInfo.h"
-#include "data/IntentsInfo.h"
-#include "data/IsolatorInfo.h"
-#include "data/ItemsInfo.h"
-#include "data/NecessitiesInfo.h"
-#include "data/PatientCareTypes.h"
-#include "data/PlayerSlot.h"
-#include "data/ProfileTypes.h"
 #include "data/ProfilesFixture.h"
-#include "data/PushNotificationsInfo.h"
-#include "data/RemoteStartedCrystalsBalanceInfo.h"
-#include "data/ScheduleInfo.h"
 #include "data/UnitTypes.h"
-#include "data/UnitsInfo.h"
-#include "data/UnitsSlot.h"
-#include "logic/AboveScope.h"
+#include "logic/BankController.h"
 #include "logic/ConstructionsController.h"
+#include "logic/IOfflineBank.h"
 #include "logic/LocationConstructions.h"
-#include "logic/LocationsFixture.h"
-#include "logic/NotificationController.h"
+#include "logic/LocationScopeFixture.h"
 #include "logic/PushNotificationController.h"
 #include "logic/RemoteStartingCrystalsSender.h"
 #include "logic/WeatherController.h"
@@ -51,70 +31,11 @@
 #include "logic/units/ProfilesController.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
-#include "support/TempFolder.h"
 
 namespace bw {
 namespace {
 
-// The town as the availability of profiles sees it: owned and current, its modules registered, none of
-// them owned, nobody discharged yet.
-class TownOnly final : public IProfileLocations {
-public:
-    explicit TownOnly(const LocationId* town) : town(town) {}
-    const LocationId* InitialLocationId() const override { return town; }
-    const LocationId* Sequent(const LocationId*) const override { return nullptr; }
-    const LocationId* CurrentLocation() const override { return town; }
-    std::vector<const LocationId*> OwnedLocations() const override { return {town}; }
-    bool IsOwned(const LocationId* location) const override { return location == town; }
-    bool IsListed(const LocationId*) const override { return true; }
-    bool IsRegistrationFinished(const LocationId*) const override { return true; }
-    std::optional<bool> IsModuleOwned(const LocationId*, const ModuleDescriptor&) const override {
-        return false;
-    }
-    std::optional<float> DischargedCount(const LocationId*) const override { return 0.0f; }
-
-private:
-    const LocationId* town;
-};
-
-class LocationScopeTest : public test::LocationsFixture {
-protected:
-    LocationScopeTest() {
-        engine::SceneObject& above = world.CreateObject("Controllers");
-        above.SetActive(false);
-        auto& scope = above.AddComponent<test::AboveScope>();
-        scope.modules = modules.get();
-        scope.time = &timeInfo;
-        scope.clock = time.get();
-        scope.records = &records;
-        scope.loop = &frames.loop;
-        scope.profiles = profiles;
-        scope.availability = &availability;
-        above.SetActive(true);
-        engine::SceneObject& object = world.CreateObject("LocationScope", &above);
-        location = &object.AddComponent<LocationScope>();
-        scopeObject = &object;
-    }
-    // A location's scope ends before its location, as the controller scope ends before the locations.
-    ~LocationScopeTest() override {
-        if (engine::SceneObject* object = scopeObject.Get()) world.Destroy(*object);
-        frames.Frame(0);
-    }
-    engine::Container& Built() { return *location->GetContainer(); }
-
-    test::AboveRecords records{assets};
-    std::shared_ptr<ProfilesInfo> profiles = [this] {
-        ProfileTypes::Register(engine::TypeRegistry::Shared());
-        return assets.Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
-    }();
-    ProfilesSlot profilesSlot;
-    TownOnly profileLocations{Location("Town")};
-    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
-    ProfilesAvailabilityController availability{*profiles, profilesSlot, profileLocations, keys};
-    std::unique_ptr<LocationController> town = MakeLocation();
-    LocationScope* location = nullptr;
-    engine::Handle<engine::SceneObject> scopeObject;
-};
+class LocationScopeTest : public test::LocationScopeFixture {};
 
 TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServices) {
     EXPECT_FALSE(location->IsBuilt()) << "not built on waking";

@@ -84,6 +84,7 @@ protected:
         controllers->records = &records;
         controllers->time = &timeInfo;
         controllers->loop = &frames.loop;
+        controllers->params = params.get();
         controllers->locations = controller.get();
         controllers->locationsInfo = locations.get();
         above.SetActive(true);
