@@ -14,6 +14,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/nav/SceneNavigation.h"
+#include "engine/world/WorldObjectTypes.h"
 #include "logic/LocationsFixture.h"
 #include "logic/ModuleController.h"
 #include "logic/ScheduleController.h"
@@ -153,6 +154,7 @@ public:
         UnitTypes::Register(engine::TypeRegistry::Shared());
         PatientCareTypes::Register(engine::TypeRegistry::Shared());
         engine::NavObjectTypes::Register(engine::TypeRegistry::Shared());
+        engine::WorldObjectTypes::Register(engine::TypeRegistry::Shared());
         ModuleInteractionTypes::Register(engine::TypeRegistry::Shared());
         SceneTypes::Register(engine::TypeRegistry::Shared());
         return true;
