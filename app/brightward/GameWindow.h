@@ -73,6 +73,9 @@ private:
     std::optional<std::filesystem::path> screenshotFile;
     int64_t screenshotFrame = 1;
     bool screenshotTaken = false;
+    // A headless run without a screenshot shows no frame: it keeps the camera (taps find the world
+    // through it) but draws none of the world's renderers, the bulk of a frame's work there.
+    bool drawsWorld = true;
     std::vector<engine::Subscription> frames;
 };
 

@@ -72,6 +72,8 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
       adsConsent(consentManager, AdsConsentOf(host)),
       notifications(host.DataFolder().Path() / "notifications.jsonl"),
       consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
+      ads(host.Loop(), platform::AdNetworkBehaviour::Read(engine::Resources(engine::Resources::DefaultRoot()),
+                                                          platform::SimulatedAds::SettingsAsset)),
       world(host.Loop()),
       drawn(world, &window.Sprites()),
       taps(window.GetInput(), drawn.Camera(), &window.Events()),
@@ -99,9 +101,12 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(notifications));
     provided.push_back(services.Provide(taps));
     provided.push_back(services.Provide<IConsentTexts>(consentTexts));
+    provided.push_back(services.Provide(ads));
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
+    // Headless, an ad has no screen and closes by itself when its countdown ends.
+    if (!host.IsHeadless()) ads.SetUi(&window.Ui());
     CountryDetector::SetServiceHost(host.ServicesUrl());
     CurrencyConverter::SetServiceHost(host.ServicesUrl());
     // The time server is one of the run's web services, whose address only the host knows.

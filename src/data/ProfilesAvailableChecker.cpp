@@ -8,7 +8,7 @@ ProfilesAvailableChecker::ProfilesAvailableChecker(const ProfilesInfo& profilesI
                                                    ProfilesSlot& profilesSlot)
     : profilesInfo(profilesInfo),
       profilesSlot(profilesSlot),
-      owned(profilesSlot.OnProfileOwned.Subscribe([this](const ProfileId*) { OnProfileOwned.Raise(); })) {}
+      owned(profilesSlot.OnProfileOwned.Subscribe([this](const ProfileId*) { onProfileOwned.Raise(); })) {}
 
 bool ProfilesAvailableChecker::IsAllResearchLocationCompleted(const LocationId* location) const {
     return std::ranges::all_of(profilesInfo.GetProfileInfos(location), [this](const ProfileInfo& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/IProfilesAvailableChecker.h"
 #include "data/LocationId.h"
 #include "data/ProfilesInfo.h"
 #include "data/ProfilesSlot.h"
@@ -10,16 +11,16 @@ namespace bw {
 
 // Tells whether every profile of a location is owned, and re-raises the slot's owning of a profile. It
 // listens to the slot for as long as it lives.
-class ProfilesAvailableChecker {
+class ProfilesAvailableChecker final : public IProfilesAvailableChecker {
 public:
     ProfilesAvailableChecker(const ProfilesInfo& profilesInfo, ProfilesSlot& profilesSlot);
 
-    Event<> OnProfileOwned;
-
     // True when every row of the location's profiles is owned, and for a location without rows.
-    bool IsAllResearchLocationCompleted(const LocationId* location) const;
+    bool IsAllResearchLocationCompleted(const LocationId* location) const override;
+    Event<>& OnProfileOwned() override { return onProfileOwned; }
 
 private:
+    Event<> onProfileOwned;
     const ProfilesInfo& profilesInfo;
     ProfilesSlot& profilesSlot;
     engine::Subscription owned;

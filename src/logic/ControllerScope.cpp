@@ -10,6 +10,8 @@
 #include "core/TradeController.h"
 #include "data/LocationsInfo.h"
 #include "data/PlayerSlot.h"
+#include "data/ProfilesInfo.h"
+#include "data/ProfilesSlot.h"
 #include "data/SkinsController.h"
 #include "data/VersionController.h"
 #include "engine/log/Log.h"
@@ -18,9 +20,11 @@
 #include "logic/ControllerInstallers.h"
 #include "logic/LocationsController.h"
 #include "logic/NotificationController.h"
+#include "logic/ProfileLocations.h"
 #include "logic/RealEventsController.h"
 #include "logic/RemoteBalanceUpdateController.h"
 #include "logic/TutorialController.h"
+#include "logic/units/ProfilesAvailabilityController.h"
 
 namespace bw {
 namespace {
@@ -100,6 +104,21 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
          [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<TradeController>().AsSelf(); }},
         {TutorialControllerRow, [](engine::ContainerBuilder& b) { b.Register<TutorialController>(); }},
         {RealEventsControllerRow, [](engine::ContainerBuilder& b) { b.Register<RealEventsController>(); }},
+        {ProfilesAvailabilityControllerRow,
+         [](engine::ContainerBuilder& b) {
+             b.Register<ProfileLocations>([](engine::Container& c) {
+                  return std::make_shared<ProfileLocations>(c.Resolve<LocationsController>());
+              }).As<IProfileLocations>();
+             b.Register<ProfilesAvailabilityController>([](engine::Container& c) {
+                  return std::make_shared<ProfilesAvailabilityController>(
+                      c.Resolve<ProfilesInfo>(), c.Resolve<ProfilesSlot>(), c.Resolve<IProfileLocations>(),
+                      c.Resolve<RemoteBalanceKeysInfo>());
+              }).AsSelf();
+             // Its work begins when it is made: with the scope, before any location's profiles ask for it.
+             b.RegisterBuildCallback([](engine::Container& c) {
+                 if (c.TryResolve<ProfilesInfo>()) c.Resolve<ProfilesAvailabilityController>();
+             });
+         }},
         {VersionControllerRow,
          [](engine::ContainerBuilder& b) {
              b.Register<VersionController>([](engine::Container& c) {

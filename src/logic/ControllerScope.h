@@ -27,6 +27,7 @@ public:
     static constexpr int TradeControllerRow = 15;
     static constexpr int TutorialControllerRow = 17;
     static constexpr int RealEventsControllerRow = 18;
+    static constexpr int ProfilesAvailabilityControllerRow = 19;
     static constexpr int VersionControllerRow = 20;
 
     bool waitForRemoteBalance = true;

@@ -12,6 +12,7 @@
 #include "data/IntentsInfo.h"
 #include "data/IsolatorInfo.h"
 #include "data/NecessitiesInfo.h"
+#include "data/ProfilesInfo.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "logic/ConstructionsController.h"
@@ -29,6 +30,8 @@
 #include "logic/units/IsolatorController.h"
 #include "logic/units/ItemsController.h"
 #include "logic/units/NecessitiesController.h"
+#include "logic/units/ProfilesAvailabilityBinding.h"
+#include "logic/units/ProfilesController.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
 
@@ -112,6 +115,15 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                       UnitsSide(location), c.Resolve<ItemsInfo>(), c.Resolve<UnitsController>());
               }).AsSelf();
          }},
+        {ProfilesControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<ProfilesController>([&location](engine::Container& c) {
+                  return std::make_shared<ProfilesController>(
+                      location.Id(), c.Resolve<ProfilesInfo>(), c.Resolve<RemoteBalanceKeysInfo>(),
+                      c.Resolve<ScheduleController>().OnTimeChanged, c.Resolve<IntentsController>(),
+                      c.Resolve<UnitsController>());
+              }).AsSelf();
+         }},
         {GarbageControllerRow,
          [](Builder& b, LocationController& location) {
              b.Register<GarbageController>([&location](engine::Container& c) {
@@ -177,6 +189,14 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                       c.Resolve<engine::FrameLoop>().GetTime());
               }).AsSelf();
          }},
+        {SceneStandInsRow,
+         [](Builder& b, LocationController&) {
+             // Until the location's scene exists, its profiles learn the availability here.
+             b.Register<ProfilesAvailabilityBinding>([](engine::Container& c) {
+                  return std::make_shared<ProfilesAvailabilityBinding>(
+                      c.Resolve<ProfilesAvailabilityController>(), c.Resolve<ProfilesController>());
+              }).AsSelf();
+         }},
         {StartingCrystalsSenderRow,
          [](Builder& b, LocationController& location) {
              b.RegisterEntryPoint<RemoteStartingCrystalsSender>([&location](engine::Container& c) {
@@ -217,10 +237,13 @@ UnitsLocation LocationScope::UnitsSide(LocationController& location) {
 }
 
 void LocationScope::OnBuilt(engine::Container& container, LocationController& location) {
-    // Until the location's scene exists, nothing else asks for the visits and the carts, which must follow
-    // the clock and the activity from the start.
+    // Until the location's scene exists, nothing else asks for the visits, the carts and the profiles,
+    // which must follow the clock, the activity and the units from the start.
     container.Resolve<VisitingController>();
     container.Resolve<CartsController>();
+    // The units of the location get their profiles from the allowed ones wherever profiles are played.
+    if (container.TryResolve<ProfilesInfo>() && container.TryResolve<ProfilesAvailabilityController>())
+        container.Resolve<ProfilesAvailabilityBinding>();
     // A location that is not shown neither takes reward deliveries nor grows garbage.
     RewardsController& rewards = container.Resolve<RewardsController>();
     GarbageController& garbage = container.Resolve<GarbageController>();

@@ -33,6 +33,7 @@ public:
     static constexpr int VisitingControllerRow = 15;
     static constexpr int ItemsControllerRow = 16;
     static constexpr int CartsControllerRow = 17;
+    static constexpr int ProfilesControllerRow = 18;
     static constexpr int GarbageControllerRow = 23;
     static constexpr int ConstructionsControllerRow = 24;
     static constexpr int RewardsControllerRow = 26;

@@ -8,9 +8,11 @@
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"
-#include "data/IProfilesAvailableChecker.h"
 #include "data/LocationsInfo.h"
 #include "data/LocationsSlot.h"
+#include "data/ProfilesAvailableChecker.h"
+#include "data/ProfilesInfo.h"
+#include "data/ProfilesSlot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/io/Preferences.h"
@@ -107,6 +109,12 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
                                                 c.Resolve<engine::HttpClient>(),
                                                 c.Resolve<engine::FrameLoop>());
     });
+    builder
+        .Register<ProfilesAvailableChecker>([](engine::Container& c) {
+            return std::make_shared<ProfilesAvailableChecker>(c.Resolve<ProfilesInfo>(),
+                                                              c.Resolve<ProfilesSlot>());
+        })
+        .As<IProfilesAvailableChecker>();
     // A location can be entered when the build holds its scene.
     auto* assets = GetWorld().Services().Find<engine::AssetDatabase>();
     builder.Register<LocationsController>([assets](engine::Container& c) {
@@ -114,7 +122,8 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
             c.Resolve<LocationsInfo>(), c.Resolve<LocationsSlot>(), c.Resolve<NamedSlotResolver>(), c,
             c.Resolve<RemoteBalanceKeysInfo>(), c.Resolve<engine::Preferences>(),
             [assets](const LocationId& id) { return assets && assets->Exists(LocationScenes::PathOf(id)); },
-            c.TryResolve<IProfilesAvailableChecker>());
+            // Without a profiles table no location has profiles to wait for.
+            c.TryResolve<ProfilesInfo>() ? &c.Resolve<IProfilesAvailableChecker>() : nullptr);
     });
     builder.RegisterBuildCallback([this](engine::Container& container) { CreateSubScopes(container); });
 }

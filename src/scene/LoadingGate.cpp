@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
-#include "engine/objects/World.h"
+#include "engine/tasks/Await.h"
 #include "scene/LocationLoader.h"
 
 namespace bw {
@@ -15,17 +15,18 @@ void LoadingGate::Awake() {
         return;
     }
     started = loader->OnLoadingStart().Subscribe(
-        [this] { startFrame = GetWorld().Loop().GetTime().FrameCount(); });
+        [this, loader] { OpenNextFrameAsync(loader, life.Token()).Forget(); });
 }
 
-void LoadingGate::Update() {
-    if (startFrame < 0 || GetWorld().Loop().GetTime().FrameCount() <= startFrame) return;
-    startFrame = -1;
-    if (auto* loader = GetComponent<LocationLoader>()) loader->AllowProgressing();
+engine::Task<> LoadingGate::OpenNextFrameAsync(LocationLoader* loader, engine::CancellationToken token) {
+    // The loader lives on the same object: the gate's life ends no later than the loader's.
+    const bool waited = co_await engine::NextFrame(token).NoThrow();
+    if (waited) loader->AllowProgressing();
 }
 
 void LoadingGate::OnDestroy() {
     started.Reset();
+    life.Cancel();
 }
 
 }  // namespace bw

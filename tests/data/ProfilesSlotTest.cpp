@@ -42,7 +42,7 @@ TEST_F(ProfilesSlotTest, ALocationIsCompleteWhenEveryProfileOfItIsOwned) {
     int owned = 0;
     {
         ProfilesAvailableChecker checker(*profiles, slot);
-        checker.OnProfileOwned.AddListener([&owned] { ++owned; });
+        checker.OnProfileOwned().AddListener([&owned] { ++owned; });
         EXPECT_FALSE(checker.IsAllResearchLocationCompleted(Location("Town")));
         slot.SetOwned(*Profile("Calm"));
         EXPECT_FALSE(checker.IsAllResearchLocationCompleted(Location("Town")));

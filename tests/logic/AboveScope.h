@@ -4,6 +4,7 @@
 
 #include "core/IMessageConsumer.h"
 #include "core/IMessageSender.h"
+#include "core/RemoteBalanceKeysInfo.h"
 #include "core/RewardMessage.h"
 #include "core/StrictMessenger.h"
 #include "core/TimeController.h"
@@ -20,6 +21,7 @@
 #include "data/ModulesInfo.h"
 #include "data/NecessitiesInfo.h"
 #include "data/PlayerSlot.h"
+#include "data/ProfilesInfo.h"
 #include "data/PushNotificationsInfo.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleInfo.h"
@@ -34,6 +36,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "logic/NotificationController.h"
+#include "logic/units/ProfilesAvailabilityController.h"
 #include "support/TempFolder.h"
 
 namespace bw::test {
@@ -63,7 +66,8 @@ struct AboveRecords {
 // What the controller scope and the scopes above it give a location: the reward messenger, the module
 // table, the schedule, the time record and the clock, the units table and slot, the records of needs,
 // intents, infirmary and isolator, of items, carts, visits and garbage, the weather, the trade, the start
-// version, the starting crystals, the notifications, the preferences and the frame loop.
+// version, the starting crystals, the notifications, the preferences and the frame loop; where a test
+// plays profiles, the profiles with their availability and the remote keys.
 class AboveScope : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
@@ -81,6 +85,9 @@ public:
     IntentsInfo intents;
     InfirmaryInfo infirmary;
     IsolatorInfo isolator;
+    std::shared_ptr<ProfilesInfo> profiles;
+    ProfilesAvailabilityController* availability = nullptr;
+    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override {
@@ -114,6 +121,11 @@ protected:
         builder.RegisterInstance(infirmary);
         builder.RegisterInstance(isolator);
         builder.RegisterInstance(*loop);
+        if (profiles) {
+            builder.RegisterInstance(profiles);
+            builder.RegisterInstance(*availability);
+            builder.RegisterInstance(keys);
+        }
     }
 };
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/IMessageConsumer.h"
 #include "core/IMessageSender.h"
@@ -21,6 +24,8 @@
 #include "data/NecessitiesInfo.h"
 #include "data/PatientCareTypes.h"
 #include "data/PlayerSlot.h"
+#include "data/ProfileTypes.h"
+#include "data/ProfilesFixture.h"
 #include "data/PushNotificationsInfo.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ScheduleInfo.h"
@@ -42,11 +47,35 @@
 #include "logic/units/IsolatorController.h"
 #include "logic/units/ItemsController.h"
 #include "logic/units/NecessitiesController.h"
+#include "logic/units/ProfilesAvailabilityController.h"
+#include "logic/units/ProfilesController.h"
+#include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
 #include "support/TempFolder.h"
 
 namespace bw {
 namespace {
+
+// The town as the availability of profiles sees it: owned and current, its modules registered, none of
+// them owned, nobody discharged yet.
+class TownOnly final : public IProfileLocations {
+public:
+    explicit TownOnly(const LocationId* town) : town(town) {}
+    const LocationId* InitialLocationId() const override { return town; }
+    const LocationId* Sequent(const LocationId*) const override { return nullptr; }
+    const LocationId* CurrentLocation() const override { return town; }
+    std::vector<const LocationId*> OwnedLocations() const override { return {town}; }
+    bool IsOwned(const LocationId* location) const override { return location == town; }
+    bool IsListed(const LocationId*) const override { return true; }
+    bool IsRegistrationFinished(const LocationId*) const override { return true; }
+    std::optional<bool> IsModuleOwned(const LocationId*, const ModuleDescriptor&) const override {
+        return false;
+    }
+    std::optional<float> DischargedCount(const LocationId*) const override { return 0.0f; }
+
+private:
+    const LocationId* town;
+};
 
 class LocationScopeTest : public test::LocationsFixture {
 protected:
@@ -59,6 +88,8 @@ protected:
         scope.clock = time.get();
         scope.records = &records;
         scope.loop = &frames.loop;
+        scope.profiles = profiles;
+        scope.availability = &availability;
         above.SetActive(true);
         engine::SceneObject& object = world.CreateObject("LocationScope", &above);
         location = &object.AddComponent<LocationScope>();
@@ -72,6 +103,14 @@ protected:
     engine::Container& Built() { return *location->GetContainer(); }
 
     test::AboveRecords records{assets};
+    std::shared_ptr<ProfilesInfo> profiles = [this] {
+        ProfileTypes::Register(engine::TypeRegistry::Shared());
+        return assets.Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
+    }();
+    ProfilesSlot profilesSlot;
+    TownOnly profileLocations{Location("Town")};
+    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
+    ProfilesAvailabilityController availability{*profiles, profilesSlot, profileLocations, keys};
     std::unique_ptr<LocationController> town = MakeLocation();
     LocationScope* location = nullptr;
     engine::Handle<engine::SceneObject> scopeObject;
@@ -138,6 +177,39 @@ TEST_F(LocationScopeTest, TheConstructionsOfTheModulesCountDownOnceTheyAreRegist
     ASSERT_GT(remain, 0);
     frames.RunFor(2, 0.1);
     EXPECT_LT(room.UpgradeDurationRemain().Value(), remain);
+}
+
+// The fixture's town offers Calm to its guests (vips among them) at once and Fear to its vips once a bed is
+// owned, which none is: every guest added gets Calm with its traits, the staff get no profile, and a
+// guest's profile ends when the guest leaves.
+TEST_F(LocationScopeTest, EveryUnitAddedGetsAnAllowedProfileOfItsGroupUntilItLeaves) {
+    location->Init(*town);
+    town->FinishRegistration();
+    UnitsController& units = Built().Resolve<UnitsController>();
+    ProfilesController& unitProfiles = Built().Resolve<ProfilesController>();
+    ASSERT_EQ(availability.GetAvailability(test::ProfileNamed("Calm"))->ConditionLocalizationId(),
+              "profile_available");
+    ASSERT_EQ(availability.GetAvailability(test::ProfileNamed("Fear"))->ConditionLocalizationId(),
+              "profile_require_module");
+
+    std::vector<UnitController*> guests;
+    for (const char* kind : {"Patient", "Patient", "Vip", "Chef"}) {
+        UnitController* unit = units.Add(test::UnitNamed(kind), true);
+        ASSERT_NE(unit, nullptr) << kind;
+        ProfileController* profile = nullptr;
+        const bool isGuest = std::string(kind) != "Chef";
+        ASSERT_EQ(unitProfiles.TryGet(*unit, profile), isGuest) << kind;
+        if (!isGuest) continue;
+        EXPECT_EQ(profile->Info().Id(), test::ProfileNamed("Calm")) << kind;
+        EXPECT_TRUE(profile->HasTrait(test::TraitNamed("Quiet")));
+        EXPECT_EQ(profile->CurrentTraits().size(), 2u);
+        guests.push_back(unit);
+    }
+    ASSERT_EQ(unitProfiles.Managed().size(), 3u);
+    units.Remove(*guests[0]);
+    ProfileController* stays = nullptr;
+    EXPECT_TRUE(unitProfiles.TryGet(*guests[1], stays));
+    EXPECT_EQ(unitProfiles.Managed().size(), 2u) << "the profile left with its guest";
 }
 
 }  // namespace

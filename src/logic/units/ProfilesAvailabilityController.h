@@ -34,6 +34,9 @@ public:
     Event<const ProfileId*, IProfileResearch&> OnResearchBuiltChange;
 
     const std::map<const ProfileId*, Availability>& Availabilities() const { return availabilities; }
+    const std::map<const ProfileId*, std::shared_ptr<IProfileResearch>>& Researches() const {
+        return researches;
+    }
     // The shared unavailable state for no profile or one without a state.
     Availability GetAvailability(const ProfileId* profile) const;
     // The profile's research; an unavailable one (a new object, kept by the caller) without one.

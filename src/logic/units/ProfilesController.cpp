@@ -9,8 +9,17 @@ namespace bw {
 
 ProfilesController::ProfilesController(const LocationId* location, const ProfilesInfo& info,
                                        const RemoteBalanceKeysInfo& keys,
-                                       Event<engine::TimeSpan>& locationClock, IIntentWisher& intents)
-    : locationId(location), info(info), keys(keys), locationClock(locationClock), intents(intents) {}
+                                       Event<engine::TimeSpan>& locationClock, IIntentWisher& intents,
+                                       IManager<UnitController>& units)
+    : locationId(location), info(info), keys(keys), locationClock(locationClock), intents(intents) {
+    for (UnitController* unit : units.Managed()) Spawn(*unit);
+    unitAdded = units.OnAdded().Subscribe([this](UnitController* unit) {
+        if (unit) Spawn(*unit);
+    });
+    unitRemoved = units.OnRemoved().Subscribe([this](UnitController* unit) {
+        if (unit) Despawn(*unit);
+    });
+}
 
 void ProfilesController::AllowProfile(const ProfileId* profile, bool isAllowed) {
     if (isAllowed) {

@@ -7,24 +7,30 @@
 #include "core/RemoteBalanceKeysInfo.h"
 #include "data/LocationId.h"
 #include "data/ProfilesInfo.h"
+#include "engine/core/Subscription.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
+#include "framework/IManager.h"
 #include "logic/units/IProfileUnit.h"
 #include "logic/units/ProfileController.h"
 #include "logic/units/ProfileResearch.h"
+#include "logic/units/UnitController.h"
 
 namespace bw {
 
 // Gives each unit added to one location a profile drawn among the location's rows that are allowed (mode 0
 // of "location_open_type": owned or available; mode 1: research built) and offered to the unit's group,
 // with traits drawn from the profile's tree. Profiles are live state only: a unit restored at start-up is
-// drawn anew. The units controller calls Spawn and Despawn as it adds and removes units; the profiles'
-// availability feeds AllowProfile and SetResearch.
+// drawn anew. It follows the location's units from its making: every unit added is spawned, every unit
+// removed despawned (with its traits and their clocks). The profiles' availability feeds AllowProfile and
+// SetResearch. The units manager, the table, the clock and the intents must outlive it.
 class ProfilesController {
 public:
     ProfilesController(const LocationId* location, const ProfilesInfo& info,
                        const RemoteBalanceKeysInfo& keys, Event<engine::TimeSpan>& locationClock,
-                       IIntentWisher& intents);
+                       IIntentWisher& intents, IManager<UnitController>& units);
+    ProfilesController(const ProfilesController&) = delete;
+    ProfilesController& operator=(const ProfilesController&) = delete;
 
     void AllowProfile(const ProfileId* profile, bool isAllowed);
     void SetResearch(const ProfileId* profile, const IProfileResearch& research);
@@ -53,6 +59,8 @@ private:
     std::map<const IProfileUnit*, std::unique_ptr<ProfileController>> profiles;
     std::set<const ProfileId*> allowedProfiles;
     std::set<const ProfileId*> researchBuiltCompleteProfiles;
+    engine::Subscription unitAdded;
+    engine::Subscription unitRemoved;
 };
 
 }  // namespace bw

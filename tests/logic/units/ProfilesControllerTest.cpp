@@ -26,6 +26,15 @@ struct Intents final : IIntentWisher {
     std::vector<std::pair<const IProfileUnit*, const IntentId*>> wishes;
 };
 
+// No units of a location: the cases add and remove their units by hand.
+struct NoUnits final : IManager<UnitController> {
+    std::vector<UnitController*> Managed() const override { return {}; }
+    Event<UnitController*>& OnAdded() override { return added; }
+    Event<UnitController*>& OnRemoved() override { return removed; }
+    Event<UnitController*> added;
+    Event<UnitController*> removed;
+};
+
 class ProfilesControllerTest : public test::ProfilesFixture {
 protected:
     using Grid = RemoteData::Table;
@@ -49,7 +58,8 @@ protected:
     RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
     Event<engine::TimeSpan> clock;
     Intents intents;
-    ProfilesController controller{Location("Town"), *profiles, keys, clock, intents};
+    NoUnits units;
+    ProfilesController controller{Location("Town"), *profiles, keys, clock, intents, units};
 };
 
 TEST_F(ProfilesControllerTest, AUnitGetsAnAllowedRowOfItsGroupOrNone) {
@@ -90,7 +100,7 @@ TEST_F(ProfilesControllerTest, AUnitGetsAnAllowedRowOfItsGroupOrNone) {
 TEST_F(ProfilesControllerTest, InModeOneTheBuiltResearchesAreAllowed) {
     RemoteBalanceKeysInfo modeOne(
         std::vector<KeyInfo>{KeyInfo(std::string(RemoteBalanceKeysInfo::LocationOpenTypeKey), "1")});
-    ProfilesController permanent(Location("Town"), *profiles, modeOne, clock, intents);
+    ProfilesController permanent(Location("Town"), *profiles, modeOne, clock, intents, units);
     FakeUnit patient(Group("Guests"));
     permanent.AllowProfile(Profile("Calm"), true);
     EXPECT_EQ(permanent.Spawn(patient), nullptr) << "owned or available does not count in mode 1";
