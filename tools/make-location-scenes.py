@@ -149,11 +149,12 @@ def scene(location):
         "objects": [
             {"name": "LocationViewScope", "components": [{
                 "$type": "Game.Scene.LocationViewScope",
-                "injectables": ["Location:Game.Scene.LocationView"],
+                "injectables": ["Location:Game.Scene.LocationView", "Location/Units:Game.Scene.Units.UnitsView"],
                 "subscopeTemplates": [],
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
-            {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}], "children": objects},
+            {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
+             "children": objects + [{"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]}]},
         ],
     }
 

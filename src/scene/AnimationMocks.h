@@ -23,6 +23,11 @@ public:
         clip = found == clips.end() ? nullptr : found->second;
         return clip != nullptr;
     }
+    // None for a name the scene does not provide.
+    std::shared_ptr<engine::AnimationClip> Find(std::string_view name) const {
+        const auto found = clips.find(name);
+        return found == clips.end() ? nullptr : found->second;
+    }
     const Clips& All() const { return clips; }
 
 private:

@@ -11,6 +11,7 @@
 #include "scene/ModuleView.h"
 #include "scene/ParamsContainer.h"
 #include "scene/ScaleTween.h"
+#include "scene/units/UnitViewTypes.h"
 
 namespace bw {
 
@@ -34,6 +35,7 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
 
     InjectableKinds::Add<LocationView>();
     InjectableKinds::Add<ModuleView, IBounded, engine::ITapHandler>();
+    UnitViewTypes::Register(registry);
 }
 
 }  // namespace bw
