@@ -8,6 +8,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
 #include "engine/world/DrawnWorld.h"
+#include "engine/world/WorldTaps.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/ConsentTextTable.h"
 #include "platform/AdsConsentService.h"
@@ -71,6 +72,7 @@ private:
 #endif
     engine::World world;
     engine::DrawnWorld drawn;
+    engine::WorldTaps taps;
     GameWindow& window;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;
