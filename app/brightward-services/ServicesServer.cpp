@@ -228,9 +228,10 @@ void ServicesServer::AddControlRoutes() {
     });
 
     server.Post("/control/reset", [this](const httplib::Request&, httplib::Response& res) {
-        overrides.Clear();
-        counts.Clear();
+        // The replies are released last, so that a delayed post is judged after the counts are cleared.
         morvalith.Clear();
+        counts.Clear();
+        overrides.Clear();
         Reply(res, 200, "ok");
     });
 

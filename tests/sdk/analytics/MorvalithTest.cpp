@@ -196,11 +196,16 @@ TEST_F(MorvalithTest, AnEventInFlightAtExitIsSentAgainWithTheSameId) {
         EXPECT_EQ(first->Queue().Events()[0].status, 1);
     }
     services.Reset();
+    ASSERT_TRUE(test::RunFramesUntil(frames, [&] { return Stored(services).size() == 1; }));
     auto second = Started();
     ASSERT_TRUE(Drained(*second));
     const auto stored = Stored(services);
     ASSERT_GE(stored.size(), 2u);
-    EXPECT_EQ(nlohmann::json::parse(stored[0]["event"].get<std::string>())["euid"], euid);
+    size_t sent = 0;
+    for (const auto& form : stored)
+        sent += nlohmann::json::parse(form["event"].get<std::string>())["euid"] == euid ? 1 : 0;
+    EXPECT_EQ(sent, 2u) << "the answer the first run never heard, and the post of the second";
+    EXPECT_EQ(Counts(services)["duplicates"], 1);
 }
 
 TEST_F(MorvalithTest, APersonalisedPlayerWaitsForTheCachedIds) {
@@ -247,9 +252,12 @@ TEST_F(MorvalithTest, AUserPropertyKeepsOneTupleOfItsLatestType) {
     EXPECT_EQ(client->UserProperties()[0].type, 3);
     client->SendEvent("after");
     ASSERT_TRUE(Drained(*client));
-    const auto stored = Stored(services);
-    EXPECT_EQ(nlohmann::json::parse(stored.back()["event"].get<std::string>())["user_properties"],
-              R"({"level":"five"})");
+    std::string properties;
+    for (const auto& form : Stored(services)) {
+        const auto event = nlohmann::json::parse(form["event"].get<std::string>());
+        if (event["event_name"] == "after") properties = event["user_properties"];
+    }
+    EXPECT_EQ(properties, R"({"level":"five"})");
 }
 
 TEST_F(MorvalithTest, ACorruptStoredQueueIsLoggedAndReset) {
