@@ -22,6 +22,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
             window->renderer = engine::SdlRenderer::CreateOffscreen(rendererOptions.windowSize);
         } else {
             window->renderer = std::make_unique<engine::NullRenderer>(rendererOptions.windowSize);
+            window->drawsWorld = false;
         }
         window->source = std::make_unique<engine::ScriptedInputSource>();
     } else {
@@ -77,7 +78,7 @@ void GameWindow::Render() {
     renderer->BeginFrame(engine::Color::FromBytes(24, 28, 44));
     if (drawnWorld) {
         drawnWorld->Camera().SetViewport(renderer->OutputSize());
-        drawnWorld->Draw(*renderer);
+        if (drawsWorld) drawnWorld->Draw(*renderer);
     }
     ui->Render(*renderer);
 #ifdef BW_DEBUG_PANEL

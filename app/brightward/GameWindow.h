@@ -34,6 +34,8 @@ public:
 
     engine::UiRoot& Ui() { return *ui; }
     engine::Input& GetInput() { return *input; }
+    // The UI's side of the pointer, which takes a tap before the world does.
+    engine::UiEventSystem& Events() { return *events; }
     engine::IRenderer& Renderer() { return *renderer; }
     engine::AudioSystem& Audio() { return *audio; }
     engine::TweenManager& Tweens() { return *tweens; }
@@ -71,6 +73,9 @@ private:
     std::optional<std::filesystem::path> screenshotFile;
     int64_t screenshotFrame = 1;
     bool screenshotTaken = false;
+    // A headless run without a screenshot shows no frame: it keeps the camera (taps find the world
+    // through it) but draws none of the world's renderers, the bulk of a frame's work there.
+    bool drawsWorld = true;
     std::vector<engine::Subscription> frames;
 };
 

@@ -7,12 +7,15 @@
 #include "engine/graph/GraphObjectTypes.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavObjectTypes.h"
+#include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UiObjectTypes.h"
 #include "engine/world/WorldObjectTypes.h"
 #include "framework/SceneUtilityTypes.h"
 #include "framework/localization/Localizator.h"
 #include "logic/LogicTypes.h"
+#include "scene/SceneTypes.h"
 #include "scene/interaction/InteractionTypes.h"
 #include "scene/modules/ModuleInteractionTypes.h"
 #include "sdk/CurrencyConverter.h"
@@ -33,11 +36,14 @@ engine::TypeRegistry& GameTypes() {
     LogicTypes::Register(types);
     InteractionTypes::Register(types);
     ModuleInteractionTypes::Register(types);
+    SceneTypes::Register(types);
     SdkTypes::Register(types);
     SceneUtilityTypes::Register(types);
     engine::UiObjectTypes::Register(types);
     engine::GraphObjectTypes::Register(types);
     engine::WorldObjectTypes::Register(types);
+    engine::NavObjectTypes::Register(types);
+    engine::PhysicsObjectTypes::Register(types);
     return types;
 }
 
@@ -67,8 +73,11 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
       adsConsent(consentManager, AdsConsentOf(host)),
       notifications(host.DataFolder().Path() / "notifications.jsonl"),
       consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
+      ads(host.Loop(), platform::AdNetworkBehaviour::Read(engine::Resources(engine::Resources::DefaultRoot()),
+                                                          platform::SimulatedAds::SettingsAsset)),
       world(host.Loop()),
       drawn(world, &window.Sprites()),
+      taps(window.GetInput(), drawn.Camera(), &window.Events()),
       window(window),
       singletons(world, assets) {
     window.ShowWorld(&drawn);
@@ -91,10 +100,14 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(adsConsent));
     provided.push_back(services.Provide(browser));
     provided.push_back(services.Provide(notifications));
+    provided.push_back(services.Provide(taps));
     provided.push_back(services.Provide<IConsentTexts>(consentTexts));
+    provided.push_back(services.Provide(ads));
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
+    // Headless, an ad has no screen and closes by itself when its countdown ends.
+    if (!host.IsHeadless()) ads.SetUi(&window.Ui());
     CountryDetector::SetServiceHost(host.ServicesUrl());
     CurrencyConverter::SetServiceHost(host.ServicesUrl());
     MorvalithAnalitycs::SetServerUrl(host.ServicesUrl() + "/morvalith");

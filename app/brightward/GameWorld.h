@@ -8,6 +8,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/objects/World.h"
 #include "engine/world/DrawnWorld.h"
+#include "engine/world/WorldTaps.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/ConsentTextTable.h"
 #include "platform/AdsConsentService.h"
@@ -19,6 +20,7 @@
 #include "platform/KorvApplication.h"
 #include "platform/LocalNotificationPlugin.h"
 #include "platform/SystemBrowser.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/analytics/AdjustSdk.h"
 #include "platform/analytics/AmplitudeClient.h"
 #include "platform/analytics/AnalyticsSink.h"
@@ -62,12 +64,15 @@ private:
     // The desktop shows no notifications; what the game asks is recorded in the data folder.
     platform::LocalNotificationPlugin notifications;
     ConsentTextTable consentTexts;
+    // The ad networks: simulated, their behaviour from the content asset, their ads over the window.
+    platform::SimulatedAds ads;
 #ifdef BW_DEBUG_PANEL
     // The rows that development builds add to the controller scope (the cheats of the debug panel).
     ControllerInstallers installers;
 #endif
     engine::World world;
     engine::DrawnWorld drawn;
+    engine::WorldTaps taps;
     GameWindow& window;
     std::vector<engine::Subscription> provided;
     SingletonUtility::Run singletons;

@@ -3,6 +3,7 @@
 #include "core/RemoteBalanceKeysInfo.h"
 #include "core/TimeInfo.h"
 #include "core/TradeTypes.h"
+#include "data/BonusTypes.h"
 #include "data/BuildInfo.h"
 #include "data/DataScope.h"
 #include "data/ModuleTypes.h"
@@ -36,6 +37,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
         .Base<engine::Asset>();
     NecessityTypes::Register(registry);
+    BonusTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

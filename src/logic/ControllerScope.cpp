@@ -5,9 +5,12 @@
 
 #include "core/IMessageConsumer.h"
 #include "core/IMessageSender.h"
+#include "core/IRewardController.h"
+#include "core/IRewardInfo.h"
 #include "core/RewardMessage.h"
 #include "core/StrictMessenger.h"
 #include "core/TradeController.h"
+#include "data/Bonus.h"
 #include "data/LocationsInfo.h"
 #include "data/PlayerSlot.h"
 #include "data/ProfilesInfo.h"
@@ -17,7 +20,9 @@
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
+#include "framework/CoupleFactory.h"
 #include "logic/ControllerInstallers.h"
+#include "logic/IBonusController.h"
 #include "logic/LocationsController.h"
 #include "logic/NotificationController.h"
 #include "logic/ProfileLocations.h"
@@ -79,6 +84,10 @@ void ControllerScope::AddLoadingObject() {
 
 void ControllerScope::Configure(engine::ContainerBuilder& builder) {
     std::vector<ControllerInstallers::Installer> rows = {
+        {RewardCouplesRow,
+         [](engine::ContainerBuilder& b) {
+             CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(b);
+         }},
         {RealEventScheduleCouplesRow,
          [](engine::ContainerBuilder& b) {
              CoupleFactory<IRealEventScheduleInfo, IScheduleController>::RegisterCoupleFactory(b);
@@ -86,6 +95,10 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
         {RealEventMechanicCouplesRow,
          [](engine::ContainerBuilder& b) {
              CoupleFactory<IRealEventMechanicInfo, IMechanicController>::RegisterCoupleFactory(b);
+         }},
+        {BonusCouplesRow,
+         [](engine::ContainerBuilder& b) {
+             CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(b);
          }},
         {StrictMessengerRow,
          [](engine::ContainerBuilder& b) {

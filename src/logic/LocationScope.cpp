@@ -7,16 +7,25 @@
 #include "core/RewardsController.h"
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
+#include "data/AdsSlot.h"
+#include "data/BonusesSlot.h"
+#include "data/GiftsInfo.h"
 #include "data/IParamsContainer.h"
+#include "data/IncomeMultiplierInfo.h"
 #include "data/InfirmaryInfo.h"
 #include "data/IntentsInfo.h"
 #include "data/IsolatorInfo.h"
+#include "data/LimitedRewards.h"
 #include "data/NecessitiesInfo.h"
 #include "data/ProfilesInfo.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "logic/BankController.h"
+#include "logic/BonusesController.h"
 #include "logic/ConstructionsController.h"
 #include "logic/DayCycleController.h"
+#include "logic/GiftController.h"
+#include "logic/IncomeMultiplierController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/PushNotificationController.h"
 #include "logic/RemoteStartingCrystalsSender.h"
@@ -171,6 +180,15 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                       c.Resolve<UnitsController>(), c.Resolve<IntentsController>(), location);
               }).As<NecessitiesController, INecessityEffects>();
          }},
+        {BankControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<BankController>([&location](engine::Container& c) {
+                  return std::make_shared<BankController>(
+                      location, c.Resolve<ScheduleInfo>(), c.Resolve<UnitsInfo>(),
+                      c.Resolve<UnitsController>(), location.RootModule(), c.Resolve<TradeController>(),
+                      c.Resolve<RemoteBalanceKeysInfo>());
+              }).As<BankController, IOfflineBank>();
+         }},
         {ConstructionsControllerRow,
          [](Builder& b, LocationController& location) {
              b.Register<ConstructionsController>([&location](engine::Container&) {
@@ -178,8 +196,31 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                                                                    location.RootModule());
               }).AsSelf();
          }},
+        {BonusesControllerRow,
+         [](Builder& b, LocationController&) {
+             b.Register<BonusesController>([](engine::Container& c) {
+                  return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
+              }).AsSelf();
+         }},
         {RewardsControllerRow,
          [](Builder& b, LocationController&) { b.Register<RewardsController>().AsSelf(); }},
+        {GiftControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<GiftController>([&location](engine::Container& c) {
+                  return std::make_shared<GiftController>(c.Resolve<GiftsInfo>(), c.Resolve<TimeController>(),
+                                                          c.Resolve<TradeController>(), location.RootModule(),
+                                                          location, c.Resolve<RemoteBalanceKeysInfo>(),
+                                                          LimitedRewards(c.Resolve<AdsSlot>()));
+              }).AsSelf();
+         }},
+        {IncomeMultiplierControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<IncomeMultiplierController>([&location](engine::Container& c) {
+                  return std::make_shared<IncomeMultiplierController>(
+                      c.Resolve<IncomeMultiplierInfo>(), c.Resolve<TimeController>(), location.RootModule(),
+                      c.Resolve<BonusesController>());
+              }).AsSelf();
+         }},
         {SceneStandInsRow,
          [](Builder& b, LocationController& location) {
              // Until the location's scene exists, its construction views count down here.
@@ -241,6 +282,10 @@ void LocationScope::OnBuilt(engine::Container& container, LocationController& lo
     // which must follow the clock, the activity and the units from the start.
     container.Resolve<VisitingController>();
     container.Resolve<CartsController>();
+    // The location's bonuses and its income multiplier follow the saved list and the shared timer from
+    // the start; the gift follows the location's activity.
+    container.Resolve<IncomeMultiplierController>();
+    container.Resolve<GiftController>();
     // The units of the location get their profiles from the allowed ones wherever profiles are played.
     if (container.TryResolve<ProfilesInfo>() && container.TryResolve<ProfilesAvailabilityController>())
         container.Resolve<ProfilesAvailabilityBinding>();

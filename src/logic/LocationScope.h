@@ -29,6 +29,7 @@ public:
     static constexpr int BattlesControllerRow = 12;
     static constexpr int IsolatorControllerRow = 13;
     static constexpr int InfirmaryControllerRow = 14;
+    static constexpr int BankControllerRow = 21;
     static constexpr int NecessitiesControllerRow = 22;
     static constexpr int VisitingControllerRow = 15;
     static constexpr int ItemsControllerRow = 16;
@@ -36,7 +37,10 @@ public:
     static constexpr int ProfilesControllerRow = 18;
     static constexpr int GarbageControllerRow = 23;
     static constexpr int ConstructionsControllerRow = 24;
+    static constexpr int BonusesControllerRow = 25;
     static constexpr int RewardsControllerRow = 26;
+    static constexpr int GiftControllerRow = 27;
+    static constexpr int IncomeMultiplierControllerRow = 38;
     // The stand-ins for the location scene's views go after the location's own services.
     static constexpr int SceneStandInsRow = 39;
     static constexpr int StartingCrystalsSenderRow = 40;

@@ -1,11 +1,12 @@
 #include "logic/LogicTypes.h"
 
+#include "logic/BonusControllers.h"
 #include "logic/ControllerScope.h"
-#include "logic/LocationLoader.h"
 #include "logic/LocationScope.h"
 #include "logic/RealEventLocationController.h"
 #include "logic/RelativeScheduleController.h"
 #include "logic/RemoteBalanceScope.h"
+#include "logic/RewardControllers.h"
 #include "logic/SDKInitChecker.h"
 
 namespace bw {
@@ -15,9 +16,16 @@ void LogicTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<ControllerScope>("Game.Logic.ControllerScope").Base<engine::Component>();
     registry.Register<SDKInitChecker>("Game.Logic.SDKInitChecker").Base<engine::Component>();
     registry.Register<LocationScope>("Game.Logic.LocationScope").Base<engine::Component>();
-    registry.Register<LocationLoader>("Game.Logic.LocationLoader").Base<engine::Component>();
     RelativeScheduleController::Register();
     RealEventLocationController::Register();
+    registry.Register<TimeTravelMoneyRewardInfo>("Game.Logic.Rewards.TimeTravelMoneyRewardInfo")
+        .Interface<IRewardInfo>();
+    registry.Register<TimeTravelReformRewardInfo>("Game.Logic.Rewards.TimeTravelReformRewardInfo")
+        .Interface<IRewardInfo>();
+    BonusControllers::Register();
+    BonusRewardController::Register();
+    TimeTravelMoneyRewardController::Register();
+    TimeTravelReformRewardController::Register();
 }
 
 }  // namespace bw

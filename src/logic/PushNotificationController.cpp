@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/MoneySoft.h"
+#include "data/MoneyParam.h"
+#include "data/ParamIds.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
@@ -120,8 +121,10 @@ void PushNotificationController::ScheduleMoneyBox() {
     if (!data || !bank->TryGetBankDuration(seconds)) return;
     const int64_t delay = WholeSeconds(seconds);
     const auto money = bank->GetRewardMoney(static_cast<double>(delay), false);
+    // The bank's money is held in the location's soft-money param.
     const auto soft = std::find_if(money.begin(), money.end(), [](const std::unique_ptr<IMoney>& amount) {
-        return amount && amount->Currency() == MoneySoft::CurrencyName;
+        const auto* held = dynamic_cast<const MoneyParam*>(amount.get());
+        return held && held->Id() && held->Id() == ParamIds::MoneySoft();
     });
     if (soft == money.end()) {
         engine::Log::Error("Soft currency not found");

@@ -23,7 +23,7 @@
 #include "engine/tasks/Await.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/RemoteData.h"
-#include "logic/LocationLoader.h"
+#include "logic/LocationScenes.h"
 #include "logic/LocationsController.h"
 #include "logic/NamedSlotResolver.h"
 #include "logic/RemoteBalanceUpdateController.h"
@@ -115,15 +115,13 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
                                                               c.Resolve<ProfilesSlot>());
         })
         .As<IProfilesAvailableChecker>();
-    // Until the locations have scenes, a location's layout is what the build holds of its scene.
+    // A location can be entered when the build holds its scene.
     auto* assets = GetWorld().Services().Find<engine::AssetDatabase>();
     builder.Register<LocationsController>([assets](engine::Container& c) {
         return std::make_shared<LocationsController>(
             c.Resolve<LocationsInfo>(), c.Resolve<LocationsSlot>(), c.Resolve<NamedSlotResolver>(), c,
             c.Resolve<RemoteBalanceKeysInfo>(), c.Resolve<engine::Preferences>(),
-            [assets](const LocationId& id) {
-                return assets && assets->Exists(LocationLoader::LayoutPath(id));
-            },
+            [assets](const LocationId& id) { return assets && assets->Exists(LocationScenes::PathOf(id)); },
             // Without a profiles table no location has profiles to wait for.
             c.TryResolve<ProfilesInfo>() ? &c.Resolve<IProfilesAvailableChecker>() : nullptr);
     });

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
+#include "platform/UiNodes.h"
 
 namespace bw::platform {
 namespace {
@@ -22,24 +23,6 @@ std::optional<ConsentStatus> StatusNamed(const std::string& name) {
     if (name == "Required") return ConsentStatus::Required;
     if (name == "Obtained") return ConsentStatus::Obtained;
     return std::nullopt;
-}
-
-// A node placed by fractions of its parent, y up.
-engine::UiNode& Area(engine::UiNode& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
-    engine::UiNode& node = parent.AddChild(name);
-    node.Rect().anchorMin = min;
-    node.Rect().anchorMax = max;
-    node.Rect().sizeDelta = {0, 0};
-    return node;
-}
-
-engine::Text& Label(engine::UiNode& node, const std::string& text, int size) {
-    auto& label = node.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.fontSize = size;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
 }
 
 }  // namespace

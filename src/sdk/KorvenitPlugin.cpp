@@ -9,9 +9,11 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/tasks/Await.h"
 #include "platform/FacebookSdk.h"
+#include "platform/ads/SimulatedAds.h"
 #include "sdk/KorvenitAds.h"
 #include "sdk/KorvenitLocator.h"
 #include "sdk/TokenInformation.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/consent/UserPrivacy.h"
 
@@ -84,6 +86,8 @@ void KorvenitPlugin::Awake() {
 void KorvenitPlugin::OnDestroy() {
     initOnConsent.Reset();
     rewardedLoadedRelay.Reset();
+    // The ads end while the pending list they report through is still there.
+    adsManager.reset();
     KorvenitLocator::Unregister(*this);
     if (Instance().Get() == this) Instance().Reset();
 }
@@ -139,9 +143,13 @@ engine::Task<void> KorvenitPlugin::WaitForSocialSdk(std::function<void()> onInit
 void KorvenitPlugin::InitAds() {
     if (inited) return;
     engine::Log::Info("Init SDK with ADS!");
+    const AdsManagerSettings settings{InterstitialMinimalDelay, NativeMinimalShowRate, LoadInterstitialAtInit,
+                                      LoadRewardedAtInit};
     if (Factory()) {
-        adsManager = Factory()(*this, {InterstitialMinimalDelay, NativeMinimalShowRate,
-                                       LoadInterstitialAtInit, LoadRewardedAtInit});
+        adsManager = Factory()(*this, settings);
+    } else {
+        adsManager = std::make_unique<AdsManager>(*this, GetWorld().Services().Find<platform::SimulatedAds>(),
+                                                  GetWorld().Loop().GetTime(), settings);
     }
     if (adsManager) {
         rewardedLoadedRelay = adsManager->OnRewardedLoaded().Subscribe([this] { rewardedAdsLoaded.Raise(); });

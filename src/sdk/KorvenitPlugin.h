@@ -37,7 +37,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    // The ads manager this build makes when the ads start; without one the ads never start.
+    // Makes the ads manager in place of the SDK's own (AdsManager over the world's ad networks) when the
+    // ads start; none restores the SDK's own.
     static void SetAdsManagerFactory(AdsManagerFactory factory);
 
     // Raised every frame.

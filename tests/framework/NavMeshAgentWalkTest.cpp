@@ -116,5 +116,29 @@ TEST_F(NavMeshAgentWalkTest, ClosingTheDoorReroutesThroughTheOtherDoorway) {
     EXPECT_LT(Horizontal(WalkerAt(), {17, 0, 2}), 0.1f);
 }
 
+// The parts follow their objects, also when only an ancestor moves, and stay put while nothing moves.
+TEST_F(NavMeshAgentWalkTest, FloorsAndDoorsFollowTheirObjectsAndTheirAncestors) {
+    engine::NavMeshQuery& query = engine::SceneNavigation::Of(*rooms).Query();
+    const auto length = [&](glm::vec3 from, glm::vec3 to) {
+        engine::NavPath path;
+        EXPECT_TRUE(query.CalculatePath(from, to, engine::NavAreas::All, path));
+        EXPECT_EQ(path.Status(), engine::NavPathStatus::Complete);
+        return NavMeshExtensions::GetLength(path);
+    };
+    SceneObject& door = *rooms->Find("Door");
+    door.GetComponent<engine::NavMeshObstacle>()->SetEnabled(true);
+    f.Frames(3, Frame);
+    EXPECT_GT(length({5, 0, 2}, {17, 0, 2}), 15.0f);
+
+    const glm::vec3 away{0, 0, 100};
+    rooms->GetTransform().SetLocalPosition(rooms->GetTransform().LocalPosition() + away);
+    f.Frames(2, Frame);
+    EXPECT_GT(length(glm::vec3(5, 0, 2) + away, glm::vec3(17, 0, 2) + away), 15.0f);
+
+    door.GetTransform().SetLocalPosition(door.GetTransform().LocalPosition() + glm::vec3(0, 0, 50));
+    f.Frames(2, Frame);
+    EXPECT_NEAR(length(glm::vec3(5, 0, 2) + away, glm::vec3(17, 0, 2) + away), 12.0f, 0.5f);
+}
+
 }  // namespace
 }  // namespace bw

@@ -7,37 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/IMessageConsumer.h"
-#include "core/IMessageSender.h"
-#include "core/RewardMessage.h"
 #include "core/RewardsController.h"
-#include "core/StrictMessenger.h"
-#include "core/TradeFixture.h"
 #include "data/CartsInfo.h"
-#include "data/DataTypes.h"
-#include "data/GarbageInfo.h"
 #include "data/IParamsContainer.h"
-#include "data/InfirmaryInfo.h"
-#include "data/IntentsInfo.h"
-#include "data/IsolatorInfo.h"
-#include "data/ItemsInfo.h"
-#include "data/NecessitiesInfo.h"
-#include "data/PatientCareTypes.h"
-#include "data/PlayerSlot.h"
-#include "data/ProfileTypes.h"
 #include "data/ProfilesFixture.h"
-#include "data/PushNotificationsInfo.h"
-#include "data/RemoteStartedCrystalsBalanceInfo.h"
-#include "data/ScheduleInfo.h"
 #include "data/UnitTypes.h"
-#include "data/UnitsInfo.h"
-#include "data/UnitsSlot.h"
-#include "data/VersionController.h"
-#include "data/WeatherInfo.h"
+#include "logic/BankController.h"
 #include "logic/ConstructionsController.h"
+#include "logic/IOfflineBank.h"
 #include "logic/LocationConstructions.h"
-#include "logic/LocationsFixture.h"
-#include "logic/NotificationController.h"
+#include "logic/LocationScopeFixture.h"
 #include "logic/PushNotificationController.h"
 #include "logic/RemoteStartingCrystalsSender.h"
 #include "logic/WeatherController.h"
@@ -52,162 +31,11 @@
 #include "logic/units/ProfilesController.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
-#include "support/TempFolder.h"
 
 namespace bw {
 namespace {
 
-// The town as the availability of profiles sees it: owned and current, its modules registered, none of
-// them owned, nobody discharged yet.
-class TownOnly final : public IProfileLocations {
-public:
-    explicit TownOnly(const LocationId* town) : town(town) {}
-    const LocationId* InitialLocationId() const override { return town; }
-    const LocationId* Sequent(const LocationId*) const override { return nullptr; }
-    const LocationId* CurrentLocation() const override { return town; }
-    std::vector<const LocationId*> OwnedLocations() const override { return {town}; }
-    bool IsOwned(const LocationId* location) const override { return location == town; }
-    bool IsListed(const LocationId*) const override { return true; }
-    bool IsRegistrationFinished(const LocationId*) const override { return true; }
-    std::optional<bool> IsModuleOwned(const LocationId*, const ModuleDescriptor&) const override {
-        return false;
-    }
-    std::optional<float> DischargedCount(const LocationId*) const override { return 0.0f; }
-
-private:
-    const LocationId* town;
-};
-
-// What the controller scope and the scopes above it give a location: the reward messenger, the module
-// table, the schedule, the time record and the clock, the units table and slot, the records of needs,
-// intents, infirmary and isolator, of items, carts, visits and garbage, the weather, the trade, the start
-// version, the starting crystals, the notifications, the profiles with their availability, the remote
-// keys, the preferences and the frame loop.
-class AboveScope final : public engine::LifetimeScope {
-public:
-    std::shared_ptr<ProfilesInfo> profiles;
-    ProfilesAvailabilityController* availability = nullptr;
-    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
-    ModulesInfo* modules = nullptr;
-    ScheduleInfo* schedule = nullptr;
-    TimeInfo* time = nullptr;
-    UnitsInfo* units = nullptr;
-    WeatherInfo* weather = nullptr;
-    PushNotificationsInfo* notifications = nullptr;
-    engine::Preferences* preferences = nullptr;
-    UnitsSlot unitsSlot;
-    std::shared_ptr<ItemsInfo> items;
-    std::shared_ptr<CartsInfo> carts;
-    std::shared_ptr<VisitingInfo> visiting;
-    std::shared_ptr<GarbageInfo> garbage;
-    test::TradeRecords tradeRecords;
-    std::unique_ptr<TradeSlot> tradeSlot = tradeRecords.Fresh();
-    TradeInfo trade;
-    PlayerSlot player;
-    RemoteStartedCrystalsBalanceInfo crystals{"starting_crystals"};
-    TimeController* clock = nullptr;
-    NecessitiesInfo needs;
-    IntentsInfo intents;
-    InfirmaryInfo infirmary;
-    IsolatorInfo isolator;
-    engine::FrameLoop* loop = nullptr;
-
-protected:
-    void Configure(engine::ContainerBuilder& builder) override {
-        builder.Register<StrictMessenger<RewardMessage>>()
-            .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
-        builder.RegisterInstance(*modules);
-        builder.RegisterInstance(*schedule);
-        builder.RegisterInstance(*time);
-        builder.RegisterInstance(*units);
-        builder.RegisterInstance(*clock);
-        builder.RegisterInstance(unitsSlot);
-        builder.RegisterInstance(items);
-        builder.RegisterInstance(carts);
-        builder.RegisterInstance(visiting);
-        builder.RegisterInstance(garbage);
-        builder.RegisterInstance(*weather);
-        builder.RegisterInstance(*notifications);
-        builder.RegisterInstance(*preferences);
-        builder.RegisterInstance(trade);
-        builder.RegisterInstance(*tradeSlot);
-        builder.RegisterEntryPoint<TradeController>().AsSelf();
-        builder.RegisterInstance(crystals);
-        builder.Register<VersionController>([this](engine::Container&) {
-            return std::make_shared<VersionController>(player, "17.0", nullptr);
-        });
-        builder.Register<NotificationController>([this](engine::Container&) {
-            return std::make_shared<NotificationController>(*preferences, nullptr);
-        });
-        builder.RegisterInstance(needs);
-        builder.RegisterInstance(intents);
-        builder.RegisterInstance(infirmary);
-        builder.RegisterInstance(isolator);
-        builder.RegisterInstance(*loop);
-        builder.RegisterInstance(profiles);
-        builder.RegisterInstance(*availability);
-        builder.RegisterInstance(keys);
-    }
-};
-
-class LocationScopeTest : public test::LocationsFixture {
-protected:
-    LocationScopeTest() {
-        engine::SceneObject& above = world.CreateObject("Controllers");
-        above.SetActive(false);
-        auto& scope = above.AddComponent<AboveScope>();
-        scope.modules = modules.get();
-        scope.schedule = schedule.get();
-        scope.time = &timeInfo;
-        scope.clock = time.get();
-        scope.units = units.get();
-        PatientCareTypes::Register(engine::TypeRegistry::Shared());
-        scope.items = assets.Load<ItemsInfo>("Game/Data/Items/ItemsInfo");
-        scope.carts = assets.Load<CartsInfo>("Game/Data/Carts/CartsInfo");
-        scope.visiting = assets.Load<VisitingInfo>("Game/Data/Visiting/VisitingInfo");
-        scope.garbage = assets.Load<GarbageInfo>("Game/Data/Garbage/GarbageInfo");
-        scope.weather = weather.get();
-        scope.notifications = notifications.get();
-        scope.preferences = &preferences;
-        scope.loop = &frames.loop;
-        scope.profiles = profiles;
-        scope.availability = &availability;
-        above.SetActive(true);
-        engine::SceneObject& object = world.CreateObject("LocationScope", &above);
-        location = &object.AddComponent<LocationScope>();
-        scopeObject = &object;
-    }
-    // A location's scope ends before its location, as the controller scope ends before the locations.
-    ~LocationScopeTest() override {
-        if (engine::SceneObject* object = scopeObject.Get()) world.Destroy(*object);
-        frames.Frame(0);
-    }
-    engine::Container& Built() { return *location->GetContainer(); }
-
-    std::shared_ptr<ScheduleInfo> schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
-    std::shared_ptr<UnitsInfo> units = [this] {
-        UnitTypes::Register(engine::TypeRegistry::Shared());
-        return assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
-    }();
-    std::shared_ptr<WeatherInfo> weather = assets.Load<WeatherInfo>("Game/Data/Weather/WeatherInfo");
-    std::shared_ptr<PushNotificationsInfo> notifications = [this] {
-        DataTypes::Register(engine::TypeRegistry::Shared());
-        return assets.Load<PushNotificationsInfo>("Game/Data/Notifications/PushNotificationsInfo");
-    }();
-    std::shared_ptr<ProfilesInfo> profiles = [this] {
-        ProfileTypes::Register(engine::TypeRegistry::Shared());
-        return assets.Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
-    }();
-    ProfilesSlot profilesSlot;
-    TownOnly profileLocations{Location("Town")};
-    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{}};
-    ProfilesAvailabilityController availability{*profiles, profilesSlot, profileLocations, keys};
-    test::TempFolder folder;
-    engine::Preferences preferences{folder / "preferences.db"};
-    std::unique_ptr<LocationController> town = MakeLocation();
-    LocationScope* location = nullptr;
-    engine::Handle<engine::SceneObject> scopeObject;
-};
+class LocationScopeTest : public test::LocationScopeFixture {};
 
 TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServices) {
     EXPECT_FALSE(location->IsBuilt()) << "not built on waking";

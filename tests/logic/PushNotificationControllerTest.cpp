@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/MoneySoft.h"
 #include "data/DataTypes.h"
+#include "data/MoneyParam.h"
+#include "data/ParamIds.h"
 #include "engine/log/ScopedCapture.h"
 #include "logic/LocationsRunFixture.h"
 
@@ -26,7 +27,7 @@ public:
     std::vector<std::unique_ptr<IMoney>> GetRewardMoney(double seconds, bool) const override {
         asked = seconds;
         std::vector<std::unique_ptr<IMoney>> money;
-        if (soft) money.push_back(std::make_unique<MoneySoft>(*soft));
+        if (soft) money.push_back(std::make_unique<MoneyParam>(ParamIds::MoneySoft(), *soft));
         return money;
     }
     std::optional<double> soft = 250;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/nav/SceneNavigation.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneObject.h"
@@ -10,7 +12,8 @@ namespace bw::engine {
 
 // A part of its scene's navigation mesh (a floor or an obstacle) that its object contributes while the
 // component is active and enabled. Enabling, disabling (a door closing is its obstacle enabled) and moving
-// the object mark the mesh dirty, and the next frame rebuilds it.
+// the object (or an ancestor) mark the mesh dirty, and the next frame rebuilds it; the fields are read
+// when the part is enabled and when its object has moved.
 template <class Part>
 class NavMeshPart : public Component {
 public:
@@ -26,12 +29,17 @@ protected:
         navigation = &nav;
         navigationLife = nav.Life();
         contributed = WorldPart();
+        contributedAt = Object().GetTransform().LocalToWorld();
         partId = nav.Add(*contributed);
     }
     void OnDisable() override { Withdraw(); }
     // Moved since the last frame: the mesh is rebuilt around the new place.
     void LateUpdate() override {
         if (!IsContributing()) return;
+        // Most parts never move: those skip the work of making the part again.
+        const glm::mat4& at = Object().GetTransform().LocalToWorld();
+        if (at == contributedAt) return;
+        contributedAt = at;
         Part now = WorldPart();
         if (now == *contributed) return;
         contributed = now;
@@ -49,6 +57,8 @@ private:
     LifetimeRef navigationLife;
     NavPartId partId = 0;
     std::optional<Part> contributed;
+    // The object's world matrix that `contributed` was made at.
+    glm::mat4 contributedAt{1.0f};
 };
 
 }  // namespace bw::engine

@@ -1,5 +1,8 @@
 #include "engine/nav/NavMeshSurface.h"
 
+#include <array>
+#include <span>
+
 #include <glm/mat4x4.hpp>
 
 #include "engine/reflect/VectorField.h"
@@ -13,16 +16,17 @@ void NavMeshSurface::Fields(FieldVisitor& v) {
 }
 
 NavFloor NavMeshSurface::WorldPart() const {
+    // Asked for every frame (to see whether the floor moved): it copies nothing it does not return.
     const Transform& transform = Object().GetTransform();
-    std::vector<glm::vec2> local = outline;
-    if (local.empty()) {
-        const glm::vec2 h = size * 0.5f;
-        local = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-    }
-    const glm::mat4 toWorld = transform.LocalToWorld();
+    const glm::vec2 h = size * 0.5f;
+    const std::array<glm::vec2, 4> rectangle{{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}};
+    const std::span<const glm::vec2> local =
+        outline.empty() ? std::span<const glm::vec2>(rectangle) : std::span<const glm::vec2>(outline);
+    const glm::mat4& toWorld = transform.LocalToWorld();
     NavFloor floor;
     floor.area = area;
     floor.height = transform.Position().y;
+    floor.outline.reserve(local.size());
     for (const glm::vec2& p : local) {
         const glm::vec4 world = toWorld * glm::vec4(p.x, 0.0f, p.y, 1.0f);
         floor.outline.emplace_back(world.x, world.z);

@@ -87,6 +87,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
 
     std::unique_ptr<SceneObject> owned = world.Detach(*this);
     parent = newParent;
+    transform.WorldChanged();
     if (newParent) {
         SetSceneRecursive(*newParent->scene);
         newParent->children.push_back(std::move(owned));

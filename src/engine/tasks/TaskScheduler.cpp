@@ -76,6 +76,8 @@ TaskScheduler::Entry TaskScheduler::Park(std::coroutine_handle<> handle, bool* c
                                          const CancellationToken& token) {
     ++waiting;
     Entry entry{handle, cancelled};
+    // While shutting down the wait is cancelled at once; its caller must not queue it as well, or the
+    // routine would be resumed twice, the second time after it ended.
     if (shuttingDown) {
         cancelledWaits.push_back(entry);
         return entry;
@@ -116,6 +118,7 @@ void TaskScheduler::ResumeEntry(const Entry& e, bool wasCancelled) {
 void TaskScheduler::WaitFor(Resume when, std::coroutine_handle<> handle, bool* cancelled,
                             const CancellationToken& token) {
     const Entry id = Park(handle, cancelled, token);
+    if (shuttingDown) return;
     switch (when) {
         case Resume::NextFrame:
             nextFrame.push_back(id);
@@ -135,6 +138,7 @@ void TaskScheduler::WaitFor(Resume when, std::coroutine_handle<> handle, bool* c
 void TaskScheduler::WaitFrames(int64_t count, std::coroutine_handle<> handle, bool* cancelled,
                                const CancellationToken& token) {
     const Entry id = Park(handle, cancelled, token);
+    if (shuttingDown) return;
     if (count <= 1) {
         nextFrame.push_back(id);
     } else {
@@ -145,12 +149,14 @@ void TaskScheduler::WaitFrames(int64_t count, std::coroutine_handle<> handle, bo
 void TaskScheduler::WaitSeconds(TimeKind kind, double seconds, std::coroutine_handle<> handle,
                                 bool* cancelled, const CancellationToken& token) {
     const Entry id = Park(handle, cancelled, token);
+    if (shuttingDown) return;
     timed[static_cast<int>(kind)].push({Now(kind) + seconds, sequence++, id});
 }
 
 void TaskScheduler::WaitUntil(std::function<bool()> condition, std::coroutine_handle<> handle,
                               bool* cancelled, const CancellationToken& token) {
     const Entry id = Park(handle, cancelled, token);
+    if (shuttingDown) return;
     conditions.push_back({std::move(condition), id});
 }
 

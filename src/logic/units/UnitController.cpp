@@ -144,4 +144,16 @@ void UnitController::CompleteRecovery() {
     }
 }
 
+bool UnitController::AddItem(const ItemId* item) {
+    ++items[item];
+    return true;
+}
+
+bool UnitController::TakeItem(const ItemId* item) {
+    const auto found = items.find(item);
+    if (found == items.end()) return false;
+    if (--found->second <= 0) items.erase(found);
+    return true;
+}
+
 }  // namespace bw

@@ -19,6 +19,7 @@
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "logic/ILocationActivity.h"
+#include "logic/units/IItemsContainer.h"
 #include "logic/units/IProfileUnit.h"
 
 namespace bw {
@@ -28,7 +29,7 @@ namespace bw {
 // modules and interactions put on them, and its home module. The params are fixed at creation, each an
 // accumulated param; those persistent for units start from and follow the state's saved values. Made and
 // owned by the units controller, which updates it on every tick of the location clock. Main thread only.
-class UnitController final : public IParamsContainer, public IProfileUnit {
+class UnitController final : public IParamsContainer, public IProfileUnit, public IItemsContainer {
 public:
     using Params = std::map<const ParamId*, std::unique_ptr<ParamAccumulator>>;
     using Generators = std::map<ParamAccumulator*, std::unique_ptr<ParamAccumulator>>;
@@ -78,6 +79,12 @@ public:
     // its range, and an assignment whose expiration has come is cleared.
     void Update(engine::DateTime time, engine::TimeSpan elapsed);
 
+    // What the unit carries, by kind; kept for the run only. Adding always succeeds.
+    const Items& HeldItems() const override { return items; }
+    bool AddItem(const ItemId* item) override;
+    // False when the unit holds none of the kind; the kind's entry goes with its last item.
+    bool TakeItem(const ItemId* item) override;
+
     // Recovery has reached the record's threshold (stay days × 100); false without a Recovery param.
     bool IsRecoveryComplete() const;
     void CompleteRecovery();
@@ -102,6 +109,7 @@ private:
     std::set<std::string, std::less<>> silentGenerators;
     Generators generators;
     ModuleDescriptor home;
+    Items items;
     std::vector<engine::Subscription> savedValues;
 };
 

@@ -32,8 +32,11 @@ public:
     IReadOnlyReactive<bool>& IsDisposed() override { return isDisposed; }
     const IReadOnlyReactive<bool>& IsDisposed() const override { return isDisposed; }
 
+    // Only the first disposal frees the activity: a later one (the last reference let go after the
+    // interactable has gone) must not reach the interactable.
     void Dispose() override {
         actorEnd.Reset();
+        if (isDisposed.Value()) return;
         if (interactable) interactable->StopAction(*this);
         isActive.SetValue(false);
         isDisposed.SetValue(true);

@@ -1,8 +1,8 @@
 #include "scene/interaction/AnimatorControllerBase.h"
 
 #include "engine/di/Container.h"
+#include "scene/AnimationMocks.h"
 #include "scene/interaction/ActionInfo.h"
-#include "scene/interaction/AnimationMocks.h"
 
 namespace bw {
 

@@ -33,6 +33,8 @@ public:
     const IAnimationResolver* ActionResolver() const { return actionResolver; }
     engine::Animator* GetAnimator() const { return animator; }
     const std::shared_ptr<engine::AnimatorOverrideController>& Overrides() const { return overrides; }
+    // The scene's placeholder clips; none before injection or outside a scene scope.
+    const AnimationMocks* Mocks() const { return mocks; }
     // None once the last action is gone.
     std::shared_ptr<IAction> LastAction() const { return lastAction.lock(); }
 

@@ -31,10 +31,10 @@ std::optional<int64_t> StoredSeconds(const std::string& text) {
 }
 
 void DelayedCalls::Later(float delay, std::function<void()> action) {
-    KorvenitLocator::getPlugin().ExecuteWithDelay(
-        delay, [owner = std::weak_ptr<const bool>(alive), action = std::move(action)] {
-            if (!owner.expired()) action();
-        });
+    IKorvenit& target = sdk ? *sdk : KorvenitLocator::getPlugin();
+    target.ExecuteWithDelay(delay, [owner = std::weak_ptr<const bool>(alive), action = std::move(action)] {
+        if (!owner.expired()) action();
+    });
 }
 
 int64_t SecondsSince2010() {

@@ -16,6 +16,10 @@ namespace bw::engine {
 class Preferences;
 }
 
+namespace bw {
+class IKorvenit;
+}
+
 namespace bw::analytics {
 
 // The device service of the running world, or none (between runs, or where the platform has none). The
@@ -27,12 +31,16 @@ T* Service() {
 }
 
 // Runs actions on the main thread after a delay of real time, through the SDK, as long as their owner
-// lives: an action whose owner has ended is dropped.
+// lives: an action whose owner has ended is dropped. Given its SDK, any thread may call Later.
 class DelayedCalls {
 public:
+    // Without an SDK it asks the locator at each call (main thread only).
+    explicit DelayedCalls(IKorvenit* sdk = nullptr) : sdk(sdk) {}
+
     void Later(float delay, std::function<void()> action);
 
 private:
+    IKorvenit* sdk;
     std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 

@@ -134,6 +134,38 @@ TEST_F(WorldTest, DetachKeepsTheWorldPosition) {
     ExpectNear(child.GetTransform().LocalPosition(), {10, 2, 0});
 }
 
+// The world matrix is kept between reads: every change that moves a leaf in the world (its own, an
+// ancestor's, a new parent) must reach the leaf read before the change.
+TEST_F(WorldTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& mid = world.CreateObject("Mid", &root);
+    SceneObject& leaf = world.CreateObject("Leaf", &mid);
+    SceneObject& other = world.CreateObject("Other");
+    other.GetTransform().SetLocalPosition({0, 0, 5});
+    leaf.GetTransform().SetLocalPosition({1, 0, 0});
+    const auto leafAt = [&] { return glm::vec3(leaf.GetTransform().LocalToWorld()[3]); };
+    ExpectNear(leafAt(), {1, 0, 0});
+
+    root.GetTransform().SetLocalPosition({10, 0, 0});
+    ExpectNear(leafAt(), {11, 0, 0});
+    mid.GetTransform().SetLocalScale({3, 3, 3});
+    ExpectNear(leafAt(), {13, 0, 0});
+    root.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    ExpectNear(leafAt(), {10, 3, 0});
+    // Read the middle first: the leaf below it is still changed by what comes next.
+    ExpectNear(mid.GetTransform().Position(), {10, 0, 0});
+    mid.GetTransform().SetPosition({0, 0, 0});
+    ExpectNear(leafAt(), {0, 3, 0});
+    // Under the unrotated other, the middle keeps its local values: (0, 10, 0), scaled 3.
+    mid.SetParent(&other, false);
+    ExpectNear(leafAt(), {3, 10, 5});
+    leaf.SetParent(&root);
+    ExpectNear(leafAt(), {3, 10, 5});
+    other.GetTransform().SetLocalPosition({0, 0, 0});
+    ExpectNear(leafAt(), {3, 10, 5});
+    ExpectNear(mid.GetTransform().Position(), {0, 10, 0});
+}
+
 TEST_F(WorldTest, AnObjectCannotMoveUnderItsOwnDescendant) {
     ScopedCapture capture;
     SceneObject& root = world.CreateObject("Root");

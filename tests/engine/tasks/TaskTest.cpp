@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ Task<int> Answer() {
 Task<> WaitSeconds(double seconds, TimeKind kind, double& resumedAt, LoopFixture& f) {
     co_await Delay(seconds, kind);
     resumedAt = f.clock.Now();
+}
+
+Task<> Listen(std::vector<std::string>& log) {
+    log.push_back("listener waits");
+    const bool waited = co_await NextFrame().NoThrow();
+    log.push_back(waited ? "listener went on" : "listener cancelled");
+}
+
+Task<> FinishAfter(double seconds, std::function<void()> finished) {
+    co_await Delay(seconds).NoThrow();
+    finished();
 }
 
 }  // namespace
@@ -325,6 +337,18 @@ TEST(Task, AStoppedSchedulerEndsEveryWaitingTask) {
     }
     EXPECT_TRUE(unwound);
     EXPECT_TRUE(task.IsCanceled());
+}
+
+// A routine that its cancellation lets go on may start others while the scheduler stops (as a loader
+// tells its listeners that it finished); each of their waits is cancelled and resumed once, never a
+// second time after the routine ended.
+TEST(Task, ARoutineStartedWhileTheSchedulerStopsIsResumedOnce) {
+    std::vector<std::string> log;
+    {
+        LoopFixture f;
+        FinishAfter(1000, [&log] { Listen(log).Forget(); }).Forget();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"listener waits", "listener cancelled"}));
 }
 
 TEST(Task, MainThreadQueueRunsPostedWorkInTheNextUpdate) {

@@ -13,8 +13,8 @@
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/world/WorldObjectTypes.h"
+#include "scene/AnimationMocks.h"
 #include "scene/interaction/ActorFilters.h"
-#include "scene/interaction/AnimationMocks.h"
 #include "scene/interaction/AnimationResolverExtensions.h"
 #include "scene/interaction/AnimationResolvers.h"
 #include "scene/interaction/AnimatorControllerBase.h"
@@ -297,7 +297,6 @@ protected:
         activity.actorAnimation = oneShot;
         activity.interactableAnimation = Clip("Long", 8);
         activity.actorAnimationResolver = std::make_unique<ActiveAnimationResolver>(oneShot);
-        mocks.clips["Action"] = assets.Load<engine::AnimationClip>("Anim/Action");
         engine::ContainerBuilder builder;
         builder.RegisterInstance(mocks);
         scope = builder.Build("Scene");
@@ -317,7 +316,7 @@ protected:
 
     engine::TypeRegistry types;
     engine::AssetDatabase assets{std::filesystem::path(BW_TEST_FIXTURES_DIR) / "world", Registered(types)};
-    AnimationMocks mocks;
+    AnimationMocks mocks{{{"Action", assets.Load<engine::AnimationClip>("Anim/Action")}}};
     std::unique_ptr<engine::Container> scope;
     std::shared_ptr<engine::AnimationClip> oneShot = Clip("Sip", 2);
     engine::SceneObject& body = world.CreateObject("Body");

@@ -16,21 +16,16 @@
 #include "sdk/SdkTypes.h"
 #include "sdk/consent/ConsentFixture.h"
 #include "sdk/consent/KorvenitConsentDialog.h"
+#include "support/TestScreen.h"
 
 namespace bw::test {
 
 // The screen the dialogs are drawn on and the headless driver that taps them. A base of the fixture, so
 // that it outlives the world whose canvases it shows.
-struct ConsentScreen {
+struct ConsentScreen : TestScreen {
     static constexpr glm::ivec2 Size{450, 800};
 
-    explicit ConsentScreen(engine::IRenderer& renderer) : ui(renderer.Fonts()) { ui.Screen().SetSize(Size); }
-
-    engine::UiRoot ui;
-    engine::ScriptedInputSource script;
-    engine::Input input{script};
-    engine::UiEventSystem events{ui, input};
-    engine::UiDriver driver{ui, input, script};
+    explicit ConsentScreen(engine::IRenderer& renderer) : TestScreen(renderer, Size) {}
 };
 
 // A browser that keeps the addresses it was asked to open.

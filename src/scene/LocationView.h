@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "data/ModuleDescriptor.h"
+#include "data/ModuleId.h"
+#include "engine/di/IInjectable.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "foundation/Event.h"
+
+namespace bw {
+
+class LocationController;
+class ModuleView;
+
+// The registry of one location scene: at its start it registers every active module view below it with
+// the location's controller (which makes or returns each module's controller), hands the controllers to
+// the views, initialises the module tree and finishes the location's registration; afterwards it answers
+// lookups of module views and turns taps on modules into the screens' build, upgrade and module intents.
+// Lives as long as the scene; the controllers outlive it.
+class LocationView final : public engine::Component, public engine::IInjectable {
+public:
+    // A module view and its distance in module-tree steps from the anchor of a nearest-first walk.
+    using Found = std::pair<ModuleView*, int32_t>;
+
+    // The module views nearest first from an anchor, upwards through its ancestors: a lazy walk whose
+    // dictionary and queue come from a shared pool and go back to it when the walk ends.
+    class NearestWalk {
+    public:
+        // The dictionary and queue of a walk, which the pool keeps between walks.
+        struct State;
+
+        NearestWalk(const LocationView& view, ModuleView& anchor);
+        ~NearestWalk();
+        NearestWalk(const NearestWalk&) = delete;
+        NearestWalk& operator=(const NearestWalk&) = delete;
+
+        // The next pair; false once the walk has passed the root.
+        bool Next(Found& found);
+
+    private:
+        void EnqueueLevel();
+
+        const LocationView& view;
+        std::unique_ptr<State> state;
+    };
+
+    void Inject(engine::Container& container) override;
+    LocationController* Location() const { return location; }
+
+    // Every registered view, kind after kind in the order the kinds were first registered.
+    std::vector<ModuleView*> ModuleViews() const;
+    // The views of one kind in index order; false (and none) for a kind without views.
+    bool TryGet(const ModuleId* moduleId, const std::vector<ModuleView*>*& views) const;
+    // False (and none) for no kind, an unregistered one, a negative index or one past the kind's views.
+    bool TryGet(const ModuleDescriptor& descriptor, ModuleView*& view) const;
+
+    // A tap on a module: the build intent below level 1, the upgrade intent for a module that carries an
+    // IUpgradableModule, otherwise the module intent.
+    void Interact(ModuleView& moduleView, const ModuleId* subModuleId, int32_t level);
+    Event<ModuleView&>& OnBuildIntent() { return onBuildIntent; }
+    Event<ModuleView&>& OnModuleIntent() { return onModuleIntent; }
+    Event<ModuleView&, const ModuleId*, int32_t>& OnUpgradeIntent() { return onUpgradeIntent; }
+
+    // The anchor at 0, its sub-module views level by level, then its parent one step further, and so on up
+    // to the root; a view whose kind was yielded nearer is skipped with everything below it.
+    NearestWalk EnumerateNearestSkippingFarRepeatedIds(ModuleView& anchorModuleView) const {
+        return NearestWalk(*this, anchorModuleView);
+    }
+
+    bool IsRegistered() const { return registered; }
+
+protected:
+    void Start() override;
+
+private:
+    void RegisterModules();
+
+    LocationController* location = nullptr;
+    std::vector<const ModuleId*> kinds;
+    std::map<const ModuleId*, std::vector<ModuleView*>> namedModuleViews;
+    bool registered = false;
+    Event<ModuleView&> onBuildIntent;
+    Event<ModuleView&> onModuleIntent;
+    Event<ModuleView&, const ModuleId*, int32_t> onUpgradeIntent;
+};
+
+}  // namespace bw

@@ -1,0 +1,41 @@
+#include "scene/SceneTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "scene/InjectableKinds.h"
+#include "scene/LoadingGate.h"
+#include "scene/LocationLoader.h"
+#include "scene/LocationView.h"
+#include "scene/LocationViewScope.h"
+#include "scene/ModuleLevelView.h"
+#include "scene/ModuleParamsContainer.h"
+#include "scene/ModuleView.h"
+#include "scene/ParamsContainer.h"
+#include "scene/ScaleTween.h"
+#include "scene/units/UnitViewTypes.h"
+
+namespace bw {
+
+void SceneTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<LocationLoader>("Game.Scene.LocationLoader").Base<engine::Component>();
+    registry.Register<LoadingGate>("Game.Scene.LoadingGate").Base<engine::Component>();
+    registry.Register<LocationViewScope>("Game.Scene.LocationViewScope").Base<engine::Component>();
+    registry.Register<LocationView>("Game.Scene.LocationView").Base<engine::Component>();
+    registry.Register<ModuleView>("Game.Scene.Modules.ModuleView")
+        .Base<engine::Component>()
+        .Interface<IBounded>()
+        .Interface<engine::ITapHandler>();
+    registry.Register<ModuleLevelView>("Game.Scene.Modules.ModuleLevelView").Base<engine::Component>();
+    registry.Register<ModuleParamsContainer>("Game.Scene.Modules.ModuleParamsContainer")
+        .Base<engine::Component>()
+        .Interface<IParamIdsContainer>();
+    registry.Register<ParamsContainer>("Game.Scene.ParamsContainer")
+        .Base<engine::Component>()
+        .Interface<IParamIdsContainer>();
+    registry.Register<ScaleTween>("Game.Scene.ScaleTween").Base<engine::Component>();
+
+    InjectableKinds::Add<LocationView>();
+    InjectableKinds::Add<ModuleView, IBounded, engine::ITapHandler>();
+    UnitViewTypes::Register(registry);
+}
+
+}  // namespace bw

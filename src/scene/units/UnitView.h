@@ -1,0 +1,212 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "data/ItemId.h"
+#include "data/ModuleId.h"
+#include "data/ParamId.h"
+#include "engine/di/IInjectable.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/tasks/Task.h"
+#include "foundation/Event.h"
+#include "foundation/ReactiveValue.h"
+#include "framework/UniqueCancellationTokenSource.h"
+#include "logic/units/IItemsContainer.h"
+#include "scene/interaction/IAction.h"
+#include "scene/interaction/IActorView.h"
+#include "scene/interaction/Picking.h"
+#include "scene/units/MoveSpeed.h"
+
+namespace bw {
+
+class IParam;
+class LocationView;
+class ModuleView;
+class NecessitiesController;
+class QueueView;
+class UnitController;
+class UnitsController;
+class UnitsGroup;
+class UnitsView;
+class UsableModule;
+class Usage;
+
+// The body of one unit in the location scene: the unit's navigation agent, the actor of its interactions
+// and the holder of what it carries, whose verbs its behaviour graph calls. It follows its unit's
+// controller, which the units view's child scope gives it; the unit's saved state is the truth about
+// where it lives and stays. A body is made unspawned (its agent off) and spawned by a verb. Every verb that
+// starts a behaviour cancels the one before through the body's one cancellation source, which also ends
+// with the body; a behaviour's temporary changes (current action, speed, active flags) are undone the
+// moment it is cancelled.
+class UnitView final : public engine::Component,
+                       public IActorView,
+                       public IItemsContainer,
+                       public engine::IInjectable {
+public:
+    // The share of the template's speed a walking unit moves at.
+    static constexpr float WalkShare = 0.618034f;
+    // A standing agent keeps a speed just above none, so that it keeps its path.
+    static constexpr float StaySpeed = 0.000244140625f;
+
+    engine::Handle<engine::SceneObject> bodyAnchor;
+    const ParamId* speedParamId = nullptr;
+
+    // Configuration and services.
+    engine::SceneObject* BodyAnchor() const { return bodyAnchor.Get(); }
+    // None for a body made outside a units view.
+    UnitController* Unit() const { return unit; }
+    UnitsController* Units() const { return units; }
+    UnitsView* GetUnitsView() const { return unitsView; }
+    LocationView* GetLocationView() const { return locationView; }
+    engine::NavMeshAgent* Agent() const { return agent; }
+    float AgentSpeedInitial() const { return agentSpeedInitial; }
+    IParam* SpeedParam() const { return speedParam; }
+
+    // IActorView.
+    engine::SceneObject& Node() const override { return Object(); }
+    IParamsContainer& Params() override;
+    engine::LifetimeRef ActorLife() const override { return Life(); }
+
+    // What the unit does now.
+    ReactiveValue<std::shared_ptr<IAction>>& Action() { return action; }
+    IAction* ActionValue() const { return action.Value().get(); }
+    IInteractable* ActionInteractable() const;
+    std::vector<IActorView*> ActionCompanions() const;
+    UsableModule* CurrentUsable() const { return currentUsable.Get(); }
+    void SetCurrentUsable(UsableModule* usable);
+    // Set by the escort: the escorting unit is (not yet) near, and none before any escort.
+    ReactiveValue<std::optional<bool>>& IsFollowing() { return isFollowing; }
+    ReactiveValue<std::optional<bool>>& IsFollowed() { return isFollowed; }
+    bool IsBeingFollowed() const { return isFollowed.Value().has_value(); }
+
+    // Speed of the agent.
+    float AgentSpeed() const;
+    void SetAgentSpeed(float speed);
+    void SetMoveSpeed(MoveSpeed speed);
+
+    // Where the unit lives and stays.
+    // The module view of the unit's saved assignment; none without one.
+    ModuleView* Module() const;
+    // Assigns the unit to the view's module without an expiration; none clears the assignment.
+    void SetModule(ModuleView* view);
+    // Looked up again while the kept view is gone.
+    ModuleView* HomeModule();
+    int64_t RecoveryThreshold() const;
+    bool IsFatal() const;
+    const UnitsGroup* GetGroup() const;
+    bool IsContained(const UnitsGroup* group) const;
+
+    // Persistence and removal through the units controller.
+    bool IsPersistent() const;
+    void Persist();
+    void Unpersist();
+    void RemoveSelf(bool silentExit = false);
+    void Disappear();
+
+    // Spawning: a body stands on the navigation mesh while its agent is enabled.
+    bool IsSpawned() const;
+    void SetSpawned(bool spawned);
+    bool TrySpawn(glm::vec3 worldPosition);
+    void Spawn(glm::vec3 worldPosition) { TrySpawn(worldPosition); }
+    // False for no view.
+    bool TrySpawn(ModuleView* moduleView);
+    bool TrySpawnHome() { return TrySpawn(HomeModule()); }
+    // With no view the agent is enabled where the body stands.
+    void Spawn(ModuleView* moduleView);
+    void SpawnHome() { Spawn(HomeModule()); }
+    // At the first view of the kind on the walk outwards from home; nothing without one.
+    void Spawn(const ModuleId* moduleId);
+
+    // IItemsContainer: the unit's items; the hand shows the last item added while some of it is left.
+    const Items& HeldItems() const override;
+    bool AddItem(const ItemId* item) override;
+    bool TakeItem(const ItemId* item) override;
+    void DropItems();
+    const ItemId* UsingItem() const { return usingItem.Value(); }
+
+    // Placement.
+    // Within the module's floor grown by 0.5 on every side, at any height; false for no view.
+    bool IsInside(const ModuleView* moduleView) const;
+    bool IsInsideHomeModule() { return IsInside(HomeModule()); }
+    void UpdateInteractionPlace(const engine::SceneObject& place);
+    // Snaps to the position and turns towards the rotation at the agent's turning speed.
+    void UpdateInteractionPlace(glm::vec3 position, glm::quat rotation);
+
+    // Use verbs. Candidates by kind lie near home (nearest in the module tree, then in a straight line) or
+    // below a parent view; each returns true when a use started, cancelling the behaviour before.
+    bool TryUse(const ModuleId* moduleId, MoveSpeed speed = MoveSpeed::Unchanged,
+                bool reuseOnComplete = false) {
+        return TryUse(moduleId, Picking::Random, speed, reuseOnComplete);
+    }
+    bool TryUse(const ModuleId* moduleId, Picking picking, MoveSpeed speed, bool reuseOnComplete);
+    // False for no parent view.
+    bool TryUse(const ModuleId* moduleId, ModuleView* parentView, MoveSpeed speed = MoveSpeed::Unchanged,
+                bool reuseOnComplete = false);
+    bool TryUseHome(const ModuleId* moduleId, MoveSpeed speed = MoveSpeed::Unchanged,
+                    bool reuseOnComplete = false) {
+        return TryUse(moduleId, HomeModule(), speed, reuseOnComplete);
+    }
+    bool TryUse(UsableModule& usable, MoveSpeed speed = MoveSpeed::Unchanged, bool reuseOnComplete = false) {
+        return TryUse(usable, Picking::Random, speed, reuseOnComplete);
+    }
+    bool TryUse(UsableModule& usable, Picking picking, MoveSpeed speed, bool reuseOnComplete);
+    // Sends the unit into the waiting line of the first slot near home that admits it; never while it is
+    // being followed.
+    bool TryQueue(const ModuleId* moduleId, bool reuseOnComplete = false);
+    bool TryGetUsable(UsableModule*& usable) const;
+
+    // Cancellation: the running behaviour ends (undoing what it set) and nothing new starts; the clean-up
+    // also stops the current action on its interactable.
+    void Cancel() { cancellation.Cancel(); }
+    void CancelAndCleanUp();
+    // For the units view, when the unit leaves: the body ends what it does at once and calls into its
+    // unit no more, though its object goes only at the end of the frame.
+    void Release();
+
+    // "Unit[{descriptor}]", or the object's name without a unit.
+    std::string ToString() const;
+
+    void Inject(engine::Container& container) override;
+    void Fields(engine::FieldVisitor& v) override;
+
+    Event<bool> OnPersisted;
+    Event<UsableModule*> OnUsageStart;
+    Event<UsableModule*> OnUsageFinish;
+    Event<const ItemId*> OnUsingItemChanged;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    friend class UnitUseRoutines;
+
+    void SetUsingItem(const ItemId* item);
+
+    UnitController* unit = nullptr;
+    UnitsController* units = nullptr;
+    UnitsView* unitsView = nullptr;
+    LocationView* locationView = nullptr;
+    NecessitiesController* necessities = nullptr;
+    engine::NavMeshAgent* agent = nullptr;
+    float agentSpeedInitial = 0;
+    IParam* speedParam = nullptr;
+    UniqueCancellationTokenSource cancellation{*this};
+    ReactiveValue<std::shared_ptr<IAction>> action;
+    ReactiveValue<std::optional<bool>> isFollowing;
+    ReactiveValue<std::optional<bool>> isFollowed;
+    engine::Handle<ModuleView> homeModule;
+    engine::Handle<UsableModule> currentUsable;
+    ReactiveValue<const ItemId*> usingItem{nullptr};
+};
+
+}  // namespace bw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "sdk/Networks.h"
+#include "sdk/ads/DummyNetwork.h"
+
+namespace bw {
+
+namespace platform {
+class SimulatedAds;
+}
+
+class AdmobNetwork;
+class IKorvenit;
+class YandexNetwork;
+
+// Makes each ad network object once, on its first request, and keeps it for the ads' life; the show
+// wrappers share them. It also holds what the two networks share: whether the second network is off for
+// the rest of the run.
+class NetworksFactory {
+public:
+    // `device` holds the device's ad SDKs; without it the networks never load an ad.
+    NetworksFactory(IKorvenit& sdk, platform::SimulatedAds* device);
+    ~NetworksFactory();
+    NetworksFactory(const NetworksFactory&) = delete;
+    NetworksFactory& operator=(const NetworksFactory&) = delete;
+
+    // The network object of an ad network; the do-nothing network for those this build has none for.
+    NetworkSingleton& GetWrapperFor(AdNetwork network);
+    AdmobNetwork& GetAdmob();
+    YandexNetwork& GetYandex();
+
+    static std::string NameOf(AdNetwork network);
+
+private:
+    IKorvenit& sdk;
+    platform::SimulatedAds* device;
+    // Set from the networks' threads once the first network has loaded anything.
+    std::atomic<bool> yandexDisabled{false};
+    DummyNetwork dummy;
+    std::unique_ptr<AdmobNetwork> admob;
+    std::unique_ptr<YandexNetwork> yandex;
+};
+
+}  // namespace bw

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <memory>
+
+#include "core/IMessageConsumer.h"
+#include "core/IMessageSender.h"
+#include "core/IRewardController.h"
+#include "core/RemoteBalanceKeysInfo.h"
+#include "core/RewardMessage.h"
+#include "core/StrictMessenger.h"
+#include "core/TimeController.h"
+#include "core/TimeInfo.h"
+#include "core/TradeController.h"
+#include "core/TradeFixture.h"
+#include "data/AdsSlot.h"
+#include "data/BonusesSlot.h"
+#include "data/CartsInfo.h"
+#include "data/DataTypes.h"
+#include "data/GarbageInfo.h"
+#include "data/GiftsInfo.h"
+#include "data/IncomeMultiplierInfo.h"
+#include "data/InfirmaryInfo.h"
+#include "data/IntentsInfo.h"
+#include "data/IsolatorInfo.h"
+#include "data/ItemsInfo.h"
+#include "data/ModulesInfo.h"
+#include "data/NecessitiesInfo.h"
+#include "data/ParamsInfo.h"
+#include "data/PlayerSlot.h"
+#include "data/ProfilesInfo.h"
+#include "data/PushNotificationsInfo.h"
+#include "data/RemoteStartedCrystalsBalanceInfo.h"
+#include "data/ScheduleInfo.h"
+#include "data/StyleInfo.h"
+#include "data/UnitsInfo.h"
+#include "data/UnitsSlot.h"
+#include "data/VersionController.h"
+#include "data/VisitingInfo.h"
+#include "data/WeatherInfo.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/di/LifetimeScope.h"
+#include "engine/io/Preferences.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/CoupleFactory.h"
+#include "logic/IBonusController.h"
+#include "logic/LogicTypes.h"
+#include "logic/NotificationController.h"
+#include "logic/units/ProfilesAvailabilityController.h"
+#include "support/TempFolder.h"
+
+namespace bw::test {
+
+// The records of the fixture content that a location's scope takes from above, and the preferences.
+struct AboveRecords {
+    explicit AboveRecords(engine::AssetDatabase& assets) : assets(assets) {}
+
+    engine::AssetDatabase& assets;
+    bool registered = [] {
+        DataTypes::Register(engine::TypeRegistry::Shared());
+        LogicTypes::Register(engine::TypeRegistry::Shared());
+        return true;
+    }();
+    std::shared_ptr<ScheduleInfo> schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
+    std::shared_ptr<UnitsInfo> units = assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    std::shared_ptr<WeatherInfo> weather = assets.Load<WeatherInfo>("Game/Data/Weather/WeatherInfo");
+    std::shared_ptr<PushNotificationsInfo> notifications =
+        assets.Load<PushNotificationsInfo>("Game/Data/Notifications/PushNotificationsInfo");
+    std::shared_ptr<ItemsInfo> items = assets.Load<ItemsInfo>("Game/Data/Items/ItemsInfo");
+    std::shared_ptr<CartsInfo> carts = assets.Load<CartsInfo>("Game/Data/Carts/CartsInfo");
+    std::shared_ptr<VisitingInfo> visiting = assets.Load<VisitingInfo>("Game/Data/Visiting/VisitingInfo");
+    std::shared_ptr<GarbageInfo> garbage = assets.Load<GarbageInfo>("Game/Data/Garbage/GarbageInfo");
+    std::shared_ptr<GiftsInfo> gifts = assets.Load<GiftsInfo>("Game/Data/Gift/GiftsInfo");
+    TempFolder folder;
+    engine::Preferences preferences{folder / "preferences.db"};
+};
+
+// What the controller scope and the scopes above it give a location: the reward messenger, the module
+// table, the schedule, the time record and the clock, the units table and slot, the records of needs,
+// intents, infirmary and isolator, of items, carts, visits and garbage, the weather, the trade, the start
+// version, the starting crystals, the notifications, the preferences and the frame loop; for the economy,
+// the params, the remote keys, the gift and income-multiplier records, the style, the bonuses, the ads slot
+// and the couple factories of rewards and bonuses; where a test plays profiles, the profiles with their
+// availability.
+class AboveScope : public engine::LifetimeScope {
+public:
+    ModulesInfo* modules = nullptr;
+    TimeInfo* time = nullptr;
+    TimeController* clock = nullptr;
+    AboveRecords* records = nullptr;
+    engine::FrameLoop* loop = nullptr;
+    UnitsSlot unitsSlot;
+    TradeRecords tradeRecords;
+    std::unique_ptr<TradeSlot> tradeSlot = tradeRecords.Fresh();
+    TradeInfo trade;
+    PlayerSlot player;
+    RemoteStartedCrystalsBalanceInfo crystals{"starting_crystals"};
+    NecessitiesInfo needs;
+    IntentsInfo intents;
+    InfirmaryInfo infirmary;
+    IsolatorInfo isolator;
+    ParamsInfo* params = nullptr;
+    std::shared_ptr<RemoteBalanceKeysInfo> keys =
+        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{});
+    IncomeMultiplierInfo multiplier;
+    StyleInfo style;
+    BonusesSlot bonuses;
+    AdsSlot ads;
+    std::shared_ptr<ProfilesInfo> profiles;
+    ProfilesAvailabilityController* availability = nullptr;
+
+protected:
+    void Configure(engine::ContainerBuilder& builder) override {
+        builder.Register<StrictMessenger<RewardMessage>>()
+            .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
+        builder.RegisterInstance(*modules);
+        builder.RegisterInstance(*records->schedule);
+        builder.RegisterInstance(*time);
+        builder.RegisterInstance(*records->units);
+        builder.RegisterInstance(*clock);
+        builder.RegisterInstance(unitsSlot);
+        builder.RegisterInstance(records->items);
+        builder.RegisterInstance(records->carts);
+        builder.RegisterInstance(records->visiting);
+        builder.RegisterInstance(records->garbage);
+        builder.RegisterInstance(*records->weather);
+        builder.RegisterInstance(*records->notifications);
+        builder.RegisterInstance(records->preferences);
+        builder.RegisterInstance(trade);
+        builder.RegisterInstance(*tradeSlot);
+        builder.RegisterEntryPoint<TradeController>().AsSelf();
+        builder.RegisterInstance(crystals);
+        builder.Register<VersionController>([this](engine::Container&) {
+            return std::make_shared<VersionController>(player, "17.0", nullptr);
+        });
+        builder.Register<NotificationController>([this](engine::Container&) {
+            return std::make_shared<NotificationController>(records->preferences, nullptr);
+        });
+        builder.RegisterInstance(needs);
+        builder.RegisterInstance(intents);
+        builder.RegisterInstance(infirmary);
+        builder.RegisterInstance(isolator);
+        builder.RegisterInstance(*loop);
+        CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(builder);
+        CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
+        builder.RegisterInstance(*params);
+        builder.RegisterInstance(keys);
+        builder.RegisterInstance(*records->gifts);
+        builder.RegisterInstance(multiplier);
+        builder.RegisterInstance(style);
+        builder.RegisterInstance(bonuses);
+        builder.RegisterInstance(ads);
+        if (profiles) {
+            builder.RegisterInstance(profiles);
+            builder.RegisterInstance(*availability);
+        }
+    }
+};
+
+}  // namespace bw::test

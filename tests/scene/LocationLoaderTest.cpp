@@ -1,0 +1,280 @@
+#include "scene/LocationLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/UnitTypes.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/io/Preferences.h"
+#include "engine/objects/World.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/world/WorldObjectTypes.h"
+#include "logic/AboveScope.h"
+#include "logic/LocationScope.h"
+#include "logic/LocationsController.h"
+#include "logic/LocationsFixture.h"
+#include "logic/LogicTypes.h"
+#include "scene/AnimationMocks.h"
+#include "scene/IBounded.h"
+#include "scene/LoadingGate.h"
+#include "scene/LocationView.h"
+#include "scene/LocationViewScope.h"
+#include "scene/ModuleView.h"
+#include "scene/SceneTypes.h"
+#include "sdk/DummyPlugin.h"
+#include "sdk/KorvenitLocator.h"
+#include "support/TempFolder.h"
+
+namespace bw {
+namespace {
+
+// A child scope of a location scene, made from a template one frame after the scene's scope is built.
+class Subscope final : public engine::LifetimeScope {};
+
+// The SDK's delayed calls as the test sees them.
+class DelayRecorder final : public DummyPlugin {
+public:
+    DelayRecorder() { KorvenitLocator::Register(*this); }
+    ~DelayRecorder() override { KorvenitLocator::Unregister(*this); }
+    void ExecuteWithDelay(float delay, std::function<void()>) override { delays.push_back(delay); }
+    std::vector<float> delays;
+};
+
+// The controller scope as the loader sees it: the locations, their tables and what location scopes need.
+class Controllers final : public test::AboveScope {
+public:
+    LocationsController* locations = nullptr;
+    LocationsInfo* locationsInfo = nullptr;
+
+protected:
+    void Configure(engine::ContainerBuilder& builder) override {
+        AboveScope::Configure(builder);
+        builder.RegisterInstance(*locations);
+        builder.RegisterInstance(*locationsInfo);
+    }
+};
+
+// A start scene whose loading object carries the loader and the gate, under a controller scope that
+// injects it, over the module fixture's two locations (Town and Hill) and their scenes.
+class LocationLoaderTest : public test::LocationsFixture {
+protected:
+    LocationLoaderTest() {
+        auto& types = engine::TypeRegistry::Shared();
+        LogicTypes::Register(types);
+        SceneTypes::Register(types);
+        UnitTypes::Register(types);
+        engine::WorldObjectTypes::Register(types);
+        types.Register<Subscope>("Test.Subscope").Base<engine::Component>();
+        provided.push_back(world.Services().Provide(assets));
+        controller = std::make_unique<LocationsController>(
+            *locations, locationsSlot, slots, *scope, *keys, preferences,
+            [this](const LocationId& id) { return assets.Exists("Game/Scenes/" + id.Name()); }, nullptr);
+
+        engine::SceneObject& above = world.CreateObject("Controllers");
+        above.SetActive(false);
+        controllers = &above.AddComponent<Controllers>();
+        controllers->modules = modules.get();
+        controllers->clock = time.get();
+        controllers->records = &records;
+        controllers->time = &timeInfo;
+        controllers->loop = &frames.loop;
+        controllers->params = params.get();
+        controllers->locations = controller.get();
+        controllers->locationsInfo = locations.get();
+        above.SetActive(true);
+
+        engine::SceneObject& object = world.CreateObject("Loading");
+        object.SetActive(false);
+        loader = &object.AddComponent<LocationLoader>();
+        loader->locationScopeTemplate = "Game/Scopes/LocationScope";
+        object.AddComponent<LoadingGate>();
+        object.SetActive(true);
+        subscriptions.push_back(loader->LoadingProgress().OnChanged().Subscribe(
+            [this](const float& value) { progress.push_back(value); }));
+        subscriptions.push_back(loader->OnLoadingStart().Subscribe([this] { events.push_back("start"); }));
+        subscriptions.push_back(loader->OnLoadingFinish().Subscribe([this] { events.push_back("finish"); }));
+    }
+    ~LocationLoaderTest() override {
+        if (engine::Scene* shown = loader->CurrentScene()) world.UnloadScene(*shown);
+        world.Destroy(loader->Object());
+        world.Destroy(controllers->Object());
+        frames.Frame(0);
+    }
+
+    void Start() {
+        frames.Frame(Step);
+        loader->Inject(*controllers->GetContainer());
+    }
+    LocationController& Owned(const char* name) {
+        LocationController* owned = nullptr;
+        EXPECT_TRUE(controller->TryGetOwned(Location(name), owned)) << name;
+        return *owned;
+    }
+    void Follow(const char* name) {
+        LocationController& location = Owned(name);
+        subscriptions.push_back(location.OnActivated().Subscribe([this, name](bool active) {
+            const engine::Scene* shown = loader->CurrentScene();
+            events.push_back(std::string(name) + (active ? " active" : " inactive") + " with " +
+                             (shown ? shown->Name() : std::string("no scene")));
+        }));
+    }
+    // Runs frames until the load in course has finished.
+    void FinishLoad() {
+        for (int i = 0; i < 100 && loader->IsLoading().Value(); ++i) frames.Frame(Step);
+    }
+    LocationView* ShownView() const { return world.FindComponent<LocationView>(false); }
+
+    // Frames of a quarter of the fake loading time, which add up without rounding.
+    static constexpr double Step = 0.75;
+
+    test::AboveRecords records{assets};
+    test::TempFolder folder;
+    engine::Preferences preferences{folder / "preferences.db"};
+    LocationsSlot locationsSlot;
+    std::shared_ptr<RemoteBalanceKeysInfo> keys =
+        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{{"location_open_type", "0"}});
+    std::unique_ptr<LocationsController> controller;
+    Controllers* controllers = nullptr;
+    LocationLoader* loader = nullptr;
+    DelayRecorder sdk;
+    std::vector<float> progress;
+    std::vector<std::string> events;
+    std::vector<engine::Subscription> provided;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+TEST_F(LocationLoaderTest, TheFirstLoadShowsTheCurrentLocationWithTheProgressOfItsSteps) {
+    Start();
+    Follow("Town");
+    EXPECT_TRUE(loader->IsLoading().Value());
+    ASSERT_NE(loader->ScopeOf(Location("Town")), nullptr) << "every owned location has its scope first";
+    EXPECT_EQ(loader->ScopeOf(Location("Town"))->Object().Name(), "Town");
+    EXPECT_EQ(loader->ScopeOf(Location("Town"))->Object().Parent()->Name(), LocationLoader::ScopesObjectName);
+
+    FinishLoad();
+    // Frame by frame (a quarter of the fake time each): the fake progress at a quarter, halved with no
+    // pure progress; in that frame the gate opens and the scene is in (pure progress 1); the fake
+    // progress fills in three more frames (its last step is not shown); a frame after it is full the
+    // location is active and the bar full.
+    EXPECT_EQ(progress, (std::vector<float>{0.125f, 0.625f, 0.75f, 0.875f, 1.0f}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "Town active with Town", "finish"}));
+    EXPECT_TRUE(Owned("Town").IsActive());
+    EXPECT_GE(frames.loop.GetTime().UnscaledNow(), loader->fakeLoadingDuration);
+    LocationView* view = ShownView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Location(), &Owned("Town")) << "the scene's scope stands under the location's";
+    EXPECT_EQ(view->ModuleViews().size(), 5u);
+    EXPECT_TRUE(Owned("Town").IsRegistrationFinished());
+}
+
+TEST_F(LocationLoaderTest, ASwitchDeactivatesAndUnloadsTheShownSceneThenLoadsTheOtherUnderItsOwnScope) {
+    Start();
+    FinishLoad();
+    controller->Own(Location("Hill"));
+    ASSERT_NE(loader->ScopeOf(Location("Hill")), nullptr) << "a location owned later gets its scope at once";
+    EXPECT_FALSE(Owned("Hill").IsRegistrationFinished()) << "its scene did not load";
+    ModuleController* townRoom = ShownView()->ModuleViews().front()->Module();
+    Follow("Town");
+    Follow("Hill");
+    progress.clear();
+    events.clear();
+
+    ASSERT_TRUE(controller->TrySetLocation(Location("Hill")));
+    FinishLoad();
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "Town inactive with Town", "Hill active with Hill",
+                                                "finish"}));
+    // From 0; the gate opens a frame later; the unload is done a frame after it (pure 0.381966 with the
+    // fake progress at a half) and the load follows at once (pure 1).
+    EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.125f, 0.25f, (0.5f + LocationLoader::UnloadShare) / 2,
+                                            0.75f, 0.875f, 1.0f}));
+    EXPECT_EQ(world.FindScene("Town"), nullptr);
+    EXPECT_EQ(ShownView()->Location(), &Owned("Hill"));
+    EXPECT_NE(loader->ScopeOf(Location("Town"))->GetContainer(),
+              loader->ScopeOf(Location("Hill"))->GetContainer());
+    EXPECT_EQ(&loader->ScopeOf(Location("Town"))->GetContainer()->Resolve<LocationController>(),
+              &Owned("Town"));
+    EXPECT_EQ(&loader->ScopeOf(Location("Hill"))->GetContainer()->Resolve<LocationController>(),
+              &Owned("Hill"));
+
+    ASSERT_TRUE(controller->TrySetLocation(Location("Town")));
+    FinishLoad();
+    EXPECT_EQ(ShownView()->ModuleViews().front()->Module(), townRoom)
+        << "the scene shown again receives the same controllers";
+}
+
+TEST_F(LocationLoaderTest, ASceneThatCannotBeReadLeavesTheShownLocationAndItsScene) {
+    // The same content, with the hill's scene broken.
+    test::TempFolder copy;
+    std::filesystem::copy(std::string(BW_TEST_FIXTURES_DIR) + "/modules", copy.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(copy.Path() / "Game/Scenes/Hill.json") << "{\"name\": \"Hill\", \"objects\": [";
+    engine::AssetDatabase broken(copy.Path(), engine::TypeRegistry::Shared());
+    provided.push_back(world.Services().Provide(broken));
+    Start();
+    FinishLoad();
+    controller->Own(Location("Hill"));
+    const double money = Owned("Town").RootModule().Params().begin()->second->Value();
+    events.clear();
+    Follow("Town");
+    Follow("Hill");
+
+    ASSERT_TRUE(controller->TrySetLocation(Location("Hill")));
+    FinishLoad();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Game/Scenes/Hill.json"));
+    EXPECT_EQ(controller->CurrentLocation().Value(), &Owned("Town")) << "back to the shown location";
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "finish"})) << "nothing was deactivated or reloaded";
+    EXPECT_TRUE(Owned("Town").IsActive());
+    EXPECT_FALSE(Owned("Hill").IsActive());
+    ASSERT_NE(world.FindScene("Town"), nullptr);
+    EXPECT_EQ(ShownView()->Location(), &Owned("Town"));
+    EXPECT_EQ(Owned("Town").RootModule().Params().begin()->second->Value(), money);
+    frames.Frames(10, Step);
+    EXPECT_FALSE(loader->IsLoading().Value()) << "no second load follows";
+}
+
+TEST_F(LocationLoaderTest, TheScenesScopeRegistersItsComponentsAndClipsAndMakesItsSubscopesAFrameLater) {
+    Start();
+    auto* sceneScope = world.FindComponent<LocationViewScope>();
+    for (int i = 0; i < 10 && !sceneScope; ++i) {
+        frames.Frame(Step);
+        sceneScope = world.FindComponent<LocationViewScope>();
+    }
+    ASSERT_NE(sceneScope, nullptr);
+    ASSERT_TRUE(sceneScope->IsBuilt());
+    EXPECT_EQ(sceneScope->ParentScope(), loader->ScopeOf(Location("Town")));
+    EXPECT_EQ(world.FindComponent<Subscope>(), nullptr) << "not in the frame the scope was built";
+    engine::Container& container = *sceneScope->GetContainer();
+    EXPECT_EQ(container.TryResolve<LocationView>(), world.FindComponent<LocationView>());
+    auto* kitchen = container.TryResolve<ModuleView>();
+    ASSERT_NE(kitchen, nullptr);
+    EXPECT_EQ(kitchen->Id(), Module("Kitchen"));
+    EXPECT_EQ(container.TryResolve<IBounded>(), kitchen) << "under its interfaces too";
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : container.Resolve<AnimationMocks>().All()) {
+        EXPECT_NE(clip, nullptr) << name;
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Action", "Idle", "Item", "Run", "Walk"}));
+
+    frames.Frame(Step);
+    auto* subscope = world.FindComponent<Subscope>();
+    ASSERT_NE(subscope, nullptr);
+    EXPECT_EQ(subscope->ParentScope(), sceneScope);
+    EXPECT_EQ(subscope->Object().Parent(), &sceneScope->Object());
+    EXPECT_TRUE(subscope->IsBuilt());
+}
+
+TEST_F(LocationLoaderTest, TheLoaderWatchesForLowMemoryFromItsStart) {
+    frames.Frame(Step);
+    frames.loop.Application().OnLowMemory.Raise();
+    EXPECT_EQ(sdk.delays, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,227 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BroadcastMessenger.h"
+#include "data/NecessitiesInfo.h"
+#include "data/PatientCareTypes.h"
+#include "data/ScheduleInfo.h"
+#include "data/UnitTypes.h"
+#include "data/UnitsFixture.h"
+#include "data/UnitsSlot.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/nav/NavObjectTypes.h"
+#include "engine/nav/SceneNavigation.h"
+#include "engine/world/WorldObjectTypes.h"
+#include "logic/LocationsFixture.h"
+#include "logic/ModuleController.h"
+#include "logic/ScheduleController.h"
+#include "logic/units/UnitsController.h"
+#include "scene/LocationView.h"
+#include "scene/ModuleView.h"
+#include "scene/ParamsContainer.h"
+#include "scene/SceneTypes.h"
+#include "scene/modules/ModuleInteractionTypes.h"
+#include "scene/modules/QueueView.h"
+#include "scene/modules/UsableModule.h"
+#include "scene/units/UnitView.h"
+#include "scene/units/UnitsView.h"
+
+namespace bw::test {
+
+// A small town scene on a navigation mesh, built in code. The floor is 20 x 10 with a wall across x = 10
+// from z = 0 to z = 7, so that the way from the left half to the right goes round the wall's end:
+//
+//   Room (home of the patients)            Room_1
+//     Bed     at ( 4, 2): one slot, served by the waiting line along z = 8 from x = 2 to x = 6
+//     Bed_1   at (16, 2): two slots, behind the wall
+//   Bed_2 at (6, 8) in Room_1, the second room of the town.
+//
+// A bed's use lasts 12 game seconds (its Comfort), ten steps of the town's clock, which the fixture ticks
+// once per frame of 0.02 s. Patients' bodies are copies of Game/Units/Patient (agent speed 4).
+class UnitBodiesFixture : public LocationsFixture {
+public:
+    static constexpr double Step = 0.02;
+
+    UnitBodiesFixture() {
+        provided = world.Services().Provide(assets);
+        engine::SceneNavigation& navigation = engine::SceneNavigation::Of(root);
+        navigation.Add(engine::NavFloor::Rectangle(0, 0, 20, 10));
+        navigation.Add(engine::NavObstacle{{10.0f, 1.0f, 3.5f}, {0.25f, 1.0f, 3.5f}, 0.0f});
+        navigation.Add(engine::NavFloor::Rectangle(25, 0, 30, 5));
+        navigation.Mesh().Build();
+
+        root.SetActive(false);
+        root.AddComponent<LocationView>();
+        room = &View("Room", "Room", &root, {0, 0, 10, 10});
+        bed = &Bed("Bed", *room, {4, 0, 2}, 1);
+        farBed = &Bed("Bed_1", *room, {16, 0, 2}, 2);
+        MakeUsable(*room, {5, 0, 5}, 1);
+        secondRoom = &View("Room_1", "Room", &root, {0, 0, 10, 10});
+        otherBed = &Bed("Bed_2", *secondRoom, {6, 0, 8}, 1);
+        line = &Line({{2, 0, 8}, {4, 0, 8}, {6, 0, 8}});
+        Usable(bed).activities[0].queue = engine::Handle<QueueView>(*line);
+        unitsView = &world.CreateObject("Units", &root).AddComponent<UnitsView>();
+    }
+    ~UnitBodiesFixture() override {
+        held.clear();
+        world.Destroy(root);
+        frames.Frame(0);
+        units.reset();
+        clock.reset();
+    }
+
+    // Wakes the scene, registers its modules, buys them and starts the units, of which the town gives
+    // `initialPatients` patients and nobody else. A room is home to two patients.
+    void Start(int initialPatients = 0) {
+        for (const char* kind : {"Patient", "Vip", "Chef", "Manager"})
+            RecordOf(*unitsTable, town->Id(), kind)
+                ->SetAmountInitial(kind == std::string("Patient") ? initialPatients : 0);
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(*town);
+        builder.RegisterInstance(town->Slot());
+        builder.RegisterInstance(*locations);
+        builder.RegisterInstance(*modules);
+        builder.RegisterInstance(*clock);
+        builder.RegisterInstance(*units);
+        builder.RegisterComponent(*root.GetComponent<LocationView>());
+        builder.RegisterComponent(*unitsView);
+        sceneScope = builder.Build("scene");
+        root.SetActive(true);
+        sceneScope->InjectObject(root);
+        Frame();
+        for (ModuleView* view : {room, bed, farBed, secondRoom, otherBed}) Buy(*view->Module());
+        for (ModuleView* view : {bed, farBed, otherBed}) ParamOf(*view->Module(), "Comfort").SetValue(12);
+        units->Start();
+        Frame();
+    }
+
+    static void Buy(ModuleController& module) {
+        if (module.IsOwned()) return;
+        module.Upgrade();
+        module.FinishUpgrade();
+    }
+
+    // A new persisted patient's body, spawned at a point.
+    UnitView& Patient(glm::vec3 at = {2, 0, 2}) {
+        UnitController* unit = units->Add(Unit("Patient"), true);
+        EXPECT_NE(unit, nullptr);
+        UnitView* body = nullptr;
+        EXPECT_TRUE(unit && unitsView->TryGet(*unit, body));
+        Frame();
+        EXPECT_TRUE(body && body->TrySpawn(at));
+        Frame();
+        return *body;
+    }
+
+    // One frame of 0.02 s, with one step of the town's clock.
+    void Frame() {
+        frames.Frame(Step);
+        clock->FixedTick();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    // Frames until the condition holds; false when it did not within `limit` frames.
+    template <class Condition>
+    bool FramesUntil(Condition condition, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+
+    static const UnitId* Unit(const char* name) { return UnitNamed(name); }
+    static const UnitsGroup* Group(const char* name) { return GroupNamed(name); }
+    static glm::vec3 PositionOf(const engine::Component& component) {
+        return component.Object().GetTransform().Position();
+    }
+    static UsableModule& Usable(ModuleView* view) { return *view->Object().GetComponent<UsableModule>(); }
+    // Takes `count` slots of the module for the actor, held by the fixture.
+    void Hold(ModuleView* view, IActorView& actor, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::shared_ptr<Usage> usage;
+            ASSERT_TRUE(Usable(view).TryStartAction(actor, Picking::Fast, usage));
+            held.push_back(std::move(usage));
+        }
+    }
+
+    // Before the tables below are read.
+    bool registered = [] {
+        UnitTypes::Register(engine::TypeRegistry::Shared());
+        PatientCareTypes::Register(engine::TypeRegistry::Shared());
+        engine::NavObjectTypes::Register(engine::TypeRegistry::Shared());
+        engine::WorldObjectTypes::Register(engine::TypeRegistry::Shared());
+        ModuleInteractionTypes::Register(engine::TypeRegistry::Shared());
+        SceneTypes::Register(engine::TypeRegistry::Shared());
+        return true;
+    }();
+    std::unique_ptr<LocationController> town = MakeLocation();
+    std::shared_ptr<UnitsInfo> unitsTable = assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    std::shared_ptr<ScheduleInfo> schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
+    UnitsSlot unitsSlot;
+    BroadcastMessenger<GameMessage> messages;
+    NecessitiesInfo needs;
+    std::unique_ptr<ScheduleController> clock = std::make_unique<ScheduleController>(
+        *schedule, town->Slot().TimeSlot(), town->Id(), timeInfo, town->RootModule(), messages, 0.02f);
+    std::unique_ptr<UnitsController> units = std::make_unique<UnitsController>(
+        *unitsTable, unitsSlot, UnitsLocation{town->Id(), town->Slot(), town->ModuleTree(), *town},
+        town->RootModule(), *clock, needs, messages);
+    engine::Subscription provided;
+    engine::SceneObject& root = world.CreateObject("Location");
+    ModuleView* room = nullptr;
+    ModuleView* bed = nullptr;
+    ModuleView* farBed = nullptr;
+    ModuleView* secondRoom = nullptr;
+    ModuleView* otherBed = nullptr;
+    QueueView* line = nullptr;
+    UnitsView* unitsView = nullptr;
+    std::unique_ptr<engine::Container> sceneScope;
+    std::vector<std::shared_ptr<Usage>> held;
+
+private:
+    ModuleView& View(const char* name, const char* module, engine::SceneObject* parent,
+                     ModuleView::FloorRect floor) {
+        engine::SceneObject& object = world.CreateObject(name, parent);
+        auto& view = object.AddComponent<ModuleView>();
+        view.id = ModulesFixture::Module(module);
+        view.rect = floor;
+        return view;
+    }
+    // A bed with its usage-duration param and `slots` places, all at the bed.
+    ModuleView& Bed(const char* name, ModuleView& parent, glm::vec3 at, size_t slots) {
+        ModuleView& view = View(name, "Bed", &parent.Object(), {-1, -1, 2, 2});
+        view.Object().GetTransform().SetPosition(at);
+        view.Object().AddComponent<ParamsContainer>().params = {Param("Comfort")};
+        MakeUsable(view, {}, slots).usageDurationParam = Param("Comfort");
+        return view;
+    }
+    // Every slot's place at `at`, in the view's coordinates.
+    UsableModule& MakeUsable(ModuleView& view, glm::vec3 at, size_t slots) {
+        auto& usable = view.Object().AddComponent<UsableModule>();
+        usable.mode = InteractionMode::Solo;
+        usable.activities.resize(slots);
+        for (size_t i = 0; i < slots; ++i) {
+            auto& place = world.CreateObject("Place" + std::to_string(i), &view.Object());
+            place.GetTransform().SetLocalPosition(at);
+            usable.activities[i].place = engine::Handle<engine::SceneObject>(place);
+        }
+        return usable;
+    }
+    QueueView& Line(const std::vector<glm::vec3>& anchors) {
+        engine::SceneObject& object = world.CreateObject("Line", &root);
+        auto& queue = object.AddComponent<QueueView>();
+        queue.lineCapacity = static_cast<int32_t>(anchors.size());
+        for (const glm::vec3& at : anchors) {
+            auto& anchor = world.CreateObject("Anchor", &object);
+            anchor.GetTransform().SetPosition(at);
+            queue.line.emplace_back(anchor);
+        }
+        return queue;
+    }
+};
+
+}  // namespace bw::test
