@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +37,8 @@ std::string& TimeHostSetting() {
     return host;
 }
 
-std::optional<JsonObject>& Impression() {
-    static std::optional<JsonObject> impression;
+analytics::ImpressionParameters& Impression() {
+    static analytics::ImpressionParameters impression;
     return impression;
 }
 
@@ -435,10 +436,11 @@ void MorvalithAnalitycs::Save() {
 }
 
 JsonObject MorvalithAnalitycs::TakeImpressionData(const JsonObject& own) {
-    // Each event gets pairs of its own: a key the game set already is overwritten by the call's value, so
-    // one clash never fails this event nor the next ones.
-    JsonObject pairs = Impression().value_or(JsonObject());
-    Impression().reset();
+    // Each event gets pairs of its own, copied from the dictionary the game handed over (which another
+    // wrapper may still share) and then left alone: a key the game set already is overwritten by the
+    // call's value, so one clash never fails this event nor the next ones.
+    const analytics::ImpressionParameters given = std::exchange(Impression(), nullptr);
+    JsonObject pairs = given ? *given : JsonObject();
     for (const auto& [key, value] : own) pairs.Set(key, value);
     return pairs;
 }
@@ -492,11 +494,11 @@ void MorvalithAnalitycs::TrackPurchase(const platform::Product& product) {
 }
 
 void MorvalithAnalitycs::SetImpressionEventDataParam(const std::string& key, const JsonValue& value) {
-    if (!Impression()) Impression().emplace();
+    if (!Impression()) Impression() = std::make_shared<JsonObject>();
     Impression()->Set(key, value);
 }
 
-void MorvalithAnalitycs::SetImpressionEventData(std::optional<JsonObject> parameters) {
+void MorvalithAnalitycs::SetImpressionEventData(analytics::ImpressionParameters parameters) {
     Impression() = std::move(parameters);
 }
 

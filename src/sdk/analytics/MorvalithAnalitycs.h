@@ -73,7 +73,7 @@ public:
 
     // The data the game's analytics attach to the next revenue or purchase event, used once.
     static void SetImpressionEventDataParam(const std::string& key, const JsonValue& value);
-    static void SetImpressionEventData(std::optional<JsonObject> parameters);
+    static void SetImpressionEventData(analytics::ImpressionParameters parameters);
 
     bool IsInited() const { return isInited; }
     const MorvalithQueue& Queue() const { return toSendQueue; }

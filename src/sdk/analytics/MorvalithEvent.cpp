@@ -70,7 +70,11 @@ void Append(std::string& out, double value) {
 }  // namespace
 
 bool MorvalithEvent::CarriesRevenue() const {
-    return !product_id.empty() || revenue != 0;
+    if (!product_id.empty() || revenue != 0) return true;
+    // An ad impression that earned nothing is still revenue: its own pairs name the network and the sum.
+    const auto properties = nlohmann::json::parse(event_properties, nullptr, false);
+    return properties.is_object() && properties.contains("network") && properties.contains("revenue") &&
+           properties["revenue"].is_number();
 }
 
 std::string MorvalithEvent::ToJson() const {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
+#include "platform/DeviceInfo.h"
+#include "sdk/analytics/AmplitudeAnalytics.h"
 #include "sdk/analytics/AnalyticsFixture.h"
 #include "support/FrameWait.h"
 #include "support/TestServices.h"
@@ -24,7 +28,8 @@ protected:
     ~MorvalithTest() override {
         MorvalithAnalitycs::SetServerUrl("");
         MorvalithAnalitycs::SetTimeServiceHost("");
-        MorvalithAnalitycs::SetImpressionEventData(std::nullopt);
+        MorvalithAnalitycs::SetImpressionEventData(nullptr);
+        AmplitudeAnalytics::SetImpressionEventData(nullptr);
     }
 
     static void Point(test::TestServices& to) {
@@ -50,6 +55,16 @@ protected:
                                 [&](const engine::HttpResponse& r) { body = r.body; });
         EXPECT_TRUE(test::RunFramesUntil(frames, [&] { return body.has_value(); }));
         return body.value_or("{}");
+    }
+
+    // The event properties of every stored form, by event name.
+    std::map<std::string, std::string> PropertiesByName(test::TestServices& of) {
+        std::map<std::string, std::string> properties;
+        for (const auto& form : Stored(of)) {
+            const auto event = nlohmann::json::parse(form["event"].get<std::string>());
+            properties[event["event_name"]] = event["event_properties"];
+        }
+        return properties;
     }
 
     bool Drained(const MorvalithAnalitycs& client) {
@@ -217,6 +232,11 @@ TEST_F(MorvalithTest, APersonalisedPlayerWaitsForTheCachedIds) {
     RunFor(1.1);
     ASSERT_TRUE(Drained(*client));
     EXPECT_EQ(Counts(services)["accepted"], 2);
+    const std::string device = platform::DeviceInfo::UniqueIdentifier();
+    ASSERT_FALSE(device.empty());
+    EXPECT_EQ(nlohmann::json::parse(Stored(services).at(0)["event"].get<std::string>())["device_id"], device);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "\"device_id\":\"***\""));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Information, device)) << "the log masks the device";
 }
 
 TEST_F(MorvalithTest, EveryRevenueCallHasPairsOfItsOwn) {
@@ -242,6 +262,31 @@ TEST_F(MorvalithTest, EveryRevenueCallHasPairsOfItsOwn) {
     EXPECT_NE(std::find(properties.begin(), properties.end(),
                         R"({"currency":"USD","placement":"shop","network":"AdMob","revenue":0.5})"),
               properties.end());
+}
+
+TEST_F(MorvalithTest, ADictionarySharedWithAmplitudeShowsItsKeyAndStaysAsAmplitudeLeftIt) {
+    auto client = Started();
+    ASSERT_TRUE(Drained(*client));
+    AmplitudeAnalytics amplitudeWrapper([] { return std::string("FR"); });
+    amplitudeWrapper.Init(true, true);
+    ASSERT_TRUE(amplitudeWrapper.IsInited());
+    const auto shared = std::make_shared<JsonObject>(JsonObject{{"currency", "game"}});
+    AmplitudeAnalytics::SetImpressionEventData(shared);
+    MorvalithAnalitycs::SetImpressionEventData(shared);
+    // The router calls Amplitude first; the next calls have no dictionary from the game.
+    amplitudeWrapper.TrackRevenue("AdMob", 0.5, "USD", "af_rewarded", "");
+    client->TrackRevenue("AdMob", 0.5, "USD", "af_rewarded", "");
+    client->TrackRevenue("AdMob", 0.25, "USD", "af_banner", "");
+    ASSERT_TRUE(Drained(*client));
+    auto properties = PropertiesByName(services);
+    EXPECT_EQ(properties["af_rewarded"],
+              R"({"currency":"USD","$revenue":0.5,"network":"AdMob","revenue":0.5})");
+    EXPECT_EQ(properties["af_banner"], R"({"network":"AdMob","revenue":0.25,"currency":"USD"})");
+    EXPECT_EQ(*shared, (JsonObject{{"currency", "game"}, {"$revenue", 0.5}}));
+    const auto revenue = sink.Of("amplitude", "logRevenue");
+    ASSERT_EQ(revenue.size(), 1u);
+    EXPECT_EQ(revenue[0]["properties"], (nlohmann::json{{"currency", "game"}, {"$revenue", 0.5}}));
+    EXPECT_FALSE(AmplitudeAnalytics::ImpressionEventData()) << "each wrapper uses the dictionary once";
 }
 
 TEST_F(MorvalithTest, AUserPropertyKeepsOneTupleOfItsLatestType) {
@@ -275,6 +320,10 @@ TEST(MorvalithQueue, AFullQueueDropsTheOldestEventsWithoutRevenueFirst) {
     purchase.euid = "purchase";
     purchase.product_id = "gems";
     queue.Add(purchase);
+    MorvalithEvent unpaidAd;
+    unpaidAd.euid = "ad";
+    unpaidAd.event_properties = R"({"network":"AdMob","revenue":0,"currency":"USD"})";
+    queue.Add(unpaidAd);
     for (size_t i = 0; i < MorvalithQueue::MaxEvents + 2; ++i) {
         MorvalithEvent event;
         event.euid = std::to_string(i);
@@ -282,7 +331,8 @@ TEST(MorvalithQueue, AFullQueueDropsTheOldestEventsWithoutRevenueFirst) {
     }
     EXPECT_EQ(queue.Size(), MorvalithQueue::MaxEvents);
     EXPECT_EQ(queue.Events()[0].euid, "purchase");
-    EXPECT_EQ(queue.Events()[1].euid, "3");
+    EXPECT_EQ(queue.Events()[1].euid, "ad") << "revenue of 0 is revenue all the same";
+    EXPECT_EQ(queue.Events()[2].euid, "4");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "dropped 1 of the oldest events"));
     MorvalithQueue reloaded;
     EXPECT_EQ(reloaded.Load(queue.ToJson(), "the test"), MorvalithQueue::MaxEvents);
