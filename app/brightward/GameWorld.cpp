@@ -20,6 +20,7 @@
 #include "scene/modules/ModuleInteractionTypes.h"
 #include "sdk/CurrencyConverter.h"
 #include "sdk/SdkTypes.h"
+#include "sdk/analytics/MorvalithAnalitycs.h"
 #include "sdk/consent/CountryDetector.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
@@ -109,6 +110,8 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     if (!host.IsHeadless()) ads.SetUi(&window.Ui());
     CountryDetector::SetServiceHost(host.ServicesUrl());
     CurrencyConverter::SetServiceHost(host.ServicesUrl());
+    MorvalithAnalitycs::SetServerUrl(host.ServicesUrl() + "/morvalith");
+    MorvalithAnalitycs::SetTimeServiceHost(host.ServicesUrl());
     // The time server is one of the run's web services, whose address only the host knows.
     if (auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo")) time->UseServices(host.ServicesUrl());
 #ifdef BW_DEBUG_PANEL
