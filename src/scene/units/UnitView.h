@@ -28,6 +28,7 @@
 namespace bw {
 
 class IParam;
+class InteractablePlace;
 class LocationView;
 class ModuleView;
 class NecessitiesController;
@@ -180,6 +181,8 @@ public:
     Event<bool> OnPersisted;
     Event<UsableModule*> OnUsageStart;
     Event<UsableModule*> OnUsageFinish;
+    Event<InteractablePlace*> OnInteractPlaceStart;
+    Event<InteractablePlace*> OnInteractPlaceFinish;
     Event<const ItemId*> OnUsingItemChanged;
 
 protected:

@@ -3,8 +3,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/InjectableKinds.h"
 #include "scene/units/UnitAnimatorController.h"
+#include "scene/units/UnitClickable.h"
 #include "scene/units/UnitFilters.h"
 #include "scene/units/UnitSelection.h"
+#include "scene/units/UnitTemplateByAnimation.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsView.h"
 
@@ -15,7 +17,10 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitView>("Game.Scene.Units.UnitView").Base<engine::Component>();
     registry.Register<UnitAnimatorController>("Game.Scene.Units.UnitAnimatorController")
         .Base<engine::Component>();
+    registry.Register<UnitClickable>("Game.Scene.Units.UnitClickable").Base<engine::Component>();
     registry.Register<UnitSelection>("Game.Scene.Units.UnitSelection").Base<engine::Component>();
+    registry.Register<UnitTemplateByAnimation>("Game.Scene.Units.UnitTemplateByAnimation")
+        .Base<engine::Component>();
     registry.Register<UnitWithId>("Game.Scene.Units.UnitWithId").Base<IActorFilter>();
     registry.Register<UnitFromGroup>("Game.Scene.Units.UnitFromGroup").Base<IActorFilter>();
 
