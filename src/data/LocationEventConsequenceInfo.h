@@ -61,7 +61,7 @@ private:
     DismissalType dismissalMethod = DismissalType::First;
 };
 
-// How many units of a whole group are sent away.
+// How many units of a whole group are sent away; only its kinds are authored.
 class AllUnitsDismissal : public engine::IReflected {
 public:
     const UnitsGroup* UnitGroupId() const { return unitGroupId; }
@@ -73,9 +73,6 @@ public:
         v("isOnceForSchedule", isOnceForSchedule);
         v("affectedGroupIds", affectedGroupIds);
     }
-
-protected:
-    AllUnitsDismissal() = default;
 
 private:
     const UnitsGroup* unitGroupId = nullptr;

@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataTypes.h"
-#include "data/LocationEventTypes.h"
 #include "data/LocationEventsModalUIInfo.h"
 #include "data/ModulesFixture.h"
 #include "engine/assets/AssetDatabase.h"
@@ -27,7 +26,7 @@ namespace {
 
 class LocationEventsInfoTest : public test::ModulesFixture {
 protected:
-    LocationEventsInfoTest() { LocationEventTypes::Register(engine::TypeRegistry::Shared()); }
+    LocationEventsInfoTest() { DataTypes::Register(engine::TypeRegistry::Shared()); }
 
     static const JobId* Job(const char* name) {
         const JobId* id = nullptr;

@@ -172,7 +172,7 @@ TEST_F(LocationEventsTest, TheScopeAsksTheConditionsAndRunsTheExecutorsInTheirRo
 // Start events strike at the start only, end events at the end only, an event at no moment never and one at
 // a concrete time at both; every strike counts in the slot, and the counts come back from the saved file.
 TEST_F(LocationEventsTest, EachEventIsEvaluatedAtItsMomentAndCountedInTheSavedSlot) {
-    for (const char* condition : {"FireOdds", "FloodOdds", "NeverOdds", "AlwaysOdds"}) Odds(condition, 1);
+    for (const char* condition : {"FireOdds", "WornOdds", "NeverOdds", "AlwaysOdds"}) Odds(condition, 1);
     std::vector<std::string> struck;
     const engine::Subscription listening = Events().OnInvokeEvent().Subscribe(
         [&struck](const LocationEventId* id, const ModuleDescriptor& module, const ConsequenceResult&) {
@@ -244,10 +244,10 @@ TEST_F(LocationEventsTest, SeededOddsStrikeOnTheSameDaysEveryRun) {
     Odds("WornOdds", 0.5f);
     for (int i = 0; i < 4; ++i) Units().Add(test::UnitNamed("Patient"), true);
     const std::map<uint64_t, std::string> days = {
-        {1, ""},
-        {2, ""},
-        {3, ""},
-        {4, ""},
+        {1, "--- F-- FDM FDM --- F-- "},
+        {2, "FDM --- --- FDM FDM --- "},
+        {3, "-DM F-- --- FDM F-- --- "},
+        {4, "-DM F-- FDM F-- FDM --- "},
     };
     for (const auto& [seed, expected] : days) {
         engine::Random::Seed(seed);
@@ -295,7 +295,7 @@ TEST_F(LocationEventsTest, CrashesBreakOwnedEquipmentPricedPiecesForGoodFreeOnes
     crash.Apply(Record<LocationEventConsequenceInfo>("CrashEverything"), WardStruck(*kitchen, *ward), result);
     for (ModuleController* priced : {burner, fryer, ward})
         EXPECT_FALSE(priced->IsOwned()) << priced->SourceId();
-    EXPECT_TRUE(bed->IsOwned()) << "only the struck module's own submodules break";
+    EXPECT_EQ(bed->LevelValue(), 1) << "only the struck module's own submodules break";
     EXPECT_TRUE(result.AfterMessageClose().empty()) << "a breakdown leaves nothing for later";
 }
 
@@ -346,8 +346,9 @@ TEST_F(LocationEventsTest, DismissalsFromTheWardSendAwayFirstAllOneOrHalfOfItsPa
         ConsequenceResult result;
         dismissal.Apply(Record<LocationEventConsequenceInfo>(c.record), WardStruck(*kitchen, *ward), result);
         EXPECT_EQ(before.size() - Guests().size(), c.removed) << c.record << " of " << c.patients;
-        if (std::string(c.record) == "DismissFirst")
+        if (std::string(c.record) == "DismissFirst") {
             EXPECT_EQ(Guests().front(), before[1]) << "the first went";
+        }
     }
     ConsequenceResult result;
     Units().Add(test::UnitNamed("Patient"), true);
