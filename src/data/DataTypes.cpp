@@ -6,6 +6,7 @@
 #include "data/BonusTypes.h"
 #include "data/BuildInfo.h"
 #include "data/DataScope.h"
+#include "data/LocationEventTypes.h"
 #include "data/ModuleTypes.h"
 #include "data/NecessityTypes.h"
 #include "data/ParamTypes.h"
@@ -33,6 +34,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ProfileTypes::Register(registry);
     PatientCareTypes::Register(registry);
     RealEventTypes::Register(registry);
+    LocationEventTypes::Register(registry);
     registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
         .Base<engine::Asset>();

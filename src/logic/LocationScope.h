@@ -42,6 +42,17 @@ public:
     static constexpr int BonusesControllerRow = 25;
     static constexpr int RewardsControllerRow = 26;
     static constexpr int GiftControllerRow = 27;
+    // The location events: their conditions, in the order they are asked, their executors, in the order
+    // they act, and the controller that runs them on the clock's jobs.
+    static constexpr int NecessityConditionsControllerRow = 29;
+    static constexpr int ModuleLevelConditionControllerRow = 30;
+    static constexpr int StaffConditionsControllerRow = 31;
+    static constexpr int CrashModuleControllerRow = 32;
+    static constexpr int ModuleUnitDismissionExecutorRow = 33;
+    static constexpr int AllUnitDismissionExecutorRow = 34;
+    static constexpr int UnitParamFallingExecutorRow = 35;
+    static constexpr int BalanceFineExecutorRow = 36;
+    static constexpr int LocationEventsControllerRow = 37;
     static constexpr int IncomeMultiplierControllerRow = 38;
     // The stand-ins for the location scene's views go after the location's own services.
     static constexpr int SceneStandInsRow = 39;
