@@ -40,7 +40,9 @@ public:
     static constexpr int BonusesControllerRow = 25;
     static constexpr int RewardsControllerRow = 26;
     static constexpr int GiftControllerRow = 27;
+    static constexpr int QuestsControllerRow = 28;
     static constexpr int IncomeMultiplierControllerRow = 38;
+    static constexpr int ResearchesControllerRow = 39;
     // The stand-ins for the location scene's views go after the location's own services.
     static constexpr int SceneStandInsRow = 39;
     static constexpr int StartingCrystalsSenderRow = 40;
