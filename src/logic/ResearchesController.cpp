@@ -56,7 +56,9 @@ void ResearchesController::Start() {
     }
     // Researches whose timers ended before any location listened (while the game was closed) were running
     // as far as the player knows: they finish as every other one.
-    for (const ResearchId* id : timers.Ended()) {
+    // A copy: finishing one takes it out of the ended ones.
+    const std::set<const ResearchId*> ended = timers.Ended();
+    for (const ResearchId* id : ended) {
         Record record;
         if (!info.TryGet(id, record)) continue;
         activeResearches.insert(id);

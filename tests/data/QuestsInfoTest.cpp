@@ -67,7 +67,7 @@ TEST_F(QuestsInfoTest, EveryKindOfTheTableIsBuiltFromItsRow) {
         {"Hill", "False", "Units", "Nobody", "PatientsExits;sum", "20", "Soft", "5", ""},
         {"Hill", "False", "ResearchTalents", "Focus", "ResearchLevel;Max", "2", "Soft", "5", ""},
     }));
-    const auto& quests = info.Quests();
+    const QuestsInfo::List quests = info.Quests();
     ASSERT_EQ(quests.size(), 6u);
 
     const auto* module = dynamic_cast<const ModuleEntityInfo*>(quests[0]->EntityInfo().get());

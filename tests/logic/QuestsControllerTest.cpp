@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(QuestsControllerTest, TheChainGoesOnFromTheArchivedCountAndArchivesOldestFirst) {
+    RootReputation().SetValue(0);
     aboveScope->quests->Read(
         {{"Location"}, Reputation(10), Reputation(20), Reputation(30), Reputation(40), Reputation(50)});
     town->Slot().ArchivedQuestCount.SetValue(2);
@@ -133,8 +134,8 @@ TEST_F(QuestsControllerTest, ARelativeQuestCountsFromItsSavedBaseAcrossRestarts)
 
 TEST_F(QuestsControllerTest, ModuleQuestsFoldTheParamOfTheirOwnedModules) {
     ModuleController& bed = town->Register(ModuleDescriptor(Module("Bed"), 0), nullptr, {});
-    ModuleController& spare = town->Register(ModuleDescriptor(Module("Bed"), 1), nullptr, {});
     ModuleController& dinning = town->Register(ModuleDescriptor(Module("DinningRoom"), 0), nullptr, {});
+    ModuleController& spare = town->Register(ModuleDescriptor(Module("DinningRoom"), 1), nullptr, {});
     IEntity& sum = EntityOf({"Town", "False", "Module", "Bed;DinningRoom", "Level", "99", "Soft", "1", ""});
     IEntity& max =
         EntityOf({"Town", "False", "Module", "Bed;DinningRoom", "Level;Max", "99", "Soft", "1", ""});
@@ -162,6 +163,8 @@ TEST_F(QuestsControllerTest, ResearchAndUnitQuestsFollowTheLevelsAndTheRoot) {
     for (const char* module : {"Bathroom", "VisitRoom"})
         town->Register(ModuleDescriptor(Module(module), 0), nullptr, {});
     town->Register(ModuleDescriptor(Module("VisitRoom"), 1), nullptr, {});
+    town->RootModule().PostInit({});
+    for (ModuleController* module : town->Modules()) module->PostInit({});
     town->FinishRegistration();
     town->SetActive(true);
     IEntity& area = EntityOf({"Town", "False", "ResearchArea", "Lab;Annex", "Level", "1", "Soft", "1", ""});
@@ -189,7 +192,7 @@ TEST_F(QuestsControllerTest, ResearchAndUnitQuestsFollowTheLevelsAndTheRoot) {
                                 "ResearchLevel;CountGreaterOrEqual=9", "9", "Soft", "1", ""});
     EXPECT_DOUBLE_EQ(talent.Value(), 2) << "the last listed talent that has a level";
 
-    IEntity& missing = EntityOf({"Town", "False", "Units", "Guests", "Cooks", "1", "Soft", "1", ""});
+    IEntity& missing = EntityOf({"Town", "False", "Units", "Guests", "Orphan", "1", "Soft", "1", ""});
     EXPECT_DOUBLE_EQ(missing.Value(), 0) << "the root holds no such param";
     EXPECT_FALSE(chains.back()->ActiveQuests().front()->IsComplete().Value());
 }

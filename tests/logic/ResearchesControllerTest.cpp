@@ -103,16 +103,19 @@ TEST_F(ResearchesControllerTest, AnAreaResearchUnlocksItsModuleWhenItsTimerEnds)
 }
 
 TEST_F(ResearchesControllerTest, ATimerThatEndedWhileTheGameWasClosedIsFinishedOnceTheLocationIsShown) {
-    // The clock synchronized before any location listened: the ending is kept game-wide.
-    aboveScope->GetContainer()->Resolve<ResearchTimers>();
-    time->SetTimer("Lab", TimeSpan::FromSeconds(-30), true, TimerOverride::Min);
+    // The clock synchronized before the location's controller was made: the ending is kept game-wide.
+    ResearchTimers& timers = aboveScope->GetContainer()->Resolve<ResearchTimers>();
+    time->SetTimer("Lab", TimeSpan::Zero(), true, TimerOverride::Min);
     frames.RunFor(2, 0.1);
     ASSERT_EQ(Remaining("Lab"), -1) << "the timer is gone";
 
+    ResearchesController late(*aboveScope->records->researches, aboveScope->researchesSlot, *town, *time,
+                              Built(), *aboveScope->keys, timers);
     std::vector<std::string> finished;
-    const auto onFinish = Researches().OnResearchFinished().Subscribe(
+    const auto onFinish = late.OnResearchFinished().Subscribe(
         [&](const IResearchInfo& r) { finished.push_back(r.Id()->Name()); });
-    EXPECT_TRUE(Researches().IsResearching(Id("Lab"))) << "it was running as far as the player knows";
+    late.Start();
+    EXPECT_TRUE(late.IsResearching(Id("Lab"))) << "it was running as far as the player knows";
     EXPECT_EQ(Level("Lab"), 0) << "the location is not shown yet";
     Show(*town);
     EXPECT_EQ(ModuleOf(*town, "Bathroom").LevelValue(), 1);
@@ -137,7 +140,7 @@ TEST_F(ResearchesControllerTest, ATalentLevelIsSavedOnceAndGrantsItsBonusesWhere
     EXPECT_TRUE(Bonuses().IsActive(&BonusNamed("Fame")));
     EXPECT_FALSE(Bonuses().IsActive(&BonusNamed("Tips")));
     EXPECT_EQ(ModuleOf(*town, "Bed", 0).LevelValue(), 1);
-    EXPECT_EQ(ModuleOf(*town, "Bed", 1).LevelValue(), 1);
+    EXPECT_EQ(ModuleOf(*town, "Bed", 1).LevelValue(), 2) << "a free bed starts built";
     EXPECT_FALSE(Researches().IsResearched(Id("Focus")));
 
     Researches().Start(Record("Focus"), Record("Focus")->GetDuration(1));
@@ -172,22 +175,25 @@ TEST_F(ResearchesControllerTest, TheRootBonusTimeShortensTimersAndMovesThemCappe
     Bonus(*town).SetValue(120);
     EXPECT_NEAR(Remaining("Focus"), 60, 1e-6) << "60 s less, the move capped the same way";
 
-    Bonus(*town).SetValue(700);
+    Bonus(*town).SetValue(600);
     Researches().Start(Record("Lab"));
-    EXPECT_LE(Remaining("Lab"), 0) << "a bonus beyond the duration ends it at once";
+    EXPECT_LE(Remaining("Lab"), 0) << "a bonus as large as the duration ends it at once";
 }
 
 TEST_F(ResearchesControllerTest, LevelsOfTheEarlierFormatMigrateAndTalentsModeBelowOneSwitchesTheStartUpOff) {
-    town->Slot().completeResearches = {{"Annex", 1}};
     Show(*town);
+    ResearchTimers& timers = aboveScope->GetContainer()->Resolve<ResearchTimers>();
+    town->Slot().completeResearches = {{"Annex", 1}};
+    ResearchesController started(*aboveScope->records->researches, aboveScope->researchesSlot, *town, *time,
+                                 Built(), *aboveScope->keys, timers);
     EXPECT_EQ(Level("Annex"), 1) << "migrated";
-    EXPECT_EQ(ModuleOf(*town, "VisitRoom", 1).LevelValue(), 1) << "and synced on showing";
+    EXPECT_EQ(ModuleOf(*town, "VisitRoom", 1).LevelValue(), 1) << "and brought to the shown location";
 
     town->Slot().completeResearches = {{"Focus", 2}};
     time->SetTimer("Lab", TimeSpan::FromSeconds(100), true, TimerOverride::Min);
     RemoteBalanceKeysInfo off({KeyInfo(ResearchesController::TalentsMode, "0")});
     ResearchesController modeOff(*aboveScope->records->researches, aboveScope->researchesSlot, *town, *time,
-                                 Built(), off, aboveScope->GetContainer()->Resolve<ResearchTimers>());
+                                 Built(), off, timers);
     EXPECT_EQ(Level("Focus"), 0) << "nothing migrates";
     EXPECT_FALSE(modeOff.IsResearching(Id("Lab"))) << "nothing is restored";
     modeOff.Start();
