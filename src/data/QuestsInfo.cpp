@@ -1,6 +1,7 @@
 #include "data/QuestsInfo.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/LocationIds.h"
 #include "data/QuestInfoFactory.h"
@@ -23,43 +24,47 @@ void QuestsInfo::OnEnable() {
 }
 
 void QuestsInfo::Read(const Table& grid) {
-    BatchLog batch(*this);
+    // Made on the first line, so that a clean read logs nothing.
+    std::optional<BatchLog> lines;
+    auto line = [&](LogType type) -> BatchLog& {
+        if (!lines) lines.emplace(*this);
+        return lines->As(type);
+    };
     if (grid.size() > MaxRows) {
-        batch.As(LogType::Error)
+        line(LogType::Error)
             .LogLine("The table has {0} rows, more than {1}: the quests in force stay", grid.size(), MaxRows);
-        batch.Dispose();
         return;
     }
     List read;
     for (size_t row = 1; row < grid.size(); ++row) {
         const Row& c = grid[row];
         if (c.size() < ColumnCount) {
-            batch.As(LogType::Warning)
+            line(LogType::Warning)
                 .LogLine("Row {0} has {1} cells: cell {2} is missing", row, c.size(),
                          GetTableAddress(static_cast<int>(row), static_cast<int>(c.size())));
             continue;
         }
         const LocationId* location = nullptr;
         if (!LocationIds::TryGet(c[0], location)) {
-            batch.As(LogType::Warning).LogLine("Unknown location {0}", c[0]);
+            line(LogType::Warning).LogLine("Unknown location {0}", c[0]);
             continue;
         }
         // A boolean cell ignoring case; anything else counts as false.
         const std::string isRelative = To::Bool(c[1]).value_or(false) ? "True" : "False";
         std::shared_ptr<IEntityInfo> entity;
         if (!QuestInfoFactory::TryParseAndCreate(isRelative, c[2], c[3], entity)) {
-            batch.As(LogType::Warning).LogLine("Unknown quest entity {0}/{1}+{2}", c[0], c[2], c[3]);
+            line(LogType::Warning).LogLine("Unknown quest entity {0}/{1}+{2}", c[0], c[2], c[3]);
             continue;
         }
         std::shared_ptr<IQuestGoalInfo> goal;
         if (!QuestInfoFactory::TryParseAndCreate(c[4], c[5], goal)) {
-            batch.As(LogType::Warning)
+            line(LogType::Warning)
                 .LogLine("Unknown quest goal {0}/{1}+{2}/{3}+{4}", c[0], c[2], c[3], c[4], c[5]);
             continue;
         }
         std::shared_ptr<IRewardInfo> reward;
         if (!QuestInfoFactory::TryParseAndCreate(c[6], c[7], reward)) {
-            batch.As(LogType::Warning)
+            line(LogType::Warning)
                 .LogLine("Unknown quest reward {0}/{1}+{2}/{3}+{4}", c[0], c[2], c[3], c[6], c[7]);
             continue;
         }
@@ -69,7 +74,6 @@ void QuestsInfo::Read(const Table& grid) {
     }
     quests = std::move(read);
     Recache();
-    batch.Dispose();
 }
 
 void QuestsInfo::Recache() {

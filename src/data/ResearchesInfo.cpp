@@ -104,12 +104,16 @@ void ResearchesInfo::OnEnable() {
 }
 
 void ResearchesInfo::Read(const Table& grid) {
-    BatchLog batch(*this);
+    // Made on the first line, so that a clean read logs nothing.
+    std::optional<BatchLog> lines;
+    auto line = [&](LogType type) -> BatchLog& {
+        if (!lines) lines.emplace(*this);
+        return lines->As(type);
+    };
     if (grid.size() > MaxRows) {
-        batch.As(LogType::Error)
+        line(LogType::Error)
             .LogLine("The table has {0} rows, more than {1}: the researches in force stay", grid.size(),
                      MaxRows);
-        batch.Dispose();
         return;
     }
     const std::vector<size_t> before = SectionColumns(grid, "before");
@@ -121,37 +125,37 @@ void ResearchesInfo::Read(const Table& grid) {
         if (!ResearchIds::TryGet(Cell(grid, row, 0), id)) continue;
         const std::optional<int32_t> duration = To::Int(Cell(grid, row, 4));
         if (!duration) {
-            batch.As(LogType::Error).LogLine("Wrong duration: '{0}'", Cell(grid, row, 4));
+            line(LogType::Error).LogLine("Wrong duration: '{0}'", Cell(grid, row, 4));
             continue;
         }
         const ResearchGroup* group = nullptr;
         if (!ResearchGroups::TryGet(Cell(grid, row, 1), group)) {
-            batch.As(LogType::Error).LogLine("Wrong group: '{0}'", Cell(grid, row, 1));
+            line(LogType::Error).LogLine("Wrong group: '{0}'", Cell(grid, row, 1));
             continue;
         }
         const std::string kind = Lower(group->Name());
         if (kind == "areas") {
             const LocationId* location = nullptr;
             if (!LocationIds::TryGet(Cell(grid, row, 2), location)) {
-                batch.As(LogType::Error).LogLine("Area research without location id");
+                line(LogType::Error).LogLine("Area research without location id");
                 continue;
             }
             const ModuleDescriptor module(Cell(grid, row, 7));
             if (!module.Id()) {
-                batch.As(LogType::Error).LogLine("Area research without unlocked module id id");
+                line(LogType::Error).LogLine("Area research without unlocked module id id");
                 continue;
             }
             read.push_back(std::make_shared<ModuleResearchInfo>(location, id, group, module, *duration));
         } else if (kind == "talents") {
             const ModuleDescriptor module(Cell(grid, row, 7));
-            if (!module.Id()) batch.As(LogType::Error).LogLine("Area research without unlocked module id id");
+            if (!module.Id()) line(LogType::Error).LogLine("Area research without unlocked module id id");
             std::vector<const ResearchId*> dependents;
             for (const std::string& part : Parts(Cell(grid, row, 8))) {
                 const ResearchId* dependent = nullptr;
                 if (ResearchIds::TryGet(part, dependent)) {
                     dependents.push_back(dependent);
                 } else {
-                    batch.As(LogType::Error).LogLine("Nof found Research id " + part);
+                    line(LogType::Error).LogLine("Nof found Research id " + part);
                 }
             }
             std::vector<TalentGrade> grades;
@@ -167,7 +171,6 @@ void ResearchesInfo::Read(const Table& grid) {
     }
     researches = std::move(read);
     Recache();
-    batch.Dispose();
 }
 
 void ResearchesInfo::Recache() {
