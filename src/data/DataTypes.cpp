@@ -15,6 +15,7 @@
 #include "data/PushNotificationsInfo.h"
 #include "data/RealEventTypes.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
+#include "data/ResearchTypes.h"
 #include "data/ScheduleTypes.h"
 #include "data/ShopTypes.h"
 #include "data/SkinTypes.h"
@@ -40,6 +41,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Asset>();
     NecessityTypes::Register(registry);
     BonusTypes::Register(registry);
+    ResearchTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

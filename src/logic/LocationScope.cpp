@@ -30,7 +30,9 @@
 #include "logic/IncomeMultiplierController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/PushNotificationController.h"
+#include "logic/QuestsController.h"
 #include "logic/RemoteStartingCrystalsSender.h"
+#include "logic/ResearchesController.h"
 #include "logic/ScheduleController.h"
 #include "logic/WeatherController.h"
 #include "logic/units/AllUnitDismissionExecutor.h"
@@ -229,6 +231,13 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                                                           LimitedRewards(c.Resolve<AdsSlot>()));
               }).AsSelf();
          }},
+        {QuestsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<QuestsController>([&location](engine::Container& c) {
+                  return std::make_shared<QuestsController>(c.Resolve<QuestsInfo>(), location.Id(),
+                                                            location.Slot(), c);
+              }).AsSelf();
+         }},
         {NecessityConditionsControllerRow,
          [](Builder& b, LocationController& location) {
              b.Register<NecessityConditionsController>([&location](engine::Container& c) {
@@ -295,6 +304,15 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                   return std::make_shared<IncomeMultiplierController>(
                       c.Resolve<IncomeMultiplierInfo>(), c.Resolve<TimeController>(), location.RootModule(),
                       c.Resolve<BonusesController>());
+              }).AsSelf();
+         }},
+        {ResearchesControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<ResearchesController>([&location](engine::Container& c) {
+                  return std::make_shared<ResearchesController>(
+                      c.Resolve<ResearchesInfo>(), c.Resolve<ResearchesSlot>(), location,
+                      c.Resolve<TimeController>(), c, c.Resolve<RemoteBalanceKeysInfo>(),
+                      c.Resolve<ResearchTimers>());
               }).AsSelf();
          }},
         {SceneStandInsRow,

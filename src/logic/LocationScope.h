@@ -42,6 +42,7 @@ public:
     static constexpr int BonusesControllerRow = 25;
     static constexpr int RewardsControllerRow = 26;
     static constexpr int GiftControllerRow = 27;
+    static constexpr int QuestsControllerRow = 28;
     // The location events: their conditions, in the order they are asked, their executors, in the order
     // they act, and the controller that runs them on the clock's jobs.
     static constexpr int NecessityConditionsControllerRow = 29;
@@ -54,6 +55,7 @@ public:
     static constexpr int BalanceFineExecutorRow = 36;
     static constexpr int LocationEventsControllerRow = 37;
     static constexpr int IncomeMultiplierControllerRow = 38;
+    static constexpr int ResearchesControllerRow = 39;
     // The stand-ins for the location scene's views go after the location's own services.
     static constexpr int SceneStandInsRow = 39;
     static constexpr int StartingCrystalsSenderRow = 40;

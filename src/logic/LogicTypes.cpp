@@ -3,9 +3,12 @@
 #include "logic/BonusControllers.h"
 #include "logic/ControllerScope.h"
 #include "logic/LocationScope.h"
+#include "logic/QuestEntities.h"
+#include "logic/QuestsController.h"
 #include "logic/RealEventLocationController.h"
 #include "logic/RelativeScheduleController.h"
 #include "logic/RemoteBalanceScope.h"
+#include "logic/ResearchEntityControllers.h"
 #include "logic/RewardControllers.h"
 #include "logic/SDKInitChecker.h"
 #include "logic/units/TraitControllers.h"
@@ -25,6 +28,13 @@ void LogicTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<TimeTravelReformRewardInfo>("Game.Logic.Rewards.TimeTravelReformRewardInfo")
         .Interface<IRewardInfo>();
     BonusControllers::Register();
+    ModuleResearchController::Register();
+    TalentResearchController::Register();
+    ModuleEntity::Register();
+    ResearchAreaEntity::Register();
+    ResearchTalentEntity::Register();
+    UnitsEntity::Register();
+    QuestsController::Register();
     BonusRewardController::Register();
     TimeTravelMoneyRewardController::Register();
     TimeTravelReformRewardController::Register();
