@@ -15,23 +15,15 @@ void QuestsInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void QuestsInfo::OnEnable() {
+void QuestsInfo::ReadAuthored() {
     Read(table);
-    RemoteData::OnEnable();
-    // A table that does not fetch when enabled is ready with its authored rows, so that the start-up,
-    // which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 void QuestsInfo::Read(const Table& grid) {
     // Made on the first line, so that a clean read logs nothing.
-    std::optional<BatchLog> lines;
-    auto line = [&](LogType type) -> BatchLog& {
-        if (!lines) lines.emplace(*this);
-        return lines->As(type);
-    };
+    LazyBatchLog batch(*this);
     if (grid.size() > MaxRows) {
-        line(LogType::Error)
+        batch.As(LogType::Error)
             .LogLine("The table has {0} rows, more than {1}: the quests in force stay", grid.size(), MaxRows);
         return;
     }
@@ -39,32 +31,32 @@ void QuestsInfo::Read(const Table& grid) {
     for (size_t row = 1; row < grid.size(); ++row) {
         const Row& c = grid[row];
         if (c.size() < ColumnCount) {
-            line(LogType::Warning)
+            batch.As(LogType::Warning)
                 .LogLine("Row {0} has {1} cells: cell {2} is missing", row, c.size(),
                          GetTableAddress(static_cast<int>(row), static_cast<int>(c.size())));
             continue;
         }
         const LocationId* location = nullptr;
         if (!LocationIds::TryGet(c[0], location)) {
-            line(LogType::Warning).LogLine("Unknown location {0}", c[0]);
+            batch.As(LogType::Warning).LogLine("Unknown location {0}", c[0]);
             continue;
         }
         // A boolean cell ignoring case; anything else counts as false.
         const std::string isRelative = To::Bool(c[1]).value_or(false) ? "True" : "False";
         std::shared_ptr<IEntityInfo> entity;
         if (!QuestInfoFactory::TryParseAndCreate(isRelative, c[2], c[3], entity)) {
-            line(LogType::Warning).LogLine("Unknown quest entity {0}/{1}+{2}", c[0], c[2], c[3]);
+            batch.As(LogType::Warning).LogLine("Unknown quest entity {0}/{1}+{2}", c[0], c[2], c[3]);
             continue;
         }
         std::shared_ptr<IQuestGoalInfo> goal;
         if (!QuestInfoFactory::TryParseAndCreate(c[4], c[5], goal)) {
-            line(LogType::Warning)
+            batch.As(LogType::Warning)
                 .LogLine("Unknown quest goal {0}/{1}+{2}/{3}+{4}", c[0], c[2], c[3], c[4], c[5]);
             continue;
         }
         std::shared_ptr<IRewardInfo> reward;
         if (!QuestInfoFactory::TryParseAndCreate(c[6], c[7], reward)) {
-            line(LogType::Warning)
+            batch.As(LogType::Warning)
                 .LogLine("Unknown quest reward {0}/{1}+{2}/{3}+{4}", c[0], c[2], c[3], c[6], c[7]);
             continue;
         }

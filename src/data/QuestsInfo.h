@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/LocationId.h"
 #include "data/QuestInfo.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -15,7 +15,7 @@ namespace bw {
 // entity kind and arguments, goal arguments and value, reward kind and arguments, remote dependency.
 // The rows of a location stand together, in the order the player meets them. The authored grid
 // ("table") is read when the asset is enabled; a fetched table replaces the quests.
-class QuestsInfo final : public RemoteData {
+class QuestsInfo final : public GameTable {
 public:
     using List = std::vector<std::shared_ptr<QuestInfo>>;
 
@@ -35,7 +35,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

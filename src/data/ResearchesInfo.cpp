@@ -95,23 +95,15 @@ void ResearchesInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void ResearchesInfo::OnEnable() {
+void ResearchesInfo::ReadAuthored() {
     Read(table);
-    RemoteData::OnEnable();
-    // A table that does not fetch when enabled is ready with its authored rows, so that the start-up,
-    // which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 void ResearchesInfo::Read(const Table& grid) {
     // Made on the first line, so that a clean read logs nothing.
-    std::optional<BatchLog> lines;
-    auto line = [&](LogType type) -> BatchLog& {
-        if (!lines) lines.emplace(*this);
-        return lines->As(type);
-    };
+    LazyBatchLog batch(*this);
     if (grid.size() > MaxRows) {
-        line(LogType::Error)
+        batch.As(LogType::Error)
             .LogLine("The table has {0} rows, more than {1}: the researches in force stay", grid.size(),
                      MaxRows);
         return;
@@ -125,37 +117,37 @@ void ResearchesInfo::Read(const Table& grid) {
         if (!ResearchIds::TryGet(Cell(grid, row, 0), id)) continue;
         const std::optional<int32_t> duration = To::Int(Cell(grid, row, 4));
         if (!duration) {
-            line(LogType::Error).LogLine("Wrong duration: '{0}'", Cell(grid, row, 4));
+            batch.As(LogType::Error).LogLine("Wrong duration: '{0}'", Cell(grid, row, 4));
             continue;
         }
         const ResearchGroup* group = nullptr;
         if (!ResearchGroups::TryGet(Cell(grid, row, 1), group)) {
-            line(LogType::Error).LogLine("Wrong group: '{0}'", Cell(grid, row, 1));
+            batch.As(LogType::Error).LogLine("Wrong group: '{0}'", Cell(grid, row, 1));
             continue;
         }
         const std::string kind = Lower(group->Name());
         if (kind == "areas") {
             const LocationId* location = nullptr;
             if (!LocationIds::TryGet(Cell(grid, row, 2), location)) {
-                line(LogType::Error).LogLine("Area research without location id");
+                batch.As(LogType::Error).LogLine("Area research without location id");
                 continue;
             }
             const ModuleDescriptor module(Cell(grid, row, 7));
             if (!module.Id()) {
-                line(LogType::Error).LogLine("Area research without unlocked module id id");
+                batch.As(LogType::Error).LogLine("Area research without unlocked module id id");
                 continue;
             }
             read.push_back(std::make_shared<ModuleResearchInfo>(location, id, group, module, *duration));
         } else if (kind == "talents") {
             const ModuleDescriptor module(Cell(grid, row, 7));
-            if (!module.Id()) line(LogType::Error).LogLine("Area research without unlocked module id id");
+            if (!module.Id()) batch.As(LogType::Error).LogLine("Area research without unlocked module id id");
             std::vector<const ResearchId*> dependents;
             for (const std::string& part : Parts(Cell(grid, row, 8))) {
                 const ResearchId* dependent = nullptr;
                 if (ResearchIds::TryGet(part, dependent)) {
                     dependents.push_back(dependent);
                 } else {
-                    line(LogType::Error).LogLine("Nof found Research id " + part);
+                    batch.As(LogType::Error).LogLine("Nof found Research id " + part);
                 }
             }
             std::vector<TalentGrade> grades;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/IResearchInfo.h"
 #include "data/LocationId.h"
 #include "data/ModuleId.h"
@@ -14,7 +15,6 @@
 #include "data/ResearchCommonInfo.h"
 #include "data/TalentResearchInfo.h"
 #include "data/UnitsGroup.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -24,7 +24,7 @@ namespace bw {
 // table's layout) is read when the asset is enabled; a fetched table replaces the records. Row 0 names
 // the sections, row 1 the params of the effect columns, records begin at row 2; a talent takes one row
 // per level, its later rows with a blank first cell.
-class ResearchesInfo final : public RemoteData {
+class ResearchesInfo final : public GameTable {
 public:
     using Record = std::shared_ptr<IResearchInfo>;
     using Records = std::vector<Record>;
@@ -64,7 +64,7 @@ public:
     }
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 
