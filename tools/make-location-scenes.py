@@ -2,11 +2,11 @@
 """Writes the scenes of the clinic's locations (content/Game/Scenes/<Location>.json) from their module
 layouts (content/Game/Data/Locations/<Location>Layout.json), so that a scene shows the same modules under
 the same ids and indices: the top-level modules on a grid of floors centred on the camera, each with its
-furniture per level and its sub-modules inside it, then the research bureau and the street in front with
-the guests' vehicle; every floor is walkable. Also writes the shared meshes, materials and placeholder
-clips, the highlight materials that content/Game/Data/StyleInfo.json names, and the unit templates with
-their animator. The pictures they name come from tools/make-art.py. Deterministic; run it again after
-changing a layout."""
+furniture per level and its sub-modules inside it, then the research bureau (where the layout has none to
+buy) and the street in front with the guests' vehicle; every floor is walkable. Also writes the shared
+meshes, materials and placeholder clips, the highlight materials that content/Game/Data/StyleInfo.json
+names, and the unit templates with their animator. The pictures they name come from tools/make-art.py.
+Deterministic; run it again after changing a layout."""
 import json
 import os
 
@@ -56,8 +56,8 @@ FURNITURE = {
                      [("furniture_table", 0.45, 0.18)], [("furniture_plant", 0.9, 0.62)]],
     "Infirmary": [[("furniture_bed_red", 0.3, 0.55), ("furniture_cabinet_white", 0.72, 0.62)],
                   [("furniture_bed_red", 0.62, 0.22)], [PLANT]],
-    "ResearchBureau": [[("furniture_bookshelf", 0.2, 0.62), ("furniture_research_desk", 0.6, 0.5),
-                        ("furniture_plant", 0.92, 0.62)]],
+    "ResearchBureau": [[("furniture_bookshelf", 0.2, 0.62), ("furniture_research_desk", 0.6, 0.5)],
+                       [("furniture_cabinet_blue", 0.385, 0.64)], [("furniture_plant", 0.92, 0.62)]],
 }
 DEFAULT_FURNITURE = [[("furniture_desk", 0.3, 0.55)], [("furniture_cabinet_wood", 0.7, 0.62)], [PLANT]]
 VACANT = [("furniture_crate", 0.45, 0.4)]
@@ -216,10 +216,11 @@ def module_object(entry, size, position, top_level, subs, references):
 
 
 def research_bureau(position):
-    # Not a module that is bought: the bureau where the clinic's research is done stands from the start.
+    # Where the layout has no bureau to buy, the one where the clinic's research is done stands from the
+    # start, fully furnished.
+    furnished = [p for placed in FURNITURE["ResearchBureau"] for p in placed]
     return {"name": "ResearchBureau", "position": position,
-            "children": pieces(FURNITURE["ResearchBureau"][0], CELL) + [
-                ground("Floor", FLOORS["ResearchBureau"], CELL, "Floor")]}
+            "children": pieces(furnished, CELL) + [ground("Floor", FLOORS["ResearchBureau"], CELL, "Floor")]}
 
 
 def street(width, front):
@@ -236,7 +237,9 @@ def scene(location):
         layout = json.load(f)
     entries = [e for e in layout["modules"] if e["module"] != "Root"]
     tops = [e for e in entries if not e.get("parent")]
-    rows = (len(tops) + 1 + COLUMNS - 1) // COLUMNS  # and the research bureau
+    has_bureau = any(e["module"] == "ResearchBureau" for e in entries)
+    cells = len(tops) + (0 if has_bureau else 1)
+    rows = (cells + COLUMNS - 1) // COLUMNS
     width, depth = COLUMNS * CELL[0], rows * CELL[1]
     references = {descriptor(entry): "Location/" + descriptor(entry) for entry in tops}
     for entry in entries:
@@ -254,9 +257,10 @@ def scene(location):
             sub_position = [0.25 + k * (size[0] + 0.2), 0, CELL[1] * 0.08]
             sub_objects.append(module_object(sub, size, sub_position, False, [], references))
         objects.append(module_object(entry, CELL, position, True, sub_objects, references))
-    free = len(tops)
-    objects.append(research_bureau([-width / 2 + free % COLUMNS * CELL[0], 0,
-                                    -depth / 2 + free // COLUMNS * CELL[1]]))
+    if not has_bureau:
+        free = len(tops)
+        objects.append(research_bureau([-width / 2 + free % COLUMNS * CELL[0], 0,
+                                        -depth / 2 + free // COLUMNS * CELL[1]]))
     objects.append(street(width, -depth / 2))
     return {
         "name": location,
