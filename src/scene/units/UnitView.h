@@ -180,6 +180,9 @@ public:
     Event<bool> OnPersisted;
     Event<UsableModule*> OnUsageStart;
     Event<UsableModule*> OnUsageFinish;
+    // A walk to a point of a target begins, and the unit has arrived there; with the target's node.
+    Event<engine::SceneObject*> OnGoStart;
+    Event<engine::SceneObject*> OnGoFinish;
     Event<const ItemId*> OnUsingItemChanged;
 
 protected:
