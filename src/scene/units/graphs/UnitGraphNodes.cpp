@@ -155,6 +155,12 @@ void UnitGraphNodes::Register(engine::NodeRegistry& registry) {
                                              decl.ValueOut("result", engine::Spec::Bool);
                                              decl.ValueOut("sceneObject", engine::Spec::Object);
                                          });
+    RegisterNode<ChangeRendererProperty>(registry, "ChangeRendererProperty", "inputTrigger", "outputTrigger",
+                                         [](engine::NodeDecl& decl) {
+                                             decl.ValueIn("actor", ActorSpec);
+                                             decl.ValueIn("propertyKey", {ValueType::Text, ""}, "");
+                                             decl.ValueIn("propertyValue", engine::Spec::Double, 0.0);
+                                         });
     engine::PureNode::Register(
         registry, "ListContainsItem", {{"list", engine::Spec::List}, {"matchItem", {}}}, engine::Spec::Bool,
         [](const FlowContext& context) {

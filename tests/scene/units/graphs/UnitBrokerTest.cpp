@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/IParam.h"
+#include "data/ProfileTypes.h"
 #include "logic/units/IntentsController.h"
 #include "scene/units/graphs/SceneEventHubs.h"
 #include "scene/units/graphs/UnitGraphsFixture.h"
@@ -142,6 +143,8 @@ TEST_F(UnitBrokerTest, ABodyWithoutGraphVariablesHasADisabledBrokerThatRaisesNot
 }
 
 TEST_F(UnitBrokerTest, UnitsBrokerRaisesIntentsOfBodiesAndRemovalsBeforeTheBodyGoes) {
+    ProfileTypes::Register(engine::TypeRegistry::Shared());
+    const auto intentIds = assets.Load<IntentIds>("Game/Data/Intents/IntentIds");
     IntentsController intents{IntentsInfo{IntentsInfo::InfoList{}}};
     engine::ContainerBuilder builder;
     builder.RegisterInstance(intents);

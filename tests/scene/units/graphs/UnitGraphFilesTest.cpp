@@ -18,17 +18,21 @@ protected:
     // The patient's graph as the content folder holds it: on its start the body uses a module of `kind`.
     void WritePatientGraph(const char* kind) {
         std::filesystem::create_directories(content / "Game/Graphs");
-        std::ofstream(content / "Game/Graphs/Patient.json") << nlohmann::json{
-            {"nodes",
-             {{{"id", "start"}, {"kind", "OnStart"}},
-              {{"id", "use"},
-               {"kind", "Call"},
-               {"settings",
-                {{"type", "UnitView"},
-                 {"method", "TryUse"},
-                 {"arguments", {"id:ModuleId", "enum:MoveSpeed", "bool"}}}},
-               {"inputs", {{"moduleId", kind}, {"speed", "Walk"}, {"reuseOnComplete", false}}}}}},
-            {"flows", {{"start.out", "use.in"}}}};
+        std::string graph = R"({
+          "nodes": [{"id": "start", "kind": "OnStart"},
+                    {"id": "use", "kind": "Call",
+                     "settings": {"type": "UnitView", "method": "TryUse",
+                                  "arguments": ["id:ModuleId", "enum:MoveSpeed", "bool"]},
+                     "inputs": {"moduleId": "KIND", "speed": "Walk", "reuseOnComplete": false}}],
+          "flows": [["start.out", "use.in"]]})";
+        graph.replace(graph.find("KIND"), 4, kind);
+        std::ofstream(content / "Game/Graphs/Patient.json") << graph;
+    }
+    std::shared_ptr<const engine::GraphDefinition> LoadPatientGraph(engine::GraphAssets& run) {
+        engine::ScopedCapture log;
+        auto graph = run.Load("Game/Graphs/Patient");
+        for (const engine::LogEntry& entry : log->Entries()) ADD_FAILURE() << entry.message;
+        return graph;
     }
     static std::string InUse(UnitView& body) {
         UsableModule* usable = nullptr;
@@ -44,14 +48,18 @@ TEST_F(UnitGraphFilesTest, AnEditedGraphFileChangesWhatTheNextRunsUnitsDo) {
     {
         engine::GraphAssets run(files, nodes);
         UnitView& body = Patient();
-        Run(body.Object(), run.Load("Game/Graphs/Patient"));
+        auto graph = LoadPatientGraph(run);
+        ASSERT_NE(graph, nullptr);
+        Run(body.Object(), graph);
         Frame();
         EXPECT_EQ(InUse(body), "Bed");
     }
     WritePatientGraph("Room");
     engine::GraphAssets nextRun(files, nodes);
     UnitView& body = Patient({3, 0, 3});
-    Run(body.Object(), nextRun.Load("Game/Graphs/Patient"));
+    auto graph = LoadPatientGraph(nextRun);
+    ASSERT_NE(graph, nullptr);
+    Run(body.Object(), graph);
     Frame();
     EXPECT_EQ(InUse(body), "Room");
 }
