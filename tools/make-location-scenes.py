@@ -272,7 +272,13 @@ def scene(location):
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
-             "children": objects + [{"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]}]},
+             "children": objects + [
+                 {"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]},
+                 # What the units' graphs hear of the location and read of it.
+                 {"name": "Graphs", "components": [{"$type": "Game.Scene.Units.Graphs." + kind} for kind in
+                                                   ("UnitsBroker", "BattleEvents", "NecessitiesEvents",
+                                                    "ScheduleEvents", "LocationVariables")]},
+             ]},
         ],
     }
 

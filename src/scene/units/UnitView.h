@@ -183,6 +183,9 @@ public:
     Event<UsableModule*> OnUsageFinish;
     Event<InteractablePlace*> OnInteractPlaceStart;
     Event<InteractablePlace*> OnInteractPlaceFinish;
+    // A walk to a point of a target begins, and the unit has arrived there; with the target's node.
+    Event<engine::SceneObject*> OnGoStart;
+    Event<engine::SceneObject*> OnGoFinish;
     Event<const ItemId*> OnUsingItemChanged;
 
 protected:

@@ -9,12 +9,14 @@
 #include "scene/units/UnitTemplateByAnimation.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsView.h"
+#include "scene/units/graphs/UnitGraphTypes.h"
 
 namespace bw {
 
 void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitsView>("Game.Scene.Units.UnitsView").Base<engine::Component>();
-    registry.Register<UnitView>("Game.Scene.Units.UnitView").Base<engine::Component>();
+    UnitGraphTypes::AddVerbs(
+        registry.Register<UnitView>("Game.Scene.Units.UnitView").Base<engine::Component>());
     registry.Register<UnitAnimatorController>("Game.Scene.Units.UnitAnimatorController")
         .Base<engine::Component>();
     registry.Register<UnitClickable>("Game.Scene.Units.UnitClickable").Base<engine::Component>();
@@ -25,6 +27,7 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitFromGroup>("Game.Scene.Units.UnitFromGroup").Base<IActorFilter>();
 
     InjectableKinds::Add<UnitsView>();
+    UnitGraphTypes::Register(registry);
 }
 
 }  // namespace bw
