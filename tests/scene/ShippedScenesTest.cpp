@@ -188,9 +188,6 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
     }
 }
 
-}  // namespace
-}  // namespace bw
-
 // Every unit id's templates make a body the units view can drive and the player can pick out: an agent on
 // the mesh, a collider, an animator with its state machine, the unit's view, and the picture of its group
 // on a renderer tagged "Main".
@@ -230,3 +227,6 @@ TEST_F(ShippedScenesTest, EveryUnitTemplateMakesADrivableBodyWithItsGroupsPictur
     world.Destroy(bodies);
     frames.Frame();
 }
+
+}  // namespace
+}  // namespace bw
