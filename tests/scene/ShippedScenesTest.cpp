@@ -21,6 +21,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -211,7 +212,7 @@ TEST_F(ShippedScenesTest, EveryUnitTemplateMakesADrivableBodyWithItsGroupsPictur
                 EXPECT_NE(body->GetComponent<UnitView>(), nullptr) << path;
                 const auto* animator = body->GetComponent<engine::Animator>();
                 ASSERT_NE(animator, nullptr) << path;
-                EXPECT_NE(animator->Machine(), nullptr) << path;
+                EXPECT_NE(animator->RuntimeController(), nullptr) << path;
                 std::string picture;
                 for (auto* sprite : body->GetComponentsInChildren<engine::SpriteRenderer>(true))
                     if (sprite->Object().Tag() == "Main") picture = sprite->SpriteName();
