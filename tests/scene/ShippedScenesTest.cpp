@@ -195,7 +195,9 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
 TEST_F(ShippedScenesTest, EveryUnitTemplateMakesADrivableBodyWithItsGroupsPicture) {
     auto units = assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
     ASSERT_NE(units, nullptr);
+    // Inactive, so that the agents, which belong on a location's mesh, do not look for one.
     engine::SceneObject& bodies = world.CreateObject("Bodies");
+    bodies.SetActive(false);
     std::set<std::string> pictures;
     size_t templates = 0;
     for (const UnitsGroupInfo& group : units->GroupInfos()) {

@@ -285,7 +285,7 @@ TEST_F(MorvalithTest, ADictionarySharedWithAmplitudeShowsItsKeyAndStaysAsAmplitu
     EXPECT_EQ(*shared, (JsonObject{{"currency", "game"}, {"$revenue", 0.5}}));
     const auto revenue = sink.Of("amplitude", "logRevenue");
     ASSERT_EQ(revenue.size(), 1u);
-    EXPECT_EQ(revenue[0]["properties"], (nlohmann::json{{"currency", "game"}, {"$revenue", 0.5}}));
+    EXPECT_EQ(revenue[0]["properties"].dump(), R"({"currency":"game","$revenue":0.5})");
     EXPECT_FALSE(AmplitudeAnalytics::ImpressionEventData()) << "each wrapper uses the dictionary once";
 }
 
