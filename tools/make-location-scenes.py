@@ -2,8 +2,11 @@
 """Writes the scenes of the clinic's locations (content/Game/Scenes/<Location>.json) from their module
 layouts (content/Game/Data/Locations/<Location>Layout.json), so that a scene shows the same modules under
 the same ids and indices: the top-level modules on a grid of floors centred on the camera, each with its
-furniture per level and its sub-modules inside it. Also writes the shared meshes, materials, placeholder
-clips and the highlight style they use. Deterministic; run it again after changing a layout."""
+furniture per level and its sub-modules inside it, then the research bureau (where the layout has none to
+buy) and the street in front with the guests' vehicle; every floor is walkable. Also writes the shared
+meshes, materials and placeholder clips, the highlight materials that content/Game/Data/StyleInfo.json
+names, and the unit templates with their animator. The pictures they name come from tools/make-art.py.
+Deterministic; run it again after changing a layout."""
 import json
 import os
 
@@ -15,25 +18,58 @@ CELL = (4.5, 3.5)  # width (x) and depth (z) of a top-level module's floor
 CLIPS = ["Idle", "Walk", "Run", "Action", "Item"]
 VIEW = "Game.Scene.Modules.ModuleView"
 
-# Floor and furniture tints per module kind, RGBA.
-TINTS = {
-    "Registration": ("#C9D7E8FF", "#4F7CAEFF"),
-    "Room": ("#E8DCC8FF", "#8C6A4AFF"),
-    "Rooms": ("#E8DCC8FF", "#8C6A4AFF"),
-    "Kitchen": ("#D8E6D0FF", "#6E8F5AFF"),
-    "KitchenBurner": ("#D8E6D0FF", "#B5533CFF"),
-    "KitchenFryer": ("#D8E6D0FF", "#C48A2EFF"),
-    "DinningRoom": ("#EFE3D0FF", "#A0784EFF"),
-    "Pharmacy": ("#D6EAEAFF", "#3E9A9AFF"),
-    "Bathroom": ("#D5E3F0FF", "#6A8DB5FF"),
-    "Laundry": ("#E2DDF0FF", "#7A6AA8FF"),
-    "LaundryWasher": ("#E2DDF0FF", "#5B5B7AFF"),
-    "Psychotherapy": ("#F0DDE4FF", "#A8607AFF"),
-    "Infirmary": ("#F3E0E0FF", "#B54A4AFF"),
-    "Sector": ("#E4E8D8FF", "#7F8A5AFF"),
-    "ResearchBureau": ("#DCE0F0FF", "#4A5A9AFF"),
+PIXELS_PER_UNIT = 128  # of the furniture and people drawn by tools/make-art.py
+
+# The floor picture of each module kind, and its furniture by level as (sprite, x, z) in fractions of the
+# module's floor, from its front left corner. A level's pieces show from that level on; the vacant pieces
+# only while the module is not built.
+FLOORS = {
+    "Registration": "floor_registration", "Room": "floor_ward", "Rooms": "floor_ward",
+    "Kitchen": "floor_kitchen", "DinningRoom": "floor_dining", "Pharmacy": "floor_pharmacy",
+    "Bathroom": "floor_bathroom", "Laundry": "floor_laundry", "Psychotherapy": "floor_therapy",
+    "VisitingRoom": "floor_visiting", "Infirmary": "floor_infirmary", "ResearchBureau": "floor_research",
 }
-DEFAULT_TINT = ("#E0E0E0FF", "#707070FF")
+DEFAULT_FLOOR = "floor_plain"
+PLANT = ("furniture_plant", 0.07, 0.2)
+FURNITURE = {
+    "Registration": [[("furniture_desk", 0.3, 0.56), ("furniture_queue", 0.66, 0.18)],
+                     [("furniture_cabinet_blue", 0.86, 0.62)], [PLANT]],
+    "Room": [[("furniture_bed_blue", 0.28, 0.55)], [("furniture_bed_rose", 0.72, 0.55)],
+             [("furniture_plant", 0.5, 0.64)]],
+    # The kitchen's counter, table and its one cart, clear of its burner and fryer at the front left.
+    "Kitchen": [[("furniture_counter", 0.3, 0.62), ("furniture_cart", 0.86, 0.58), ("furniture_table", 0.74, 0.18)],
+                [("furniture_cabinet_white", 0.58, 0.64)], [("furniture_plant", 0.05, 0.64)]],
+    "KitchenBurner": [[("furniture_stove", 0.5, 0.2)], [], []],
+    "KitchenFryer": [[("furniture_fryer", 0.5, 0.2)], [], []],
+    "DinningRoom": [[("furniture_table", 0.3, 0.5)], [("furniture_table", 0.72, 0.5)], [PLANT]],
+    "Pharmacy": [[("furniture_medicine_shelf", 0.3, 0.62), ("furniture_desk", 0.62, 0.25)],
+                 [("furniture_medicine_shelf", 0.55, 0.62)], [("furniture_plant", 0.9, 0.62)]],
+    "Bathroom": [[("furniture_bathtub", 0.3, 0.6), ("furniture_sink", 0.75, 0.6)],
+                 [("furniture_sink", 0.9, 0.6)], [PLANT]],
+    "Laundry": [[("furniture_cabinet_white", 0.55, 0.62)], [("furniture_cabinet_white", 0.72, 0.62)],
+                [("furniture_plant", 0.92, 0.2)]],
+    "LaundryWasher": [[("furniture_washer", 0.5, 0.2)], [], []],
+    # The treatment room: the couch the patient lies on and the doctor's armchair beside it.
+    "Psychotherapy": [[("furniture_couch", 0.32, 0.55), ("furniture_armchair_rose", 0.7, 0.5)],
+                      [("furniture_cabinet_wood", 0.88, 0.62)], [PLANT]],
+    "VisitingRoom": [[("furniture_armchair_green", 0.3, 0.5), ("furniture_armchair_green", 0.6, 0.5)],
+                     [("furniture_table", 0.45, 0.18)], [("furniture_plant", 0.9, 0.62)]],
+    "Infirmary": [[("furniture_bed_red", 0.3, 0.55), ("furniture_cabinet_white", 0.72, 0.62)],
+                  [("furniture_bed_red", 0.62, 0.22)], [PLANT]],
+    "ResearchBureau": [[("furniture_bookshelf", 0.2, 0.62), ("furniture_research_desk", 0.6, 0.5)],
+                       [("furniture_cabinet_blue", 0.385, 0.64)], [("furniture_plant", 0.92, 0.62)]],
+}
+DEFAULT_FURNITURE = [[("furniture_desk", 0.3, 0.55)], [("furniture_cabinet_wood", 0.7, 0.62)], [PLANT]]
+VACANT = [("furniture_crate", 0.45, 0.4)]
+STREET_DEPTH = 2.2  # in front of the clinic: a pavement of PAVEMENT_DEPTH, then the road
+PAVEMENT_DEPTH = 0.7  # the top third of the street picture
+
+# The unit templates: the picture of each body, and the template each unit id makes its bodies from.
+BODIES = {
+    "PatientInsomnia": "person_patient_insomnia", "PatientAnxiety": "person_patient_anxiety",
+    "PatientMelancholy": "person_patient_melancholy", "Doctor": "person_doctor", "Builder": "person_builder",
+    "Cleaner": "person_cleaner", "Cook": "person_cook", "Visitor": "person_visitor", "Guard": "person_guard",
+}
 
 
 def write(path, data):
@@ -45,39 +81,101 @@ def write(path, data):
 
 
 def shared_assets():
-    # A floor quad in the x-z plane, a little inside its cell so that neighbours show their borders.
+    # A floor quad in the x-z plane, a little inside its cell so that neighbours show their borders; its
+    # picture's top edge lies at the far side.
     write("Game/Scenes/Meshes/Floor", {
         "$type": "Engine.World.Mesh",
         "Vertices": [[0.03, 0, 0.03], [0.97, 0, 0.03], [0.97, 0, 0.97], [0.03, 0, 0.97]],
+        "Uvs": [[0, 1], [1, 1], [1, 0], [0, 0]],
         "Triangles": [0, 1, 2, 0, 2, 3],
     })
-    # A unit block seen from the camera: its front face darker than its top.
-    write("Game/Scenes/Meshes/Block", {
+    # The same over the whole cell, for ground that runs on into its neighbour.
+    write("Game/Scenes/Meshes/Ground", {
         "$type": "Engine.World.Mesh",
-        "Vertices": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0], [0, 1, 0], [1, 1, 0], [1, 1, 1], [0, 1, 1]],
-        "Colors": ["#A6A6A6FF"] * 4 + ["#FFFFFFFF"] * 4,
-        "Triangles": [0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7],
+        "Vertices": [[0, 0, 0], [1, 0, 0], [1, 0, 1], [0, 0, 1]],
+        "Uvs": [[0, 1], [1, 1], [1, 0], [0, 0]],
+        "Triangles": [0, 1, 2, 0, 2, 3],
     })
+    for sprite in sorted(set(FLOORS.values()) | {DEFAULT_FLOOR, "floor_street"}):
+        write("Game/Scenes/Materials/" + material_name(sprite), {"$type": "Engine.World.Material",
+                                                                  "Texture": sprite})
     write("Game/Scenes/Materials/HighlightOwned", {"$type": "Engine.World.Material", "Color": "#FFF27A80"})
     write("Game/Scenes/Materials/HighlightVacant", {"$type": "Engine.World.Material", "Color": "#7AC8FFB0"})
-    write("Game/Data/StyleInfo", {
-        "$type": "Game.Data.StyleInfo",
-        "highlightOwned": {"material": "Game/Scenes/Materials/HighlightOwned"},
-        "highlightVacant": {"material": "Game/Scenes/Materials/HighlightVacant"},
-    })
     for clip in CLIPS:
         write("Game/Scenes/Animations/" + clip, {"$type": "Engine.Animation.AnimationClip", "Length": 1,
                                                  "Loop": True})
+
+
+def material_name(sprite):
+    return "".join(part.capitalize() for part in sprite.split("_"))
+
+
+def transition(to, parameter, mode, threshold=0):
+    return {"To": to, "Conditions": [{"Parameter": parameter, "Mode": mode, "Threshold": threshold}],
+            "Duration": 0.1}
+
+
+def unit_assets():
+    # The animator of every body: its speed walks or runs it, the action and the held item play the scene's
+    # placeholder clips that the unit's animator controller overrides with the clips of the moment.
+    clip = lambda name: "Game/Scenes/Animations/" + name
+    to_action = transition("Action", "Action", "If")
+    write("Game/Units/UnitAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": "Speed", "Kind": "Float"}, {"Name": "Action", "Kind": "Bool"},
+                       {"Name": "ActionSpeed", "Kind": "Float", "Default": 1}, {"Name": "Item", "Kind": "Bool"}],
+        "Layers": [
+            {"Name": "Base", "DefaultState": "Idle", "States": [
+                {"Name": "Idle", "Clip": clip("Idle"), "Transitions": [to_action, transition("Walk", "Speed", "Greater", 0.1)]},
+                {"Name": "Walk", "Clip": clip("Walk"), "Transitions": [
+                    to_action, transition("Idle", "Speed", "Less", 0.1), transition("Run", "Speed", "Greater", 3)]},
+                {"Name": "Run", "Clip": clip("Run"), "Transitions": [to_action, transition("Walk", "Speed", "Less", 3)]},
+                {"Name": "Action", "Clip": clip("Action"), "SpeedParameter": "ActionSpeed",
+                 "Transitions": [transition("Idle", "Action", "IfNot")]},
+            ]},
+            {"Name": "Item", "DefaultState": "Empty", "States": [
+                {"Name": "Empty", "Transitions": [transition("Item", "Item", "If")]},
+                {"Name": "Item", "Clip": clip("Item"), "Transitions": [transition("Empty", "Item", "IfNot")]},
+            ]},
+        ],
+    })
+    for name, sprite in BODIES.items():
+        write("Game/Units/" + name, {
+            "name": name,
+            "components": [
+                {"$type": "Engine.AI.NavMeshAgent", "Speed": 2.5, "AngularSpeed": 360, "Acceleration": 12,
+                 "Radius": 0.25, "Height": 1.2, "StoppingDistance": 0.05},
+                {"$type": "Engine.Physics.CircleCollider", "Radius": 0.25, "IsTrigger": True},
+                {"$type": "Engine.Animation.Animator", "Controller": "Game/Units/UnitAnimator"},
+                {"$type": "Game.Scene.Units.UnitAnimatorController"},
+                {"$type": "Game.Scene.Units.UnitView", "bodyAnchor": name + "/Anchor"},
+            ],
+            "children": [
+                {"name": "Body", "tag": "Main", "components": [
+                    {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]},
+                {"name": "Anchor", "position": [0, 1.4, 0]},
+            ],
+        })
 
 
 def descriptor(entry):
     return entry["module"] + ("_%d" % entry["index"] if entry.get("index", 0) > 0 else "")
 
 
-def block(name, position, size, tint):
-    return {"name": name, "position": position, "scale": size,
-            "components": [{"$type": "Engine.World.MeshRenderer", "Mesh": "Game/Scenes/Meshes/Block",
-                            "Color": tint}]}
+def piece(sprite, position):
+    return {"name": sprite.split("_", 1)[1].capitalize(), "position": position,
+            "components": [{"$type": "Engine.World.SpriteRenderer", "Sprite": sprite,
+                            "PixelsPerUnit": PIXELS_PER_UNIT}]}
+
+
+def pieces(placed, size):
+    w, d = size
+    made = [piece(sprite, [round(w * x, 3), 0, round(d * z, 3)]) for sprite, x, z in placed]
+    # Siblings keep distinct names, so that a path names one of them.
+    for k, item in enumerate(made):
+        if any(other["name"] == item["name"] for other in made[:k]):
+            item["name"] += str(k)
+    return made
 
 
 def level_view(name, level, show, children, pop):
@@ -87,38 +185,51 @@ def level_view(name, level, show, children, pop):
     return {"name": name, "components": components, "children": children}
 
 
-def module_object(entry, size, position, top_level, subs, references):
-    floor_tint, tint = TINTS.get(entry["module"], DEFAULT_TINT)
+def ground(name, sprite, size, mesh, walkable=((0, 0), (1, 0), (1, 1), (0, 1)), components=()):
     w, d = size
-    components = [{"$type": VIEW, "id": entry["module"],
+    return {"name": name, "scale": [w, 1, d],
+            "components": list(components) + [
+                {"$type": "Engine.World.MeshRenderer", "Mesh": "Game/Scenes/Meshes/" + mesh,
+                 "Materials": ["Game/Scenes/Materials/" + material_name(sprite)], "SortingOrder": -10},
+                {"$type": "Engine.AI.NavMeshSurface", "Outline": [list(p) for p in walkable]}]}
+
+
+def module_object(entry, size, position, top_level, subs, references):
+    kind = entry["module"]
+    w, d = size
+    components = [{"$type": VIEW, "id": kind,
                    "rect": {"x": 0, "y": 0, "width": w, "height": d}, "styleInfo": "Game/Data/StyleInfo"}]
     if entry.get("forcedTargets"):
         components[0]["forceEffectModules"] = [references[t] + ":" + VIEW for t in entry["forcedTargets"]]
     if entry.get("params"):
         components.append({"$type": "Game.Scene.ParamsContainer", "params": entry["params"]})
     # The level views first, in level order: a new level pops its own view.
-    unit = min(w, d)
-    children = [
-        level_view("Level1", 1, "GreaterOrEquals",
-                   [block("Desk", [w * 0.12, 0, d * 0.55], [unit * 0.35, 0.5, unit * 0.22], tint)], True),
-        level_view("Level2", 2, "GreaterOrEquals",
-                   [block("Cabinet", [w * 0.62, 0, d * 0.6], [unit * 0.25, 0.8, unit * 0.2], tint)], True),
-        level_view("Level3", 3, "GreaterOrEquals",
-                   [block("Plant", [w * 0.85, 0, d * 0.15], [unit * 0.1, 0.45, unit * 0.1], "#4E8A3EFF")], True),
-        level_view("Vacant", 1, "Less",
-                   [block("Crate", [w * 0.4, 0, d * 0.4], [unit * 0.2, 0.25, unit * 0.2], "#B9A27EFF")], False),
-    ]
+    levels = FURNITURE.get(kind, DEFAULT_FURNITURE)
+    children = [level_view("Level%d" % (i + 1), i + 1, "GreaterOrEquals", pieces(placed, size), True)
+                for i, placed in enumerate(levels)]
+    children.append(level_view("Vacant", 1, "Less", pieces(VACANT, size), False))
     if top_level:
-        floor = {"name": "Floor", "scale": [w, 1, d],
-                 "components": [{"$type": "Game.Scene.Modules.ModuleLevelView", "show": "GreaterOrEquals",
-                                 "level": 0},
-                                {"$type": "Engine.World.MeshRenderer", "Mesh": "Game/Scenes/Meshes/Floor",
-                                 "Color": floor_tint, "SortingOrder": -10},
-                                {"$type": "Engine.AI.NavMeshSurface",
-                                 "Outline": [[0, 0], [1, 0], [1, 1], [0, 1]]}]}
-        children.append(floor)
+        shown = {"$type": "Game.Scene.Modules.ModuleLevelView", "show": "GreaterOrEquals", "level": 0}
+        children.append(ground("Floor", FLOORS.get(kind, DEFAULT_FLOOR), size, "Floor", components=[shown]))
     children.extend(subs)
     return {"name": descriptor(entry), "position": position, "components": components, "children": children}
+
+
+def research_bureau(position):
+    # Where the layout has no bureau to buy, the one where the clinic's research is done stands from the
+    # start, fully furnished.
+    furnished = [p for placed in FURNITURE["ResearchBureau"] for p in placed]
+    return {"name": "ResearchBureau", "position": position,
+            "children": pieces(furnished, CELL) + [ground("Floor", FLOORS["ResearchBureau"], CELL, "Floor")]}
+
+
+def street(width, front):
+    # The road the guests' vehicle stops on, and the pavement from it to the clinic's front rooms.
+    pavement = 1 - PAVEMENT_DEPTH / STREET_DEPTH
+    return {"name": "Street", "position": [-width / 2, 0, front - STREET_DEPTH], "children": [
+        ground("Ground", "floor_street", (width, STREET_DEPTH), "Ground",
+               walkable=((0, pavement), (1, pavement), (1, 1), (0, 1))),
+        piece("vehicle_van", [1.9, 0, 0.45])]}
 
 
 def scene(location):
@@ -126,7 +237,9 @@ def scene(location):
         layout = json.load(f)
     entries = [e for e in layout["modules"] if e["module"] != "Root"]
     tops = [e for e in entries if not e.get("parent")]
-    rows = (len(tops) + COLUMNS - 1) // COLUMNS
+    has_bureau = any(e["module"] == "ResearchBureau" for e in entries)
+    cells = len(tops) + (0 if has_bureau else 1)
+    rows = (cells + COLUMNS - 1) // COLUMNS
     width, depth = COLUMNS * CELL[0], rows * CELL[1]
     references = {descriptor(entry): "Location/" + descriptor(entry) for entry in tops}
     for entry in entries:
@@ -144,6 +257,11 @@ def scene(location):
             sub_position = [0.25 + k * (size[0] + 0.2), 0, CELL[1] * 0.08]
             sub_objects.append(module_object(sub, size, sub_position, False, [], references))
         objects.append(module_object(entry, CELL, position, True, sub_objects, references))
+    if not has_bureau:
+        free = len(tops)
+        objects.append(research_bureau([-width / 2 + free % COLUMNS * CELL[0], 0,
+                                        -depth / 2 + free // COLUMNS * CELL[1]]))
+    objects.append(street(width, -depth / 2))
     return {
         "name": location,
         "objects": [
@@ -154,13 +272,20 @@ def scene(location):
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
-             "children": objects + [{"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]}]},
+             "children": objects + [
+                 {"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]},
+                 # What the units' graphs hear of the location and read of it.
+                 {"name": "Graphs", "components": [{"$type": "Game.Scene.Units.Graphs." + kind} for kind in
+                                                   ("UnitsBroker", "BattleEvents", "NecessitiesEvents",
+                                                    "ScheduleEvents", "LocationVariables")]},
+             ]},
         ],
     }
 
 
 def main():
     shared_assets()
+    unit_assets()
     for location in LOCATIONS:
         write("Game/Scenes/" + location, scene(location))
 

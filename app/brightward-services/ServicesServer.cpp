@@ -4,6 +4,10 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <thread>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "ConnectionPool.h"
 #include "engine/io/FileSystem.h"
@@ -167,6 +171,11 @@ void ServicesServer::AddServiceRoutes() {
             Reply(res, 400, "missing event");
             return;
         }
+        const auto verdict = morvalith.Judge(req.get_param_value("event"), req.get_param_value("hash"));
+        if (!verdict.accepted) {
+            Reply(res, 400, verdict.reason);
+            return;
+        }
         nlohmann::ordered_json record = {{"received", UnixNow()}};
         for (const auto& [name, value] : req.params) record[name] = value;
         if (!events.Append(record)) {
@@ -219,8 +228,10 @@ void ServicesServer::AddControlRoutes() {
     });
 
     server.Post("/control/reset", [this](const httplib::Request&, httplib::Response& res) {
-        overrides.Clear();
+        // The replies are released last, so that a delayed post is judged after the counts are cleared.
+        morvalith.Clear();
         counts.Clear();
+        overrides.Clear();
         Reply(res, 200, "ok");
     });
 
@@ -231,6 +242,20 @@ void ServicesServer::AddControlRoutes() {
             return;
         }
         Reply(res, 200, std::to_string(counts.Of(path)));
+    });
+
+    server.Get("/control/morvalith", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(morvalith.Counts().dump(), "application/json");
+    });
+
+    // The server goes down as a crashed service would: it stops taking connections shortly after this
+    // answer, and the process ends.
+    server.Post("/control/down", [](const httplib::Request&, httplib::Response& res) {
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            kill(getpid(), SIGTERM);
+        }).detach();
+        Reply(res, 200, "ok");
     });
 
     server.Post("/control/order", [this](const httplib::Request& req, httplib::Response& res) {

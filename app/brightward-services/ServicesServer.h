@@ -8,6 +8,7 @@
 
 #include "BoundedServer.h"
 #include "EventStore.h"
+#include "MorvalithPeer.h"
 #include "PaymentOrders.h"
 #include "ReplyOverrides.h"
 #include "RequestCounts.h"
@@ -21,7 +22,9 @@ namespace bw::services {
 //   GET  /api/timezone/Etc/UTC          the public time service: JSON with "unixtime"
 //   GET  /remote-config                 remote configuration: a JSON object of key -> text
 //   GET  /tables/NAME.csv|NAME.tsv      remote tables, as "text/csv" / "text/tab-separated-values"
-//   POST /morvalith                     the maker's analytics: each posted form stored as a JSON line
+//   POST /morvalith                     the maker's analytics: a form of "event" (the record's JSON, every
+//                                       field in the protocol's order) and "hash"; 400 for a wrong hash or
+//                                       order, else the form is stored as a JSON line (duplicates too)
 //   GET  /riap.php?a=list&user_id=U     the rouble payment server: the user's orders
 //   GET  /riap.php?a=consume&order_id=O marks an order consumed
 //   GET  /config.tsv                    the rouble path's switch table
@@ -33,6 +36,8 @@ namespace bw::services {
 //                         endpoint's reply until reset
 //   POST /control/reset   forgets every switched reply and the counts, and ends the delays under way
 //   GET  /control/count?path=P  how many requests the endpoint P received since the start or the reset
+//   GET  /control/morvalith  {"accepted":N,"duplicates":N,"rejected":N} of the analytics posts
+//   POST /control/down    the server stops shortly after answering, as a service that went down
 //   POST /control/order   user_id, order_id, product_id, paid (0/1): adds an order to the payment server
 class ServicesServer {
 public:
@@ -63,6 +68,7 @@ private:
     RequestCounts counts;
     PaymentOrders orders;
     EventStore events;
+    MorvalithPeer morvalith;
     BoundedServer server;
 };
 

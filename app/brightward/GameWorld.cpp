@@ -4,6 +4,7 @@
 #include "data/DataScope.h"
 #include "data/DataTypes.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioObjectTypes.h"
 #include "engine/graph/GraphObjectTypes.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
@@ -18,8 +19,10 @@
 #include "scene/SceneTypes.h"
 #include "scene/interaction/InteractionTypes.h"
 #include "scene/modules/ModuleInteractionTypes.h"
+#include "scene/units/graphs/UnitGraphTypes.h"
 #include "sdk/CurrencyConverter.h"
 #include "sdk/SdkTypes.h"
+#include "sdk/analytics/MorvalithAnalitycs.h"
 #include "sdk/consent/CountryDetector.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
@@ -40,6 +43,7 @@ engine::TypeRegistry& GameTypes() {
     SceneUtilityTypes::Register(types);
     engine::UiObjectTypes::Register(types);
     engine::GraphObjectTypes::Register(types);
+    engine::AudioObjectTypes::Register(types);
     engine::WorldObjectTypes::Register(types);
     engine::NavObjectTypes::Register(types);
     engine::PhysicsObjectTypes::Register(types);
@@ -74,6 +78,8 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
       consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
       ads(host.Loop(), platform::AdNetworkBehaviour::Read(engine::Resources(engine::Resources::DefaultRoot()),
                                                           platform::SimulatedAds::SettingsAsset)),
+      graphNodes(engine::TypeRegistry::Shared(), graphValues),
+      graphs(assets, graphNodes),
       world(host.Loop()),
       drawn(world, &window.Sprites()),
       taps(window.GetInput(), drawn.Camera(), &window.Events()),
@@ -84,6 +90,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(window.Ui()));
     provided.push_back(services.Provide(window.Tweens()));
     provided.push_back(services.Provide(window.Sprites()));
+    provided.push_back(services.Provide(window.Audio()));
     provided.push_back(services.Provide(assets));
     provided.push_back(services.Provide(host.Http()));
     provided.push_back(services.Provide(host.DataFolder()));
@@ -102,6 +109,9 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(taps));
     provided.push_back(services.Provide<IConsentTexts>(consentTexts));
     provided.push_back(services.Provide(ads));
+    UnitGraphTypes::Register(graphNodes, graphValues);
+    provided.push_back(services.Provide(graphs));
+    provided.push_back(services.Provide(graphBus));
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
@@ -109,6 +119,8 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     if (!host.IsHeadless()) ads.SetUi(&window.Ui());
     CountryDetector::SetServiceHost(host.ServicesUrl());
     CurrencyConverter::SetServiceHost(host.ServicesUrl());
+    MorvalithAnalitycs::SetServerUrl(host.ServicesUrl() + "/morvalith");
+    MorvalithAnalitycs::SetTimeServiceHost(host.ServicesUrl());
     // The time server is one of the run's web services, whose address only the host knows.
     if (auto time = assets.Load<TimeInfo>("Game/Core/TimeInfo")) time->UseServices(host.ServicesUrl());
 #ifdef BW_DEBUG_PANEL

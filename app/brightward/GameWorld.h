@@ -6,6 +6,10 @@
 #include "GameWindow.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Subscription.h"
+#include "engine/graph/GraphAssets.h"
+#include "engine/graph/GraphEventBus.h"
+#include "engine/graph/NativeValues.h"
+#include "engine/graph/NodeRegistry.h"
 #include "engine/objects/World.h"
 #include "engine/world/DrawnWorld.h"
 #include "engine/world/WorldTaps.h"
@@ -70,6 +74,13 @@ private:
     // The rows that development builds add to the controller scope (the cheats of the debug panel).
     ControllerInstallers installers;
 #endif
+    // The behaviour graphs of the units and the scenes: the node kinds and values they may name, the
+    // graph files of content/ (read when a graph first runs, so an edited file needs no rebuild) and the
+    // bus their events travel on.
+    engine::NativeValues graphValues;
+    engine::NodeRegistry graphNodes;
+    engine::GraphAssets graphs;
+    engine::GraphEventBus graphBus;
     engine::World world;
     engine::DrawnWorld drawn;
     engine::WorldTaps taps;

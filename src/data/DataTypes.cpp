@@ -6,6 +6,7 @@
 #include "data/BonusTypes.h"
 #include "data/BuildInfo.h"
 #include "data/DataScope.h"
+#include "data/LocationEventTypes.h"
 #include "data/ModuleTypes.h"
 #include "data/NecessityTypes.h"
 #include "data/ParamTypes.h"
@@ -14,6 +15,7 @@
 #include "data/PushNotificationsInfo.h"
 #include "data/RealEventTypes.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
+#include "data/ResearchTypes.h"
 #include "data/ScheduleTypes.h"
 #include "data/ShopTypes.h"
 #include "data/SkinTypes.h"
@@ -33,11 +35,13 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ProfileTypes::Register(registry);
     PatientCareTypes::Register(registry);
     RealEventTypes::Register(registry);
+    LocationEventTypes::Register(registry);
     registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
         .Base<engine::Asset>();
     NecessityTypes::Register(registry);
     BonusTypes::Register(registry);
+    ResearchTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

@@ -60,13 +60,6 @@ void GarbageInfo::Fields(engine::FieldVisitor& v) {
     v("items", items);
 }
 
-void GarbageInfo::OnEnable() {
-    RemoteData::OnEnable();
-    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
-    // entries, so that the start-up, which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
-}
-
 bool GarbageInfo::TryGet(const LocationId* location, const GarbageItemInfo*& info) const {
     const auto found = std::find_if(items.begin(), items.end(), [location](const GarbageItemInfo& item) {
         return item.LocationId() == location;

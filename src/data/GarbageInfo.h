@@ -4,13 +4,13 @@
 #include <span>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/LocationId.h"
 #include "data/ParamEffect.h"
 #include "data/ParamId.h"
 #include "data/UnitId.h"
 #include "data/UnitsGroup.h"
 #include "engine/text/TimeSpan.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -78,7 +78,7 @@ private:
 // entry (spawn period, clean time and cleaner rate in cells 1 to 3) and its first grade (capacity in cell
 // 4, effects in every column a param titles); each following row with a blank cell 0, or the location's
 // name in any letter case, adds a grade.
-class GarbageInfo final : public RemoteData {
+class GarbageInfo final : public GameTable {
 public:
     const UnitsGroup* GarbageGeneratorsGroup() const { return garbageGeneratorsGroup; }
     const UnitId* GarbageCollector() const { return garbageCollector; }
@@ -94,7 +94,6 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

@@ -35,12 +35,8 @@ void ItemsInfo::Fields(engine::FieldVisitor& v) {
     v("items", items);
 }
 
-void ItemsInfo::OnEnable() {
+void ItemsInfo::ReadAuthored() {
     Recache();
-    RemoteData::OnEnable();
-    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
-    // records, so that the start-up, which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 void ItemsInfo::Read(const Table& grid) {

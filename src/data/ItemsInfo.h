@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/ItemInfo.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -13,7 +13,7 @@ namespace bw {
 // location and kind ("items", the authored records, replaced by a fetched table). Every load indexes the
 // records by location and kind and joins each with its kind's shared record; a second record of one
 // location and kind is logged and the first one is used.
-class ItemsInfo final : public RemoteData {
+class ItemsInfo final : public GameTable {
 public:
     static constexpr std::string_view CreationSection = "creation";
     static constexpr std::string_view UsageSection = "usage";
@@ -32,7 +32,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

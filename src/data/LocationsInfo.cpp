@@ -17,13 +17,9 @@ void LocationsInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void LocationsInfo::OnEnable() {
+void LocationsInfo::ReadAuthored() {
     std::erase(all, nullptr);
     if (!table.empty()) Read(table);
-    RemoteData::OnEnable();
-    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
-    // rows, so that the start-up, which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 const LocationId* LocationsInfo::InitialLocationId() const {

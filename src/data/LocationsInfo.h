@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/LocationId.h"
 #include "data/LocationInfo.h"
 #include "data/ParamId.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -15,7 +15,7 @@ namespace bw {
 // and the root param whose value opens the next location (named by the column row). Its authored grid
 // ("table", in the layout of the remote table) is read when the asset is enabled; a fetched table replaces
 // it. Records are shared: a location controller keeps the record it was made with across a later load.
-class LocationsInfo final : public RemoteData {
+class LocationsInfo final : public GameTable {
 public:
     using Records = std::vector<std::shared_ptr<LocationInfo>>;
 
@@ -51,7 +51,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

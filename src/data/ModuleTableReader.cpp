@@ -21,11 +21,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// A line without any text (a blank line of the file) belongs to no record.
-bool IsBlankRow(const std::vector<std::string>& row) {
-    return std::ranges::all_of(row, [](const std::string& cell) { return IsBlank(cell); });
-}
-
 std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -155,7 +150,7 @@ ModuleTableReader::Records ModuleTableReader::Read(const Table& table) const {
                                          Extract(table, gradeRow, "after", location, module, moduleIndex)));
             const size_t next = gradeRow + 1;
             if (next >= table.size() || table[next].empty() || !IsBlank(table[next][0]) ||
-                IsBlankRow(table[next]))
+                RemoteData::IsBlankRow(table[next]))
                 break;
             gradeRow = next;
         }

@@ -17,7 +17,7 @@ void ModulesInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void ModulesInfo::OnEnable() {
+void ModulesInfo::ReadAuthored() {
     additionalConstructorRate = std::clamp(additionalConstructorRate, 0.0f, 1.0f);
     if (!table.empty()) {
         try {
@@ -27,10 +27,6 @@ void ModulesInfo::OnEnable() {
         }
     }
     Recache();
-    RemoteData::OnEnable();
-    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
-    // rows, so that the start-up, which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 void ModulesInfo::Read(const Table& grid) {

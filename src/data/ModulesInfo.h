@@ -4,20 +4,20 @@
 #include <memory>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/IModuleParamResolver.h"
 #include "data/LocationId.h"
 #include "data/ModuleCommonInfo.h"
 #include "data/ModuleInfo.h"
 #include "data/ModuleTableReader.h"
 #include "data/ParamsContainerId.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
 // The module table of every location: a record per module instance, filed by location and kind. Its
 // authored grid ("table", in the layout of the remote table) is read when the asset is enabled; a fetched
 // table replaces it. A table that cannot be read is refused whole: the records read before stay.
-class ModulesInfo final : public RemoteData {
+class ModulesInfo final : public GameTable {
 public:
     using Records = ModuleTableReader::Records;
     using KindLists = std::map<const ModuleId*, std::vector<std::shared_ptr<ModuleInfo>>>;
@@ -45,7 +45,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

@@ -32,22 +32,14 @@ void NecessitiesInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void NecessitiesInfo::OnEnable() {
+void NecessitiesInfo::ReadAuthored() {
     if (!table.empty()) Read(table);
-    RemoteData::OnEnable();
-    // A table that does not fetch when enabled is ready with its authored rows, so that the start-up,
-    // which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 void NecessitiesInfo::Read(const Table& grid) {
-    std::optional<BatchLog> batch;
-    auto line = [&](LogType type) -> BatchLog& {
-        if (!batch) batch.emplace(*this);
-        return batch->As(type);
-    };
+    LazyBatchLog batch(*this);
     if (grid.size() > MaxRows) {
-        line(LogType::Error)
+        batch.As(LogType::Error)
             .LogLine("The table has {0} rows, more than {1}: the needs in force stay", grid.size(), MaxRows);
         return;
     }
@@ -59,14 +51,14 @@ void NecessitiesInfo::Read(const Table& grid) {
         const LocationId* location = nullptr;
         if (cells.empty() || !LocationIds::TryGet(cells[0], location)) continue;
         if (cells.size() < ColumnCount) {
-            line(LogType::Error)
+            batch.As(LogType::Error)
                 .LogLine("Row {0} has {1} cells: cell {2} is missing", row, cells.size(),
                          GetTableAddress(static_cast<int>(row), static_cast<int>(cells.size())));
             continue;
         }
         const ParamId* param = nullptr;
         if (!ParamIds::TryGet(cells[1], param)) {
-            line(LogType::Warning).LogLine("Wrong need param {0} for {1}", cells[1], location->Name());
+            batch.As(LogType::Warning).LogLine("Wrong need param {0} for {1}", cells[1], location->Name());
             continue;
         }
         read.push_back(

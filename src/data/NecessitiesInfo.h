@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/IntentId.h"
 #include "data/JobId.h"
 #include "data/LocationId.h"
@@ -15,7 +16,6 @@
 #include "data/UnitsGroup.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/FloatRange.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -25,7 +25,7 @@ namespace bw {
 // each record's generation refers, the staff-dependent bounds, and the records, one per location and need
 // param, from the needs table (its authored grid "table" is read when the asset is enabled; a fetched
 // table replaces it). The records of one location stand together in the table.
-class NecessitiesInfo final : public RemoteData {
+class NecessitiesInfo final : public GameTable {
 public:
     using Records = std::vector<std::shared_ptr<NecessityInfo>>;
 
@@ -77,7 +77,7 @@ public:
     void SetLimits(std::vector<NecessityLimitsInfo> limits) { necessityLimitsInfos = std::move(limits); }
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

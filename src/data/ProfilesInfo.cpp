@@ -11,11 +11,6 @@
 namespace bw {
 namespace {
 
-bool IsBlankRow(const RemoteData::Row& row) {
-    return std::ranges::all_of(
-        row, [](const std::string& cell) { return cell.find_first_not_of(" \t\r\n") == std::string::npos; });
-}
-
 template <class Map, class Id>
 bool Find(const std::optional<Map>& cache, const Id* id, auto*& info) {
     info = nullptr;
@@ -39,12 +34,8 @@ void ProfilesInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void ProfilesInfo::OnEnable() {
+void ProfilesInfo::ReadAuthored() {
     Read(table);
-    RemoteData::OnEnable();
-    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
-    // rows, so that the start-up, which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 bool ProfilesInfo::TryGet(const ProfileId* id, const CommonProfileInfo*& info) const {
@@ -57,11 +48,8 @@ bool ProfilesInfo::TryGet(const TraitId* id, const ITraitInfo*& info) const {
 
 void ProfilesInfo::Read(const Table& grid) {
     // One entry for the whole read, made at its first line: a clean read logs nothing.
-    std::optional<BatchLog> batch;
-    auto line = [&]() -> BatchLog& {
-        if (!batch) batch.emplace(*this);
-        return batch->As(LogType::Error);
-    };
+    LazyBatchLog batch(*this);
+    auto line = [&]() -> BatchLog& { return batch.As(LogType::Error); };
     if (grid.size() > MaxRows) {
         line().LogLine("The table has {0} rows, more than {1}: the rows in force stay", grid.size(), MaxRows);
         return;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/CommonProfileInfo.h"
+#include "data/GameTable.h"
 #include "data/LocationId.h"
 #include "data/ProfileInfo.h"
 #include "data/TraitInfo.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -21,7 +21,7 @@ namespace bw {
 // dropped because it names no location). The authored grid ("table", in the remote table's layout) is
 // read when the asset is enabled; a fetched table replaces the rows. Every read links the rows with their
 // records and drops the per-location caches, so that lookups always describe the rows in force.
-class ProfilesInfo final : public RemoteData {
+class ProfilesInfo final : public GameTable {
 public:
     using Rows = std::vector<ProfileInfo>;
     using Profiles = std::vector<std::shared_ptr<CommonProfileInfo>>;
@@ -63,7 +63,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

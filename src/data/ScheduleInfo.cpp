@@ -10,15 +10,6 @@
 #include "framework/BatchLog.h"
 
 namespace bw {
-namespace {
-
-bool IsBlankRow(const RemoteData::Row& row) {
-    return std::ranges::all_of(
-        row, [](const std::string& cell) { return cell.find_first_not_of(" \t\r\n") == std::string::npos; });
-}
-
-}  // namespace
-
 void ScheduleInfo::Fields(engine::FieldVisitor& v) {
     RemoteData::Fields(v);
     v("initialDayTime", initialDayTime);
@@ -29,12 +20,8 @@ void ScheduleInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void ScheduleInfo::OnEnable() {
+void ScheduleInfo::ReadAuthored() {
     if (!table.empty()) Read(table);
-    RemoteData::OnEnable();
-    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
-    // rows, so that the start-up, which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 engine::DateTime ScheduleInfo::InitialTime() const {
@@ -50,13 +37,9 @@ bool ScheduleInfo::TryGet(const LocationId* location, const Jobs*& found) const 
 
 void ScheduleInfo::Read(const Table& grid) {
     // One entry for the whole load, made at its first line: a clean load logs nothing.
-    std::optional<BatchLog> batch;
-    auto line = [&](LogType type) -> BatchLog& {
-        if (!batch) batch.emplace(*this);
-        return batch->As(type);
-    };
+    LazyBatchLog batch(*this);
     if (grid.size() > MaxRows) {
-        line(LogType::Error)
+        batch.As(LogType::Error)
             .LogLine("The table has {0} rows, more than {1}: the schedule in force stays", grid.size(),
                      MaxRows);
         return;
@@ -67,30 +50,30 @@ void ScheduleInfo::Read(const Table& grid) {
         const Row& cells = grid[row];
         if (IsBlankRow(cells)) continue;
         if (cells.size() < ColumnCount) {
-            line(LogType::Error)
+            batch.As(LogType::Error)
                 .LogLine("Row {0} has {1} cells: cell {2} is missing", row, cells.size(),
                          GetTableAddress(static_cast<int>(row), static_cast<int>(cells.size())));
             continue;
         }
         const LocationId* location = nullptr;
         if (!LocationIds::TryGet(cells[0], location)) {
-            line(LogType::Warning).LogLine("Wrong location {0}", cells[0]);
+            batch.As(LogType::Warning).LogLine("Wrong location {0}", cells[0]);
             continue;
         }
         const JobId* job = nullptr;
         if (!JobIds::TryGet(cells[1], job)) {
-            line(LogType::Warning).LogLine("Wrong job {0} for {1}", cells[1], location->Name());
+            batch.As(LogType::Warning).LogLine("Wrong job {0} for {1}", cells[1], location->Name());
             continue;
         }
         const auto begin = engine::TimeSpan::Parse(cells[2]);
         if (!begin) {
-            line(LogType::Warning)
+            batch.As(LogType::Warning)
                 .LogLine("Wrong time begin {0} for {1}/{2}", cells[2], location->Name(), job->Name());
             continue;
         }
         const auto end = engine::TimeSpan::Parse(cells[3]);
         if (!end) {
-            line(LogType::Warning)
+            batch.As(LogType::Warning)
                 .LogLine("Wrong time end {0} for {1}/{2}", cells[3], location->Name(), job->Name());
             continue;
         }

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/IncomeMessage.h"
 #include "data/JobCommonInfo.h"
 #include "data/JobInfo.h"
 #include "data/LocationId.h"
 #include "engine/text/DateTime.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -20,7 +20,7 @@ namespace bw {
 // ("table", in the layout of the remote table: a header row, then location, job, begin and end per row)
 // is read when the asset is enabled; a fetched table replaces it. Bad rows are skipped and told in one log
 // entry per load; the rest of the table loads.
-class ScheduleInfo final : public RemoteData {
+class ScheduleInfo final : public GameTable {
 public:
     using Jobs = std::vector<std::shared_ptr<JobInfo>>;
 
@@ -48,7 +48,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

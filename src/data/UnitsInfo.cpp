@@ -19,12 +19,8 @@ void UnitsInfo::Fields(engine::FieldVisitor& v) {
     v("table", table);
 }
 
-void UnitsInfo::OnEnable() {
+void UnitsInfo::ReadAuthored() {
     if (!table.empty()) Read(table);
-    RemoteData::OnEnable();
-    // Nothing else starts a game table: one that does not fetch when enabled is ready with its authored
-    // rows, so that the start-up, which waits for every table, goes on.
-    if (fetchBehaviour != FetchBehaviour::WhenEnabled) Init();
 }
 
 void UnitsInfo::Read(const Table& grid) {

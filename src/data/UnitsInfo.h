@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/GameTable.h"
 #include "data/LocationId.h"
 #include "data/ParamId.h"
 #include "data/ParamsContainerId.h"
@@ -11,7 +12,6 @@
 #include "data/UnitInfo.h"
 #include "data/UnitsGroupInfo.h"
 #include "data/UnitsTableReader.h"
-#include "framework/RemoteData.h"
 
 namespace bw {
 
@@ -19,7 +19,7 @@ namespace bw {
 // params every unit carries and the floating messages of arrivals and exits. Its authored grid ("table",
 // in the layout of the remote table) is read when the asset is enabled; a fetched table replaces the
 // records. Each read rebuilds the lookup by location and kind and joins every record with its group record.
-class UnitsInfo final : public RemoteData {
+class UnitsInfo final : public GameTable {
 public:
     using Records = UnitsTableReader::Records;
 
@@ -51,7 +51,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
+    void ReadAuthored() override;
     void OnData(const Table& grid) override { Read(grid); }
     using RemoteData::OnData;
 

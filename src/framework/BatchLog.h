@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,24 @@ private:
     std::string context;
     LogType type = LogType::Log;
     bool disposed = false;
+};
+
+// A batch begun at its first line, so that a pass with nothing to report writes nothing. The source must
+// outlive it.
+template <class T>
+class LazyBatchLog {
+public:
+    explicit LazyBatchLog(const T& source) : source(source) {}
+
+    // The batch, begun now if it was not yet, at least at level `type`.
+    BatchLog& As(LogType type) {
+        if (!batch) batch.emplace(source);
+        return batch->As(type);
+    }
+
+private:
+    const T& source;
+    std::optional<BatchLog> batch;
 };
 
 }  // namespace bw

@@ -55,6 +55,11 @@ bool RemoteData::IsTableContentType(std::string_view contentType) {
     return contentType == "text/csv" || contentType == "text/tab-separated-values";
 }
 
+bool RemoteData::IsBlankRow(const Row& row) {
+    return std::ranges::all_of(
+        row, [](const std::string& cell) { return cell.find_first_not_of(" \t\r\n") == std::string::npos; });
+}
+
 RemoteData::Table RemoteData::SplitTable(std::string_view body, char separator) {
     Table table;
     size_t lineStart = 0;

@@ -63,6 +63,8 @@ public:
     // Splits a body at line feeds (empty lines kept), trims blanks and carriage returns at both ends of
     // each line, and splits it at every separator (no quoting; empty cells kept).
     static Table SplitTable(std::string_view body, char separator);
+    // Whether every cell of a row is blank (spaces, tabs and line ends only): a blank line of the file.
+    static bool IsBlankRow(const Row& row);
 
     // A table cell as an integer by To's rule ("," is a group separator: "1,5" is 15), or -1 when it
     // does not parse: table readers treat -1 as "no value".

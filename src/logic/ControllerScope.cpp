@@ -11,6 +11,8 @@
 #include "core/StrictMessenger.h"
 #include "core/TradeController.h"
 #include "data/Bonus.h"
+#include "data/IEntityInfo.h"
+#include "data/IResearchInfo.h"
 #include "data/LocationsInfo.h"
 #include "data/PlayerSlot.h"
 #include "data/ProfilesInfo.h"
@@ -23,6 +25,8 @@
 #include "framework/CoupleFactory.h"
 #include "logic/ControllerInstallers.h"
 #include "logic/IBonusController.h"
+#include "logic/IEntity.h"
+#include "logic/IResearchEntityController.h"
 #include "logic/LocationsController.h"
 #include "logic/NotificationController.h"
 #include "logic/ProfileLocations.h"
@@ -88,6 +92,10 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
          [](engine::ContainerBuilder& b) {
              CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(b);
          }},
+        {ResearchCouplesRow,
+         [](engine::ContainerBuilder& b) {
+             CoupleFactory<IResearchInfo, IResearchEntityController>::RegisterCoupleFactory(b);
+         }},
         {RealEventScheduleCouplesRow,
          [](engine::ContainerBuilder& b) {
              CoupleFactory<IRealEventScheduleInfo, IScheduleController>::RegisterCoupleFactory(b);
@@ -96,6 +104,8 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
          [](engine::ContainerBuilder& b) {
              CoupleFactory<IRealEventMechanicInfo, IMechanicController>::RegisterCoupleFactory(b);
          }},
+        {QuestEntityCouplesRow,
+         [](engine::ContainerBuilder& b) { CoupleFactory<IEntityInfo, IEntity>::RegisterCoupleFactory(b); }},
         {BonusCouplesRow,
          [](engine::ContainerBuilder& b) {
              CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(b);

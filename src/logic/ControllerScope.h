@@ -20,8 +20,10 @@ class ControllerScope final : public engine::LifetimeScope, public engine::IInje
 public:
     // The rows this scope registers itself; the others come from ControllerInstallers.
     static constexpr int RewardCouplesRow = 1;
+    static constexpr int ResearchCouplesRow = 2;
     static constexpr int RealEventScheduleCouplesRow = 3;
     static constexpr int RealEventMechanicCouplesRow = 4;
+    static constexpr int QuestEntityCouplesRow = 5;
     static constexpr int BonusCouplesRow = 6;
     static constexpr int StrictMessengerRow = 7;
     static constexpr int NotificationControllerRow = 13;

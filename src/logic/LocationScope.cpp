@@ -16,10 +16,12 @@
 #include "data/IntentsInfo.h"
 #include "data/IsolatorInfo.h"
 #include "data/LimitedRewards.h"
+#include "data/LocationEventsInfo.h"
 #include "data/NecessitiesInfo.h"
 #include "data/ProfilesInfo.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "framework/CoupleFactory.h"
 #include "logic/BankController.h"
 #include "logic/BonusesController.h"
 #include "logic/ConstructionsController.h"
@@ -28,19 +30,31 @@
 #include "logic/IncomeMultiplierController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/PushNotificationController.h"
+#include "logic/QuestsController.h"
 #include "logic/RemoteStartingCrystalsSender.h"
+#include "logic/ResearchesController.h"
 #include "logic/ScheduleController.h"
 #include "logic/WeatherController.h"
+#include "logic/units/AllUnitDismissionExecutor.h"
+#include "logic/units/BalanceFineExecutor.h"
 #include "logic/units/BattlesController.h"
 #include "logic/units/CartsController.h"
+#include "logic/units/CrashModuleController.h"
 #include "logic/units/GarbageController.h"
 #include "logic/units/InfirmaryController.h"
 #include "logic/units/IntentsController.h"
 #include "logic/units/IsolatorController.h"
 #include "logic/units/ItemsController.h"
+#include "logic/units/LocationEventsController.h"
+#include "logic/units/ModuleLevelConditionController.h"
+#include "logic/units/ModuleUnitDismissionExecutor.h"
 #include "logic/units/NecessitiesController.h"
+#include "logic/units/NecessityConditionsController.h"
 #include "logic/units/ProfilesAvailabilityBinding.h"
 #include "logic/units/ProfilesController.h"
+#include "logic/units/StaffConditionsController.h"
+#include "logic/units/TraitControllers.h"
+#include "logic/units/UnitParamFallingExecutor.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
 
@@ -128,10 +142,14 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
          [](Builder& b, LocationController& location) {
              b.Register<ProfilesController>([&location](engine::Container& c) {
                   return std::make_shared<ProfilesController>(
-                      location.Id(), c.Resolve<ProfilesInfo>(), c.Resolve<RemoteBalanceKeysInfo>(),
+                      location.Id(), c.Resolve<ProfilesInfo>(), c.Resolve<RemoteBalanceKeysInfo>(), c,
                       c.Resolve<ScheduleController>().OnTimeChanged, c.Resolve<IntentsController>(),
                       c.Resolve<UnitsController>());
               }).AsSelf();
+         }},
+        {TraitCouplesRow,
+         [](Builder& b, LocationController&) {
+             CoupleFactory<ITraitInfo, ITraitController>::RegisterCoupleFactory(b);
          }},
         {GarbageControllerRow,
          [](Builder& b, LocationController& location) {
@@ -213,12 +231,88 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                                                           LimitedRewards(c.Resolve<AdsSlot>()));
               }).AsSelf();
          }},
+        {QuestsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<QuestsController>([&location](engine::Container& c) {
+                  return std::make_shared<QuestsController>(c.Resolve<QuestsInfo>(), location.Id(),
+                                                            location.Slot(), c);
+              }).AsSelf();
+         }},
+        {NecessityConditionsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<NecessityConditionsController>([&location](engine::Container& c) {
+                  return std::make_shared<NecessityConditionsController>(
+                      location, c.Resolve<UnitsController>(), c.Resolve<NecessitiesController>(),
+                      c.Resolve<BonusesController>());
+              }).As<IEventConditionController, NecessityConditionsController>();
+         }},
+        {ModuleLevelConditionControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<ModuleLevelConditionController>([&location](engine::Container& c) {
+                  return std::make_shared<ModuleLevelConditionController>(
+                      location, c.Resolve<UnitsController>(), c.Resolve<BonusesController>());
+              }).As<IEventConditionController, ModuleLevelConditionController>();
+         }},
+        {StaffConditionsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<StaffConditionsController>([&location](engine::Container& c) {
+                  return std::make_shared<StaffConditionsController>(location, c.Resolve<UnitsController>(),
+                                                                     c.Resolve<UnitsInfo>(),
+                                                                     c.Resolve<SkinsController>());
+              }).As<IEventConditionController, StaffConditionsController>();
+         }},
+        {CrashModuleControllerRow,
+         [](Builder& b, LocationController&) {
+             b.Register<CrashModuleController>().As<IEventConsequenceController, CrashModuleController>();
+         }},
+        {ModuleUnitDismissionExecutorRow,
+         [](Builder& b, LocationController&) {
+             b.Register<ModuleUnitDismissionExecutor>([](engine::Container& c) {
+                  return std::make_shared<ModuleUnitDismissionExecutor>(c.Resolve<UnitsController>());
+              }).As<IEventConsequenceController, ModuleUnitDismissionExecutor>();
+         }},
+        {AllUnitDismissionExecutorRow,
+         [](Builder& b, LocationController&) {
+             b.Register<AllUnitDismissionExecutor>([](engine::Container& c) {
+                  return std::make_shared<AllUnitDismissionExecutor>(c.Resolve<UnitsController>());
+              }).As<IEventConsequenceController, AllUnitDismissionExecutor>();
+         }},
+        {UnitParamFallingExecutorRow,
+         [](Builder& b, LocationController&) {
+             b.Register<UnitParamFallingExecutor>([](engine::Container& c) {
+                  return std::make_shared<UnitParamFallingExecutor>(c.Resolve<UnitsController>());
+              }).As<IEventConsequenceController, UnitParamFallingExecutor>();
+         }},
+        {BalanceFineExecutorRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<BalanceFineExecutor>([&location](engine::Container& c) {
+                  return std::make_shared<BalanceFineExecutor>(location, c.Resolve<TradeController>(),
+                                                               c.Resolve<IMessageSender<GameMessage>>());
+              }).As<IEventConsequenceController, BalanceFineExecutor>();
+         }},
+        {LocationEventsControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.Register<LocationEventsController>([&location](engine::Container& c) {
+                  return std::make_shared<LocationEventsController>(
+                      c.Resolve<ScheduleController>(), c.Resolve<LocationEventsInfo>(), location,
+                      c.ResolveAll<IEventConditionController>(), c.ResolveAll<IEventConsequenceController>());
+              }).AsSelf();
+         }},
         {IncomeMultiplierControllerRow,
          [](Builder& b, LocationController& location) {
              b.Register<IncomeMultiplierController>([&location](engine::Container& c) {
                   return std::make_shared<IncomeMultiplierController>(
                       c.Resolve<IncomeMultiplierInfo>(), c.Resolve<TimeController>(), location.RootModule(),
                       c.Resolve<BonusesController>());
+              }).AsSelf();
+         }},
+        {ResearchesControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<ResearchesController>([&location](engine::Container& c) {
+                  return std::make_shared<ResearchesController>(
+                      c.Resolve<ResearchesInfo>(), c.Resolve<ResearchesSlot>(), location,
+                      c.Resolve<TimeController>(), c, c.Resolve<RemoteBalanceKeysInfo>(),
+                      c.Resolve<ResearchTimers>());
               }).AsSelf();
          }},
         {SceneStandInsRow,
@@ -286,6 +380,8 @@ void LocationScope::OnBuilt(engine::Container& container, LocationController& lo
     // the start; the gift follows the location's activity.
     container.Resolve<IncomeMultiplierController>();
     container.Resolve<GiftController>();
+    // Where the game has a catalogue of location events, they strike from the start, shown or not.
+    if (container.TryResolve<LocationEventsInfo>()) container.Resolve<LocationEventsController>();
     // The units of the location get their profiles from the allowed ones wherever profiles are played.
     if (container.TryResolve<ProfilesInfo>() && container.TryResolve<ProfilesAvailabilityController>())
         container.Resolve<ProfilesAvailabilityBinding>();

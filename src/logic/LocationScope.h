@@ -35,12 +35,27 @@ public:
     static constexpr int ItemsControllerRow = 16;
     static constexpr int CartsControllerRow = 17;
     static constexpr int ProfilesControllerRow = 18;
+    // The trait couple factory: each trait of a unit's profile is made in a child scope of the location.
+    static constexpr int TraitCouplesRow = 19;
     static constexpr int GarbageControllerRow = 23;
     static constexpr int ConstructionsControllerRow = 24;
     static constexpr int BonusesControllerRow = 25;
     static constexpr int RewardsControllerRow = 26;
     static constexpr int GiftControllerRow = 27;
+    static constexpr int QuestsControllerRow = 28;
+    // The location events: their conditions, in the order they are asked, their executors, in the order
+    // they act, and the controller that runs them on the clock's jobs.
+    static constexpr int NecessityConditionsControllerRow = 29;
+    static constexpr int ModuleLevelConditionControllerRow = 30;
+    static constexpr int StaffConditionsControllerRow = 31;
+    static constexpr int CrashModuleControllerRow = 32;
+    static constexpr int ModuleUnitDismissionExecutorRow = 33;
+    static constexpr int AllUnitDismissionExecutorRow = 34;
+    static constexpr int UnitParamFallingExecutorRow = 35;
+    static constexpr int BalanceFineExecutorRow = 36;
+    static constexpr int LocationEventsControllerRow = 37;
     static constexpr int IncomeMultiplierControllerRow = 38;
+    static constexpr int ResearchesControllerRow = 39;
     // The stand-ins for the location scene's views go after the location's own services.
     static constexpr int SceneStandInsRow = 39;
     static constexpr int StartingCrystalsSenderRow = 40;

@@ -27,6 +27,7 @@
 #include "logic/LocationsController.h"
 #include "logic/NamedSlotResolver.h"
 #include "logic/RemoteBalanceUpdateController.h"
+#include "logic/ResearchTimers.h"
 #include "logic/SDKInitChecker.h"
 
 namespace bw {
@@ -109,6 +110,9 @@ void RemoteBalanceScope::Configure(engine::ContainerBuilder& builder) {
                                                 c.Resolve<engine::HttpClient>(),
                                                 c.Resolve<engine::FrameLoop>());
     });
+    builder.Register<ResearchTimers>([](engine::Container& c) {
+        return std::make_shared<ResearchTimers>(c.Resolve<ResearchesInfo>(), c.Resolve<TimeController>());
+    });
     builder
         .Register<ProfilesAvailableChecker>([](engine::Container& c) {
             return std::make_shared<ProfilesAvailableChecker>(c.Resolve<ProfilesInfo>(),
@@ -143,6 +147,8 @@ void RemoteBalanceScope::CreateSubScopes(engine::Container& container) {
     // The game clock runs from the moment the scope exists: the first start and the end of each session
     // are kept whether or not anything asks for the time yet.
     container.Resolve<TimeController>();
+    // Research timers that end before any location listens are kept until a location finishes them.
+    if (container.TryResolve<ResearchesInfo>()) container.Resolve<ResearchTimers>();
     CreateSubScopesAsync(life.Token()).Forget();
 }
 

@@ -11,6 +11,8 @@
 #include "logic/ModuleController.h"
 #include "scene/IUpgradableModule.h"
 #include "scene/ModuleView.h"
+#include "scene/interaction/ActionPath.h"
+#include "scene/interaction/InteractablePlace.h"
 
 namespace bw {
 
@@ -93,6 +95,18 @@ void LocationView::Start() {
         return;
     }
     RegisterModules();
+    IndexPlaces();
+}
+
+void LocationView::IndexPlaces() {
+    interactablePlaces.clear();
+    for (InteractablePlace* place : Object().GetComponentsInChildren<InteractablePlace>()) {
+        // The stops of a path are acted on along it, never on their own.
+        bool onPath = false;
+        for (const engine::SceneObject* at = &place->Object(); at && !onPath; at = at->Parent())
+            onPath = at->GetComponent<ActionPath>() != nullptr;
+        if (!onPath) interactablePlaces.emplace_back(*place);
+    }
 }
 
 void LocationView::RegisterModules() {

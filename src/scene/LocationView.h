@@ -15,6 +15,7 @@
 
 namespace bw {
 
+class InteractablePlace;
 class LocationController;
 class ModuleView;
 
@@ -22,7 +23,8 @@ class ModuleView;
 // the location's controller (which makes or returns each module's controller), hands the controllers to
 // the views, initialises the module tree and finishes the location's registration; afterwards it answers
 // lookups of module views and turns taps on modules into the screens' build, upgrade and module intents.
-// Lives as long as the scene; the controllers outlive it.
+// It also indexes the places units act on by themselves (not the stops of a path). Lives as long as the
+// scene; the controllers outlive it.
 class LocationView final : public engine::Component, public engine::IInjectable {
 public:
     // A module view and its distance in module-tree steps from the anchor of a nearest-first walk.
@@ -75,15 +77,23 @@ public:
 
     bool IsRegistered() const { return registered; }
 
+    // The active places below the view at its start, in hierarchy order, less those below an action path;
+    // a place destroyed since is a handle to none.
+    const std::vector<engine::Handle<InteractablePlace>>& GetInteractablePlaces() const {
+        return interactablePlaces;
+    }
+
 protected:
     void Start() override;
 
 private:
     void RegisterModules();
+    void IndexPlaces();
 
     LocationController* location = nullptr;
     std::vector<const ModuleId*> kinds;
     std::map<const ModuleId*, std::vector<ModuleView*>> namedModuleViews;
+    std::vector<engine::Handle<InteractablePlace>> interactablePlaces;
     bool registered = false;
     Event<ModuleView&> onBuildIntent;
     Event<ModuleView&> onModuleIntent;

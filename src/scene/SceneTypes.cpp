@@ -1,6 +1,7 @@
 #include "scene/SceneTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "scene/DayCycleRendererController.h"
 #include "scene/InjectableKinds.h"
 #include "scene/LoadingGate.h"
 #include "scene/LocationLoader.h"
@@ -20,6 +21,8 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<LoadingGate>("Game.Scene.LoadingGate").Base<engine::Component>();
     registry.Register<LocationViewScope>("Game.Scene.LocationViewScope").Base<engine::Component>();
     registry.Register<LocationView>("Game.Scene.LocationView").Base<engine::Component>();
+    registry.Register<DayCycleRendererController>(DayCycleRendererController::TypeName)
+        .Base<engine::Component>();
     registry.Register<ModuleView>("Game.Scene.Modules.ModuleView")
         .Base<engine::Component>()
         .Interface<IBounded>()

@@ -29,7 +29,10 @@
 #include "data/PlayerSlot.h"
 #include "data/ProfilesInfo.h"
 #include "data/PushNotificationsInfo.h"
+#include "data/QuestsInfo.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
+#include "data/ResearchesInfo.h"
+#include "data/ResearchesSlot.h"
 #include "data/ScheduleInfo.h"
 #include "data/StyleInfo.h"
 #include "data/UnitsInfo.h"
@@ -44,8 +47,11 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/CoupleFactory.h"
 #include "logic/IBonusController.h"
+#include "logic/IEntity.h"
+#include "logic/IResearchEntityController.h"
 #include "logic/LogicTypes.h"
 #include "logic/NotificationController.h"
+#include "logic/ResearchTimers.h"
 #include "logic/units/ProfilesAvailabilityController.h"
 #include "support/TempFolder.h"
 
@@ -71,6 +77,8 @@ struct AboveRecords {
     std::shared_ptr<VisitingInfo> visiting = assets.Load<VisitingInfo>("Game/Data/Visiting/VisitingInfo");
     std::shared_ptr<GarbageInfo> garbage = assets.Load<GarbageInfo>("Game/Data/Garbage/GarbageInfo");
     std::shared_ptr<GiftsInfo> gifts = assets.Load<GiftsInfo>("Game/Data/Gift/GiftsInfo");
+    std::shared_ptr<ResearchesInfo> researches =
+        assets.Load<ResearchesInfo>("Game/Data/Researches/ResearchesInfo");
     TempFolder folder;
     engine::Preferences preferences{folder / "preferences.db"};
 };
@@ -81,7 +89,8 @@ struct AboveRecords {
 // version, the starting crystals, the notifications, the preferences and the frame loop; for the economy,
 // the params, the remote keys, the gift and income-multiplier records, the style, the bonuses, the ads slot
 // and the couple factories of rewards and bonuses; where a test plays profiles, the profiles with their
-// availability.
+// availability; the researches with their game-wide timers and levels, and the quests (none unless a test
+// reads a table into them).
 class AboveScope : public engine::LifetimeScope {
 public:
     ModulesInfo* modules = nullptr;
@@ -106,6 +115,8 @@ public:
     StyleInfo style;
     BonusesSlot bonuses;
     AdsSlot ads;
+    ResearchesSlot researchesSlot;
+    std::shared_ptr<QuestsInfo> quests = std::make_shared<QuestsInfo>();
     std::shared_ptr<ProfilesInfo> profiles;
     ProfilesAvailabilityController* availability = nullptr;
 
@@ -150,6 +161,14 @@ protected:
         builder.RegisterInstance(style);
         builder.RegisterInstance(bonuses);
         builder.RegisterInstance(ads);
+        CoupleFactory<IResearchInfo, IResearchEntityController>::RegisterCoupleFactory(builder);
+        CoupleFactory<IEntityInfo, IEntity>::RegisterCoupleFactory(builder);
+        builder.RegisterInstance(records->researches);
+        builder.RegisterInstance(researchesSlot);
+        builder.Register<ResearchTimers>([this](engine::Container& c) {
+            return std::make_shared<ResearchTimers>(*records->researches, c.Resolve<TimeController>());
+        });
+        builder.RegisterInstance(quests);
         if (profiles) {
             builder.RegisterInstance(profiles);
             builder.RegisterInstance(*availability);

@@ -16,6 +16,7 @@
 #include "logic/LocationsFixture.h"
 #include "logic/units/IProfileLocations.h"
 #include "logic/units/ProfilesAvailabilityController.h"
+#include "logic/units/TraitControllers.h"
 
 namespace bw::test {
 
@@ -56,6 +57,7 @@ protected:
         scope.params = params.get();
         scope.profiles = profiles;
         scope.availability = &availability;
+        TraitCouples::Register();
         above.SetActive(true);
         aboveScope = &scope;
         engine::SceneObject& object = world.CreateObject("LocationScope", &above);

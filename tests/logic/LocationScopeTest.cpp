@@ -12,6 +12,9 @@
 #include "data/IParamsContainer.h"
 #include "data/ProfilesFixture.h"
 #include "data/UnitTypes.h"
+#include "engine/log/ScopedCapture.h"
+#include "foundation/ClassName.h"
+#include "framework/CoupleFactory.h"
 #include "logic/BankController.h"
 #include "logic/ConstructionsController.h"
 #include "logic/IOfflineBank.h"
@@ -29,6 +32,7 @@
 #include "logic/units/NecessitiesController.h"
 #include "logic/units/ProfilesAvailabilityController.h"
 #include "logic/units/ProfilesController.h"
+#include "logic/units/TraitControllers.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/VisitingController.h"
 
@@ -131,6 +135,63 @@ TEST_F(LocationScopeTest, EveryUnitAddedGetsAnAllowedProfileOfItsGroupUntilItLea
     ProfileController* stays = nullptr;
     EXPECT_TRUE(unitProfiles.TryGet(*guests[1], stays));
     EXPECT_EQ(unitProfiles.Managed().size(), 2u) << "the profile left with its guest";
+}
+
+// A trait kind that no controller kind serves.
+class UnpairedTraitInfo final : public ITraitInfo {
+public:
+    using ITraitInfo::ITraitInfo;
+};
+
+// Each trait record kind is served by its own controller kind, made in a child scope of the location that
+// holds the record, the unit and its profile; a kind without a pair is logged and gets no controller.
+TEST_F(LocationScopeTest, ATraitRecordKindResolvesToItsControllerKindThroughTheLocation) {
+    location->Init(*town);
+    town->FinishRegistration();
+    UnitController* guest = Built().Resolve<UnitsController>().Add(test::UnitNamed("Patient"), true);
+    ASSERT_NE(guest, nullptr);
+    ProfilesController& unitProfiles = Built().Resolve<ProfilesController>();
+    ProfileController* profile = nullptr;
+    ASSERT_TRUE(unitProfiles.TryGet(*guest, profile));
+    // The record under its interface and its own kind, as the profiles controller holds it.
+    auto traitScope = [&](auto& kind) {
+        return Built().CreateChild("trait", [&](engine::ContainerBuilder& b) {
+            b.RegisterInstance(unitProfiles);
+            b.RegisterInstance(static_cast<IProfileUnit&>(*guest));
+            b.RegisterInstance(*profile);
+            b.RegisterInstance(kind).template As<ITraitInfo, std::remove_reference_t<decltype(kind)>>();
+        });
+    };
+    const struct {
+        const char* trait;
+        const std::type_info& controller;
+    } cases[] = {{"Quiet", typeid(TraitController)},
+                 {"Swing", typeid(ChangeTraitController)},
+                 {"Pace", typeid(PeriodicIntentTraitController)}};
+    for (const auto& c : cases) {
+        const ITraitInfo* record = nullptr;
+        ASSERT_TRUE(profiles->TryGet(test::TraitNamed(c.trait), record)) << c.trait;
+        auto& held = const_cast<ITraitInfo&>(*record);
+        std::unique_ptr<engine::Container> scope;
+        if (auto* change = dynamic_cast<ChangeTraitInfo*>(&held)) {
+            scope = traitScope(*change);
+        } else if (auto* periodic = dynamic_cast<PeriodicIntentTraitInfo*>(&held)) {
+            scope = traitScope(*periodic);
+        } else {
+            scope = traitScope(dynamic_cast<TraitInfo&>(held));
+        }
+        ITraitController& controller = scope->Resolve<ITraitController>();
+        EXPECT_TRUE(typeid(controller) == c.controller)
+            << c.trait << " got " << FullClassName(typeid(controller));
+        EXPECT_EQ(controller.Info(), record) << c.trait;
+        EXPECT_NE(&scope->Resolve<ITraitController>(), &controller) << "a new controller on every resolution";
+    }
+
+    engine::ScopedCapture log;
+    UnpairedTraitInfo unpaired(test::TraitNamed("Quiet"), "", "");
+    auto scope = traitScope(unpaired);
+    EXPECT_EQ((CoupleFactory<ITraitInfo, ITraitController>::GetResolver(*scope)), nullptr);
+    EXPECT_EQ(log->Count(engine::LogLevel::Exception, "UnpairedTraitInfo"), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -15,14 +17,22 @@
 #include "data/LocationsInfo.h"
 #include "data/ModulesInfo.h"
 #include "data/ParamsInfo.h"
+#include "data/UnitsInfo.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldObjectTypes.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/LocationController.h"
@@ -32,6 +42,7 @@
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/SceneTypes.h"
+#include "scene/units/UnitView.h"
 #include "support/LoopFixture.h"
 
 namespace bw {
@@ -63,6 +74,7 @@ protected:
         SceneTypes::Register(types);
         engine::WorldObjectTypes::Register(types);
         engine::NavObjectTypes::Register(types);
+        engine::PhysicsObjectTypes::Register(types);
         params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
         modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
         locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
@@ -85,6 +97,24 @@ protected:
             shape.insert(line);
         }
         return shape;
+    }
+
+    // The pictures that the renderers below `object` name and the art folder lacks (a missing one only
+    // shows as a gap once drawn).
+    static std::string MissingArt(const engine::SceneObject& object) {
+        std::string missing;
+        const auto lacks = [&](const std::string& sprite) {
+            if (!std::filesystem::exists(std::filesystem::path(BW_CONTENT_DIR) / "sprites" /
+                                         (sprite + ".svg")))
+                missing += " " + object.Name() + ":" + sprite;
+        };
+        for (auto* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
+            lacks(sprite->SpriteName());
+        for (auto* mesh : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            for (const auto& material : mesh->SharedMaterials())
+                if (material && !material->texture.empty()) lacks(material->texture);
+        }
+        return missing;
     }
 
     std::string Errors() const {
@@ -152,10 +182,53 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
         EXPECT_TRUE(location.IsRegistrationFinished()) << name;
         EXPECT_EQ(Shape(location.ModuleTree()), Shape(fromLayout)) << name;
         EXPECT_EQ(Errors(), "") << name;
+        for (engine::SceneObject* root : scene->Roots()) EXPECT_EQ(MissingArt(*root), "") << name;
         world.UnloadScene(*scene);
         world.Destroy(scopeObject);
         frames.Frame();
     }
+}
+
+// Every unit id's templates make a body the units view can drive and the player can pick out: an agent on
+// the mesh, a collider, an animator with its state machine, the unit's view, and the picture of its group
+// on a renderer tagged "Main".
+TEST_F(ShippedScenesTest, EveryUnitTemplateMakesADrivableBodyWithItsGroupsPicture) {
+    auto units = assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    ASSERT_NE(units, nullptr);
+    // Inactive, so that the agents, which belong on a location's mesh, do not look for one.
+    engine::SceneObject& bodies = world.CreateObject("Bodies");
+    bodies.SetActive(false);
+    std::set<std::string> pictures;
+    size_t templates = 0;
+    for (const UnitsGroupInfo& group : units->GroupInfos()) {
+        for (const UnitsGroupInfo::IdInfo& id : group.Ids()) {
+            ASSERT_FALSE(id.Templates().empty()) << id.Id()->Name();
+            for (const std::string& path : id.Templates()) {
+                ++templates;
+                const auto source = assets.LoadTemplate(path);
+                ASSERT_NE(source, nullptr) << path << Errors();
+                engine::SceneObject* body = source->Instantiate(world, &bodies);
+                ASSERT_NE(body, nullptr) << path << Errors();
+                EXPECT_NE(body->GetComponent<engine::NavMeshAgent>(), nullptr) << path;
+                EXPECT_NE(body->GetComponent<engine::Collider>(), nullptr) << path;
+                EXPECT_NE(body->GetComponent<UnitView>(), nullptr) << path;
+                const auto* animator = body->GetComponent<engine::Animator>();
+                ASSERT_NE(animator, nullptr) << path;
+                EXPECT_NE(animator->RuntimeController(), nullptr) << path;
+                std::string picture;
+                for (auto* sprite : body->GetComponentsInChildren<engine::SpriteRenderer>(true))
+                    if (sprite->Object().Tag() == "Main") picture = sprite->SpriteName();
+                EXPECT_NE(picture, "") << path;
+                pictures.insert(picture);
+                EXPECT_EQ(MissingArt(*body), "") << path;
+            }
+        }
+    }
+    // No two templates share a picture: each group, and each patient profile, looks its own.
+    EXPECT_EQ(pictures.size(), templates);
+    EXPECT_EQ(Errors(), "");
+    world.Destroy(bodies);
+    frames.Frame();
 }
 
 }  // namespace

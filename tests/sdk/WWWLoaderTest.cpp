@@ -9,6 +9,7 @@
 #include "engine/net/HttpClient.h"
 #include "sdk/SdkFixture.h"
 #include "support/FrameWait.h"
+#include "support/MorvalithForm.h"
 #include "support/TestServices.h"
 
 namespace bw {
@@ -54,8 +55,7 @@ TEST_F(WWWLoaderTest, GetAnswersTheBodyOnTheMainThread) {
 }
 
 TEST_F(WWWLoaderTest, PostSendsTheForm) {
-    const auto result =
-        LoadAndWait(services.Url("/morvalith"), 5, engine::HttpRequest::FormFields{{"event", "e1"}});
+    const auto result = LoadAndWait(services.Url("/morvalith"), 5, test::MorvalithForm("{}"));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->Status, WWWLoaderResultStatus::Success);
     EXPECT_EQ(result->Result, "ok");

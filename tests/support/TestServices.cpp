@@ -27,6 +27,12 @@ void TestServices::Control(std::string_view path, engine::HttpRequest::FormField
         << path << ": " << (response ? response->error : "no reply");
 }
 
+void TestServices::GoDown() {
+    Control("/control/down", {});
+    process->Stop();
+    process.reset();
+}
+
 void TestServices::SwitchReply(std::string_view path, engine::HttpRequest::FormFields fields) {
     fields.insert(fields.begin(), {"path", std::string(path)});
     Control("/control/reply", std::move(fields));

@@ -31,6 +31,8 @@ public:
     void Reset();
     // How many requests the endpoint received since the start or the last reset; -1 without an answer.
     int RequestCount(std::string_view path);
+    // Tells the server to go down and waits until it has; later requests find no server.
+    void GoDown();
     // Posts to the control surface and expects it to accept.
     void Control(std::string_view path, engine::HttpRequest::FormFields fields);
 

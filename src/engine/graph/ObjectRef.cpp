@@ -26,4 +26,11 @@ ObjectRef ObjectRef::Service(IReflected& service) {
     return ref;
 }
 
+ObjectRef ObjectRef::Held(IReflected& instance, LifetimeRef life) {
+    ObjectRef ref;
+    ref.instance = &instance;
+    ref.life = std::move(life);
+    return ref;
+}
+
 }  // namespace bw::engine

@@ -17,6 +17,8 @@ public:
     static ObjectRef Of(Component& component);
     // A service of the game, which outlives every graph.
     static ObjectRef Service(IReflected& service);
+    // An object of the game that is no scene object and lives while `life` does.
+    static ObjectRef Held(IReflected& instance, LifetimeRef life);
 
     bool IsEmpty() const { return !object && !instance; }
     bool IsAlive() const { return !IsEmpty() && life.IsAlive(); }

@@ -105,6 +105,9 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::filesystem::path& f
         return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    // A vector picture is rasterised larger than it is mostly shown: filtered, it stays smooth at every
+    // zoom, where pixel art keeps its hard pixels.
+    if (file.extension() == ".svg") SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     return std::make_shared<Texture>(w, h, native);
 }
 

@@ -11,7 +11,9 @@ int SpriteLibrary::LoadFolder(IRenderer& renderer, const std::filesystem::path& 
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".png" || extension == ".svg"))
+            files.push_back(entry.path());
     }
     if (error) {
         Log::Error("Sprite folder " + folder.string() + " could not be read: " + error.message(),

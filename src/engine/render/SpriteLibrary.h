@@ -10,10 +10,11 @@
 
 namespace bw::engine {
 
-// Sprites by name: every PNG of a folder under its file name without extension, and sprites added by code.
+// Sprites by name: every PNG and SVG picture of a folder under its file name without extension, and sprites
+// added by code.
 class SpriteLibrary {
 public:
-    // Loads every .png of the folder (not its subfolders); returns how many were loaded.
+    // Loads every .png and .svg of the folder (not its subfolders); returns how many were loaded.
     int LoadFolder(IRenderer& renderer, const std::filesystem::path& folder);
     void Add(Sprite sprite);
     // Nothing when no sprite has that name.

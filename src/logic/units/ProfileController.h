@@ -13,9 +13,10 @@ namespace bw {
 // One unit's profile and its current traits, which it owns: a trait removed from the set ends with it.
 class ProfileController {
 public:
-    using Traits = std::vector<std::unique_ptr<ITraitController>>;
-    // Makes the controller of a trait id for this profile.
-    using TraitFactory = std::function<std::unique_ptr<ITraitController>(const TraitId*, ProfileController&)>;
+    // Each trait is held with the scope that made it, which ends when the trait leaves the set.
+    using Traits = std::vector<std::shared_ptr<ITraitController>>;
+    // Makes the controller of a trait id for this profile; none when it cannot be made.
+    using TraitFactory = std::function<std::shared_ptr<ITraitController>(const TraitId*, ProfileController&)>;
 
     ProfileController(const ProfileInfo& info, TraitFactory getTrait)
         : info(info), getTrait(std::move(getTrait)) {}

@@ -1,17 +1,24 @@
 #include "logic/units/ProfilesController.h"
 
+#include <typeindex>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "foundation/ClassName.h"
 #include "foundation/ExtensionsList.h"
+#include "framework/CoupleFactory.h"
 
 namespace bw {
 
 ProfilesController::ProfilesController(const LocationId* location, const ProfilesInfo& info,
-                                       const RemoteBalanceKeysInfo& keys,
+                                       const RemoteBalanceKeysInfo& keys, engine::Container& container,
                                        Event<engine::TimeSpan>& locationClock, IIntentWisher& intents,
                                        IManager<UnitController>& units)
-    : locationId(location), info(info), keys(keys), locationClock(locationClock), intents(intents) {
+    : locationId(location),
+      info(info),
+      keys(keys),
+      container(container),
+      locationClock(locationClock),
+      intents(intents) {
     for (UnitController* unit : units.Managed()) Spawn(*unit);
     unitAdded = units.OnAdded().Subscribe([this](UnitController* unit) {
         if (unit) Spawn(*unit);
@@ -71,20 +78,27 @@ bool ProfilesController::TryGet(const IProfileUnit& unit, ProfileController*& pr
     return profile != nullptr;
 }
 
-std::unique_ptr<ITraitController> ProfilesController::MakeTrait(const TraitId* trait,
+std::shared_ptr<ITraitController> ProfilesController::MakeTrait(const TraitId* trait,
                                                                 ProfileController& profile,
                                                                 const IProfileUnit& unit) {
     const ITraitInfo* record = nullptr;
-    if (!info.TryGet(trait, record)) return std::make_unique<TraitController>(nullptr);
-    if (const auto* change = dynamic_cast<const ChangeTraitInfo*>(record)) {
-        return std::make_unique<ChangeTraitController>(*change, profile, locationClock);
-    }
-    if (const auto* periodic = dynamic_cast<const PeriodicIntentTraitInfo*>(record)) {
-        return std::make_unique<PeriodicIntentTraitController>(*periodic, locationClock, intents, unit);
-    }
-    if (dynamic_cast<const TraitInfo*>(record)) return std::make_unique<TraitController>(record);
-    engine::Log::Error("No trait controller serves " + record->Id()->Name(), info.AssetPath());
-    return nullptr;
+    if (!info.TryGet(trait, record)) return std::make_shared<TraitController>();
+    // Records, ids and units are handed out without const, as the container holds them; nothing changes them.
+    auto& held = const_cast<ITraitInfo&>(*record);
+    std::unique_ptr<engine::Container> scope =
+        container.CreateChild("trait " + record->Id()->Name(), [&](engine::ContainerBuilder& b) {
+            b.RegisterInstance(*this);
+            b.RegisterInstance(const_cast<IProfileUnit&>(unit));
+            b.RegisterInstance(profile);
+            b.RegisterInstance(held);
+            b.RegisterInstance(std::type_index(typeid(held)), FullClassName(typeid(held)),
+                               std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(&held)));
+        });
+    ITraitController* controller = CoupleFactory<ITraitInfo, ITraitController>::GetResolver(*scope);
+    if (!controller) return nullptr;
+    // The scope that made the trait (and owns it) lives as long as the trait is held.
+    return std::shared_ptr<ITraitController>(std::shared_ptr<engine::Container>(std::move(scope)),
+                                             controller);
 }
 
 }  // namespace bw

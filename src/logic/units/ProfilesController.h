@@ -8,6 +8,7 @@
 #include "data/LocationId.h"
 #include "data/ProfilesInfo.h"
 #include "engine/core/Subscription.h"
+#include "engine/di/Container.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "framework/IManager.h"
@@ -23,12 +24,14 @@ namespace bw {
 // with traits drawn from the profile's tree. Profiles are live state only: a unit restored at start-up is
 // drawn anew. It follows the location's units from its making: every unit added is spawned, every unit
 // removed despawned (with its traits and their clocks). The profiles' availability feeds AllowProfile and
-// SetResearch. The units manager, the table, the clock and the intents must outlive it.
+// SetResearch. Each trait is made by the trait couple factory of `container` (the location's scope), in a
+// child scope of its own. The scope, the units manager, the table, the clock and the intents must outlive it.
 class ProfilesController {
 public:
     ProfilesController(const LocationId* location, const ProfilesInfo& info,
-                       const RemoteBalanceKeysInfo& keys, Event<engine::TimeSpan>& locationClock,
-                       IIntentWisher& intents, IManager<UnitController>& units);
+                       const RemoteBalanceKeysInfo& keys, engine::Container& container,
+                       Event<engine::TimeSpan>& locationClock, IIntentWisher& intents,
+                       IManager<UnitController>& units);
     ProfilesController(const ProfilesController&) = delete;
     ProfilesController& operator=(const ProfilesController&) = delete;
 
@@ -44,16 +47,21 @@ public:
         return profiles;
     }
 
+    // What the traits of the location's units act on.
+    Event<engine::TimeSpan>& LocationClock() const { return locationClock; }
+    IIntentWisher& Intents() const { return intents; }
+
     Event<ProfileController&> OnAdded;
     Event<ProfileController&> OnRemoved;
 
 private:
-    std::unique_ptr<ITraitController> MakeTrait(const TraitId* trait, ProfileController& profile,
+    std::shared_ptr<ITraitController> MakeTrait(const TraitId* trait, ProfileController& profile,
                                                 const IProfileUnit& unit);
 
     const LocationId* locationId;
     const ProfilesInfo& info;
     const RemoteBalanceKeysInfo& keys;
+    engine::Container& container;
     Event<engine::TimeSpan>& locationClock;
     IIntentWisher& intents;
     std::map<const IProfileUnit*, std::unique_ptr<ProfileController>> profiles;

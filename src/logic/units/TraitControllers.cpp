@@ -3,9 +3,21 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/di/Container.h"
+#include "framework/CoupleFactory.h"
 #include "logic/units/ProfileController.h"
+#include "logic/units/ProfilesController.h"
 
 namespace bw {
+
+void TraitCouples::Register() {
+    using Couples = CoupleFactory<ITraitInfo, ITraitController>;
+    Couples::Register<TraitInfo, TraitController>();
+    Couples::Register<ChangeTraitInfo, ChangeTraitController>();
+    Couples::Register<PeriodicIntentTraitInfo, PeriodicIntentTraitController>();
+}
+
+TraitController::TraitController(engine::Container& scope) : info(&scope.Resolve<TraitInfo>()) {}
 
 TraitClock::TraitClock(Event<engine::TimeSpan>& clock, engine::TimeSpan period, std::function<void()> act)
     : period(period),
@@ -21,9 +33,10 @@ void TraitClock::Tick(engine::TimeSpan elapsed) {
     act();
 }
 
-ChangeTraitController::ChangeTraitController(const ChangeTraitInfo& info, ProfileController& profile,
-                                             Event<engine::TimeSpan>& clock)
-    : info(info), profile(profile), timer(clock, info.ChangePeriod(), [this] { Change(); }) {}
+ChangeTraitController::ChangeTraitController(engine::Container& scope)
+    : info(scope.Resolve<ChangeTraitInfo>()),
+      profile(scope.Resolve<ProfileController>()),
+      timer(scope.Resolve<ProfilesController>().LocationClock(), info.ChangePeriod(), [this] { Change(); }) {}
 
 void ChangeTraitController::Change() {
     const TraitId* own = info.Id();
@@ -37,10 +50,10 @@ void ChangeTraitController::Change() {
     OnChanged.Raise();
 }
 
-PeriodicIntentTraitController::PeriodicIntentTraitController(const PeriodicIntentTraitInfo& info,
-                                                             Event<engine::TimeSpan>& clock,
-                                                             IIntentWisher& intents, const IProfileUnit& unit)
-    : info(info),
-      timer(clock, info.ChangePeriod(), [&intents, &unit, &info] { intents.Wish(unit, info.IntentId()); }) {}
+PeriodicIntentTraitController::PeriodicIntentTraitController(engine::Container& scope)
+    : info(scope.Resolve<PeriodicIntentTraitInfo>()),
+      timer(scope.Resolve<ProfilesController>().LocationClock(), info.ChangePeriod(),
+            [this, &intents = scope.Resolve<ProfilesController>().Intents(),
+             &unit = scope.Resolve<IProfileUnit>()] { intents.Wish(unit, info.IntentId()); }) {}
 
 }  // namespace bw

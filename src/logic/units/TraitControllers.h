@@ -9,6 +9,10 @@
 #include "foundation/Event.h"
 #include "logic/units/IProfileUnit.h"
 
+namespace bw::engine {
+class Container;
+}
+
 namespace bw {
 
 class ProfileController;
@@ -21,14 +25,27 @@ public:
     virtual const ITraitInfo* Info() const = 0;
 };
 
+// Pairs every trait record kind with its controller kind in the trait couple table; run once at start,
+// before any location scope is built.
+class TraitCouples {
+public:
+    static void Register();
+};
+
+// Trait controllers are made by the scope of one trait of one unit's profile, which holds the record (as
+// ITraitInfo and as its own kind), the unit (IProfileUnit), its ProfileController and the location's
+// ProfilesController; that scope owns the controller.
+
 // A trait that only marks its unit.
 class TraitController final : public ITraitController {
 public:
-    explicit TraitController(const ITraitInfo* info) : info(info) {}
+    // A trait id without a record.
+    TraitController() = default;
+    explicit TraitController(engine::Container& scope);
     const ITraitInfo* Info() const override { return info; }
 
 private:
-    const ITraitInfo* info;
+    const ITraitInfo* info = nullptr;
 };
 
 // The clock of a trait that acts once per period of location time: it starts at a uniform draw within the
@@ -53,8 +70,7 @@ private:
 // A trait that draws its profile's other traits anew once per period.
 class ChangeTraitController final : public ITraitController {
 public:
-    ChangeTraitController(const ChangeTraitInfo& info, ProfileController& profile,
-                          Event<engine::TimeSpan>& clock);
+    explicit ChangeTraitController(engine::Container& scope);
 
     const ITraitInfo* Info() const override { return &info; }
     TraitClock& Clock() { return timer; }
@@ -71,8 +87,7 @@ private:
 // A trait that makes its unit wish an intent once per period.
 class PeriodicIntentTraitController final : public ITraitController {
 public:
-    PeriodicIntentTraitController(const PeriodicIntentTraitInfo& info, Event<engine::TimeSpan>& clock,
-                                  IIntentWisher& intents, const IProfileUnit& unit);
+    explicit PeriodicIntentTraitController(engine::Container& scope);
 
     const ITraitInfo* Info() const override { return &info; }
     TraitClock& Clock() { return timer; }

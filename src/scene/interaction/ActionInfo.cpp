@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/objects/HandleField.h"
+#include "scene/interaction/ActionPath.h"
 #include "scene/interaction/AnimationResolvers.h"
 
 namespace bw {
@@ -70,6 +71,7 @@ std::string ActionInfo::ToString() const {
 
 void ActionInfo::Fields(engine::FieldVisitor& v) {
     v("place", place);
+    v("path", path);
     v("interactableAnimation", interactableAnimation);
     v("interactableAnimationResolver", interactableAnimationResolver);
     v("actorAnimation", actorAnimation);

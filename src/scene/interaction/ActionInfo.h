@@ -14,15 +14,18 @@
 
 namespace bw {
 
+class ActionPath;
 class IAction;
 class IActorView;
 
-// One activity of an interactable, configured with the scene: where the actor performs, the clips of
+// One activity of an interactable, configured with the scene: where the actor performs (at a place, or
+// walking along a path with stops), the clips of
 // actor and interactable with the resolver trees that choose them, and the filter of the actors it
 // admits. Running actions are keyed by the record itself, so records are compared by identity.
 class ActionInfo : public engine::IInjectable {
 public:
     engine::Handle<engine::SceneObject> place;
+    engine::Handle<ActionPath> path;
     engine::AssetRef<engine::AnimationClip> interactableAnimation;
     std::unique_ptr<IAnimationResolver> interactableAnimationResolver;
     engine::AssetRef<engine::AnimationClip> actorAnimation;
@@ -36,6 +39,8 @@ public:
 
     // None when the interactable's own node stands for it.
     engine::SceneObject* Place() const { return place.Get(); }
+    // None for an activity performed in one place.
+    ActionPath* Path() const { return path.Get(); }
     const engine::AssetRef<engine::AnimationClip>& ActorAnimation() const { return actorAnimation; }
 
     // In real seconds: the actor clip's length, else the interactable clip's, else 1.

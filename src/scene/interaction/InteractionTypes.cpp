@@ -1,8 +1,11 @@
 #include "scene/interaction/InteractionTypes.h"
 
+#include "scene/interaction/ActionPath.h"
 #include "scene/interaction/ActorFilters.h"
 #include "scene/interaction/AnimationResolvers.h"
 #include "scene/interaction/AnimatorStateTemporalObjectsActivator.h"
+#include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/TemplateByAnimation.h"
 
 namespace bw {
 
@@ -30,6 +33,9 @@ void InteractionTypes::Register(engine::TypeRegistry& registry) {
         .Register<AnimatorStateTemporalObjectsActivator>(
             "Game.Scene.Interaction.AnimatorStateTemporalObjectsActivator")
         .Base<engine::StateBehaviour>();
+    registry.Register<ActionPath>("Game.Scene.Interaction.ActionPath").Base<engine::Component>();
+    registry.Register<InteractablePlace>("Game.Scene.Interaction.InteractablePlace")
+        .Base<engine::Component>();
 }
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,12 +89,15 @@ protected:
     }
 
     // The activities' states in array order.
+    // One pass over the running actions: each names its activity, an element of `activities`.
     std::vector<InteractionModeRules::Slot> Slots() const {
         std::vector<InteractionModeRules::Slot> slots(this->activities.size());
-        for (size_t i = 0; i < slots.size(); ++i) {
-            TAction* action = nullptr;
-            if (this->TryGetAction(this->activities[i], action))
-                slots[i] = {true, action->IsActive().Value()};
+        const TActionInfo* first = this->activities.data();
+        const TActionInfo* end = first + this->activities.size();
+        for (TAction* action : this->RunningActions()) {
+            const TActionInfo* info = &action->Info();
+            if (std::less<>{}(info, first) || !std::less<>{}(info, end)) continue;
+            slots[static_cast<size_t>(info - first)] = {true, action->IsActive().Value()};
         }
         return slots;
     }

@@ -20,10 +20,13 @@
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionExtensions.h"
+#include "scene/interaction/ActionPath.h"
 #include "scene/modules/QueueView.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/TemporalAction.h"
 #include "scene/units/TemporalSpeedChange.h"
+#include "scene/units/UndoStack.h"
+#include "scene/units/UnitInteractRoutines.h"
 #include "scene/units/UnitView.h"
 
 namespace bw {
@@ -93,7 +96,13 @@ public:
         active.emplace(
             used->IsActive().Value(), [used](const bool& value) { used->IsActive().SetValue(value); }, true);
     }
-    void EndCycle() { active.reset(); }
+    void EndCycle() {
+        nested.Unwind(0);
+        active.reset();
+    }
+    // What the walk along the slot's path and the interactions at its stops change, undone before the use's
+    // own changes.
+    UndoStack& Nested() { return nested; }
 
     void End() {
         if (ended) return;
@@ -117,6 +126,7 @@ private:
     std::optional<TemporalAction> action;
     std::optional<TemporalSpeedChange> speed;
     std::optional<TemporalValue<bool>> active;
+    UndoStack nested;
     engine::Subscription onCancel;
     bool ended = false;
 };
@@ -262,13 +272,21 @@ engine::Task<> UnitUseRoutines::UseAsync(UnitView* body, std::shared_ptr<Usage> 
             run.BeginCycle();
             body->OnUsageStart.Raise(usage->Interactable());
             token.ThrowIfCancellationRequested();
-            while (reuseOnComplete || !ActionExtensions::IsComplete(*usage)) {
-                const engine::SceneObject* at = place.Get();
-                if (!at) throw std::runtime_error(usage->Info().ToString() + " lost its place");
-                SetUpdateRotation(*body, false);
-                body->UpdateInteractionPlace(*at);
-                co_await engine::NextFrame(token);
+            // A slot with a path is used walking its stops, as far as the use lasts.
+            ActionPath* path = usage->Info().Path();
+            if (path) {
+                co_await UnitInteractRoutines::WalkPathAsync(body, path, usage, usage.get(), speed, true,
+                                                             &run.Nested(), token);
                 token.ThrowIfCancellationRequested();
+            } else {
+                while (reuseOnComplete || !ActionExtensions::IsComplete(*usage)) {
+                    const engine::SceneObject* at = place.Get();
+                    if (!at) throw std::runtime_error(usage->Info().ToString() + " lost its place");
+                    SetUpdateRotation(*body, false);
+                    body->UpdateInteractionPlace(*at);
+                    co_await engine::NextFrame(token);
+                    token.ThrowIfCancellationRequested();
+                }
             }
             run.EndCycle();
             body->OnUsageFinish.Raise(usage->Interactable());

@@ -28,6 +28,7 @@
 namespace bw {
 
 class IParam;
+class InteractablePlace;
 class LocationView;
 class ModuleView;
 class NecessitiesController;
@@ -180,6 +181,11 @@ public:
     Event<bool> OnPersisted;
     Event<UsableModule*> OnUsageStart;
     Event<UsableModule*> OnUsageFinish;
+    Event<InteractablePlace*> OnInteractPlaceStart;
+    Event<InteractablePlace*> OnInteractPlaceFinish;
+    // A walk to a point of a target begins, and the unit has arrived there; with the target's node.
+    Event<engine::SceneObject*> OnGoStart;
+    Event<engine::SceneObject*> OnGoFinish;
     Event<const ItemId*> OnUsingItemChanged;
 
 protected:

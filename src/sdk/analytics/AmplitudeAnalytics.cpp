@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
@@ -25,8 +26,8 @@ constexpr const char* Context = "AmplitudeAnalytics";
 // The store keeps this share of a price.
 constexpr float StoreShare = 0.85f;
 
-std::optional<JsonObject>& Impression() {
-    static std::optional<JsonObject> impression;
+analytics::ImpressionParameters& Impression() {
+    static analytics::ImpressionParameters impression;
     return impression;
 }
 
@@ -171,8 +172,8 @@ void AmplitudeAnalytics::TrackRevenue(const std::string&, double revenue, const 
                                       const std::string& title, const std::string&) {
     if (!isInited || !(revenue >= 0)) return;
     SetImpressionEventDataParam("$revenue", revenue);
-    const JsonObject properties = std::move(*Impression());
-    Impression().reset();
+    // A copy: another wrapper may hold the same dictionary and read it after this one.
+    const JsonObject properties = *std::exchange(Impression(), nullptr);
     if (auto* client = Client())
         client->logRevenue(title, 1, revenue, "", "", "ads", analytics::ToJson(properties));
 }
@@ -194,8 +195,7 @@ void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::
     auto* client = Client();
     if (!client) return;
     if (Impression()) {
-        const JsonObject properties = std::move(*Impression());
-        Impression().reset();
+        const JsonObject properties = *std::exchange(Impression(), nullptr);
         client->logRevenue(productId, 1, *price, receipt, signature, "inapp", analytics::ToJson(properties));
     } else {
         client->logRevenue(productId, 1, *price, receipt, signature, "");
@@ -215,15 +215,15 @@ void AmplitudeAnalytics::TrackPurchase(const platform::Product& product) {
 }
 
 void AmplitudeAnalytics::SetImpressionEventDataParam(const std::string& key, const JsonValue& value) {
-    if (!Impression()) Impression().emplace();
+    if (!Impression()) Impression() = std::make_shared<JsonObject>();
     Impression()->Set(key, value);
 }
 
-void AmplitudeAnalytics::SetImpressionEventData(std::optional<JsonObject> parameters) {
+void AmplitudeAnalytics::SetImpressionEventData(analytics::ImpressionParameters parameters) {
     Impression() = std::move(parameters);
 }
 
-const std::optional<JsonObject>& AmplitudeAnalytics::ImpressionEventData() {
+const analytics::ImpressionParameters& AmplitudeAnalytics::ImpressionEventData() {
     return Impression();
 }
 

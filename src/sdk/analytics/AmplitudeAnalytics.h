@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "sdk/analytics/AbstractAnalytics.h"
@@ -49,8 +48,8 @@ public:
     // The impression data that the game's analytics give the next revenue or purchase event; it is
     // used once and then dropped.
     static void SetImpressionEventDataParam(const std::string& key, const JsonValue& value);
-    static void SetImpressionEventData(std::optional<JsonObject> parameters);
-    static const std::optional<JsonObject>& ImpressionEventData();
+    static void SetImpressionEventData(analytics::ImpressionParameters parameters);
+    static const analytics::ImpressionParameters& ImpressionEventData();
 
 private:
     void Start(bool allowPersonalized);

@@ -10,6 +10,7 @@
 #include "sdk/analytics/FacebookAnalytics.h"
 #include "sdk/analytics/FirebaseAnalytics.h"
 #include "sdk/analytics/KorvenitAnalytics.h"
+#include "sdk/analytics/MorvalithAnalitycs.h"
 
 namespace bw {
 namespace {
@@ -31,8 +32,7 @@ RunCache& Cache() {
     return cache;
 }
 
-// The wrapper the table gives `network`; none for the services served by the do-nothing wrapper. The
-// maker's own service (Morvalith) gets its wrapper through Place; without one it has the do-nothing one.
+// The wrapper the table gives `network`; none for the services served by the do-nothing wrapper.
 std::unique_ptr<AbstractAnalytics> Make(AnalyticsNetwork network) {
     switch (network) {
         case AnalyticsNetwork::Amplitude:
@@ -45,6 +45,8 @@ std::unique_ptr<AbstractAnalytics> Make(AnalyticsNetwork network) {
             return std::make_unique<FirebaseAnalytics>();
         case AnalyticsNetwork::Adjust:
             return std::make_unique<AdjustAnalytics>();
+        case AnalyticsNetwork::Morvalith:
+            return std::make_unique<MorvalithAnalitycs>();
         default:
             return nullptr;
     }

@@ -44,6 +44,10 @@ private:
     std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
+// The data the game's analytics attach to the next revenue or purchase event of a wrapper. The game may
+// hand several wrappers one dictionary: what the wrapper called first adds, the next one sees too.
+using ImpressionParameters = std::shared_ptr<JsonObject>;
+
 // Whole seconds since 2010-01-01 00:00 UTC, the wrappers' clock of first starts.
 int64_t SecondsSince2010();
 

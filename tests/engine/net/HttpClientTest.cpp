@@ -14,6 +14,7 @@
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Task.h"
 #include "support/MainThreadWait.h"
+#include "support/MorvalithForm.h"
 #include "support/TestServices.h"
 
 using namespace bw::engine;
@@ -77,10 +78,9 @@ TEST_F(HttpClientTest, GetDeliversStatusContentTypeAndBodyOnTheMainThread) {
 }
 
 TEST_F(HttpClientTest, FormPostSendsFieldsInOrderAndEncoded) {
-    const std::string event = R"({"event_name":"app_start","text":"a&b=c d+é%"})";
-    const auto response =
-        Fetch(client, queue,
-              HttpRequest::PostForm(services.Url("/morvalith"), {{"event", event}, {"hash", "0f"}}, 10));
+    const auto form = bw::test::MorvalithForm(R"({"text":"a&b=c d+é%"})");
+    const std::string event = form[0].second;
+    const auto response = Fetch(client, queue, HttpRequest::PostForm(services.Url("/morvalith"), form, 10));
     ASSERT_TRUE(response && response->IsSuccess()) << (response ? response->error : "");
     EXPECT_EQ(response->body, "ok");
 
@@ -89,7 +89,7 @@ TEST_F(HttpClientTest, FormPostSendsFieldsInOrderAndEncoded) {
     ASSERT_TRUE(std::getline(stored, line));
     const auto record = nlohmann::ordered_json::parse(line);
     EXPECT_EQ(record["event"], event);
-    EXPECT_EQ(record["hash"], "0f");
+    EXPECT_EQ(record["hash"], form[1].second);
     EXPECT_FALSE(std::getline(stored, line)) << "one post, one line";
 }
 

@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/log/ScopedCapture.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "support/TempFolder.h"
 
 using namespace bw::engine;
 
@@ -67,6 +70,43 @@ TEST(SdlRenderer, OffscreenFrameDrawsShapesSpritesMeshesAndTextIntoThePng) {
         for (int x = 0; x < 30; ++x) lit += PixelAt(rgba, x, y).r > 128 ? 1 : 0;
     }
     EXPECT_GT(lit, 40);  // the Cyrillic glyphs were drawn
+    SDL_FreeSurface(rgba);
+}
+
+// The world's art is drawn as vector pictures: they load beside PNGs at their declared size, and drawn far
+// larger than that they blend across an edge instead of showing blocks of pixels.
+TEST(SpriteLibrary, LoadsSvgPicturesBesidePngsAndScalesThemSmoothly) {
+    bw::test::TempFolder folder;
+    std::filesystem::copy_file(Sprites / "coin.png", folder / "coin.png");
+    std::ofstream(folder / "halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2" viewBox="0 0 40 20">)"
+        << R"(<rect x="0" y="0" width="20" height="20" fill="#FF0000"/>)"
+        << R"(<rect x="20" y="0" width="20" height="20" fill="#0000FF"/></svg>)";
+    std::ofstream(folder / "notes.txt") << "not a picture";
+    auto renderer = SdlRenderer::CreateOffscreen({64, 32});
+    ASSERT_TRUE(renderer);
+    SpriteLibrary sprites;
+    EXPECT_EQ(sprites.LoadFolder(*renderer, folder.Path()), 2);
+    ASSERT_TRUE(sprites.Find("coin"));
+    const Sprite* halves = sprites.Find("halves");
+    ASSERT_TRUE(halves);
+    EXPECT_EQ(halves->texture->Width(), 4);
+    EXPECT_EQ(halves->texture->Height(), 2);
+
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawSprite(*halves, {0, 0, 64, 32}, Color::White());
+    const auto file = std::filesystem::path(BW_BINARY_DIR) / "renderer_svg.png";
+    ASSERT_TRUE(renderer->CaptureFrame(file));
+    renderer->Present();
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    EXPECT_GT(PixelAt(rgba, 2, 16).r, 200);
+    EXPECT_GT(PixelAt(rgba, 61, 16).b, 200);
+    const Pixel middle = PixelAt(rgba, 31, 16);
+    EXPECT_GT(middle.r, 40);
+    EXPECT_GT(middle.b, 40);
     SDL_FreeSurface(rgba);
 }
 

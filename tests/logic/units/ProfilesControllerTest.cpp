@@ -8,7 +8,10 @@
 #include "core/RemoteBalanceKeysInfo.h"
 #include "data/ProfilesFixture.h"
 #include "engine/core/Random.h"
+#include "engine/di/ContainerBuilder.h"
+#include "framework/CoupleFactory.h"
 #include "logic/units/ProfilesController.h"
+#include "logic/units/TraitControllers.h"
 
 namespace bw {
 namespace {
@@ -52,6 +55,13 @@ protected:
         return nullptr;
     }
     static engine::TimeSpan Seconds(double s) { return engine::TimeSpan::FromSeconds(s); }
+    // The location's scope as far as traits need it: the trait couple factory.
+    static std::unique_ptr<engine::Container> TraitsScope() {
+        TraitCouples::Register();
+        engine::ContainerBuilder builder;
+        CoupleFactory<ITraitInfo, ITraitController>::RegisterCoupleFactory(builder);
+        return builder.Build("Town");
+    }
 
     std::shared_ptr<ParamsInfo> params = Params();
     std::shared_ptr<ProfilesInfo> profiles = Profiles();
@@ -59,7 +69,8 @@ protected:
     Event<engine::TimeSpan> clock;
     Intents intents;
     NoUnits units;
-    ProfilesController controller{Location("Town"), *profiles, keys, clock, intents, units};
+    std::unique_ptr<engine::Container> scope = TraitsScope();
+    ProfilesController controller{Location("Town"), *profiles, keys, *scope, clock, intents, units};
 };
 
 TEST_F(ProfilesControllerTest, AUnitGetsAnAllowedRowOfItsGroupOrNone) {
@@ -100,7 +111,7 @@ TEST_F(ProfilesControllerTest, AUnitGetsAnAllowedRowOfItsGroupOrNone) {
 TEST_F(ProfilesControllerTest, InModeOneTheBuiltResearchesAreAllowed) {
     RemoteBalanceKeysInfo modeOne(
         std::vector<KeyInfo>{KeyInfo(std::string(RemoteBalanceKeysInfo::LocationOpenTypeKey), "1")});
-    ProfilesController permanent(Location("Town"), *profiles, modeOne, clock, intents, units);
+    ProfilesController permanent(Location("Town"), *profiles, modeOne, *scope, clock, intents, units);
     FakeUnit patient(Group("Guests"));
     permanent.AllowProfile(Profile("Calm"), true);
     EXPECT_EQ(permanent.Spawn(patient), nullptr) << "owned or available does not count in mode 1";

@@ -1,0 +1,191 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavMesh.h"
+#include "scene/units/UnitBodiesFixture.h"
+#include "support/RatioCheck.h"
+
+namespace {
+
+using namespace bw;
+
+constexpr int Bodies = 300;
+// The places of each half of the town: a grid of 12 x 24, 0.75 apart, on either side of the wall, so that
+// there are more places than bodies and a body that has used a bed finds a free one on the other side.
+constexpr int GridSide = 12;
+constexpr int GridRows = 24;
+constexpr int Places = GridSide * GridRows;
+constexpr float Spacing = 0.75f;
+constexpr float LeftX = 1.0f, RightX = 11.0f, GridZ = 0.75f;
+// A use lasts 120 game seconds: 100 frames of the town's clock, 2 s of frames.
+constexpr double UseSeconds = 120;
+constexpr int UseFrames = 100;
+// Frames before the measurement, so that the bodies have spread between walking and using.
+constexpr int WarmUpFrames = 300;
+constexpr float Step = 0.02f;
+
+glm::vec3 GridPlace(float left, int index) {
+    return {left + Spacing * static_cast<float>(index % GridSide), 0.0f,
+            GridZ + Spacing * static_cast<float>(index / GridSide)};
+}
+
+// The town's floor grown to 20 x 20 in depth, under the town's own part of it.
+const engine::NavFloor Extension = engine::NavFloor::Rectangle(0, 10, 20, 20);
+
+// The unit bodies' town, grown in depth, with two beds of 288 slots each, one on either side of the wall, and
+// 300 patients that use one bed after the other: each finished cycle sends the body to a free slot of the
+// other bed (its graph would), so it walks round the wall's end. A body whose other bed is full stays for
+// another cycle.
+class Town final : public test::UnitBodiesFixture {
+public:
+    Town() {
+        engine::SceneNavigation& navigation = engine::SceneNavigation::Of(root);
+        navigation.Add(Extension);
+        navigation.Mesh().Build();
+        Slots(*bed, LeftX);
+        Slots(*farBed, RightX);
+        Start();
+        for (ModuleView* view : {bed, farBed}) ParamOf(*view->Module(), "Comfort").SetValue(UseSeconds);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(0.5f, 9.5f), z(0.5f, 19.5f);
+        for (int i = 0; i < Bodies; ++i) {
+            UnitController* unit = units->Add(Unit("Patient"), false);
+            UnitView* body = nullptr;
+            if (!unit || !unitsView->TryGet(*unit, body)) continue;
+            bodies.push_back(body);
+        }
+        Frame();
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            UnitView& body = *bodies[i];
+            body.TrySpawn({x(random), 0.0f, z(random)});
+            finishing.push_back(body.OnUsageFinish.Subscribe([this, &body](UsableModule* used) {
+                body.TryUse(used == &Usable(bed) ? Usable(farBed) : Usable(bed), MoveSpeed::Run);
+            }));
+            if (!body.TryUse(Usable(i % 2 == 0 ? bed : farBed), MoveSpeed::Run)) body.TryUse(Usable(bed));
+        }
+        Frames(WarmUpFrames);
+    }
+
+    void TestBody() override {}
+
+    size_t Using() const {
+        size_t count = 0;
+        for (const UnitView* body : bodies) {
+            const auto* usage = dynamic_cast<const Usage*>(body->ActionValue());
+            count += usage && usage->IsActive().Value() ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::vector<UnitView*> bodies;
+
+private:
+    // Replaces the bed's slot with a grid of them; before the scene starts, so that every slot is injected.
+    void Slots(ModuleView& view, float left) {
+        UsableModule& usable = Usable(&view);
+        usable.activities.clear();
+        usable.activities.resize(Places);
+        for (int i = 0; i < Places; ++i) {
+            auto& place = world.CreateObject("Slot" + std::to_string(i), &view.Object());
+            place.GetTransform().SetPosition(GridPlace(left, i));
+            usable.activities[static_cast<size_t>(i)].place = engine::Handle<engine::SceneObject>(place);
+        }
+    }
+
+    std::vector<engine::Subscription> finishing;
+};
+
+// One frame of the town: the crowd's step with every body on it, the bodies' behaviours, the beds' usages
+// on the town's clock.
+void BM_UnitBodiesFrame(benchmark::State& state) {
+    Town town;
+    for (auto _ : state) town.Frame();
+    const size_t inUse = town.Using();
+    if (town.bodies.size() != Bodies || inUse == 0) state.SkipWithError("the bodies are not using the beds");
+    state.counters["bodies"] = static_cast<double>(town.bodies.size());
+    state.counters["using"] = static_cast<double>(inUse);
+}
+
+// The cost to beat: 300 bare crowd agents on the same mesh with the same agent settings, doing the same:
+// walking to a free place of the other half, staying there for the use's frames, and going again.
+void BM_BareCrowdFrame(benchmark::State& state) {
+    engine::NavMesh mesh;
+    mesh.AddFloor(engine::NavFloor::Rectangle(0, 0, 20, 10));
+    mesh.AddObstacle(engine::NavObstacle{{10.0f, 1.0f, 3.5f}, {0.25f, 1.0f, 3.5f}, 0.0f});
+    mesh.AddFloor(engine::NavFloor::Rectangle(25, 0, 30, 5));
+    mesh.AddFloor(Extension);
+    mesh.Build();
+    engine::NavCrowd crowd(mesh);
+    engine::NavAgentSettings settings;
+    settings.speed = 4;
+    settings.angularSpeed = 720;
+    settings.acceleration = 40;
+    settings.radius = 0.3f;
+    settings.stoppingDistance = 0.05f;
+
+    struct Walker {
+        engine::NavAgent* agent = nullptr;
+        int side = 0;
+        int place = -1;
+        int stay = 0;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0.5f, 9.5f), z(0.5f, 19.5f);
+    std::vector<bool> taken[2] = {std::vector<bool>(Places), std::vector<bool>(Places)};
+    auto takeFree = [&](int side) {
+        std::uniform_int_distribution<int> pick(0, Places - 1);
+        for (int tries = 0; tries < 64; ++tries) {
+            const int place = pick(random);
+            if (!taken[side][static_cast<size_t>(place)]) {
+                taken[side][static_cast<size_t>(place)] = true;
+                return place;
+            }
+        }
+        return -1;
+    };
+    auto send = [&](Walker& walker, int side) {
+        const int place = takeFree(side);
+        if (place < 0) return;
+        if (walker.place >= 0) taken[walker.side][static_cast<size_t>(walker.place)] = false;
+        walker.side = side;
+        walker.place = place;
+        walker.stay = -1;
+        walker.agent->SetDestination(GridPlace(side == 0 ? LeftX : RightX, place));
+    };
+    std::vector<Walker> walkers(Bodies);
+    for (int i = 0; i < Bodies; ++i) {
+        walkers[static_cast<size_t>(i)].agent = &crowd.CreateAgent({x(random), 0.0f, z(random)}, settings);
+        send(walkers[static_cast<size_t>(i)], i % 2);
+    }
+    auto frame = [&] {
+        crowd.Step(Step);
+        for (Walker& walker : walkers) {
+            if (walker.stay < 0) {
+                if (!walker.agent->PathPending() &&
+                    walker.agent->RemainingDistance() <= settings.stoppingDistance)
+                    walker.stay = UseFrames;
+            } else if (--walker.stay <= 0) {
+                // Another stay when the other half is full.
+                walker.stay = UseFrames;
+                send(walker, 1 - walker.side);
+            }
+        }
+    };
+    for (int i = 0; i < WarmUpFrames; ++i) frame();
+    for (auto _ : state) frame();
+    benchmark::DoNotOptimize(walkers.front().agent->NextPosition());
+}
+
+}  // namespace
+
+BENCHMARK(BM_UnitBodiesFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCrowdFrame)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return bw::bench::RunWithRatioChecks(argc, argv, {{"BM_UnitBodiesFrame", "BM_BareCrowdFrame", 4.0}});
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/LocationEventId.h"
+#include "framework/ScriptableEnum.h"
+
+namespace bw {
+
+// The enumeration of every LocationEventId.
+class LocationEventIds : public ScriptableEnum<LocationEventIds, LocationEventId> {};
+
+}  // namespace bw

@@ -1,0 +1,11 @@
+#include "engine/audio/AudioObjectTypes.h"
+
+#include "engine/audio/SoundSource.h"
+
+namespace bw::engine::AudioObjectTypes {
+
+void Register(TypeRegistry& types) {
+    types.Register<SoundSource>("Engine.Audio.SoundSource").Base<Component>();
+}
+
+}  // namespace bw::engine::AudioObjectTypes

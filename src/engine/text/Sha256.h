@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bw::engine {
+
+// The SHA-256 digest of the bytes of `text`, as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view text);
+
+}  // namespace bw::engine

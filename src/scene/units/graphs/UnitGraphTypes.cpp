@@ -1,0 +1,80 @@
+#include "scene/units/graphs/UnitGraphTypes.h"
+
+#include "data/ModuleId.h"
+#include "engine/graph/NativeValues.h"
+#include "engine/graph/NodeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "scene/ModuleView.h"
+#include "scene/modules/UsableModule.h"
+#include "scene/units/UnitView.h"
+#include "scene/units/graphs/GraphEvents.h"
+#include "scene/units/graphs/InteractableSound.h"
+#include "scene/units/graphs/LocationVariables.h"
+#include "scene/units/graphs/SceneEventHubs.h"
+#include "scene/units/graphs/UnitBroker.h"
+#include "scene/units/graphs/UnitGraphNodes.h"
+
+namespace bw {
+
+void UnitGraphTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<UnitBroker>("Game.Scene.Units.Graphs.UnitBroker").Base<engine::Component>();
+    registry.Register<UnitsBroker>("Game.Scene.Units.Graphs.UnitsBroker").Base<engine::Component>();
+    registry.Register<BattleEvents>("Game.Scene.Units.Graphs.BattleEvents").Base<engine::Component>();
+    registry.Register<NecessitiesEvents>("Game.Scene.Units.Graphs.NecessitiesEvents")
+        .Base<engine::Component>();
+    registry.Register<ScheduleEvents>("Game.Scene.Units.Graphs.ScheduleEvents").Base<engine::Component>();
+    registry.Register<InteractableSound>("Game.Scene.Units.Graphs.InteractableSound")
+        .Base<engine::Component>();
+    registry.Register<LocationVariables>("Game.Scene.Units.Graphs.LocationVariables")
+        .Base<engine::Component>();
+}
+
+void UnitGraphTypes::AddVerbs(engine::TypeBuilder<UnitView>& body) {
+    body.Method<bool, const ModuleId*, MoveSpeed, bool>("TryUse", &UnitView::TryUse,
+                                                        {"moduleId", "speed", "reuseOnComplete"})
+        .Method<bool, const ModuleId*, ModuleView*, MoveSpeed, bool>(
+            "TryUse", &UnitView::TryUse, {"moduleId", "parentView", "speed", "reuseOnComplete"})
+        .Method("TryUseHome", &UnitView::TryUseHome, {"moduleId", "speed", "reuseOnComplete"})
+        .Method("TryQueue", &UnitView::TryQueue, {"moduleId", "reuseOnComplete"})
+        .Method("Persist", &UnitView::Persist)
+        .Method("Unpersist", &UnitView::Unpersist)
+        .Method("RemoveSelf", &UnitView::RemoveSelf, {"silentExit"})
+        .Method("Disappear", &UnitView::Disappear)
+        .Method("Cancel", &UnitView::Cancel)
+        .Method("CancelAndCleanUp", &UnitView::CancelAndCleanUp)
+        .Method("SpawnHome", &UnitView::SpawnHome)
+        .Method("TrySpawnHome", &UnitView::TrySpawnHome)
+        .Method("DropItems", &UnitView::DropItems)
+        .Method("SetMoveSpeed", &UnitView::SetMoveSpeed, {"speed"})
+        .Method("HomeModule", &UnitView::HomeModule)
+        .Method("IsInsideHomeModule", &UnitView::IsInsideHomeModule)
+        .Property("Module", &UnitView::Module, &UnitView::SetModule)
+        .Property("IsPersistent", &UnitView::IsPersistent)
+        .Property("IsFatal", &UnitView::IsFatal)
+        .Property("IsSpawned", &UnitView::IsSpawned);
+}
+
+void UnitGraphTypes::Register(engine::NodeRegistry& nodes, engine::NativeValues& natives) {
+    natives.RegisterEnum<MoveSpeed>(nodes.Types(), "MoveSpeed",
+                                    {{"Unchanged", MoveSpeed::Unchanged},
+                                     {"Walk", MoveSpeed::Walk},
+                                     {"Run", MoveSpeed::Run},
+                                     {"Stay", MoveSpeed::Stay}});
+    natives.RegisterComponent<UnitView>(GraphClass<UnitView>::Name);
+    natives.RegisterComponent<ModuleView>(GraphClass<ModuleView>::Name);
+    natives.RegisterComponent<UsableModule>(GraphClass<UsableModule>::Name);
+    natives.RegisterId<const ModuleId*>(
+        nodes.Types(), GraphClass<ModuleId>::Name,
+        [](const ModuleId* const& id) { return id ? id->Name() : ""; },
+        [](const std::string& name) {
+            const ModuleId* id = nullptr;
+            ModuleIds::TryGet(name, id);
+            return id;
+        });
+    nodes.Types().RegisterIdKind(GraphClass<JobId>::Name);
+    nodes.Types().RegisterIdKind(GraphClass<IntentId>::Name);
+    GraphEvents::Register(nodes);
+    UnitGraphNodes::Register(nodes);
+}
+
+}  // namespace bw

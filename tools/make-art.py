@@ -1,0 +1,531 @@
+#!/usr/bin/env python3
+"""Writes the world art of the clinic as SVG files under content/sprites/: the floors of the rooms, their
+furniture, the guests' vehicle and the people of every unit group. One flat style for all of it: a soft
+palette, one dark outline, a lighter top face over a darker front face, a shadow under everything that
+stands. Drawn in design units (100 to a world unit) and rasterised at PIXELS_PER_UNIT, the value the
+scenes give their sprite renderers, so that the size on screen never depends on the picture. Deterministic;
+run it again after changing a drawing."""
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "content", "sprites")
+PIXELS_PER_UNIT = 128  # of people and furniture; floors are large and plain, half of it is enough
+FLOOR_PIXELS_PER_UNIT = 64
+INK = "#2F3440"
+SHADOW = "#1E2230"
+SKIN = ["#F2C9A0", "#D9A47A", "#A86F4C"]
+
+
+def shade(hex_color, factor):
+    """The colour darker (factor < 1) or lighter (factor > 1, towards white)."""
+    r, g, b = (int(hex_color[i:i + 2], 16) for i in (1, 3, 5))
+    if factor <= 1:
+        r, g, b = (int(c * factor) for c in (r, g, b))
+    else:
+        t = factor - 1
+        r, g, b = (int(c + (255 - c) * t) for c in (r, g, b))
+    return "#%02X%02X%02X" % (r, g, b)
+
+
+class Svg:
+    """One picture of w x h design units."""
+
+    def __init__(self, w, h, pixels_per_unit=PIXELS_PER_UNIT):
+        self.w, self.h, self.ppu = w, h, pixels_per_unit
+        self.parts = []
+
+    def add(self, tag, stroke=True, **attrs):
+        if stroke and "stroke" not in attrs:
+            attrs["stroke"] = INK
+            attrs.setdefault("stroke_width", 2.5)
+            attrs["stroke_linejoin"] = "round"
+            attrs["stroke_linecap"] = "round"
+        text = " ".join('%s="%s"' % (k.replace("_", "-"), _number(v)) for k, v in attrs.items())
+        self.parts.append("<%s %s/>" % (tag, text))
+
+    def rect(self, x, y, w, h, fill, rx=0, **kw):
+        self.add("rect", x=x, y=y, width=w, height=h, rx=rx, fill=fill, **kw)
+
+    def circle(self, cx, cy, r, fill, **kw):
+        self.add("circle", cx=cx, cy=cy, r=r, fill=fill, **kw)
+
+    def ellipse(self, cx, cy, rx, ry, fill, **kw):
+        self.add("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **kw)
+
+    def poly(self, points, fill, **kw):
+        self.add("polygon", points=" ".join("%s,%s" % (_number(x), _number(y)) for x, y in points), fill=fill,
+                 **kw)
+
+    def path(self, d, fill="none", **kw):
+        self.add("path", d=d, fill=fill, **kw)
+
+    def line(self, x1, y1, x2, y2, color=INK, width=2.5):
+        self.add("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=color, stroke_width=width, stroke_linecap="round")
+
+    def shadow(self, cx, cy, rx, ry):
+        self.add("ellipse", stroke=False, cx=cx, cy=cy, rx=rx, ry=ry, fill=SHADOW, fill_opacity=0.22)
+
+    def box(self, x, y, w, h, top, color, rx=4):
+        """A block seen from the front and a little from above: its top face `top` deep, lighter."""
+        self.rect(x, y + top, w, h - top, shade(color, 0.82), rx=rx)
+        self.rect(x, y, w, top + rx, shade(color, 1.25), rx=rx)
+
+    def text(self):
+        px = lambda units: _number(units * self.ppu / 100)
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n%s\n'
+                "</svg>\n" % (px(self.w), px(self.h), _number(self.w), _number(self.h), "\n".join(self.parts)))
+
+
+def _number(value):
+    if isinstance(value, float):
+        return ("%.2f" % value).rstrip("0").rstrip(".")
+    return str(value)
+
+
+# People: 60 x 124, feet on the bottom edge. Each group has its own silhouette (hat, coat, tool) and its
+# own colour, so that a crowd sorts itself at a glance even at the smallest zoom.
+def person(top, legs, shoes, skin, hair, extra=None, hat=None, coat=None, long_coat=False):
+    s = Svg(60, 124)
+    s.shadow(30, 118, 22, 5)
+    s.rect(19, 86, 10, 28, legs, rx=3)
+    s.rect(31, 86, 10, 28, legs, rx=3)
+    s.rect(16, 110, 14, 8, shoes, rx=3)
+    s.rect(30, 110, 14, 8, shoes, rx=3)
+    body = coat or top
+    s.rect(7, 52, 10, 32, shade(body, 0.9), rx=5)
+    s.rect(43, 52, 10, 32, shade(body, 0.9), rx=5)
+    s.circle(12, 85, 4.5, skin)
+    s.circle(48, 85, 4.5, skin)
+    s.rect(14, 48, 32, 58 if long_coat else 44, body, rx=9)
+    if coat:
+        s.poly([(24, 49), (36, 49), (30, 66)], top)
+        s.line(30, 66, 30, 104 if long_coat else 90, shade(coat, 0.7), 2)
+    s.circle(30, 30, 15, skin)
+    if hair:
+        s.path("M15,30 C15,12 45,12 45,30 C41,22 19,22 15,30 Z", fill=hair)
+    s.circle(25, 32, 1.8, INK, stroke=False)
+    s.circle(35, 32, 1.8, INK, stroke=False)
+    s.path("M25,38 Q30,41 35,38", stroke_width=1.8)
+    if hat:
+        hat(s)
+    if extra:
+        extra(s)
+    return s
+
+
+def stripes(color):
+    def draw(s):
+        for x in (22, 30, 38):
+            s.line(x, 52, x, 90, shade(color, 1.45), 2.5)
+            s.line(x - 2, 90, x - 2, 112, shade(color, 1.45), 2)
+    return draw
+
+
+def patient(color):
+    # Pyjamas in the colour of the profile, stripes down the front, slippers and bare head.
+    return person(color, color, "#ECE6DA", SKIN[0], "#6B4A32", extra=stripes(color))
+
+
+def stethoscope(s):
+    s.path("M23,50 Q22,66 30,70 Q38,66 37,50", stroke_width=2)
+    s.circle(30, 72, 3.5, "#B0B8C4")
+
+
+def hard_hat(s):
+    s.path("M13,26 C13,8 47,8 47,26 Z", fill="#F5C518")
+    s.rect(9, 24, 42, 5, "#E0A800", rx=2)
+    s.rect(27, 9, 6, 12, "#FFE066", rx=2)
+
+
+def vest_stripes(s):
+    s.rect(14, 66, 32, 5, "#FFE066", stroke=False)
+    s.rect(14, 78, 32, 5, "#FFE066", stroke=False)
+
+
+def cap(color):
+    def draw(s):
+        s.path("M15,24 C15,10 45,10 45,24 Z", fill=color)
+        s.rect(13, 22, 30, 5, shade(color, 0.75), rx=2)
+    return draw
+
+
+def mop(s):
+    s.line(54, 40, 54, 112, "#8A6A4A", 3)
+    s.rect(46, 110, 16, 8, "#E8E0F4", rx=3)
+
+
+def toque(s):
+    s.rect(18, 14, 24, 8, "#FFFFFF", rx=2)
+    s.path("M17,15 C8,8 14,-2 22,2 C24,-4 36,-4 38,2 C46,-2 52,8 43,15 Z", fill="#FFFFFF")
+
+
+def kerchief_and_buttons(s):
+    s.poly([(22, 49), (38, 49), (30, 58)], "#D9483B")
+    for y in (64, 74, 84):
+        s.circle(25, y, 1.8, INK, stroke=False)
+        s.circle(35, y, 1.8, INK, stroke=False)
+
+
+def handbag(s):
+    s.path("M46,70 Q52,60 58,70", stroke_width=2)
+    s.rect(44, 70, 16, 14, "#7A3E5C", rx=3)
+
+
+def peaked_cap(s):
+    s.path("M15,22 C15,10 45,10 45,22 Z", fill="#2E3B52")
+    s.rect(11, 20, 38, 5, "#1F2838", rx=2)
+    s.circle(30, 15, 3, "#F2C230")
+
+
+def badge(s):
+    s.poly([(36, 58), (40, 56), (44, 58), (43, 63), (40, 65), (37, 63)], "#F2C230")
+
+
+PEOPLE = {
+    # The profiles' own colours, those of their cards.
+    "person_patient_insomnia": lambda: patient("#5C6BC0"),
+    "person_patient_anxiety": lambda: patient("#F0A030"),
+    "person_patient_melancholy": lambda: patient("#78909C"),
+    "person_doctor": lambda: person("#5BBF7A", "#3A4656", "#2F3440", SKIN[1], "#2F2520",
+                                    extra=stethoscope, coat="#FAFAFA", long_coat=True),
+    "person_builder": lambda: person("#F07A2A", "#3E6AA8", "#5A3E2A", SKIN[2], None, hat=hard_hat,
+                                     extra=vest_stripes),
+    "person_cleaner": lambda: person("#8E6BC8", "#8E6BC8", "#3A3450", SKIN[0], "#3A2A20",
+                                     hat=cap("#B9A2E8"), extra=mop),
+    "person_cook": lambda: person("#FFFFFF", "#6F7480", "#2F3440", SKIN[1], None, hat=toque,
+                                  extra=kerchief_and_buttons),
+    "person_visitor": lambda: person("#E07BA8", "#4A4A60", "#6B3A2A", SKIN[0], "#8A5A3A", extra=handbag),
+    "person_guard": lambda: person("#4A5C7A", "#2E3B52", "#1F2838", SKIN[2], None, hat=peaked_cap,
+                                   extra=badge),
+}
+
+
+# Furniture: w x h design units, standing on the bottom edge.
+def desk():
+    s = Svg(130, 90)
+    s.shadow(65, 86, 62, 5)
+    s.box(4, 34, 122, 50, 14, "#4F7CAE")
+    s.rect(14, 56, 102, 6, "#A9C4E2", rx=2)
+    s.rect(70, 4, 40, 28, "#3A4656", rx=3)
+    s.rect(74, 8, 32, 19, "#9FD3F0", rx=2, stroke=False)
+    s.rect(86, 30, 8, 6, "#3A4656")
+    s.rect(20, 26, 34, 10, "#F4F4F4", rx=2)
+    return s
+
+
+def queue_posts():
+    s = Svg(150, 70)
+    for x in (10, 75, 140):
+        s.shadow(x, 66, 9, 3)
+        s.rect(x - 4, 14, 8, 50, "#C9A227", rx=3)
+        s.circle(x, 13, 6, "#E8C547")
+    s.path("M14,22 Q42,40 71,22 M79,22 Q107,40 136,22", stroke="#C0392B", stroke_width=5)
+    return s
+
+
+def bed(blanket):
+    s = Svg(140, 80)
+    s.shadow(70, 76, 66, 5)
+    s.rect(4, 10, 12, 64, "#8C6A4A", rx=3)
+    s.rect(124, 26, 12, 48, "#8C6A4A", rx=3)
+    s.box(12, 30, 116, 36, 14, "#F4F1EA")
+    s.rect(20, 22, 30, 16, "#FFFFFF", rx=6)
+    s.rect(52, 30, 76, 30, blanket, rx=5)
+    s.line(52, 40, 128, 40, shade(blanket, 1.35), 3)
+    return s
+
+
+def couch():
+    s = Svg(130, 75)
+    s.shadow(65, 71, 60, 5)
+    s.rect(14, 50, 8, 20, "#9AA4B0")
+    s.rect(108, 50, 8, 20, "#9AA4B0")
+    s.box(6, 28, 118, 26, 12, "#3E9A9A")
+    s.path("M6,34 C6,12 34,12 38,28", fill="#3E9A9A")
+    s.rect(40, 26, 80, 6, "#F4F4F4", rx=2, stroke=False)
+    return s
+
+
+def armchair(color):
+    s = Svg(70, 70)
+    s.shadow(35, 66, 32, 4)
+    s.rect(10, 8, 50, 40, shade(color, 1.15), rx=10)
+    s.box(4, 36, 62, 28, 10, color, rx=6)
+    s.rect(2, 28, 12, 34, shade(color, 0.9), rx=5)
+    s.rect(56, 28, 12, 34, shade(color, 0.9), rx=5)
+    return s
+
+
+def cabinet(color):
+    s = Svg(64, 100)
+    s.shadow(32, 96, 30, 4)
+    s.box(4, 4, 56, 90, 8, color)
+    for y in (24, 48, 72):
+        s.rect(10, y, 44, 18, shade(color, 0.95), rx=2)
+        s.rect(26, y + 7, 12, 4, "#E8E8E8", rx=2)
+    return s
+
+
+def plant():
+    s = Svg(50, 80)
+    s.shadow(25, 76, 18, 4)
+    for d in ("M25,44 C8,40 4,20 12,10 C20,22 24,30 25,44 Z", "M25,44 C42,40 46,20 38,10 C30,22 26,30 25,44 Z",
+              "M25,44 C18,28 20,8 25,2 C30,8 32,28 25,44 Z"):
+        s.path(d, fill="#4E8A3E")
+    s.poly([(12, 44), (38, 44), (34, 74), (16, 74)], "#C9774A")
+    s.rect(10, 42, 30, 7, "#D98A5A", rx=2)
+    return s
+
+
+def crate():
+    s = Svg(80, 56)
+    s.shadow(40, 52, 38, 4)
+    s.box(4, 14, 46, 38, 8, "#B9A27E")
+    s.box(40, 24, 36, 28, 7, "#C8B28C")
+    s.line(10, 26, 44, 46, shade("#B9A27E", 0.7), 2)
+    s.line(44, 26, 10, 46, shade("#B9A27E", 0.7), 2)
+    return s
+
+
+def counter():
+    s = Svg(160, 90)
+    s.shadow(80, 86, 76, 5)
+    s.box(4, 30, 152, 54, 14, "#6E8F5A")
+    s.rect(4, 28, 152, 10, "#D9D4C8", rx=3)
+    for x in (16, 66, 116):
+        s.rect(x, 48, 30, 30, shade("#6E8F5A", 0.9), rx=2)
+        s.rect(x + 11, 52, 8, 3, "#E8E8E8", rx=1)
+    s.rect(20, 18, 40, 10, "#C8965A", rx=2)
+    s.circle(110, 20, 9, "#E04A3A")
+    s.circle(126, 22, 7, "#F2C230")
+    return s
+
+
+def dining_table():
+    s = Svg(130, 80)
+    s.shadow(65, 76, 62, 5)
+    s.rect(14, 40, 8, 34, "#7A5A3E")
+    s.rect(108, 40, 8, 34, "#7A5A3E")
+    s.box(4, 26, 122, 20, 12, "#A0784E")
+    for x in (30, 65, 100):
+        s.ellipse(x, 30, 12, 5, "#FFFFFF")
+    return s
+
+
+def food_cart():
+    s = Svg(90, 90)
+    s.shadow(45, 86, 40, 4)
+    s.rect(10, 24, 6, 56, "#9AA4B0")
+    s.rect(74, 24, 6, 56, "#9AA4B0")
+    for y in (20, 46):
+        s.box(6, y, 78, 16, 6, "#C9D2DC")
+    s.ellipse(28, 18, 14, 6, "#F2C230")
+    s.ellipse(60, 18, 14, 6, "#E0784A")
+    s.circle(16, 82, 6, INK)
+    s.circle(74, 82, 6, INK)
+    return s
+
+
+def stove():
+    s = Svg(80, 90)
+    s.shadow(40, 86, 36, 4)
+    s.box(4, 30, 72, 54, 14, "#B5533C")
+    s.rect(14, 54, 52, 24, "#3A3A44", rx=3)
+    s.rect(14, 10, 26, 22, "#9AA4B0", rx=3)
+    s.rect(46, 16, 22, 16, "#9AA4B0", rx=3)
+    s.path("M22,6 Q20,0 24,-4 M32,6 Q30,0 34,-4", stroke="#C9D2DC", stroke_width=2)
+    return s
+
+
+def fryer():
+    s = Svg(70, 90)
+    s.shadow(35, 86, 32, 4)
+    s.box(4, 30, 62, 54, 14, "#C48A2E")
+    s.rect(12, 32, 46, 8, "#F2C230", rx=2)
+    s.rect(20, 10, 30, 20, "#9AA4B0", rx=2)
+    s.line(35, 10, 35, 0, "#3A3A44", 3)
+    return s
+
+
+def washer():
+    s = Svg(70, 84)
+    s.shadow(35, 80, 32, 4)
+    s.box(4, 4, 62, 74, 10, "#E8E8EE")
+    s.circle(35, 48, 18, "#5B5B7A")
+    s.circle(35, 48, 12, "#9FD3F0")
+    s.rect(44, 18, 14, 4, "#5B5B7A", rx=2)
+    return s
+
+
+def bookshelf():
+    s = Svg(90, 120)
+    s.shadow(45, 116, 42, 4)
+    s.box(4, 4, 82, 110, 8, "#4A5A9A")
+    colors = ["#E04A3A", "#F2C230", "#5BBF7A", "#9FD3F0", "#F4F1EA", "#E07BA8"]
+    for row, y in enumerate((18, 50, 82)):
+        s.rect(10, y, 70, 28, shade("#4A5A9A", 0.7), rx=1)
+        for k in range(6):
+            s.rect(13 + k * 11, y + 4 + (k + row) % 3 * 2, 8, 24 - (k + row) % 3 * 2, colors[(k + row) % 6],
+                   rx=1, stroke_width=1.5)
+    return s
+
+
+def research_desk():
+    s = Svg(130, 95)
+    s.shadow(65, 91, 62, 5)
+    s.box(4, 40, 122, 49, 14, "#4A5A9A")
+    s.rect(20, 20, 40, 22, "#F4F4F4", rx=2)
+    s.line(26, 28, 52, 28, "#9AA4B0", 2)
+    s.line(26, 34, 46, 34, "#9AA4B0", 2)
+    s.rect(86, 30, 22, 12, "#3A4656", rx=2)
+    s.rect(94, 8, 8, 24, "#3A4656", rx=2)
+    s.circle(98, 10, 6, "#9FD3F0")
+    return s
+
+
+def medicine_shelf():
+    s = Svg(90, 110)
+    s.shadow(45, 106, 42, 4)
+    s.box(4, 4, 82, 100, 8, "#3E9A9A")
+    for y in (20, 50, 78):
+        s.rect(10, y, 70, 22, "#F4F4F4", rx=1)
+        for k in range(5):
+            s.rect(14 + k * 13, y + 6, 9, 14, ["#E04A3A", "#5BBF7A", "#F2C230", "#5C6BC0", "#E07BA8"][k], rx=3,
+                   stroke_width=1.5)
+    return s
+
+
+def bathtub():
+    s = Svg(130, 70)
+    s.shadow(65, 66, 62, 4)
+    s.box(4, 20, 122, 42, 14, "#F4F4F4", rx=10)
+    s.rect(12, 24, 106, 10, "#9FD3F0", rx=5, stroke=False)
+    s.rect(16, 56, 10, 10, "#9AA4B0", rx=2)
+    s.rect(104, 56, 10, 10, "#9AA4B0", rx=2)
+    s.path("M110,20 L110,4 L96,4", stroke="#9AA4B0", stroke_width=4)
+    return s
+
+
+def sink():
+    s = Svg(70, 90)
+    s.shadow(35, 86, 28, 4)
+    s.rect(28, 44, 14, 40, "#E8E8EE", rx=3)
+    s.box(4, 26, 62, 22, 10, "#F4F4F4", rx=8)
+    s.rect(20, 4, 30, 20, "#9FD3F0", rx=3)
+    s.path("M35,26 L35,18 L42,18", stroke="#9AA4B0", stroke_width=3)
+    return s
+
+
+def van():
+    # The minibus that brings the guests: a long white body with the clinic's green band and a cross.
+    s = Svg(320, 170)
+    s.shadow(160, 160, 150, 9)
+    s.path("M10,40 Q12,12 40,12 L250,12 Q276,12 290,40 L312,80 Q316,90 316,100 L316,140 L10,140 Z",
+           fill="#FAFAFA")
+    s.path("M250,20 Q270,20 282,44 L300,80 L250,80 Z", fill="#9FD3F0")
+    for x in (30, 94, 158):
+        s.rect(x, 24, 54, 48, "#9FD3F0", rx=6)
+    s.rect(10, 92, 306, 16, "#5BBF7A", stroke=False)
+    s.rect(214, 84, 10, 34, "#E04A3A", stroke=False)
+    s.rect(202, 96, 34, 10, "#E04A3A", stroke=False)
+    s.rect(300, 112, 16, 10, "#F2C230", rx=3)
+    for x in (72, 256):
+        s.circle(x, 142, 22, "#2F3440")
+        s.circle(x, 142, 9, "#9AA4B0")
+    return s
+
+
+FURNITURE = {
+    "furniture_desk": desk,
+    "furniture_queue": queue_posts,
+    "furniture_bed_blue": lambda: bed("#7FA8D9"),
+    "furniture_bed_rose": lambda: bed("#E3A0B0"),
+    "furniture_bed_red": lambda: bed("#D9776B"),
+    "furniture_couch": couch,
+    "furniture_armchair_rose": lambda: armchair("#A8607A"),
+    "furniture_armchair_green": lambda: armchair("#6E8F5A"),
+    "furniture_cabinet_blue": lambda: cabinet("#4F7CAE"),
+    "furniture_cabinet_wood": lambda: cabinet("#8C6A4A"),
+    "furniture_cabinet_white": lambda: cabinet("#D8DCE4"),
+    "furniture_plant": plant,
+    "furniture_crate": crate,
+    "furniture_counter": counter,
+    "furniture_table": dining_table,
+    "furniture_cart": food_cart,
+    "furniture_stove": stove,
+    "furniture_fryer": fryer,
+    "furniture_washer": washer,
+    "furniture_bookshelf": bookshelf,
+    "furniture_research_desk": research_desk,
+    "furniture_medicine_shelf": medicine_shelf,
+    "furniture_bathtub": bathtub,
+    "furniture_sink": sink,
+    "vehicle_van": van,
+}
+
+
+# Floors: a cell of 450 x 350 design units seen from above; the far edge (the top of the picture) is a wall.
+def floor(base, pattern):
+    s = Svg(450, 350, FLOOR_PIXELS_PER_UNIT)
+    s.rect(0, 0, 450, 350, base, stroke=False)
+    line = shade(base, 0.9)
+    if pattern == "tiles":
+        for x in range(0, 450, 50):
+            s.line(x, 0, x, 350, line, 2)
+        for y in range(0, 350, 50):
+            s.line(0, y, 450, y, line, 2)
+    elif pattern == "boards":
+        for y in range(0, 350, 35):
+            s.line(0, y, 450, y, line, 2)
+            offset = (y // 35) % 3 * 70
+            for x in range(offset, 450, 210):
+                s.line(x, y, x, y + 35, line, 2)
+    elif pattern == "checker":
+        for y in range(0, 350, 50):
+            for x in range((y // 50) % 2 * 50, 450, 100):
+                s.rect(x, y, 50, 50, line, stroke=False)
+    s.rect(0, 0, 450, 46, shade(base, 0.72), stroke=False)
+    s.rect(0, 40, 450, 8, shade(base, 0.6), stroke=False)
+    s.rect(1.5, 1.5, 447, 347, "none", stroke=shade(base, 0.55), stroke_width=3)
+    return s
+
+
+FLOORS = {
+    "floor_registration": lambda: floor("#C9D7E8", "tiles"),
+    "floor_ward": lambda: floor("#E8DCC8", "boards"),
+    "floor_kitchen": lambda: floor("#D8E6D0", "checker"),
+    "floor_dining": lambda: floor("#EFE3D0", "boards"),
+    "floor_pharmacy": lambda: floor("#D6EAEA", "tiles"),
+    "floor_bathroom": lambda: floor("#D5E3F0", "checker"),
+    "floor_laundry": lambda: floor("#E2DDF0", "tiles"),
+    "floor_therapy": lambda: floor("#F0DDE4", "boards"),
+    "floor_visiting": lambda: floor("#E4E8D8", "boards"),
+    "floor_infirmary": lambda: floor("#F3E0E0", "tiles"),
+    "floor_research": lambda: floor("#DCE0F0", "boards"),
+    "floor_plain": lambda: floor("#E0E0E0", "tiles"),
+}
+
+
+def street():
+    s = Svg(1350, 300, FLOOR_PIXELS_PER_UNIT)
+    # The pavement along the clinic at the top, the road below it.
+    s.rect(0, 0, 1350, 300, "#6B707C", stroke=False)
+    s.rect(0, 0, 1350, 96, "#B8BCC4", stroke=False)
+    for x in range(0, 1350, 90):
+        s.line(x, 0, x, 96, "#A4A8B0", 2)
+    s.rect(0, 92, 1350, 8, "#8E929C", stroke=False)
+    for x in range(30, 1350, 120):
+        s.rect(x, 196, 60, 8, "#F4F1EA", stroke=False)
+    return s
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    drawings = {**PEOPLE, **FURNITURE, **FLOORS, "floor_street": street}
+    for name, draw in sorted(drawings.items()):
+        with open(os.path.join(OUT, name + ".svg"), "w") as f:
+            f.write(draw().text())
+
+
+if __name__ == "__main__":
+    main()
