@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/log/ScopedCapture.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SvgSize.h"
 #include "support/TempFolder.h"
 
 using namespace bw::engine;
@@ -127,6 +129,41 @@ TEST(NullRenderer, KnowsTextureAndTextSizesButHasNoPixels) {
     EXPECT_FALSE(null.LoadTexture(Sprites / "missing.png"));
     EXPECT_FALSE(null.CaptureFrame(std::filesystem::path(BW_BINARY_DIR) / "null.png"));
     EXPECT_EQ(capture->Entries().size(), 2u);
+}
+
+// A renderer that draws nothing takes an SVG's size from its root tag; what that tag does not say plainly
+// falls back to decoding the picture.
+TEST(NullRenderer, TakesAnSvgsSizeFromItsRootTag) {
+    struct Case {
+        const char* header;
+        std::optional<glm::ivec2> size;
+    };
+    const Case cases[] = {
+        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="288" height="224">)",
+         glm::ivec2(288, 224)},
+        {"<svg height='20px'\n width='10px' viewBox='0 0 1 2'>", glm::ivec2(10, 20)},
+        {R"(<svg stroke-width="3" width="8" height="4">)", glm::ivec2(8, 4)},
+        {R"(<svg width="89.6" height="10.2">)", glm::ivec2(90, 11)},
+        {R"(<svg width="nan" height="4">)", std::nullopt},
+        {R"(<svg width="100%" height="4">)", std::nullopt},
+        {R"(<svg width="0" height="4">)", std::nullopt},
+        {R"(<svg width="8">)", std::nullopt},
+        {R"(<svg width="8" height="4")", std::nullopt},
+        {"<png>", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SvgSize::OfText(c.header), c.size) << c.header;
+
+    const auto folder = std::filesystem::path(BW_BINARY_DIR) / "null_renderer_svg";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "plain.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="3"></svg>)";
+    std::ofstream(folder / "relative.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" viewBox="0 0 5 7"></svg>)";
+    NullRenderer null({8, 8});
+    auto plain = null.LoadTexture(folder / "plain.svg");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(glm::ivec2(plain->Width(), plain->Height()), glm::ivec2(6, 3));
+    EXPECT_TRUE(null.LoadTexture(folder / "relative.svg")) << "decoded when its tag gives no plain size";
 }
 
 TEST(Color, ParsesHexTexts) {
