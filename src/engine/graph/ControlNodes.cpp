@@ -97,7 +97,7 @@ void RegisterWait(NodeRegistry& registry, const char* kind, WaitRequest::Kind wa
 void RegisterControlNodes(NodeRegistry& registry) {
     registry.Register<BranchNode>("Branch", [](NodeDecl& decl) {
         decl.FlowIn("in");
-        decl.ValueIn("condition", Spec::Bool, false);
+        decl.ValueIn("condition", PortTypes::Bool, false);
         decl.FlowOut("true");
         decl.FlowOut("false");
     });
@@ -114,33 +114,34 @@ void RegisterControlNodes(NodeRegistry& registry) {
     });
     registry.Register<ForEachNode>("ForEach", [](NodeDecl& decl) {
         decl.FlowIn("in");
-        decl.ValueIn("list", Spec::List);
+        decl.ValueIn("list", PortTypes::List);
         decl.FlowOut("body");
         decl.FlowOut("completed");
-        decl.ValueOut("item", Spec::Any, OutputMode::PerFlow);
-        decl.ValueOut("index", Spec::Int, OutputMode::PerFlow);
+        decl.ValueOut("item", PortTypes::Any, OutputMode::PerFlow);
+        decl.ValueOut("index", PortTypes::Int, OutputMode::PerFlow);
     });
-    PureNode::Register(registry, "Select",
-                       {{"condition", Spec::Bool}, {"ifTrue", Spec::Any}, {"ifFalse", Spec::Any}}, Spec::Any,
-                       [](const FlowContext& c) { return c.In(0).AsBool() ? c.In(1) : c.In(2); });
+    PureNode::Register(
+        registry, "Select",
+        {{"condition", PortTypes::Bool}, {"ifTrue", PortTypes::Any}, {"ifFalse", PortTypes::Any}},
+        PortTypes::Any, [](const FlowContext& c) { return c.In(0).AsBool() ? c.In(1) : c.In(2); });
 
-    RegisterWait(registry, "Wait", WaitRequest::Kind::Seconds, "seconds", Spec::Double);
+    RegisterWait(registry, "Wait", WaitRequest::Kind::Seconds, "seconds", PortTypes::Double);
     RegisterWait(registry, "WaitNextFrame", WaitRequest::Kind::NextFrame, nullptr, {});
-    RegisterWait(registry, "WaitUntil", WaitRequest::Kind::Until, "condition", Spec::Bool);
+    RegisterWait(registry, "WaitUntil", WaitRequest::Kind::Until, "condition", PortTypes::Bool);
 
     // The frame's time, for flows that move things each update.
-    PureNode::Register(registry, "DeltaTime", {}, Spec::Double, [](const FlowContext& c) -> GraphValue {
+    PureNode::Register(registry, "DeltaTime", {}, PortTypes::Double, [](const FlowContext& c) -> GraphValue {
         SceneObject* owner = c.Runtime().Owner();
         return owner ? owner->GetWorld().Loop().GetTime().Delta() : 0.0;
     });
-    PureNode::Register(registry, "UnscaledDeltaTime", {}, Spec::Double,
+    PureNode::Register(registry, "UnscaledDeltaTime", {}, PortTypes::Double,
                        [](const FlowContext& c) -> GraphValue {
                            SceneObject* owner = c.Runtime().Owner();
                            return owner ? owner->GetWorld().Loop().GetTime().UnscaledDelta() : 0.0;
                        });
-    PureNode::Register(registry, "Self", {}, Spec::Object,
+    PureNode::Register(registry, "Self", {}, PortTypes::Object,
                        [](const FlowContext& c) -> GraphValue { return c.Runtime().OwnerRef(); });
-    PureNode::Register(registry, "IsAlive", {{"object", Spec::Object}}, Spec::Bool,
+    PureNode::Register(registry, "IsAlive", {{"object", PortTypes::Object}}, PortTypes::Bool,
                        [](const FlowContext& c) { return GraphValue(c.In(0).AsObject().IsAlive()); });
 }
 

@@ -23,23 +23,24 @@ size_t IndexIn(const FlowContext& context, int port) {
 }  // namespace
 
 void RegisterListNodes(NodeRegistry& registry) {
-    ActionNode::Register(registry, "NewList", {}, {{"list", Spec::List}},
+    ActionNode::Register(registry, "NewList", {}, {{"list", PortTypes::List}},
                          [](const FlowContext& c) { c.Out(2, GraphList::Make()); });
-    ActionNode::Register(registry, "ListAdd", {{"list", Spec::List}, {"item", Spec::Any}}, {},
+    ActionNode::Register(registry, "ListAdd", {{"list", PortTypes::List}, {"item", PortTypes::Any}}, {},
                          [](const FlowContext& c) { ListIn(c, 2)->Add(c.In(3)); });
-    ActionNode::Register(registry, "ListRemove", {{"list", Spec::List}, {"item", Spec::Any}},
-                         {{"removed", Spec::Bool}},
+    ActionNode::Register(registry, "ListRemove", {{"list", PortTypes::List}, {"item", PortTypes::Any}},
+                         {{"removed", PortTypes::Bool}},
                          [](const FlowContext& c) { c.Out(4, ListIn(c, 2)->Remove(c.In(3))); });
-    ActionNode::Register(registry, "ListRemoveAt", {{"list", Spec::List}, {"index", Spec::Int}}, {},
+    ActionNode::Register(registry, "ListRemoveAt", {{"list", PortTypes::List}, {"index", PortTypes::Int}}, {},
                          [](const FlowContext& c) { ListIn(c, 2)->RemoveAt(IndexIn(c, 3)); });
-    ActionNode::Register(registry, "ListClear", {{"list", Spec::List}}, {},
+    ActionNode::Register(registry, "ListClear", {{"list", PortTypes::List}}, {},
                          [](const FlowContext& c) { ListIn(c, 2)->Clear(); });
-    PureNode::Register(registry, "ListCount", {{"list", Spec::List}}, Spec::Int, [](const FlowContext& c) {
-        return GraphValue(static_cast<int64_t>(ListIn(c, 0)->Count()));
-    });
-    PureNode::Register(registry, "ListGet", {{"list", Spec::List}, {"index", Spec::Int}}, Spec::Any,
-                       [](const FlowContext& c) { return ListIn(c, 0)->At(IndexIn(c, 1)); });
-    PureNode::Register(registry, "ListContains", {{"list", Spec::List}, {"item", Spec::Any}}, Spec::Bool,
+    PureNode::Register(
+        registry, "ListCount", {{"list", PortTypes::List}}, PortTypes::Int,
+        [](const FlowContext& c) { return GraphValue(static_cast<int64_t>(ListIn(c, 0)->Count())); });
+    PureNode::Register(registry, "ListGet", {{"list", PortTypes::List}, {"index", PortTypes::Int}},
+                       PortTypes::Any, [](const FlowContext& c) { return ListIn(c, 0)->At(IndexIn(c, 1)); });
+    PureNode::Register(registry, "ListContains", {{"list", PortTypes::List}, {"item", PortTypes::Any}},
+                       PortTypes::Bool,
                        [](const FlowContext& c) { return GraphValue(ListIn(c, 0)->Contains(c.In(1))); });
     Shuffler::Register(registry, "Shuffler", {});
 }

@@ -39,12 +39,12 @@ GraphValue Arithmetic(const GraphValue& a, const GraphValue& b, char op) {
 }
 
 void RegisterArithmetic(NodeRegistry& registry, const char* kind, char op) {
-    PureNode::Register(registry, kind, {{"a", Spec::Any}, {"b", Spec::Any}}, Spec::Any,
+    PureNode::Register(registry, kind, {{"a", PortTypes::Any}, {"b", PortTypes::Any}}, PortTypes::Any,
                        [op](const FlowContext& c) { return Arithmetic(c.In(0), c.In(1), op); });
 }
 
 void RegisterOrder(NodeRegistry& registry, const char* kind, std::function<bool(double, double)> compare) {
-    PureNode::Register(registry, kind, {{"a", Spec::Double}, {"b", Spec::Double}}, Spec::Bool,
+    PureNode::Register(registry, kind, {{"a", PortTypes::Double}, {"b", PortTypes::Double}}, PortTypes::Bool,
                        [compare = std::move(compare)](const FlowContext& c) {
                            return GraphValue(compare(c.In(0).AsNumber(), c.In(1).AsNumber()));
                        });
@@ -54,11 +54,11 @@ void RegisterOrder(NodeRegistry& registry, const char* kind, std::function<bool(
 
 void RegisterMathNodes(NodeRegistry& registry) {
     // Entries, objects and lists compare by identity; doubles within the tolerance.
-    PortList equalInputs{{"a", Spec::Any}, {"b", Spec::Any}, {"tolerance", Spec::Double}};
-    PureNode::Register(registry, "Equal", equalInputs, Spec::Bool, [](const FlowContext& c) {
+    PortList equalInputs{{"a", PortTypes::Any}, {"b", PortTypes::Any}, {"tolerance", PortTypes::Double}};
+    PureNode::Register(registry, "Equal", equalInputs, PortTypes::Bool, [](const FlowContext& c) {
         return GraphValue(GraphValue::Same(c.In(0), c.In(1), c.In(2).IsNone() ? 1e-6 : c.In(2).AsNumber()));
     });
-    PureNode::Register(registry, "NotEqual", equalInputs, Spec::Bool, [](const FlowContext& c) {
+    PureNode::Register(registry, "NotEqual", equalInputs, PortTypes::Bool, [](const FlowContext& c) {
         return GraphValue(!GraphValue::Same(c.In(0), c.In(1), c.In(2).IsNone() ? 1e-6 : c.In(2).AsNumber()));
     });
     RegisterOrder(registry, "Less", std::less<double>());
@@ -72,23 +72,24 @@ void RegisterMathNodes(NodeRegistry& registry) {
     RegisterArithmetic(registry, "Divide", '/');
     RegisterArithmetic(registry, "Modulo", '%');
 
-    PureNode::Register(registry, "And", {{"a", Spec::Bool}, {"b", Spec::Bool}}, Spec::Bool,
+    PureNode::Register(registry, "And", {{"a", PortTypes::Bool}, {"b", PortTypes::Bool}}, PortTypes::Bool,
                        [](const FlowContext& c) { return GraphValue(c.In(0).AsBool() && c.In(1).AsBool()); });
-    PureNode::Register(registry, "Or", {{"a", Spec::Bool}, {"b", Spec::Bool}}, Spec::Bool,
+    PureNode::Register(registry, "Or", {{"a", PortTypes::Bool}, {"b", PortTypes::Bool}}, PortTypes::Bool,
                        [](const FlowContext& c) { return GraphValue(c.In(0).AsBool() || c.In(1).AsBool()); });
-    PureNode::Register(registry, "Not", {{"value", Spec::Bool}}, Spec::Bool,
+    PureNode::Register(registry, "Not", {{"value", PortTypes::Bool}}, PortTypes::Bool,
                        [](const FlowContext& c) { return GraphValue(!c.In(0).AsBool()); });
 
     // From the engine's shared generator, so a seed fixes what the graphs draw.
     PureNode::Register(
-        registry, "RandomInt", {{"min", Spec::Int}, {"max", Spec::Int}}, Spec::Int, [](const FlowContext& c) {
+        registry, "RandomInt", {{"min", PortTypes::Int}, {"max", PortTypes::Int}}, PortTypes::Int,
+        [](const FlowContext& c) {
             const int64_t min = c.In(0).AsInt();
             const int64_t max = c.In(1).AsInt();
             if (max <= min) return GraphValue(min);
             return GraphValue(std::uniform_int_distribution<int64_t>(min, max - 1)(Random::Engine()));
         });
-    PureNode::Register(registry, "RandomDouble", {{"min", Spec::Double}, {"max", Spec::Double}}, Spec::Double,
-                       [](const FlowContext& c) {
+    PureNode::Register(registry, "RandomDouble", {{"min", PortTypes::Double}, {"max", PortTypes::Double}},
+                       PortTypes::Double, [](const FlowContext& c) {
                            const double min = c.In(0).AsNumber();
                            const double max = c.In(1).AsNumber();
                            return GraphValue(min + (max - min) * static_cast<double>(Random::Value()));

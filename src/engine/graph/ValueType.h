@@ -18,14 +18,14 @@ struct ValueSpec {
 
 const char* ValueTypeName(ValueType type);
 
-// The plain specs, as node kinds declare their ports with them.
-namespace Spec {
+// The plain value kinds, as node kinds declare their ports with them.
+namespace PortTypes {
 inline const ValueSpec Any{};
 inline const ValueSpec Bool{ValueType::Bool, ""};
 inline const ValueSpec Int{ValueType::Int, ""};
 inline const ValueSpec Double{ValueType::Double, ""};
 inline const ValueSpec Object{ValueType::Object, ""};
 inline const ValueSpec List{ValueType::List, ""};
-}  // namespace Spec
+}  // namespace PortTypes
 
 }  // namespace bw::engine

@@ -85,14 +85,14 @@ requires(GraphClass<TId>::Value == engine::ValueType::Id) engine::GraphValue Fro
     return id ? engine::GraphValue(engine::IdEntry{GraphClass<TId>::Name, id->Name()}) : engine::GraphValue();
 }
 
-// The spec of a value output that carries a T: a plain value, or the class of an object or identifier.
+// The value kind of an output that carries a T: a plain value, or the class of an object or identifier.
 template <class T>
 engine::ValueSpec SpecOf() {
     using Plain = std::remove_cv_t<std::remove_pointer_t<T>>;
     if constexpr (std::same_as<T, bool>) {
-        return engine::Spec::Bool;
+        return engine::PortTypes::Bool;
     } else if constexpr (std::same_as<T, float>) {
-        return engine::Spec::Double;
+        return engine::PortTypes::Double;
     } else {
         return {GraphClass<Plain>::Value, GraphClass<Plain>::Name};
     }

@@ -132,38 +132,38 @@ void UnitGraphNodes::Register(engine::NodeRegistry& registry) {
     engine::Shuffler::Register(registry, "ShufflerModuleIds", {ValueType::Id, GraphClass<ModuleId>::Name});
 
     RegisterNode<FindCompanions>(registry, "FindCompanions", "input", "output", [](engine::NodeDecl& decl) {
-        decl.ValueIn("inputList", engine::Spec::List, engine::GraphList::Make());
+        decl.ValueIn("inputList", engine::PortTypes::List, engine::GraphList::Make());
         decl.ValueIn("actor", ActorSpec);
-        decl.ValueOut("result", engine::Spec::Bool);
+        decl.ValueOut("result", engine::PortTypes::Bool);
     });
-    RegisterNode<GetUseModule>(registry, "GetUseModule", "inputTrigger", "outputTrigger",
-                               [](engine::NodeDecl& decl) {
-                                   decl.ValueIn("inputList", engine::Spec::List, engine::GraphList::Make());
-                                   decl.ValueIn("actor", ActorSpec);
-                                   decl.ValueOut("result", engine::Spec::Bool);
-                               });
+    RegisterNode<GetUseModule>(
+        registry, "GetUseModule", "inputTrigger", "outputTrigger", [](engine::NodeDecl& decl) {
+            decl.ValueIn("inputList", engine::PortTypes::List, engine::GraphList::Make());
+            decl.ValueIn("actor", ActorSpec);
+            decl.ValueOut("result", engine::PortTypes::Bool);
+        });
     RegisterNode<TryGetUsableModule>(
         registry, "TryGetUsableModule", "input", "output", [](engine::NodeDecl& decl) {
             decl.ValueIn("actor", ActorSpec);
-            decl.ValueOut("result", engine::Spec::Bool);
+            decl.ValueOut("result", engine::PortTypes::Bool);
             decl.ValueOut("module", {ValueType::Object, GraphClass<UsableModule>::Name});
         });
     // The bool comes first ("result"), the object second ("sceneObject").
     RegisterNode<UnitViewGetSceneObject>(registry, "UnitViewGetSceneObject", "inputTrigger", "outputTrigger",
                                          [](engine::NodeDecl& decl) {
                                              decl.ValueIn("actor", ActorSpec);
-                                             decl.ValueOut("result", engine::Spec::Bool);
-                                             decl.ValueOut("sceneObject", engine::Spec::Object);
+                                             decl.ValueOut("result", engine::PortTypes::Bool);
+                                             decl.ValueOut("sceneObject", engine::PortTypes::Object);
                                          });
     RegisterNode<ChangeRendererProperty>(registry, "ChangeRendererProperty", "inputTrigger", "outputTrigger",
                                          [](engine::NodeDecl& decl) {
                                              decl.ValueIn("actor", ActorSpec);
                                              decl.ValueIn("propertyKey", {ValueType::Text, ""}, "");
-                                             decl.ValueIn("propertyValue", engine::Spec::Double, 0.0);
+                                             decl.ValueIn("propertyValue", engine::PortTypes::Double, 0.0);
                                          });
     engine::PureNode::Register(
-        registry, "ListContainsItem", {{"list", engine::Spec::List}, {"matchItem", {}}}, engine::Spec::Bool,
-        [](const FlowContext& context) {
+        registry, "ListContainsItem", {{"list", engine::PortTypes::List}, {"matchItem", {}}},
+        engine::PortTypes::Bool, [](const FlowContext& context) {
             const GraphValue list = context.In(0);
             return list.IsNone() ? GraphValue(false)
                                  : GraphValue(VisualScriptingExtensions::ListContainsItem(*list.AsList(),

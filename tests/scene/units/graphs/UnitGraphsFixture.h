@@ -67,7 +67,8 @@ public:
         auto* variables = object.GetComponent<engine::GraphVariables>();
         if (!variables) variables = &object.AddComponent<engine::GraphVariables>();
         for (const auto& variable : graph->Variables()) {
-            if (variable.scope == engine::VariableScope::Object && variable.valueType == engine::Spec::List)
+            if (variable.scope == engine::VariableScope::Object &&
+                variable.valueType == engine::PortTypes::List)
                 variables->Variables().Define(variable.name, engine::GraphList::Make());
         }
         object.AddComponent<engine::GraphBehaviour>(std::move(graph));
