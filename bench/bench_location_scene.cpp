@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"

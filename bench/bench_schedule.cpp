@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BuildPaths.h"
 #include "core/BroadcastMessenger.h"
 #include "core/TimeInfo.h"
 #include "data/DataTypes.h"

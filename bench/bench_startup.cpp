@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BuildPaths.h"
 #include "data/DataScope.h"
 #include "data/DataTypes.h"
 #include "data/LocationSlot.h"

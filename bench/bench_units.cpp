@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamIds.h"
 #include "data/ParamTypes.h"

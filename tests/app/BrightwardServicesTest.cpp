@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TestPaths.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServicesProcess.h"

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestPaths.h"
 #include "data/LocationSlot.h"
 #include "data/LocationTimeSlot.h"
 #include "data/LocationsSlot.h"

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TestPaths.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/Slot.h"

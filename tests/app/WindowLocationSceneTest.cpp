@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestPaths.h"
 #include "support/ReferenceImage.h"
 #include "support/TempFolder.h"
 

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "data/LocationEventsInfo.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "data/LocationIds.h"
 #include "data/ModuleIds.h"
 #include "data/ModuleTypes.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "data/IParamsContainer.h"
 #include "data/Param.h"
 #include "data/ParamAccumulator.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "core/TradeTypes.h"
 #include "data/BonusKinds.h"
 #include "data/BonusTypes.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "data/InfirmaryInfo.h"
 #include "data/IntentsInfo.h"
 #include "data/IsolatorInfo.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestPaths.h"
 #include "data/ParamIds.h"
 #include "data/ParamTypes.h"
 #include "data/ParamsContainerIds.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "data/CartsInfo.h"
 #include "data/FoodInfo.h"
 #include "data/GarbageInfo.h"

@@ -4,6 +4,7 @@
 #include <set>
 #include <typeindex>
 
+#include "TestPaths.h"
 #include "data/LocationIds.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"

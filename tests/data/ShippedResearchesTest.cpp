@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "TestPaths.h"
 #include "data/DataTypes.h"
 #include "data/LocationIds.h"
 #include "data/QuestsInfo.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "data/LocationIds.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamTypes.h"

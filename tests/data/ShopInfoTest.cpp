@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "core/MoneyRewardInfo.h"
 #include "data/DataTypes.h"
 #include "data/OffersModalUIInfo.h"

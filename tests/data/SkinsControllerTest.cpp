@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "core/TradeFixture.h"
 #include "core/TradeInfo.h"
 #include "core/TradeSlot.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "data/DataTypes.h"
 #include "data/Param.h"
 #include "data/ParamIds.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"

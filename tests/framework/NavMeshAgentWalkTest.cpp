@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "TestPaths.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/nav/NavMeshAgent.h"

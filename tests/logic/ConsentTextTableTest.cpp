@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "logic/ConsentTextTable.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "logic/RemoteStartingCrystalsSender.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "data/LocationIds.h"
 #include "data/LocationLayout.h"
 #include "data/LocationSlot.h"

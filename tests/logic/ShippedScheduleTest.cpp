@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestPaths.h"
 #include "core/BroadcastMessenger.h"
 #include "core/TimeInfo.h"
 #include "data/DataTypes.h"

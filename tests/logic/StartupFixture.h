@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "core/RemoteBalanceKeysInfo.h"
 #include "core/TimeInfo.h"
 #include "core/TradeInfo.h"

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "scene/LocationLoader.h"
 
 #include <gtest/gtest.h>

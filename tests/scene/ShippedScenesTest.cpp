@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"

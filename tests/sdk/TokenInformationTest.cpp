@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "sdk/TokenInformation.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TestPaths.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 
 namespace bw::test {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "TestPaths.h"
+
 namespace bw::test {
 
 bool UpdateReferenceImage(const std::filesystem::path& actual, const std::filesystem::path& reference) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace bw::test {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "support/MainThreadWait.h"
 
 namespace bw::test {

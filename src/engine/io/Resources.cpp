@@ -1,5 +1,6 @@
 #include "engine/io/Resources.h"
 
+#include "BuildPaths.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InputLimitError.h"
 #include "engine/io/InputLimits.h"

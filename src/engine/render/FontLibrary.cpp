@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/log/Log.h"
 
 namespace bw::engine {
+
+std::filesystem::path FontLibrary::DefaultFontDir() {
+    return BW_FONT_DIR;
+}
 
 FontLibrary::FontLibrary(std::filesystem::path fontDir)
     : fontDir(std::move(fontDir)), ttfReady(TTF_Init() == 0) {

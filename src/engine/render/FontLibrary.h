@@ -18,10 +18,13 @@ namespace bw::engine {
 // measures with the same fonts, so layout does not depend on whether anything is drawn.
 class FontLibrary {
 public:
-    explicit FontLibrary(std::filesystem::path fontDir = BW_FONT_DIR);
+    explicit FontLibrary(std::filesystem::path fontDir = DefaultFontDir());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The fonts found when the build was configured.
+    static std::filesystem::path DefaultFontDir();
 
     // Nothing when the font file cannot be opened (logged once per face).
     TTF_Font* Get(FontFace face);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/objects/Component.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "TestPaths.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerDevice.h"
 #include "engine/audio/SilentAudioDevice.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestPaths.h"
 #include "support/GraphStage.h"
 
 namespace bw::engine::graphtest {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "TestPaths.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"

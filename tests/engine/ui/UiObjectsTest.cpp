@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "RecordingRenderer.h"
+#include "TestPaths.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TestPaths.h"
 #include "WorldFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "TestPaths.h"
 #include "WorldFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"

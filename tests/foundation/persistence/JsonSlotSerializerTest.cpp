@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "TestPaths.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/SlotCipher.h"
 
