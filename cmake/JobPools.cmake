@@ -1,4 +1,4 @@
-# Compiler processes are bounded by memory, not only by cores: a sanitized test file takes up to ~2.5 GB
+# Compiler processes are bounded by memory, not only by cores: a sanitized test file takes 2 to 3 GB
 # in cc1plus, so cores + 2 of them run a 24 GB machine out of memory and the kernel kills the build. Ninja
 # runs the compile and link steps in pools sized from the machine's memory when the build is configured.
 set(BW_COMPILE_JOBS 0 CACHE STRING "How many compiler processes run at once; 0 sizes it from memory")
