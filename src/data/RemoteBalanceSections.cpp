@@ -1,13 +1,12 @@
 #include "data/RemoteBalanceSections.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "data/LocationIds.h"
 #include "data/ModuleIds.h"
 #include "data/ParamIds.h"
+#include "data/RemoteRecordReader.h"
 #include "data/UnitIds.h"
-#include "engine/log/Log.h"
 #include "framework/JsonMember.h"
 
 namespace bw {
@@ -15,26 +14,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Every element of a listed member, each read by `read`; an absent list gives none.
 template <class T, class Read>
-std::vector<T> ReadList(const Json& section, std::string_view name, Read read) {
-    std::vector<T> records;
-    if (const Json* list = JsonMember::Array(section, name)) {
-        for (const Json& element : *list) {
-            if (!element.is_object()) {
-                throw std::invalid_argument("an element of \"" + std::string(name) + "\" is not an object");
-            }
-            records.push_back(read(element));
-        }
-    }
-    return records;
-}
-
-template <class TIds, class TEntry>
-const TEntry* Resolve(const std::string& name, const char* notFound, const std::string& context) {
-    const TEntry* entry = nullptr;
-    if (!TIds::TryGet(name, entry)) engine::Log::Error(notFound + name, context);
-    return entry;
+std::vector<T> ReadList(const Json& section, std::string_view name, const Read& read) {
+    return RemoteRecordReader::List<T>(section, name, read).value_or(std::vector<T>{});
 }
 
 }  // namespace
@@ -96,7 +78,7 @@ void Buildings::Fields(engine::FieldVisitor& v) {
 BoostersBaseRevenue::BoostersBaseRevenue(std::string key, double revenue, double price,
                                          const std::string& context)
     : key(std::move(key)), revenue(revenue), price(price) {
-    id = Resolve<ModuleIds, ModuleId>(this->key, "Not found Module ", context);
+    id = RemoteRecordReader::Id<ModuleIds, ModuleId>(this->key, "Not found Module ", context);
 }
 
 BoostersBaseRevenue BoostersBaseRevenue::Read(const Json& record, const std::string& context) {
@@ -114,7 +96,7 @@ void BoostersBaseRevenue::Fields(engine::FieldVisitor& v) {
 BoostersBaseRecovery::BoostersBaseRecovery(std::string key, double recovery, double usageDuration,
                                            double price, const std::string& context)
     : key(std::move(key)), recovery(recovery), usageDuration(usageDuration), price(price) {
-    id = Resolve<ModuleIds, ModuleId>(this->key, "Not found Module ", context);
+    id = RemoteRecordReader::Id<ModuleIds, ModuleId>(this->key, "Not found Module ", context);
     const ParamId* param = nullptr;
     if (ParamIds::TryGet("recovery", param)) parameters.push_back({param, recovery});
     if (ParamIds::TryGet("usageduration", param)) parameters.push_back({param, usageDuration});
@@ -171,7 +153,7 @@ void Boosters::Fields(engine::FieldVisitor& v) {
 
 Employees::Employees(std::string key, double workLoad, double salary, const std::string& context)
     : key(std::move(key)), workLoad(workLoad), salary(salary) {
-    id = Resolve<UnitIds, UnitId>(this->key, "Not found Unit ", context);
+    id = RemoteRecordReader::Id<UnitIds, UnitId>(this->key, "Not found Unit ", context);
 }
 
 Employees Employees::Read(const Json& record, const std::string& context) {
@@ -196,7 +178,7 @@ Staff Staff::Read(const Json& section, const std::string& context) {
 LocationData LocationData::Read(const Json& record, const std::string& context) {
     LocationData data;
     data.key = JsonMember::Text(record, "id");
-    data.id = Resolve<LocationIds, LocationId>(data.key, "Not found Location ", context);
+    data.id = RemoteRecordReader::Id<LocationIds, LocationId>(data.key, "Not found Location ", context);
     data.healedPatients = JsonMember::Int32(record, "healedPatients", 0);
     data.startingBalance = JsonMember::Float(record, "startingBalance", 0);
     data.basePatientRevenueCoefficient = JsonMember::Float(record, "basePatientRevenueCoefficient", 0);

@@ -6,7 +6,6 @@
 #include "data/LocationIds.h"
 #include "data/ModuleIds.h"
 #include "data/RemoteRecordReader.h"
-#include "engine/log/Log.h"
 #include "framework/JsonMember.h"
 
 namespace bw {
@@ -16,10 +15,7 @@ using Json = nlohmann::json;
 
 template <class TIds, class TEntry>
 const TEntry* Resolve(const Json& record, const char* notFound, const std::string& context) {
-    const std::string name = JsonMember::Text(record, "id");
-    const TEntry* entry = nullptr;
-    if (!TIds::TryGet(name, entry)) engine::Log::Error(notFound + name, context);
-    return entry;
+    return RemoteRecordReader::Id<TIds, TEntry>(JsonMember::Text(record, "id"), notFound, context);
 }
 
 }  // namespace

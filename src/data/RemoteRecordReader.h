@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/FirebaseRemoteData.h"
+#include "engine/log/Log.h"
 #include "framework/JsonMember.h"
 
 namespace bw {
@@ -42,6 +43,13 @@ public:
             records.push_back(read(element));
         }
         return records;
+    }
+    // The entry of an enumeration named `name`; none, with the error `notFound` and the name, without one.
+    template <class TIds, class TEntry>
+    static const TEntry* Id(const std::string& name, const char* notFound, const std::string& context) {
+        const TEntry* entry = nullptr;
+        if (!TIds::TryGet(name, entry)) engine::Log::Error(notFound + name, context);
+        return entry;
     }
 };
 
