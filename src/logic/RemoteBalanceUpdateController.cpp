@@ -24,7 +24,6 @@
 #include "data/RemotePremiumModulesInfo.h"
 #include "data/RemoteShopInfo.h"
 #include "data/RemoteUnitsLimits.h"
-#include "data/ScheduleInfo.h"
 #include "data/UnitsInfo.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
@@ -53,11 +52,6 @@ void LogStepError(const char* format) {
 }
 
 template <class T>
-T* Find(engine::Container& container) {
-    return container.TryResolve<T>() ? &container.Resolve<T>() : nullptr;
-}
-
-template <class T>
 const T& Required(const std::optional<T>& section, const char* name) {
     if (!section) throw std::runtime_error(std::string("the balance has no \"") + name + "\" section");
     return *section;
@@ -67,25 +61,24 @@ const T& Required(const std::optional<T>& section, const char* name) {
 
 RemoteBalanceRecords RemoteBalanceRecords::Resolve(engine::Container& container) {
     RemoteBalanceRecords records;
-    records.modules = Find<ModulesInfo>(container);
-    records.balance = Find<RemoteBalanceInfo>(container);
-    records.schedule = Find<ScheduleInfo>(container);
-    records.units = Find<UnitsInfo>(container);
-    records.locationsInfo = Find<LocationsInfo>(container);
+    records.modules = container.TryResolve<ModulesInfo>();
+    records.balance = container.TryResolve<RemoteBalanceInfo>();
+    records.units = container.TryResolve<UnitsInfo>();
+    records.locationsInfo = container.TryResolve<LocationsInfo>();
     // The controller owns the first location when it is made: only a game with locations has one.
-    if (records.locationsInfo) records.locations = Find<LocationsController>(container);
-    records.shop = Find<RemoteShopInfo>(container);
-    records.locationEvents = Find<LocationEventsInfo>(container);
-    records.aggregate = Find<RemoteAggregateInfo>(container);
-    records.premiumModules = Find<RemotePremiumModulesInfo>(container);
-    records.premiumModulesSlot = Find<PremiumModulesSlot>(container);
-    records.dependentPremiumModules = Find<DependentPremiumModulesInfo>(container);
-    records.ads = Find<AdsInfo>(container);
-    records.gifts = Find<GiftsInfo>(container);
-    records.chests = Find<ChestsInfo>(container);
-    records.profiles = Find<ProfilesInfo>(container);
-    records.unitsLimits = Find<RemoteUnitsLimits>(container);
-    records.quests = Find<QuestsInfo>(container);
+    if (records.locationsInfo) records.locations = container.TryResolve<LocationsController>();
+    records.shop = container.TryResolve<RemoteShopInfo>();
+    records.locationEvents = container.TryResolve<LocationEventsInfo>();
+    records.aggregate = container.TryResolve<RemoteAggregateInfo>();
+    records.premiumModules = container.TryResolve<RemotePremiumModulesInfo>();
+    records.premiumModulesSlot = container.TryResolve<PremiumModulesSlot>();
+    records.dependentPremiumModules = container.TryResolve<DependentPremiumModulesInfo>();
+    records.ads = container.TryResolve<AdsInfo>();
+    records.gifts = container.TryResolve<GiftsInfo>();
+    records.chests = container.TryResolve<ChestsInfo>();
+    records.profiles = container.TryResolve<ProfilesInfo>();
+    records.unitsLimits = container.TryResolve<RemoteUnitsLimits>();
+    records.quests = container.TryResolve<QuestsInfo>();
     return records;
 }
 

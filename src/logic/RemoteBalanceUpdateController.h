@@ -26,7 +26,6 @@ class RemoteBalanceInfo;
 class RemotePremiumModulesInfo;
 class RemoteShopInfo;
 class RemoteUnitsLimits;
-class ScheduleInfo;
 class UnitsInfo;
 
 // The records the remote balance rewrites and reads. A record the game does not hold is none, and the
@@ -34,7 +33,6 @@ class UnitsInfo;
 struct RemoteBalanceRecords {
     ModulesInfo* modules = nullptr;
     RemoteBalanceInfo* balance = nullptr;
-    ScheduleInfo* schedule = nullptr;
     UnitsInfo* units = nullptr;
     LocationsController* locations = nullptr;
     RemoteShopInfo* shop = nullptr;
