@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -211,30 +212,42 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, LocationBalancesAndRequirementsComeF
     EXPECT_DOUBLE_EQ(LocationRecord("TownClinic").RequirePreviousParamAmount(), 0);
 }
 
+// The town's profiles share the 40 patients that open the sanatorium by their numbers of traits; the
+// sanatorium's share the 10000 of the last location, leaving out the profile the town tuned already.
 TEST_F(RemoteBalanceUpdateOnShippedContent, ProfilesSplitThePatientsThatOpenTheNextLocation) {
     const Values remote{{"economy", R"({"LocationParameters": {"Locations": [
         {"id": "HillsideSanatorium", "healedPatients": 40}]}})"}};
     ASSERT_TRUE(Run({{"location_open_type", "1"}}, remote));
+    std::vector<const ProfileId*> tuned;
     for (const auto& [location, need] :
          {std::pair{"TownClinic", 40}, std::pair{"HillsideSanatorium", 10000}}) {
-        std::vector<size_t> traits;
-        size_t total = 0;
+        std::vector<const ProfileInfo*> rows;
+        int total = 0;
         for (const ProfileInfo& row : profiles->GetProfileInfos(Location(location))) {
-            traits.push_back(row.EnumerateTraitIds(false).size());
-            total += traits.back();
+            if (std::find(tuned.begin(), tuned.end(), row.Id()) != tuned.end()) continue;
+            rows.push_back(&row);
+            total += static_cast<int>(row.EnumerateTraitIds(false).size());
         }
-        ASSERT_GT(total, 0u) << location;
-        const int k = (need + static_cast<int>(total) - 1) / static_cast<int>(total);
+        ASSERT_GT(total, 0) << location;
+        const int k = (need + total - 1) / total;
         int start = 0;
-        size_t r = 0;
-        for (const ProfileInfo& row : profiles->GetProfileInfos(Location(location))) {
-            SCOPED_TRACE(std::string(location) + " " + row.Id()->Name());
-            EXPECT_EQ(row.RangePatientsDischarged().Min(), start);
-            EXPECT_EQ(row.RangePatientsDischarged().Max(), start + static_cast<int>(traits[r++]) * k);
-            start = row.RangePatientsDischarged().Max();
+        for (const ProfileInfo* row : rows) {
+            SCOPED_TRACE(std::string(location) + " " + row->Id()->Name());
+            EXPECT_EQ(row->RangePatientsDischarged().Min(), start);
+            EXPECT_EQ(row->RangePatientsDischarged().Max(),
+                      start + static_cast<int>(row->EnumerateTraitIds(false).size()) * k);
+            start = row->RangePatientsDischarged().Max();
+            tuned.push_back(row->Id());
         }
         EXPECT_GE(start, need) << location;
     }
+    const ProfileInfo* townAnxiety = nullptr;
+    const ProfileInfo* hillAnxiety = nullptr;
+    const ProfileId* anxiety = profiles->GetProfileInfos(Location("TownClinic"))[1].Id();
+    ASSERT_TRUE(profiles->TryGet(Location("TownClinic"), anxiety, townAnxiety));
+    ASSERT_TRUE(profiles->TryGet(Location("HillsideSanatorium"), anxiety, hillAnxiety));
+    EXPECT_EQ(hillAnxiety->RangePatientsDischarged().Max(), 0) << "tuned in the town only";
+    EXPECT_GT(townAnxiety->RangePatientsDischarged().Max(), 0);
 }
 
 TEST_F(RemoteBalanceUpdateOnShippedContent, InTheModeZeroEveryProfileIsOpenFromTheStart) {
