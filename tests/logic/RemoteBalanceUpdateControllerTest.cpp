@@ -39,6 +39,7 @@
 #include "data/UnitsInfo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/io/Resources.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -339,6 +340,24 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, AFailureOfTheUnitLimitsSkipsTheQuest
     ASSERT_TRUE(Run({{"talents_mode", "0"}}));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UpdateBalance the unit limit nobody names no unit"));
     EXPECT_EQ(quests->Quests().size(), 9u);
+}
+
+// What the local services serve applies to the shipped records without a complaint.
+TEST_F(RemoteBalanceUpdateOnShippedContent, TheServedRemoteConfigurationAppliesCleanly) {
+    const auto document = engine::Resources(BW_CONTENT_DIR).LoadJson("services/remote-config.json");
+    ASSERT_TRUE(document && document->is_object());
+    Values remote;
+    for (const auto& [key, value] : document->items()) remote[key] = value.get<std::string>();
+    const auto shipped = Load<RemoteBalanceKeysInfo>("Game/Core/RemoteBalanceKeysInfo");
+    std::vector<KeyInfo> plain;
+    for (const auto& [name, info] : shipped->Infos()) plain.emplace_back(name, info->Value());
+    ASSERT_TRUE(Run(plain, remote));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
+    EXPECT_DOUBLE_EQ(ads->InterstitialCooldown().TotalSeconds(), 90);
+    EXPECT_DOUBLE_EQ(ChestPrice("BigChest"), 90);
+    EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").RequirePreviousParamAmount(), 150);
+    EXPECT_EQ(quests->Quests().size(), 9u) << "the talents are on";
 }
 
 // Values of the wrong form leave each reader with what it had, and start-up goes on.
