@@ -27,8 +27,6 @@ namespace {
 // over the shipped module table.
 class PremiumModuleEffectsTest : public testing::Test {
 protected:
-    PremiumModuleEffectsTest() { DataTypes::Register(engine::TypeRegistry::Shared()); }
-
     static const ModuleId* Module(const char* name) {
         const ModuleId* id = nullptr;
         EXPECT_TRUE(ModuleIds::TryGet(name, id)) << name;
@@ -69,6 +67,10 @@ protected:
         PremiumModuleEffects::ModifyModulesDependentOnPremiumModules(Module("VisitingRoom"), table, *modules);
     }
 
+    // First: the members below load records of these types.
+    struct Types {
+        Types() { DataTypes::Register(engine::TypeRegistry::Shared()); }
+    } types;
     engine::ScopedCapture log;
     test::LoopFixture frames;
     engine::World world{frames.loop};

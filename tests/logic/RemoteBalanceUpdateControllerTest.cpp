@@ -57,8 +57,6 @@ using Values = std::map<std::string, std::string>;
 // runs while it is made). Every test loads the content anew: the update rewrites it in place.
 class RemoteBalanceUpdateOnShippedContent : public testing::Test {
 protected:
-    RemoteBalanceUpdateOnShippedContent() { DataTypes::Register(engine::TypeRegistry::Shared()); }
-
     template <class T>
     std::shared_ptr<T> Load(const char* path) {
         auto asset = assets.Load<T>(path);
@@ -106,6 +104,15 @@ protected:
         return scope->Resolve<RemoteBalanceUpdateController>().IsFetchComplete().Value();
     }
 
+    // The complaints of the run, one a line.
+    std::string Complaints() const {
+        std::string text;
+        for (const engine::LogEntry& entry : log->Entries()) {
+            if (entry.level != engine::LogLevel::Information)
+                text += entry.context + ": " + entry.message + "\n";
+        }
+        return text;
+    }
     static const LocationId* Location(const char* name) {
         const LocationId* id = nullptr;
         EXPECT_TRUE(LocationIds::TryGet(name, id)) << name;
@@ -150,6 +157,10 @@ protected:
         return values;
     }
 
+    // First: the members below load records of these types.
+    struct Types {
+        Types() { DataTypes::Register(engine::TypeRegistry::Shared()); }
+    } types;
     engine::ScopedCapture log;
     test::LoopFixture frames;
     engine::World world{frames.loop};
@@ -352,8 +363,7 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, TheServedRemoteConfigurationAppliesC
     std::vector<KeyInfo> plain;
     for (const auto& [name, info] : shipped->Infos()) plain.emplace_back(name, info->Value());
     ASSERT_TRUE(Run(plain, remote));
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
-    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(Complaints(), "");
     EXPECT_DOUBLE_EQ(ads->InterstitialCooldown().TotalSeconds(), 90);
     EXPECT_DOUBLE_EQ(ChestPrice("BigChest"), 90);
     EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").RequirePreviousParamAmount(), 150);
