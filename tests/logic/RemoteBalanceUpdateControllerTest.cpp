@@ -104,12 +104,15 @@ protected:
         return scope->Resolve<RemoteBalanceUpdateController>().IsFetchComplete().Value();
     }
 
-    // The complaints of the run, one a line.
+    // The complaints of the run, one a line, but the one of the missing SDK: without it the remote
+    // configuration applies the saved values at once, which is how the update is run here.
     std::string Complaints() const {
         std::string text;
         for (const engine::LogEntry& entry : log->Entries()) {
-            if (entry.level != engine::LogLevel::Information)
-                text += entry.context + ": " + entry.message + "\n";
+            if (entry.level == engine::LogLevel::Information ||
+                entry.message.starts_with("Start Fetch exception"))
+                continue;
+            text += entry.context + ": " + entry.message + "\n";
         }
         return text;
     }
