@@ -14,6 +14,7 @@
 #include "data/ProfileTypes.h"
 #include "data/PushNotificationsInfo.h"
 #include "data/RealEventTypes.h"
+#include "data/RemoteBalanceTypes.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/ResearchTypes.h"
 #include "data/ScheduleTypes.h"
@@ -35,6 +36,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     ProfileTypes::Register(registry);
     PatientCareTypes::Register(registry);
     RealEventTypes::Register(registry);
+    RemoteBalanceTypes::Register(registry);
     LocationEventTypes::Register(registry);
     registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")

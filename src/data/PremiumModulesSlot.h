@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "data/ModuleId.h"
 #include "foundation/ReactiveList.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"
@@ -12,6 +14,13 @@ namespace bw {
 class PremiumModulesSlot final : public Slot {
 public:
     ReactiveList<ReactiveValue<std::string>> ownedPremiumModules;
+
+    // The module kinds of the saved names, in saved order; a name that is no module kind is left out.
+    std::vector<const ModuleId*> GetOwnedModules() const;
+    // Whether a saved name equals the kind's name exactly.
+    bool IsOwnedModule(const ModuleId* module) const;
+    // False when the kind is owned already; otherwise saves its name and answers true.
+    bool TryOwnModule(const ModuleId* module);
 
     void Fields(engine::FieldVisitor& v) override { v("ownedPremiumModules", ownedPremiumModules); }
 };

@@ -1,7 +1,6 @@
 #include "data/RemoteEventInfo.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
@@ -24,11 +23,7 @@ void RemoteEventInfo::OnData(const std::string& data) {
             return;
         }
         bw::GeneralEventsParameters read;
-        if (const Json* enabled = JsonMember::Find(*section, "IsEnabledAllEvents");
-            enabled && !enabled->is_null()) {
-            if (!enabled->is_boolean()) throw std::invalid_argument("\"IsEnabledAllEvents\" is not a bool");
-            read.SetEnabledAllEvents(enabled->get<bool>());
-        }
+        read.SetEnabledAllEvents(JsonMember::Bool(*section, "IsEnabledAllEvents", false));
         generalEventsParameters = read;
     } catch (const std::exception& error) {
         engine::Log::Error("The remote value of " + Key() + " cannot be read (" + error.what() +

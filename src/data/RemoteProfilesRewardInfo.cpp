@@ -1,7 +1,6 @@
 #include "data/RemoteProfilesRewardInfo.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/io/InputLimits.h"
@@ -13,14 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A missing member gives 0; a member of another kind is an error of the value.
-float Number(const Json& object, std::string_view name) {
-    const Json* member = JsonMember::Find(object, name);
-    if (!member || member->is_null()) return 0;
-    if (!member->is_number()) throw std::invalid_argument("\"" + std::string(name) + "\" is not a number");
-    return member->get<float>();
-}
-
 ProfileRewardInfo ReadCard(const Json& card, const std::string& context) {
     const ProfileId* id = nullptr;
     if (const Json* name = JsonMember::Find(card, "id"); name && name->is_string()) {
@@ -30,7 +21,8 @@ ProfileRewardInfo ReadCard(const Json& card, const std::string& context) {
     }
     const Json* type = JsonMember::Find(card, "typeReward");
     const int32_t typeReward = type && type->is_number_integer() ? type->get<int32_t>() : 0;
-    return ProfileRewardInfo(id, typeReward, Number(card, "incomeReward"), Number(card, "crystalsReward"));
+    return ProfileRewardInfo(id, typeReward, JsonMember::Float(card, "incomeReward", 0),
+                             JsonMember::Float(card, "crystalsReward", 0));
 }
 
 }  // namespace
@@ -53,8 +45,9 @@ void RemoteProfilesRewardInfo::OnData(const std::string& data) {
                 if (card.is_object()) cards.push_back(ReadCard(card, context));
             }
         }
-        profilesRewardInfo = bw::ProfilesRewardInfo(Number(*section, "BaseIncomeReward"),
-                                                    Number(*section, "BaseCrystalsReward"), std::move(cards));
+        profilesRewardInfo =
+            bw::ProfilesRewardInfo(JsonMember::Float(*section, "BaseIncomeReward", 0),
+                                   JsonMember::Float(*section, "BaseCrystalsReward", 0), std::move(cards));
     } catch (const std::exception& error) {
         engine::Log::Error(
             "The remote value of " + Key() + " cannot be read (" + error.what() + "): the rewards stay",

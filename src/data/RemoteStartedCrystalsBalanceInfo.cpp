@@ -1,7 +1,6 @@
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
 
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -14,17 +13,6 @@ namespace bw {
 namespace {
 
 using Json = nlohmann::json;
-
-// A missing member gives 0; a member that is no 32-bit integer is an error of the value.
-int32_t Crystals(const Json& record) {
-    const Json* member = JsonMember::Find(record, "crystals");
-    if (!member || member->is_null()) return 0;
-    if (!member->is_number_integer() || member->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        member->get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-        throw std::invalid_argument("\"crystals\" is not a 32-bit integer");
-    }
-    return member->get<int32_t>();
-}
 
 const LocationId* Location(const Json& record, const std::string& context) {
     const Json* member = JsonMember::Find(record, "location");
@@ -61,7 +49,7 @@ void RemoteStartedCrystalsBalanceInfo::OnData(const std::string& data) {
         std::vector<LocationCrystalInfo> records;
         for (const Json& record : *list) {
             if (!record.is_object()) throw std::invalid_argument("a record is not an object");
-            records.emplace_back(Location(record, context), Crystals(record));
+            records.emplace_back(Location(record, context), JsonMember::Int32(record, "crystals", 0));
         }
         locationCrystalInfos = std::move(records);
     } catch (const std::exception& error) {

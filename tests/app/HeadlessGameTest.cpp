@@ -69,6 +69,11 @@ TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
     for (const char* untouched : {"Tutorial.slot", "Purchases.slot"})
         EXPECT_FALSE(fs::exists(folder / untouched)) << untouched;
     EXPECT_EQ(Count(first.log, "Begin load remote FiR config"), 1u);
+    EXPECT_EQ(Count(first.log, "Update interstitial cooldown"), 1u) << "the remote balance ran once";
+    for (const char* failed :
+         {"UpdateBalance ", "UpdateLocationInitialBalance ", "UpdateProfilesNeedHealingPatient ",
+          "UpdateChestsInfo ", "UpdateInternalEventsInfo ", "cannot be read"})
+        EXPECT_EQ(Count(first.log, failed), 0u) << failed;
     EXPECT_EQ(Count(first.log, "Currency rates loaded"), 1u)
         << "purchases are converted with the services' rates";
     const std::string adjust = bw::test::ReadFile(folder / "analytics" / "adjust.jsonl");

@@ -73,6 +73,11 @@ TEST(RemoteBalanceKeysInfo, TheContentAssetListsThePlainKeysWithTheirDefaults) {
         {"global_offers_min_interval", "180"},
         {"crystals_rv", "5"},
         {"crystals_rv_min_interval", "300"},
+        // The odds of the location events, listed per event by the remote balance's aggregate table.
+        {"kitchen_fire_probability", "0.03"},
+        {"kitchen_fire_coefficient_max", "0.1"},
+        {"laundry_flood_probability", "0.02"},
+        {"laundry_flood_coefficient_max", "0.1"},
     };
     std::map<std::string, std::string> listed;
     for (const auto& [key, info] : keys->Infos()) listed.emplace(key, info->Value());

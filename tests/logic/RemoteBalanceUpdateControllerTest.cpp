@@ -2,59 +2,393 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
+#include "core/FirebaseRemoteData.h"
+#include "data/AdsInfo.h"
+#include "data/ChestsIds.h"
+#include "data/ChestsInfo.h"
+#include "data/DataTypes.h"
+#include "data/DependentPremiumModulesInfo.h"
+#include "data/GiftsInfo.h"
+#include "data/LocationEventConditionInfo.h"
+#include "data/LocationEventsInfo.h"
+#include "data/LocationIds.h"
+#include "data/LocationsInfo.h"
+#include "data/ModuleIds.h"
+#include "data/ModulesInfo.h"
+#include "data/ParamIds.h"
+#include "data/PremiumModulesSlot.h"
+#include "data/ProfilesInfo.h"
+#include "data/QuestsInfo.h"
+#include "data/RemoteAggregateInfo.h"
+#include "data/RemoteBalanceInfo.h"
+#include "data/RemoteEventInfo.h"
+#include "data/RemotePremiumModulesInfo.h"
+#include "data/RemoteProfilesRewardInfo.h"
+#include "data/RemoteShopInfo.h"
+#include "data/RemoteStartedCrystalsBalanceInfo.h"
+#include "data/RemoteUnitsLimits.h"
+#include "data/UnitIds.h"
+#include "data/UnitsInfo.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/io/Resources.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/objects/World.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "foundation/SingletonUtility.h"
 #include "support/LoopFixture.h"
 
 using namespace bw;
 
 namespace {
 
-struct IntervalCase {
-    const char* name;
-    std::optional<std::string> revenueInterval;
-    double periodSeconds;
-};
+using Values = std::map<std::string, std::string>;
 
-class RemoteBalanceUpdateIncomePeriod : public testing::TestWithParam<IntervalCase> {};
+// The update over the shipped content, with the remote values of a run saved in the remote balance slot
+// (applied by the remote-configuration controller, which has no service to wait for here, so the update
+// runs while it is made). Every test loads the content anew: the update rewrites it in place.
+class RemoteBalanceUpdateOnShippedContent : public testing::Test {
+protected:
+    template <class T>
+    std::shared_ptr<T> Load(const char* path) {
+        auto asset = assets.Load<T>(path);
+        EXPECT_NE(asset, nullptr) << path;
+        return asset;
+    }
+    template <class T>
+    void Remote(engine::ContainerBuilder& builder, const std::shared_ptr<T>& asset) {
+        builder.RegisterInstance(asset).template As<T, FirebaseRemoteData>();
+    }
 
-// The remote configuration is applied at once here (it has no service to wait for), so the update runs
-// while the controller is made.
-TEST_P(RemoteBalanceUpdateIncomePeriod, RunsDuringConstructionWhenTheRemoteValuesAreApplied) {
-    const IntervalCase& c = GetParam();
+    // Runs the update with these plain keys and remote JSON values; the update's flag once it returns.
+    bool Run(std::vector<KeyInfo> plainKeys, const Values& remote = {}) {
+        keys = std::make_shared<RemoteBalanceKeysInfo>(std::move(plainKeys));
+        for (const auto& [key, value] : remote) slot.SetConfig(key, value);
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(keys);
+        builder.RegisterInstance(time);
+        builder.RegisterInstance(slot);
+        builder.RegisterInstance(premiumSlot);
+        builder.RegisterInstance(modules);
+        builder.RegisterInstance(locations);
+        builder.RegisterInstance(profiles);
+        builder.RegisterInstance(units);
+        builder.RegisterInstance(chests);
+        builder.RegisterInstance(events);
+        builder.RegisterInstance(quests);
+        builder.RegisterInstance(ads);
+        builder.RegisterInstance(gifts);
+        builder.RegisterInstance(aggregate);
+        builder.RegisterInstance(limits);
+        builder.RegisterInstance(dependent);
+        Remote(builder, balance);
+        Remote(builder, shop);
+        Remote(builder, premium);
+        Remote(builder, realEvents);
+        Remote(builder, rewards);
+        Remote(builder, crystals);
+        builder.Register<RemoteBalanceController>([](engine::Container& c) {
+            return std::make_shared<RemoteBalanceController>(c.Resolve<RemoteBalanceSlot>(),
+                                                             c.Resolve<RemoteBalanceKeysInfo>(), c);
+        });
+        builder.Register<RemoteBalanceUpdateController>();
+        scope = builder.Build("RemoteBalance", nullptr, &frames.loop);
+        return scope->Resolve<RemoteBalanceUpdateController>().IsFetchComplete().Value();
+    }
+
+    // The complaints of the run, one a line, but the one of the missing SDK: without it the remote
+    // configuration applies the saved values at once, which is how the update is run here.
+    std::string Complaints() const {
+        std::string text;
+        for (const engine::LogEntry& entry : log->Entries()) {
+            if (entry.level == engine::LogLevel::Information ||
+                entry.message.starts_with("Start Fetch exception"))
+                continue;
+            text += entry.context + ": " + entry.message + "\n";
+        }
+        return text;
+    }
+    static const LocationId* Location(const char* name) {
+        const LocationId* id = nullptr;
+        EXPECT_TRUE(LocationIds::TryGet(name, id)) << name;
+        return id;
+    }
+    const LocationInfo& LocationRecord(const char* name) const {
+        for (const auto& info : locations->All()) {
+            if (info->Id() == Location(name)) return *info;
+        }
+        throw std::logic_error(name);
+    }
+    const UnitInfo& TownDoctor() const {
+        const UnitId* doctor = nullptr;
+        EXPECT_TRUE(UnitIds::TryGet("Doctor", doctor));
+        std::shared_ptr<UnitInfo> info;
+        EXPECT_TRUE(units->TryGet(Location("TownClinic"), doctor, info));
+        return *info;
+    }
+    double ChestPrice(const char* name) const {
+        const ChestId* id = nullptr;
+        EXPECT_TRUE(ChestsIds::TryGet(name, id)) << name;
+        return chests->TryGetInfo(id)->Price()->Amount();
+    }
+    static const LocationEventConditionInfo& Condition(const char* name) {
+        const LocationEventConditionInfo* entry = nullptr;
+        EXPECT_TRUE(LocationEventConditionsInfo::TryGet(name, entry)) << name;
+        return *entry;
+    }
+    // The after-effect values on the money generator of the location's modules of a kind, grade by grade.
+    std::vector<double> Generation(const char* location, const char* kind) const {
+        const ModulesInfo::KindLists* lists = nullptr;
+        EXPECT_TRUE(modules->TryGet(Location(location), lists));
+        const ModuleId* module = nullptr;
+        EXPECT_TRUE(ModuleIds::TryGet(kind, module));
+        const ParamId* generator = nullptr;
+        EXPECT_TRUE(ParamIds::TryGet("MoneyGeneration", generator));
+        std::vector<double> values;
+        for (const ModuleGrade& grade : lists->at(module).front()->Grades()) {
+            ParamEffect effect;
+            if (grade.TryGetAfter(generator, effect)) values.push_back(effect.Value());
+        }
+        return values;
+    }
+
+    // First: the members below load records of these types.
+    struct Types {
+        Types() { DataTypes::Register(engine::TypeRegistry::Shared()); }
+    } types;
     engine::ScopedCapture log;
     test::LoopFixture frames;
-    std::vector<KeyInfo> keyInfos;
-    if (c.revenueInterval) keyInfos.emplace_back("revenue_interval", *c.revenueInterval);
-    RemoteBalanceKeysInfo keys(std::move(keyInfos));
+    engine::World world{frames.loop};
+    engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    SingletonUtility::Run run{world, assets};
+    std::shared_ptr<ModulesInfo> modules = Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
+    std::shared_ptr<LocationsInfo> locations = Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
+    std::shared_ptr<ProfilesInfo> profiles = Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
+    std::shared_ptr<UnitsInfo> units = Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    std::shared_ptr<ChestsInfo> chests = Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
+    std::shared_ptr<LocationEventsInfo> events =
+        Load<LocationEventsInfo>("Game/Data/LocationEvents/LocationEventsInfo");
+    std::shared_ptr<QuestsInfo> quests = Load<QuestsInfo>("Game/Data/Quests/QuestsInfo");
+    std::shared_ptr<AdsInfo> ads = Load<AdsInfo>("Game/Data/Ads/AdsInfo");
+    std::shared_ptr<GiftsInfo> gifts = Load<GiftsInfo>("Game/Data/Gift/GiftsInfo");
+    std::shared_ptr<RemoteAggregateInfo> aggregate =
+        Load<RemoteAggregateInfo>("Game/Data/RemoteBalance/RemoteAggregateInfo");
+    std::shared_ptr<RemoteUnitsLimits> limits =
+        Load<RemoteUnitsLimits>("Game/Data/RemoteBalance/RemoteUnitsLimits");
+    std::shared_ptr<DependentPremiumModulesInfo> dependent =
+        Load<DependentPremiumModulesInfo>("Game/Data/Modules/DependentPremiumModulesInfo");
+    std::shared_ptr<RemoteBalanceInfo> balance =
+        Load<RemoteBalanceInfo>("Game/Data/RemoteBalance/RemoteBalanceInfo");
+    std::shared_ptr<RemoteShopInfo> shop = Load<RemoteShopInfo>("Game/Data/Shop/RemoteShopInfo");
+    std::shared_ptr<RemotePremiumModulesInfo> premium =
+        Load<RemotePremiumModulesInfo>("Game/Data/Modules/RemotePremiumModulesInfo");
+    std::shared_ptr<RemoteEventInfo> realEvents =
+        Load<RemoteEventInfo>("Game/Data/RealEvents/RemoteEventInfo");
+    std::shared_ptr<RemoteProfilesRewardInfo> rewards =
+        Load<RemoteProfilesRewardInfo>("Game/Data/Profiles/RemoteProfilesRewardInfo");
+    std::shared_ptr<RemoteStartedCrystalsBalanceInfo> crystals =
+        Load<RemoteStartedCrystalsBalanceInfo>("Game/Data/Locations/RemoteStartedCrystalsBalanceInfo");
+    std::shared_ptr<RemoteBalanceKeysInfo> keys;
     TimeInfo time;
-    time.SetSoftIntervalPeriod(10);  // 1200 s: what an absent key leaves
     RemoteBalanceSlot slot;
-    engine::ContainerBuilder builder;
-    builder.RegisterInstance(keys);
-    builder.RegisterInstance(time);
-    builder.RegisterInstance(slot);
-    builder.Register<RemoteBalanceController>([](engine::Container& c) {
-        return std::make_shared<RemoteBalanceController>(c.Resolve<RemoteBalanceSlot>(),
-                                                         c.Resolve<RemoteBalanceKeysInfo>(), c);
-    });
-    builder.Register<RemoteBalanceUpdateController>();
-    auto scope = builder.Build("RemoteBalance", nullptr, &frames.loop);
-    ASSERT_TRUE(scope->Resolve<RemoteBalanceController>().IsFetchComplete().Value());
+    PremiumModulesSlot premiumSlot;
+    std::unique_ptr<engine::Container> scope;
+};
 
-    auto& update = scope->Resolve<RemoteBalanceUpdateController>();
-    EXPECT_TRUE(update.IsFetchComplete().Value());
-    EXPECT_DOUBLE_EQ(time.SoftIncomePeriod().TotalSeconds(), c.periodSeconds);
+TEST_F(RemoteBalanceUpdateOnShippedContent, IntervalsKeepTheLowSixteenBitsAndAnUnparsableValueIsZero) {
+    ASSERT_TRUE(Run({{"int_min_interval", "70000"}, {"loan_offer_min_interval", "600"}}));
+    EXPECT_DOUBLE_EQ(ads->InterstitialCooldown().TotalSeconds(), 4464);
+    EXPECT_DOUBLE_EQ(gifts->AvailabilityInterval().TotalSeconds(), 600);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Update interstitial cooldown 4464"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RemoteBalanceUpdateIncomePeriod,
-                         testing::Values(IntervalCase{"Fifteen", "15", 1800},
-                                         IntervalCase{"NotANumber", "x", 3600},
-                                         IntervalCase{"Absent", std::nullopt, 1200}),
+TEST_F(RemoteBalanceUpdateOnShippedContent, AnUnparsableIntervalIsZeroAndAnAbsentOneStays) {
+    ASSERT_TRUE(Run({{"int_min_interval", "soon"}}));
+    EXPECT_DOUBLE_EQ(ads->InterstitialCooldown().TotalSeconds(), 0);
+    EXPECT_DOUBLE_EQ(gifts->AvailabilityInterval().TotalSeconds(), 300);
+}
+
+TEST_F(RemoteBalanceUpdateOnShippedContent, LocationBalancesAndRequirementsComeFromTheirRecords) {
+    const Values remote{{"economy", R"({"LocationParameters": {"StartingBalance": 77, "Locations": [
+        {"id": "HillsideSanatorium", "startingBalance": 900, "healedPatients": 40}]}})"}};
+    ASSERT_TRUE(Run({}, remote));
+    EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").MoneySoftInitial(), 900);
+    EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").RequirePreviousParamAmount(), 40);
+    // Without a record of its own the town keeps its table values.
+    EXPECT_DOUBLE_EQ(LocationRecord("TownClinic").MoneySoftInitial(), 30);
+    EXPECT_DOUBLE_EQ(LocationRecord("TownClinic").RequirePreviousParamAmount(), 0);
+}
+
+// The town's profiles share the 40 patients that open the sanatorium by their numbers of traits; the
+// sanatorium's share the 10000 of the last location, leaving out the profile the town tuned already.
+TEST_F(RemoteBalanceUpdateOnShippedContent, ProfilesSplitThePatientsThatOpenTheNextLocation) {
+    const Values remote{{"economy", R"({"LocationParameters": {"Locations": [
+        {"id": "HillsideSanatorium", "healedPatients": 40}]}})"}};
+    ASSERT_TRUE(Run({{"location_open_type", "1"}}, remote));
+    std::vector<const ProfileId*> tuned;
+    for (const auto& [location, need] :
+         {std::pair{"TownClinic", 40}, std::pair{"HillsideSanatorium", 10000}}) {
+        std::vector<const ProfileInfo*> rows;
+        int total = 0;
+        for (const ProfileInfo& row : profiles->GetProfileInfos(Location(location))) {
+            if (std::find(tuned.begin(), tuned.end(), row.Id()) != tuned.end()) continue;
+            rows.push_back(&row);
+            total += static_cast<int>(row.EnumerateTraitIds(false).size());
+        }
+        ASSERT_GT(total, 0) << location;
+        const int k = (need + total - 1) / total;
+        int start = 0;
+        for (const ProfileInfo* row : rows) {
+            SCOPED_TRACE(std::string(location) + " " + row->Id()->Name());
+            EXPECT_EQ(row->RangePatientsDischarged().Min(), start);
+            EXPECT_EQ(row->RangePatientsDischarged().Max(),
+                      start + static_cast<int>(row->EnumerateTraitIds(false).size()) * k);
+            start = row->RangePatientsDischarged().Max();
+            tuned.push_back(row->Id());
+        }
+        EXPECT_GE(start, need) << location;
+    }
+    const ProfileInfo* townAnxiety = nullptr;
+    const ProfileInfo* hillAnxiety = nullptr;
+    const ProfileId* anxiety = profiles->GetProfileInfos(Location("TownClinic"))[1].Id();
+    ASSERT_TRUE(profiles->TryGet(Location("TownClinic"), anxiety, townAnxiety));
+    ASSERT_TRUE(profiles->TryGet(Location("HillsideSanatorium"), anxiety, hillAnxiety));
+    EXPECT_EQ(hillAnxiety->RangePatientsDischarged().Max(), 0) << "tuned in the town only";
+    EXPECT_GT(townAnxiety->RangePatientsDischarged().Max(), 0);
+}
+
+TEST_F(RemoteBalanceUpdateOnShippedContent, InTheModeZeroEveryProfileIsOpenFromTheStart) {
+    ASSERT_TRUE(Run({{"location_open_type", "0"}}));
+    for (const ProfileInfo& row : profiles->RemoteProfiles()) {
+        EXPECT_EQ(row.RangePatientsDischarged().Min(), 0) << row.Id()->Name();
+        EXPECT_EQ(row.RangePatientsDischarged().Max(), 0) << row.Id()->Name();
+    }
+}
+
+TEST_F(RemoteBalanceUpdateOnShippedContent, ChestsArePricedByTheirIdsWithoutUnderscores) {
+    const Values remote{
+        {"shop", R"({"IapGroups": [], "IapPrices": [{"key": "SmallChest", "crystalsPrice": "45"},
+        {"key": "SmallChest", "crystalsPrice": "60"}, {"key": "Big_Chest", "crystalsPrice": "10"}]})"}};
+    const double big = ChestPrice("BigChest");
+    ASSERT_TRUE(Run({}, remote));
+    EXPECT_DOUBLE_EQ(ChestPrice("SmallChest"), 45);
+    EXPECT_DOUBLE_EQ(ChestPrice("BigChest"), big);
+}
+
+TEST_F(RemoteBalanceUpdateOnShippedContent, EventOddsComeFromTheirKeysAndAnUnparsableKeyIsLogged) {
+    const float laundry = Condition("FewCleaners").Probability();
+    ASSERT_TRUE(Run({{"kitchen_fire_probability", "0.5"},
+                     {"kitchen_fire_coefficient_max", "0.7"},
+                     {"laundry_flood_probability", "often"}}));
+    EXPECT_FLOAT_EQ(Condition("FewChefs").Probability(), 0.5f);
+    EXPECT_FLOAT_EQ(Condition("FewChefs").CoefficientMax(), 0.7f);
+    EXPECT_FLOAT_EQ(Condition("FewCleaners").Probability(), laundry);
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "Parsing error! Remote key name - laundry_flood_probability"));
+}
+
+TEST_F(RemoteBalanceUpdateOnShippedContent, AnOwnedPremiumModuleIsSwitchedOnAndItsEffectsApplied) {
+    const Values remote{
+        {"premium_modules", R"({"PremiumModules": [{"id": "VisitingRoom", "status": false}]})"}};
+    const std::vector<double> rooms = Generation("TownClinic", "Room");
+    ASSERT_EQ(rooms.size(), 3u);
+    const ModuleId* visiting = nullptr;
+    ASSERT_TRUE(ModuleIds::TryGet("VisitingRoom", visiting));
+    ASSERT_TRUE(premiumSlot.TryOwnModule(visiting));
+    ASSERT_TRUE(Run({}, remote));
+    EXPECT_TRUE(premium->IsActive(visiting));
+    for (double value : Generation("TownClinic", "VisitingRoom")) EXPECT_DOUBLE_EQ(value, 150);
+    // The grades gain the running sum of 1, 1, 2.
+    EXPECT_EQ(Generation("TownClinic", "Room"),
+              (std::vector<double>{rooms[0] + 1, rooms[1] + 2, rooms[2] + 4}));
+}
+
+TEST_F(RemoteBalanceUpdateOnShippedContent, APremiumModuleSwitchedOffAndNotOwnedChangesNothing) {
+    const Values remote{
+        {"premium_modules", R"({"PremiumModules": [{"id": "VisitingRoom", "status": false}]})"}};
+    const std::vector<double> rooms = Generation("TownClinic", "Room");
+    const ModuleId* visiting = nullptr;
+    ASSERT_TRUE(ModuleIds::TryGet("VisitingRoom", visiting));
+    ASSERT_TRUE(Run({}, remote));
+    EXPECT_FALSE(premium->IsActive(visiting));
+    EXPECT_EQ(Generation("TownClinic", "Room"), rooms);
+}
+
+struct TalentsCase {
+    const char* name;
+    const char* mode;
+    int doctorsMax;
+    size_t quests;
+};
+
+class RemoteBalanceUpdateTalents : public RemoteBalanceUpdateOnShippedContent,
+                                   public testing::WithParamInterface<TalentsCase> {};
+
+// The talents' mode sets the doctors' limits and keeps or removes the quests of the talents.
+TEST_P(RemoteBalanceUpdateTalents, SetsTheUnitLimitsAndTheQuests) {
+    const TalentsCase& c = GetParam();
+    ASSERT_TRUE(Run({{"talents_mode", c.mode}}));
+    EXPECT_EQ(TownDoctor().AmountInitial(), 1);
+    EXPECT_EQ(TownDoctor().AmountMax(), c.doctorsMax);
+    EXPECT_EQ(quests->Quests().size(), c.quests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemoteBalanceUpdateTalents,
+                         testing::Values(TalentsCase{"Off", "0", 2, 7}, TalentsCase{"On", "1", 3, 9},
+                                         TalentsCase{"AboveOne", "2", 3, 7},
+                                         TalentsCase{"NotAnInteger", "on", 2, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RemoteBalanceUpdateOnShippedContent, AFailureOfTheUnitLimitsSkipsTheQuestsAndStillCompletes) {
+    RemoteUnitsLimits::UnitLimit broken;
+    broken.key = "nobody";
+    limits = std::make_shared<RemoteUnitsLimits>(std::vector<RemoteUnitsLimits::UnitLimit>{broken});
+    ASSERT_TRUE(Run({{"talents_mode", "0"}}));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UpdateBalance the unit limit nobody names no unit"));
+    EXPECT_EQ(quests->Quests().size(), 9u);
+}
+
+// What the local services serve applies to the shipped records without a complaint.
+TEST_F(RemoteBalanceUpdateOnShippedContent, TheServedRemoteConfigurationAppliesCleanly) {
+    const auto document = engine::Resources(BW_CONTENT_DIR).LoadJson("services/remote-config.json");
+    ASSERT_TRUE(document && document->is_object());
+    Values remote;
+    for (const auto& [key, value] : document->items()) remote[key] = value.get<std::string>();
+    const auto shipped = Load<RemoteBalanceKeysInfo>("Game/Core/RemoteBalanceKeysInfo");
+    std::vector<KeyInfo> plain;
+    for (const auto& [name, info] : shipped->Infos()) plain.emplace_back(name, info->Value());
+    ASSERT_TRUE(Run(plain, remote));
+    EXPECT_EQ(Complaints(), "");
+    EXPECT_DOUBLE_EQ(ads->InterstitialCooldown().TotalSeconds(), 90);
+    EXPECT_DOUBLE_EQ(ChestPrice("BigChest"), 90);
+    EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").RequirePreviousParamAmount(), 150);
+    EXPECT_EQ(quests->Quests().size(), 9u) << "the talents are on";
+}
+
+// Values of the wrong form leave each reader with what it had, and start-up goes on.
+TEST_F(RemoteBalanceUpdateOnShippedContent, RemoteValuesOfTheWrongFormAreLoggedAndTheUpdateCompletes) {
+    const Values remote{
+        {"economy", "[1, 2]"},
+        {"shop", R"({"IapPrices": 5})"},
+        {"premium_modules", R"({"PremiumModules": [{"id": "VisitingRoom", "status": "yes"}]})"},
+        {"real_events", R"({"GeneralEventsParameters": {"IsEnabledAllEvents": "yes"}})"},
+        {"profiles_reward", R"({"CardReward": {"BaseIncomeReward": "lots"}})"},
+        {"starting_crystals",
+         R"({"StartingCrystalsBalance": [{"location": "TownClinic", "crystals": "ten"}]})"}};
+    ASSERT_TRUE(Run({}, remote));
+    EXPECT_GE(log->Count(engine::LogLevel::Error, "cannot be read"), 6u);
+    // The balance's sections came from the shipped resource.
+    ASSERT_TRUE(balance->Locations());
+    EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").RequirePreviousParamAmount(), 150);
+    EXPECT_TRUE(premium->PremiumModules().empty());
+}
 
 }  // namespace

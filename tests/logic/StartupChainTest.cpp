@@ -125,6 +125,17 @@ TEST_F(StartupChainTest, ControllerScopeBuildsWhenTheRemoteBalanceUpdateComplete
     EXPECT_DOUBLE_EQ(game.time->SoftIncomePeriod().TotalSeconds(), 1800);
 }
 
+TEST_F(StartupChainTest, TheUpdateCompletesOnceInARun) {
+    StartRemoteBalance(true, "Game/Scopes/WaitingControllerScope");
+    RemoteBalanceUpdateController& update = Update();
+    ASSERT_FALSE(update.IsFetchComplete().Value());
+    int raised = 0;
+    auto counting = update.IsFetchComplete().OnChanged().Subscribe([&raised](const bool&) { ++raised; });
+    game.frames.RunFor(RemoteBalanceController::DefaultTimeOut * 2);
+    EXPECT_TRUE(update.IsFetchComplete().Value());
+    EXPECT_EQ(raised, 1);
+}
+
 TEST_F(StartupChainTest, WithoutWaitForRemoteBalanceTheControllersStartBeforeTheBalanceIsApplied) {
     StartRemoteBalance(true, "Game/Scopes/EagerControllerScope");
     game.frames.Frames(RemoteBalanceScope::ControllerScopeDelayFrames);

@@ -1,0 +1,28 @@
+#include "data/RemoteBalanceTypes.h"
+
+#include "data/AdsInfo.h"
+#include "data/DependentPremiumModulesInfo.h"
+#include "data/RemoteAggregateInfo.h"
+#include "data/RemoteBalanceInfo.h"
+#include "data/RemoteOffersInfo.h"
+#include "data/RemotePremiumModulesInfo.h"
+#include "data/RemoteShopInfo.h"
+#include "data/RemoteUnitsLimits.h"
+
+namespace bw {
+
+void RemoteBalanceTypes::Register(engine::TypeRegistry& registry) {
+    registry.Register<RemoteBalanceInfo>("Game.Data.RemoteBalance.RemoteBalanceInfo").Base<engine::Asset>();
+    registry.Register<RemoteAggregateInfo>("Game.Data.RemoteBalance.RemoteAggregateInfo")
+        .Base<engine::Asset>();
+    registry.Register<RemoteUnitsLimits>("Game.Data.RemoteBalance.RemoteUnitsLimits").Base<engine::Asset>();
+    registry.Register<RemoteShopInfo>("Game.Data.Shop.RemoteShopInfo").Base<engine::Asset>();
+    registry.Register<RemoteOffersInfo>("Game.Data.Shop.RemoteOffersInfo").Base<engine::Asset>();
+    registry.Register<RemotePremiumModulesInfo>("Game.Data.Modules.RemotePremiumModulesInfo")
+        .Base<engine::Asset>();
+    registry.Register<DependentPremiumModulesInfo>("Game.Data.Modules.DependentPremiumModulesInfo")
+        .Base<engine::Asset>();
+    registry.Register<AdsInfo>("Game.Data.Ads.AdsInfo").Base<engine::Asset>();
+}
+
+}  // namespace bw

@@ -1,0 +1,37 @@
+#include "data/RemoteRecordReader.h"
+
+#include <exception>
+
+#include "engine/io/InputLimits.h"
+#include "engine/log/Log.h"
+
+namespace bw {
+
+void RemoteRecordReader::Read(const FirebaseRemoteData& asset, const std::string& data,
+                              std::string_view keeps,
+                              const std::function<void(const nlohmann::json&)>& read) {
+    if (JsonMember::IsBlank(data)) return;
+    try {
+        engine::InputLimits::RemoteReply().CheckJsonText(data, "remote value " + asset.Key());
+        const nlohmann::json document = nlohmann::json::parse(data);
+        if (!document.is_object()) throw std::invalid_argument("it is not a JSON object");
+        read(document);
+    } catch (const std::exception& error) {
+        engine::Log::Error("The remote value of " + asset.Key() + " cannot be read (" + error.what() +
+                               "): " + std::string(keeps),
+                           Context(asset));
+    }
+}
+
+std::string RemoteRecordReader::Context(const FirebaseRemoteData& asset) {
+    return asset.AssetPath().empty() ? asset.Key() : asset.AssetPath();
+}
+
+void RemoteRecordReader::LogMissing(const FirebaseRemoteData& asset, std::string_view member,
+                                    std::string_view keeps) {
+    engine::Log::Warning("The remote value of " + asset.Key() + " has no \"" + std::string(member) +
+                             "\" list: " + std::string(keeps),
+                         Context(asset));
+}
+
+}  // namespace bw
