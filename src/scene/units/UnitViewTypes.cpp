@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/InjectableKinds.h"
+#include "scene/units/InteractionUnitParamEffects.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitClickable.h"
 #include "scene/units/UnitFilters.h"
@@ -22,6 +23,8 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitClickable>("Game.Scene.Units.UnitClickable").Base<engine::Component>();
     registry.Register<UnitSelection>("Game.Scene.Units.UnitSelection").Base<engine::Component>();
     registry.Register<UnitTemplateByAnimation>("Game.Scene.Units.UnitTemplateByAnimation")
+        .Base<engine::Component>();
+    registry.Register<InteractionUnitParamEffects>("Game.Scene.Units.InteractionUnitParamEffects")
         .Base<engine::Component>();
     registry.Register<UnitWithId>("Game.Scene.Units.UnitWithId").Base<IActorFilter>();
     registry.Register<UnitFromGroup>("Game.Scene.Units.UnitFromGroup").Base<IActorFilter>();

@@ -51,7 +51,8 @@ void UnitGraphTypes::AddVerbs(engine::TypeBuilder<UnitView>& body) {
         .Property("Module", &UnitView::Module, &UnitView::SetModule)
         .Property("IsPersistent", &UnitView::IsPersistent)
         .Property("IsFatal", &UnitView::IsFatal)
-        .Property("IsSpawned", &UnitView::IsSpawned);
+        .Property("IsSpawned", &UnitView::IsSpawned)
+        .Property("RecoveryThreshold", &UnitView::RecoveryThreshold);
 }
 
 void UnitGraphTypes::Register(engine::NodeRegistry& nodes, engine::NativeValues& natives) {
