@@ -61,6 +61,28 @@ FURNITURE = {
 }
 DEFAULT_FURNITURE = [[("furniture_desk", 0.3, 0.55)], [("furniture_cabinet_wood", 0.7, 0.62)], [PLANT]]
 VACANT = [("furniture_crate", 0.45, 0.4)]
+# What units use in each kind of module: the interaction mode, the usage-duration param, and its slots as
+# (group admitted, x, z) in fractions of the module's floor, a slot's waiting line as anchors (x, z) from
+# its head. Solo: each user on its own; FirstServesOther: the first slot serves the others.
+SOLO, FIRST_SERVES_OTHER = 1, 2
+USES = {
+    "Registration": {"mode": SOLO, "slots": [("Guests", 0.3, 0.4)],
+                     "line": [(0.42, 0.36), (0.6, 0.3), (0.78, 0.22), (0.94, 0.1), (0.94, 0.02)]},
+    "Room": {"mode": SOLO, "slots": [("Guests", 0.28, 0.45), ("Guests", 0.72, 0.45), ("Guests", 0.28, 0.22),
+                                     ("Guests", 0.72, 0.22)]},
+    "Rooms": {"mode": SOLO, "slots": [("Guests", 0.28, 0.45), ("Guests", 0.72, 0.45), ("Guests", 0.28, 0.22),
+                                      ("Guests", 0.72, 0.22), ("Guests", 0.5, 0.12), ("Guests", 0.5, 0.34)]},
+    "Psychotherapy": {"mode": FIRST_SERVES_OTHER, "slots": [("Doctors", 0.7, 0.4), ("Guests", 0.32, 0.45)]},
+    "DinningRoom": {"mode": SOLO, "slots": [("Guests", 0.22, 0.5), ("Guests", 0.38, 0.5), ("Guests", 0.64, 0.5),
+                                            ("Guests", 0.8, 0.5)]},
+    "Bathroom": {"mode": SOLO, "slots": [("Guests", 0.3, 0.45), ("Guests", 0.75, 0.45)]},
+    "Pharmacy": {"mode": SOLO, "slots": [("Guests", 0.62, 0.12)]},
+    "KitchenBurner": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
+    "KitchenFryer": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
+    "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
+}
+USAGE_PARAM = "TreatmentDuration"
+
 STREET_DEPTH = 2.2  # in front of the clinic: a pavement of PAVEMENT_DEPTH, then the road
 PAVEMENT_DEPTH = 0.7  # the top third of the street picture
 
@@ -69,6 +91,13 @@ BODIES = {
     "PatientInsomnia": "person_patient_insomnia", "PatientAnxiety": "person_patient_anxiety",
     "PatientMelancholy": "person_patient_melancholy", "Doctor": "person_doctor", "Builder": "person_builder",
     "Cleaner": "person_cleaner", "Cook": "person_cook", "Visitor": "person_visitor", "Guard": "person_guard",
+}
+# The behaviour graph of each body (content/Game/Graphs/), and the unit params it reads as variables.
+PATIENT_PARAMS = ["Recovery", "Hunger", "Hygiene", "Sickness"]
+GRAPHS = {
+    "PatientInsomnia": "Patient", "PatientAnxiety": "Patient", "PatientMelancholy": "Patient",
+    "Doctor": "Doctor", "Builder": "Builder", "Cleaner": "Cleaner", "Cook": "Cook", "Visitor": "StayHome",
+    "Guard": "StayHome",
 }
 
 
@@ -149,13 +178,25 @@ def unit_assets():
                 {"$type": "Engine.Animation.Animator", "Controller": "Game/Units/UnitAnimator"},
                 {"$type": "Game.Scene.Units.UnitAnimatorController"},
                 {"$type": "Game.Scene.Units.UnitView", "bodyAnchor": name + "/Anchor"},
-            ],
+            ] + behaviour(name),
             "children": [
                 {"name": "Body", "tag": "Main", "components": [
                     {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]},
                 {"name": "Anchor", "position": [0, 1.4, 0]},
             ],
         })
+
+
+def behaviour(name):
+    """What lets a body's graph drive it: the object variables, the broker of its events (without the
+    variables the broker stays off), the module use turned into its params, and the graph itself."""
+    patient = GRAPHS[name] == "Patient"
+    components = [{"$type": "Engine.Graph.GraphVariables"},
+                  {"$type": "Game.Scene.Units.Graphs.UnitBroker", "paramsAsVars": PATIENT_PARAMS if patient else []}]
+    if patient:
+        components.append({"$type": "Game.Scene.Units.InteractionUnitParamEffects"})
+    components.append({"$type": "Engine.Graph.GraphBehaviour", "graph": "Game/Graphs/" + GRAPHS[name]})
+    return components
 
 
 def descriptor(entry):
@@ -194,6 +235,35 @@ def ground(name, sprite, size, mesh, walkable=((0, 0), (1, 0), (1, 1), (0, 1)), 
                 {"$type": "Engine.AI.NavMeshSurface", "Outline": [list(p) for p in walkable]}]}
 
 
+def uses(kind, size, path):
+    """The usable module of a kind with its slots' places and waiting line, or nothing."""
+    use = USES.get(kind)
+    if not use:
+        return [], []
+    w, d = size
+    children = []
+    activities = []
+    for k, (group, x, z) in enumerate(use["slots"]):
+        place = "Place%d" % k
+        children.append({"name": place, "position": [round(w * x, 3), 0, round(d * z, 3)]})
+        activity = {"place": path + "/" + place,
+                    "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": group}}
+        if use.get("line") and group == "Guests":
+            activity["queue"] = path + "/Line:Game.Scene.Modules.QueueView"
+        activities.append(activity)
+    if use.get("line"):
+        anchors = [{"name": "Anchor%d" % k, "position": [round(w * x, 3), 0, round(d * z, 3)]}
+                   for k, (x, z) in enumerate(use["line"])]
+        children.append({"name": "Line", "components": [
+            {"$type": "Game.Scene.Modules.QueueView", "lineCapacity": len(anchors) * 2,
+             "line": [path + "/Line/" + a["name"] for a in anchors]}], "children": anchors})
+    usable = {"$type": "Game.Scene.Modules.UsableModule", "mode": use["mode"], "activities": activities}
+    param = use.get("param", USAGE_PARAM)
+    if param:
+        usable["usageDurationParam"] = param
+    return [usable], children
+
+
 def module_object(entry, size, position, top_level, subs, references):
     kind = entry["module"]
     w, d = size
@@ -212,6 +282,9 @@ def module_object(entry, size, position, top_level, subs, references):
         shown = {"$type": "Game.Scene.Modules.ModuleLevelView", "show": "GreaterOrEquals", "level": 0}
         children.append(ground("Floor", FLOORS.get(kind, DEFAULT_FLOOR), size, "Floor", components=[shown]))
     children.extend(subs)
+    usable, places = uses(kind, size, references[descriptor(entry)])
+    components.extend(usable)
+    children.extend(places)
     return {"name": descriptor(entry), "position": position, "components": components, "children": children}
 
 
