@@ -12,10 +12,12 @@
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"
 #include "data/DataTypes.h"
+#include "data/LocationIds.h"
 #include "data/LocationLayout.h"
 #include "data/LocationSlot.h"
 #include "data/LocationTimeSlot.h"
 #include "data/LocationsInfo.h"
+#include "data/ModuleIds.h"
 #include "data/ModulesInfo.h"
 #include "data/ParamsInfo.h"
 #include "data/UnitsInfo.h"
@@ -24,6 +26,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObjectTypes.h"
@@ -32,9 +36,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldObjectTypes.h"
+#include "engine/world/WorldTaps.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/LocationController.h"
 #include "logic/LocationLayoutLoader.h"
@@ -188,6 +194,73 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
         world.Destroy(scopeObject);
         frames.Frame();
     }
+}
+
+// The first clinic as the player touches it: a tap on a built module's floor raises its module intent, a tap
+// on a ward still to buy its build intent.
+TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
+    engine::ScriptedInputSource source;
+    engine::Input input(source);
+    engine::WorldCamera camera;
+    camera.SetViewport({1280, 720});
+    camera.SetZoom(30);
+    engine::WorldTaps taps(input, camera);
+    provided.push_back(world.Services().Provide(taps));
+
+    const LocationId* town = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
+    std::shared_ptr<LocationInfo> record;
+    ASSERT_TRUE(locations->TryGet(town, record));
+    LocationSlot slot;
+    LocationTimeSlot timeSlots;
+    engine::ContainerBuilder slotScope;
+    slotScope.RegisterInstance(timeSlots);
+    slotScope.Build("time")->Inject(slot);
+    LocationController location(record, slot, LocationController::Tables{*locations, *params, *modules}, time,
+                                frames.loop.Application());
+    engine::SceneObject& scopeObject = world.CreateObject("TownClinicScope");
+    scopeObject.SetActive(false);
+    auto& scope = scopeObject.AddComponent<ShownLocation>();
+    scope.location = &location;
+    scope.locations = locations.get();
+    scope.modules = modules.get();
+    scopeObject.SetActive(true);
+    engine::Scene* scene = nullptr;
+    {
+        auto parent = engine::LifetimeScope::EnqueueParent(scope);
+        scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));
+    }
+    ASSERT_NE(scene, nullptr) << Errors();
+    frames.Frame();
+    engine::SceneObject* locationObject = scene->Find("Location");
+    auto* view = locationObject ? locationObject->GetComponent<LocationView>() : nullptr;
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> intents;
+    view->OnBuildIntent().AddListener(
+        Listener<ModuleView&>([&](ModuleView& v) { intents.push_back("build " + v.Object().Name()); }));
+    view->OnModuleIntent().AddListener(
+        Listener<ModuleView&>([&](ModuleView& v) { intents.push_back("module " + v.Object().Name()); }));
+    // The screen point over the middle of a module's floor.
+    const auto middleOf = [&](const char* kind, int index) {
+        const ModuleId* id = nullptr;
+        EXPECT_TRUE(ModuleIds::TryGet(kind, id));
+        ModuleView* module = nullptr;
+        EXPECT_TRUE(view->TryGet(ModuleDescriptor(id, index), module)) << kind;
+        const glm::vec3 at = module ? glm::vec3(module->Object().GetTransform().LocalToWorld() *
+                                                glm::vec4(module->LocalBounds().center, 1))
+                                    : glm::vec3();
+        return camera.WorldToScreen({at.x, at.z + at.y});
+    };
+    for (const auto& [kind, index] : {std::pair{"Registration", 0}, {"Room", 1}}) {
+        source.Tap(middleOf(kind, index));
+        input.Update();
+        input.Update();
+    }
+    EXPECT_EQ(intents, (std::vector<std::string>{"module Registration", "build Room_1"}));
+    EXPECT_EQ(Errors(), "");
+    world.UnloadScene(*scene);
+    world.Destroy(scopeObject);
+    frames.Frame();
 }
 
 // Every unit id's templates make a body the units view can drive and the player can pick out: an agent on
