@@ -277,7 +277,7 @@ def scene(location):
                  # What the units' graphs hear of the location and read of it.
                  {"name": "Graphs", "components": [{"$type": "Game.Scene.Units.Graphs." + kind} for kind in
                                                    ("UnitsBroker", "BattleEvents", "NecessitiesEvents",
-                                                    "ScheduleEvents", "LocationVariables")]},
+                                                    "ResearchesEvents", "ScheduleEvents", "LocationVariables")]},
              ]},
         ],
     }
