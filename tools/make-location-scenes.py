@@ -82,6 +82,8 @@ USES = {
     "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
 }
 USAGE_PARAM = "TreatmentDuration"
+# The builders' slots at every module that is built over time, in fractions of its width at its front.
+BUILD_SLOTS = [0.15, 0.85]
 
 STREET_DEPTH = 2.2  # in front of the clinic: a pavement of PAVEMENT_DEPTH, then the road
 PAVEMENT_DEPTH = 0.7  # the top third of the street picture
@@ -235,6 +237,16 @@ def ground(name, sprite, size, mesh, walkable=((0, 0), (1, 0), (1, 1), (0, 1)), 
                 {"$type": "Engine.AI.NavMeshSurface", "Outline": [list(p) for p in walkable]}]}
 
 
+def construction(size, path):
+    """Where the builders stand while they build the module: its front corners."""
+    w, d = size
+    children = [{"name": "BuildPlace%d" % k, "position": [round(w * x, 3), 0, round(d * 0.08, 3)]}
+                for k, x in enumerate(BUILD_SLOTS)]
+    activities = [{"place": path + "/" + child["name"],
+                   "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": "Builders"}} for child in children]
+    return [{"$type": "Game.Scene.Modules.ConstructableModule", "activities": activities}], children
+
+
 def uses(kind, size, path):
     """The usable module of a kind with its slots' places and waiting line, or nothing."""
     use = USES.get(kind)
@@ -285,6 +297,10 @@ def module_object(entry, size, position, top_level, subs, references):
     usable, places = uses(kind, size, references[descriptor(entry)])
     components.extend(usable)
     children.extend(places)
+    if "UpgradeDuration" in entry.get("params", []):
+        built, spots = construction(size, references[descriptor(entry)])
+        components.extend(built)
+        children.extend(spots)
     return {"name": descriptor(entry), "position": position, "components": components, "children": children}
 
 
@@ -350,7 +366,7 @@ def scene(location):
                  # What the units' graphs hear of the location and read of it.
                  {"name": "Graphs", "components": [{"$type": "Game.Scene.Units.Graphs." + kind} for kind in
                                                    ("UnitsBroker", "BattleEvents", "NecessitiesEvents",
-                                                    "ScheduleEvents", "LocationVariables")]},
+                                                    "ResearchesEvents", "ScheduleEvents", "LocationVariables")]},
              ]},
         ],
     }

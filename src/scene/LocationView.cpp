@@ -12,7 +12,9 @@
 #include "scene/IUpgradableModule.h"
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionPath.h"
+#include "scene/interaction/IInteractable.h"
 #include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/Moveable.h"
 
 namespace bw {
 
@@ -107,6 +109,12 @@ void LocationView::IndexPlaces() {
             onPath = at->GetComponent<ActionPath>() != nullptr;
         if (!onPath) interactablePlaces.emplace_back(*place);
     }
+    moveables.clear();
+    for (Moveable* moveable : Object().GetComponentsInChildren<Moveable>()) moveables.emplace_back(*moveable);
+}
+
+void LocationView::Register(engine::Component* component) {
+    if (auto* moveable = dynamic_cast<Moveable*>(component)) moveables.emplace_back(*moveable);
 }
 
 void LocationView::RegisterModules() {
@@ -133,6 +141,10 @@ void LocationView::RegisterModules() {
             if (named.empty()) kinds.push_back(module.Info().Module());
             named.push_back(view);
             registeredViews.push_back(view);
+            for (IInteractable* interactable : view->Object().GetComponents<IInteractable>()) {
+                if (auto* component = dynamic_cast<engine::Component*>(interactable))
+                    interactableModules.emplace_back(*component);
+            }
             ++index;
         }
     }

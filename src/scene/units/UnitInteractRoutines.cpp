@@ -35,16 +35,6 @@ std::string NameOf(const IInteractable* interactable) {
     return entity && entity->HasObject() ? entity->Object().Name() : std::string("none");
 }
 
-void ChangeSpeed(UnitView& body, UndoStack& undo, MoveSpeed speed) {
-    auto change = std::make_shared<TemporalSpeedChange>(body, speed);
-    if (change->Restores()) undo.Push([change] { change->Dispose(); });
-}
-
-void ChangeSpeed(UnitView& body, UndoStack& undo, float speed) {
-    auto change = std::make_shared<TemporalSpeedChange>(body, speed);
-    if (change->Restores()) undo.Push([change] { change->Dispose(); });
-}
-
 // The body faces the camera, which looks into the floor's depth (+z) from above it.
 constexpr glm::vec3 TowardsCamera{0.0f, 0.0f, -1.0f};
 
@@ -65,7 +55,7 @@ engine::Task<> UnitInteractRoutines::WalkPathAsync(UnitView* body, ActionPath* p
                                                    engine::CancellationToken token) {
     const engine::Handle<ActionPath> way(path);
     const size_t depth = undo->Depth();
-    ChangeSpeed(*body, *undo, path->TrackSpeed());
+    TemporalSpeedChange::Push(*body, *undo, path->TrackSpeed());
     const std::string context = UnitText(*body);
     for (size_t i = 0; way.Get() && i < way.Get()->Waypoints().size(); ++i) {
         const ActionPath::Waypoint waypoint = way.Get()->Waypoints()[i];
@@ -108,7 +98,7 @@ engine::Task<> UnitInteractRoutines::InteractAsync(UnitView* body, std::shared_p
         if (at.Get()) {
             if (!body->Agent()) throw std::runtime_error(context + " has no navigation agent");
             const size_t walking = undo->Depth();
-            ChangeSpeed(*body, *undo, speed);
+            TemporalSpeedChange::Push(*body, *undo, speed);
             const bool arrived = co_await NavMeshExtensions::GoAsync(
                 *body->Agent(), at.Get()->GetTransform().Position(), token);
             token.ThrowIfCancellationRequested();

@@ -18,9 +18,13 @@
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionExtensions.h"
+#include "scene/interaction/Moveable.h"
+#include "scene/modules/ConstructableModule.h"
 #include "scene/modules/QueueView.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/UnitMoveRoutines.h"
 #include "scene/units/UnitUseRoutines.h"
+#include "scene/units/UnitWorkRoutines.h"
 #include "scene/units/UnitsView.h"
 
 namespace bw {
@@ -336,6 +340,74 @@ bool UnitView::TryQueue(const ModuleId* moduleId, bool reuseOnComplete) {
 bool UnitView::TryGetUsable(UsableModule*& usable) const {
     usable = CurrentUsable();
     return usable != nullptr;
+}
+
+void UnitView::Go(const ModuleId* targetModuleId, MoveSpeed moveSpeed) {
+    const std::vector<ModuleView*> nearest = UnitMoveRoutines::Nearest(*this, targetModuleId);
+    if (!nearest.empty()) Go(nearest.front(), moveSpeed);
+}
+
+void UnitView::Go(ModuleView* targetModuleView, MoveSpeed moveSpeed) {
+    if (targetModuleView == nullptr || targetModuleView->IsDestroying()) return;
+    GoAsync(&targetModuleView->Object(), targetModuleView->GetFreeFloorPoint(ModuleView::Space::Self),
+            moveSpeed)
+        .Forget();
+}
+
+void UnitView::Go(const ModuleId* targetModuleId, UnitView* followUnitView, MoveSpeed moveSpeed) {
+    const std::vector<ModuleView*> nearest = UnitMoveRoutines::Nearest(*this, targetModuleId);
+    if (!nearest.empty()) Go(nearest.front(), followUnitView, moveSpeed);
+}
+
+void UnitView::Go(ModuleView* targetModuleView, UnitView* followUnitView, MoveSpeed moveSpeed) {
+    if (targetModuleView == nullptr || targetModuleView->IsDestroying() || followUnitView == nullptr) return;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitMoveRoutines::EscortAsync(this, followUnitView, &targetModuleView->Object(),
+                                  targetModuleView->GetFreeFloorPoint(ModuleView::Space::Self), moveSpeed,
+                                  std::move(token))
+        .Forget();
+}
+
+void UnitView::Follow(UnitView* followUnitView) {
+    if (followUnitView == nullptr || followUnitView == this) return;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitMoveRoutines::FollowAsync(this, followUnitView, {}, std::move(token)).Forget();
+}
+
+engine::Task<bool> UnitView::GoAsync(engine::SceneObject* targetSpace, glm::vec3 targetPosition,
+                                     MoveSpeed moveSpeed) {
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    return UnitMoveRoutines::WalkAsync(this, targetSpace, targetPosition, moveSpeed, std::move(token));
+}
+
+bool UnitView::TryMove(const std::string& match, bool back) {
+    for (Moveable* moveable : UnitWorkRoutines::Moveables(*this, match)) {
+        std::shared_ptr<MoveableAction> move;
+        if (!moveable->TryStartAction(*this, back, move)) continue;
+        engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+        UnitWorkRoutines::CarryAsync(this, std::move(move), back, std::move(token)).Forget();
+        return true;
+    }
+    return false;
+}
+
+bool UnitView::TryConstruct(ConstructableModule*& constructable) {
+    for (ConstructableModule* candidate : UnitWorkRoutines::Constructables(*this)) {
+        if (TryConstruct(*candidate)) {
+            constructable = candidate;
+            return true;
+        }
+    }
+    constructable = nullptr;
+    return false;
+}
+
+bool UnitView::TryConstruct(ConstructableModule& constructable) {
+    std::shared_ptr<Construction> construction;
+    if (!constructable.TryStartAction(*this, Picking::Nearest, construction)) return false;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitWorkRoutines::BuildAsync(this, std::move(construction), std::move(token)).Forget();
+    return true;
 }
 
 void UnitView::CancelAndCleanUp() {

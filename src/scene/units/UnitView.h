@@ -27,10 +27,12 @@
 
 namespace bw {
 
+class ConstructableModule;
 class IParam;
 class InteractablePlace;
 class LocationView;
 class ModuleView;
+class Moveable;
 class NecessitiesController;
 class QueueView;
 class UnitController;
@@ -164,6 +166,34 @@ public:
     bool TryQueue(const ModuleId* moduleId, bool reuseOnComplete = false);
     bool TryGetUsable(UsableModule*& usable) const;
 
+    // Movement verbs. Each starts a walk that cancels the behaviour before, except where it finds nothing
+    // to go to: then the behaviour before goes on.
+    // To the nearest module view of the kind in a straight line.
+    void Go(const ModuleId* targetModuleId, MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+    // To a free floor point of the module.
+    void Go(ModuleView* targetModuleView, MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+    // Leads `followUnitView` to the nearest module view of the kind, or to a free floor point of the module.
+    void Go(const ModuleId* targetModuleId, UnitView* followUnitView, MoveSpeed moveSpeed);
+    void Go(ModuleView* targetModuleView, UnitView* followUnitView,
+            MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+    void GoHome(MoveSpeed moveSpeed = MoveSpeed::Unchanged) { Go(HomeModule(), moveSpeed); }
+    // Keeps following the other body until the next behaviour.
+    void Follow(UnitView* followUnitView);
+    // The walk to a point in the space of a scene object as an awaitable: true on arrival, false when the
+    // space is gone or the point cannot be reached, cancelled by the body's next behaviour.
+    engine::Task<bool> GoAsync(engine::SceneObject* targetSpace, glm::vec3 targetPosition,
+                               MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+
+    // Work verbs: true when the work started (cancelling the behaviour before), false when there was none
+    // to start (the behaviour before goes on).
+    // Carries the nearest movable object whose name holds `match` (any case) that can go that way: back to
+    // its start, or on to its end.
+    bool TryMove(const std::string& match, bool back);
+    // Builds where it is needed most: the constructable module with the fewest builders, then the one
+    // nearest to completion; gives the module chosen, or none.
+    bool TryConstruct(ConstructableModule*& constructable);
+    bool TryConstruct(ConstructableModule& constructable);
+
     // Cancellation: the running behaviour ends (undoing what it set) and nothing new starts; the clean-up
     // also stops the current action on its interactable.
     void Cancel() { cancellation.Cancel(); }
@@ -186,6 +216,9 @@ public:
     // A walk to a point of a target begins, and the unit has arrived there; with the target's node.
     Event<engine::SceneObject*> OnGoStart;
     Event<engine::SceneObject*> OnGoFinish;
+    // A carry begins (before the walk to the object), and the object has been put down at its end.
+    Event<Moveable*> OnMoveStart;
+    Event<Moveable*> OnMoveFinish;
     Event<const ItemId*> OnUsingItemChanged;
 
 protected:

@@ -15,6 +15,7 @@
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/world/WorldObjectTypes.h"
+#include "logic/ConstructionsController.h"
 #include "logic/LocationsFixture.h"
 #include "logic/ModuleController.h"
 #include "logic/ScheduleController.h"
@@ -86,6 +87,7 @@ public:
         builder.RegisterInstance(*modules);
         builder.RegisterInstance(*clock);
         builder.RegisterInstance(*units);
+        builder.RegisterInstance(constructions);
         builder.RegisterComponent(*root.GetComponent<LocationView>());
         builder.RegisterComponent(*unitsView);
         sceneScope = builder.Build("scene");
@@ -170,6 +172,7 @@ public:
     std::unique_ptr<UnitsController> units = std::make_unique<UnitsController>(
         *unitsTable, unitsSlot, UnitsLocation{town->Id(), town->Slot(), town->ModuleTree(), *town},
         town->RootModule(), *clock, needs, messages);
+    ConstructionsController constructions{town->ModuleTree(), town->Absence(), town->RootModule()};
     engine::Subscription provided;
     engine::SceneObject& root = world.CreateObject("Location");
     ModuleView* room = nullptr;

@@ -11,6 +11,7 @@
 #include "logic/units/UnitController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
+#include "scene/interaction/Moveable.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/graphs/GraphEvents.h"
@@ -53,6 +54,12 @@ void UnitBroker::Start() {
     });
     forward(body.OnUsageFinish, [](auto& bus, UnitView* unit, UsableModule* usable) {
         EventUnitUsingFinish::Trigger(bus, unit, usable);
+    });
+    forward(body.OnMoveStart, [](auto& bus, UnitView* unit, Moveable* moveable) {
+        EventUnitMoveStart::Trigger(bus, unit, moveable);
+    });
+    forward(body.OnMoveFinish, [](auto& bus, UnitView* unit, Moveable* moveable) {
+        EventUnitMoveFinish::Trigger(bus, unit, moveable);
     });
     forward(body.OnGoStart, [](auto& bus, UnitView* unit, engine::SceneObject* place) {
         EventUnitGoStart::Trigger(bus, unit, place);

@@ -5,6 +5,8 @@
 #include "engine/graph/NodeRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/ModuleView.h"
+#include "scene/interaction/Moveable.h"
+#include "scene/modules/ConstructableModule.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/graphs/GraphEvents.h"
@@ -22,6 +24,7 @@ void UnitGraphTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<BattleEvents>("Game.Scene.Units.Graphs.BattleEvents").Base<engine::Component>();
     registry.Register<NecessitiesEvents>("Game.Scene.Units.Graphs.NecessitiesEvents")
         .Base<engine::Component>();
+    registry.Register<ResearchesEvents>("Game.Scene.Units.Graphs.ResearchesEvents").Base<engine::Component>();
     registry.Register<ScheduleEvents>("Game.Scene.Units.Graphs.ScheduleEvents").Base<engine::Component>();
     registry.Register<InteractableSound>("Game.Scene.Units.Graphs.InteractableSound")
         .Base<engine::Component>();
@@ -36,6 +39,17 @@ void UnitGraphTypes::AddVerbs(engine::TypeBuilder<UnitView>& body) {
             "TryUse", &UnitView::TryUse, {"moduleId", "parentView", "speed", "reuseOnComplete"})
         .Method("TryUseHome", &UnitView::TryUseHome, {"moduleId", "speed", "reuseOnComplete"})
         .Method("TryQueue", &UnitView::TryQueue, {"moduleId", "reuseOnComplete"})
+        .Method<void, const ModuleId*, MoveSpeed>("Go", &UnitView::Go, {"targetModuleId", "moveSpeed"})
+        .Method<void, ModuleView*, MoveSpeed>("Go", &UnitView::Go, {"targetModuleView", "moveSpeed"})
+        .Method<void, const ModuleId*, UnitView*, MoveSpeed>(
+            "Go", &UnitView::Go, {"targetModuleId", "followUnitView", "moveSpeed"})
+        .Method<void, ModuleView*, UnitView*, MoveSpeed>("Go", &UnitView::Go,
+                                                         {"targetModuleView", "followUnitView", "moveSpeed"})
+        .Method("GoHome", &UnitView::GoHome, {"moveSpeed"})
+        .Method("Follow", &UnitView::Follow, {"followUnitView"})
+        .Method("GoAsync", &UnitView::GoAsync, {"targetSpace", "targetPosition", "moveSpeed"})
+        .Method("TryMove", &UnitView::TryMove, {"match", "back"})
+        .Method<bool, ConstructableModule*&>("TryConstruct", &UnitView::TryConstruct, {"constructable"})
         .Method("Persist", &UnitView::Persist)
         .Method("Unpersist", &UnitView::Unpersist)
         .Method("RemoveSelf", &UnitView::RemoveSelf, {"silentExit"})
@@ -64,6 +78,8 @@ void UnitGraphTypes::Register(engine::NodeRegistry& nodes, engine::NativeValues&
     natives.RegisterComponent<UnitView>(GraphClass<UnitView>::Name);
     natives.RegisterComponent<ModuleView>(GraphClass<ModuleView>::Name);
     natives.RegisterComponent<UsableModule>(GraphClass<UsableModule>::Name);
+    natives.RegisterComponent<ConstructableModule>(GraphClass<ConstructableModule>::Name);
+    natives.RegisterComponent<Moveable>(GraphClass<Moveable>::Name);
     natives.RegisterId<const ModuleId*>(
         nodes.Types(), GraphClass<ModuleId>::Name,
         [](const ModuleId* const& id) { return id ? id->Name() : ""; },
