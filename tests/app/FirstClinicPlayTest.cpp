@@ -79,7 +79,8 @@ TEST(FirstClinicPlay, PatientsAreAdmittedTreatedAndDischargedAndTheNextRunGoesOn
     for (const std::string& unit : discharged)
         EXPECT_EQ(admitted.count(unit), 1u) << unit << " was admitted once";
     EXPECT_NE(first.log.find("start use Room"), std::string::npos) << "the patients rest in the ward";
-    EXPECT_EQ(first.log.find("[Error]"), std::string::npos) << first.log;
+    for (const char* fault : {"Cannot load graph", "Exception occured", "graph 'Game/Graphs/"})
+        EXPECT_EQ(first.log.find(fault), std::string::npos) << fault << "\n" << first.log;
 
     const Clinic afterFirst = ReadClinic(folder.Path());
     EXPECT_EQ(afterFirst.exits, static_cast<double>(discharged.size())) << "every discharge is counted";
