@@ -321,6 +321,21 @@ def street(width, front):
         piece("vehicle_van", [1.9, 0, 0.45])]}
 
 
+def hud():
+    # Over the clinic, at the top right: the player's crystals, the balance the trade record keeps.
+    element = lambda size, position: {"$type": "Engine.UI.UiElement", "AnchorMin": [1, 1], "AnchorMax": [1, 1],
+                                      "Pivot": [1, 1], "AnchoredPosition": position, "SizeDelta": size}
+    return {"name": "HUD", "components": [{"$type": "Engine.UI.UiCanvas", "SortingOrder": 100}], "children": [
+        {"name": "Crystals", "components": [
+            element([180, 56], [-16, -16]),
+            {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}],
+         "children": [{"name": "Balance", "components": [
+             {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+              "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+             {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
+             {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
+
+
 def scene(location):
     with open(os.path.join(CONTENT, "Game/Data/Locations/%sLayout.json" % location)) as f:
         layout = json.load(f)
@@ -360,6 +375,7 @@ def scene(location):
                 "subscopeTemplates": [],
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
+            hud(),
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
              "children": objects + [
                  {"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]},
