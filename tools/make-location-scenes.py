@@ -85,6 +85,13 @@ USAGE_PARAM = "TreatmentDuration"
 # The builders' slots at every module that is built over time, in fractions of its width at its front.
 BUILD_SLOTS = [0.15, 0.85]
 
+# While the managers look after the clinic, one patient of the wards goes home early in every discharge hour,
+# paying twice.
+EARLY_DISCHARGE = {"$type": "Game.Scene.Units.ExtraPatientDischargingEvent", "group": "Guests",
+                   "activatedBonus": "Managers", "jobId": "Exit", "roomId": "Room",
+                   "unitBonusIncomeMessage": {"group": "Guests", "prefixMessageId": "bonus_managers",
+                                              "messageId": "early_discharge"}}
+
 STREET_DEPTH = 2.2  # in front of the clinic: a pavement of PAVEMENT_DEPTH, then the road
 PAVEMENT_DEPTH = 0.7  # the top third of the street picture
 
@@ -382,7 +389,8 @@ def scene(location):
                  # What the units' graphs hear of the location and read of it.
                  {"name": "Graphs", "components": [{"$type": "Game.Scene.Units.Graphs." + kind} for kind in
                                                    ("UnitsBroker", "BattleEvents", "NecessitiesEvents",
-                                                    "ResearchesEvents", "ScheduleEvents", "LocationVariables")]},
+                                                    "ResearchesEvents", "ScheduleEvents", "LocationVariables")]
+                  + [EARLY_DISCHARGE]},
              ]},
         ],
     }

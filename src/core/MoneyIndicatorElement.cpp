@@ -1,6 +1,7 @@
 #include "core/MoneyIndicatorElement.h"
 
 #include "core/MoneyIndicator.h"
+#include "core/TradeController.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldVisitor.h"
@@ -13,6 +14,8 @@ void MoneyIndicatorElement::Fields(engine::FieldVisitor& v) {
 }
 
 void MoneyIndicatorElement::Start() {
+    // A scene shown without the game's trade (a preview of its modules) has no balance to show.
+    if (scope && !scope->TryResolve<TradeController>()) return;
     engine::UiElement* element = engine::UiElement::Of(Object());
     if (!element || !money || !scope) {
         engine::Log::Error("A money indicator needs a UI element, a money and a scope", Object().ScenePath());

@@ -26,6 +26,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/graph/GraphObjectTypes.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
@@ -37,6 +38,7 @@
 #include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldCamera.h"
+#include "engine/ui/UiObjectTypes.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldObjectTypes.h"
@@ -46,9 +48,12 @@
 #include "logic/LocationLayoutLoader.h"
 #include "logic/LocationModules.h"
 #include "logic/LocationScenes.h"
+#include "logic/LogicTypes.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/SceneTypes.h"
+#include "scene/interaction/InteractionTypes.h"
+#include "scene/modules/ModuleInteractionTypes.h"
 #include "scene/units/UnitView.h"
 #include "support/LoopFixture.h"
 
@@ -78,10 +83,15 @@ protected:
     ShippedScenesTest() {
         auto& types = engine::TypeRegistry::Shared();
         DataTypes::Register(types);
+        LogicTypes::Register(types);
+        InteractionTypes::Register(types);
+        ModuleInteractionTypes::Register(types);
         SceneTypes::Register(types);
         engine::WorldObjectTypes::Register(types);
         engine::NavObjectTypes::Register(types);
         engine::PhysicsObjectTypes::Register(types);
+        engine::UiObjectTypes::Register(types);
+        engine::GraphObjectTypes::Register(types);
         params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
         modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
         locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
@@ -126,10 +136,12 @@ protected:
 
     std::string Errors() const {
         std::string text;
-        // The clock's server is out of reach here, which says nothing about the scenes.
+        // The clock's server is out of reach here, and no screen shows the canvases, which says nothing about
+        // the scenes.
         for (const engine::LogEntry& entry : log->Entries()) {
             if (entry.level >= engine::LogLevel::Warning &&
-                entry.message.find("TimeController") == std::string::npos)
+                entry.message.find("TimeController") == std::string::npos &&
+                entry.message.find("No UI root") == std::string::npos)
                 text += "\n" + entry.message;
         }
         return text;

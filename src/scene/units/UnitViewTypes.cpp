@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/InjectableKinds.h"
+#include "scene/units/ExtraPatientDischargingEvent.h"
 #include "scene/units/InteractionUnitParamEffects.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitClickable.h"
@@ -23,6 +24,8 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitClickable>("Game.Scene.Units.UnitClickable").Base<engine::Component>();
     registry.Register<UnitSelection>("Game.Scene.Units.UnitSelection").Base<engine::Component>();
     registry.Register<UnitTemplateByAnimation>("Game.Scene.Units.UnitTemplateByAnimation")
+        .Base<engine::Component>();
+    registry.Register<ExtraPatientDischargingEvent>("Game.Scene.Units.ExtraPatientDischargingEvent")
         .Base<engine::Component>();
     registry.Register<InteractionUnitParamEffects>("Game.Scene.Units.InteractionUnitParamEffects")
         .Base<engine::Component>();

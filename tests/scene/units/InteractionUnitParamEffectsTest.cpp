@@ -14,12 +14,15 @@ class InteractionUnitParamEffectsTest : public UnitBodiesFixture {
 protected:
     InteractionUnitParamEffectsTest() {
         Start();
-        ASSERT_TRUE(bed->Module()->TryAddParam(Param("Recovery"), 24));
+        // Unit params grow only while their location is the one shown.
+        town->SetActive(true);
+        EXPECT_TRUE(bed->Module()->TryAddParam(Param("Recovery"), 24));
     }
 
     UnitView& Patient(std::vector<const ParamId*> excluded = {}) {
         UnitView& body = UnitBodiesFixture::Patient({4, 0, 2});
         body.Object().AddComponent<InteractionUnitParamEffects>().excludeParams = std::move(excluded);
+        finish = body.OnUsageFinish.Subscribe([this](UsableModule*) { ++finishes; });
         Frame();
         return body;
     }
@@ -27,10 +30,7 @@ protected:
         IParam* recovery = nullptr;
         return body.Unit()->TryGetParam(Param("Recovery"), recovery) ? recovery->Value() : -1;
     }
-    bool Finished(UnitView& body) {
-        if (!finish) finish = body.OnUsageFinish.Subscribe([this](UsableModule*) { ++finishes; });
-        return finishes > 0;
-    }
+    bool Finished() const { return finishes > 0; }
 
     int finishes = 0;
     engine::Subscription finish;
@@ -40,7 +40,7 @@ TEST_F(InteractionUnitParamEffectsTest, OneFullUseAddsTheModulesValueAndNothingG
     UnitView& body = Patient();
     const double before = Recovery(body);
     ASSERT_TRUE(body.TryUse(Usable(bed)));
-    ASSERT_TRUE(FramesUntil([&] { return Finished(body); }, 60));
+    ASSERT_TRUE(FramesUntil([&] { return Finished(); }, 60));
     EXPECT_NEAR(Recovery(body) - before, 24, 2.5) << "one step of the clock either way";
     body.Cancel();
     const double after = Recovery(body);
@@ -52,7 +52,7 @@ TEST_F(InteractionUnitParamEffectsTest, AnExcludedParamGetsNothingFromAUse) {
     UnitView& body = Patient({Param("Recovery")});
     const double before = Recovery(body);
     ASSERT_TRUE(body.TryUse(Usable(bed)));
-    ASSERT_TRUE(FramesUntil([&] { return Finished(body); }, 60));
+    ASSERT_TRUE(FramesUntil([&] { return Finished(); }, 60));
     EXPECT_DOUBLE_EQ(Recovery(body), before);
 }
 

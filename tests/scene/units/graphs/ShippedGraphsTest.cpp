@@ -33,7 +33,9 @@ protected:
     // The "$type" of each component of a template file, with the component itself.
     static std::map<std::string, nlohmann::json> Components(const fs::path& file) {
         std::map<std::string, nlohmann::json> components;
-        for (const auto& component : nlohmann::json::parse(std::ifstream(file))["components"])
+        const nlohmann::json parsed = nlohmann::json::parse(std::ifstream(file));
+        if (!parsed.contains("components")) return components;
+        for (const auto& component : parsed["components"])
             components[component["$type"].get<std::string>()] = component;
         return components;
     }
