@@ -3,10 +3,11 @@
 layouts (content/Game/Data/Locations/<Location>Layout.json), so that a scene shows the same modules under
 the same ids and indices: the top-level modules on a grid of floors centred on the camera, each with its
 furniture per level and its sub-modules inside it, then the research bureau (where the layout has none to
-buy) and the street in front with the guests' vehicle; every floor is walkable. Also writes the shared
-meshes, materials and placeholder clips, the highlight materials that content/Game/Data/StyleInfo.json
-names, and the unit templates with their animator. The pictures they name come from tools/make-art.py.
-Deterministic; run it again after changing a layout."""
+buy), the street in front with the guests' vehicle, and the camera with its range and the area the player
+pans it over; every floor is walkable. Also writes the shared meshes, materials and placeholder clips, the
+vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json names, and the unit
+templates with their animator. The pictures they name come from tools/make-art.py. Deterministic; run it
+again after changing a layout."""
 import json
 import os
 
@@ -94,6 +95,11 @@ EARLY_DISCHARGE = {"$type": "Game.Scene.Units.ExtraPatientDischargingEvent", "gr
 
 STREET_DEPTH = 2.2  # in front of the clinic: a pavement of PAVEMENT_DEPTH, then the road
 PAVEMENT_DEPTH = 0.7  # the top third of the street picture
+VEHICLE_AT = [1.9, 0, 0.45]  # where the guests' vehicle stops, in the street's coordinates
+VEHICLE_DOOR = [0.3, 0, 1.5]  # where its passengers step out on the pavement, from the vehicle
+VEHICLE_DRIVE = 14  # how far off the vehicle drives in from the left and out to the right
+VEHICLE_DRIVE_SECONDS = 2
+CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -142,6 +148,45 @@ def shared_assets():
     for clip in CLIPS:
         write("Game/Scenes/Animations/" + clip, {"$type": "Engine.Animation.AnimationClip", "Length": 1,
                                                  "Loop": True})
+
+
+def vehicle_assets():
+    # The vehicles' animator: "IsRequested" drives the vehicle in from the left, and its drive-in ends by
+    # telling the vehicle that it has arrived; without it the vehicle drives out to the right and is gone.
+    clips = "Game/Scenes/Vehicles/"
+
+    def drive(name, start, end, events=()):
+        write(clips + name, {
+            "$type": "Engine.Animation.AnimationClip", "Length": VEHICLE_DRIVE_SECONDS, "Loop": False,
+            "Tracks": [{"Path": "Body", "Property": "Position.x",
+                        "Keys": [{"Time": 0, "Value": start}, {"Time": VEHICLE_DRIVE_SECONDS, "Value": end}]},
+                       {"Path": "Body", "Property": "Enabled", "Keys": [{"Time": 0, "Value": 1}]}],
+            "Events": list(events)})
+
+    def hold(name, shown):
+        write(clips + name, {
+            "$type": "Engine.Animation.AnimationClip", "Length": 1, "Loop": True,
+            "Tracks": [{"Path": "Body", "Property": "Position.x", "Keys": [{"Time": 0, "Value": 0}]},
+                       {"Path": "Body", "Property": "Enabled", "Keys": [{"Time": 0, "Value": shown}]}]})
+
+    drive("DriveIn", -VEHICLE_DRIVE, 0, [{"Time": VEHICLE_DRIVE_SECONDS, "Function": "SetArrivalAnimated"}])
+    drive("DriveOut", 0, VEHICLE_DRIVE)
+    hold("Away", 0)
+    hold("Parked", 1)
+    requested = lambda to: transition(to, "IsRequested", "If")
+    released = lambda to: transition(to, "IsRequested", "IfNot")
+    ended = lambda to: {"To": to, "HasExitTime": True, "ExitTime": 1, "Duration": 0}
+    write(clips + "VehicleAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": "IsRequested", "Kind": "Bool"}],
+        "Layers": [{"Name": "Base", "DefaultState": "Away", "States": [
+            {"Name": "Away", "Clip": clips + "Away", "Transitions": [requested("DriveIn")]},
+            {"Name": "DriveIn", "Clip": clips + "DriveIn", "Transitions": [ended("Parked")]},
+            {"Name": "Parked", "Clip": clips + "Parked", "Transitions": [released("DriveOut")]},
+            {"Name": "DriveOut", "Clip": clips + "DriveOut",
+             "Transitions": [requested("DriveIn"), ended("Away")]},
+        ]}],
+    })
 
 
 def material_name(sprite):
@@ -319,13 +364,40 @@ def research_bureau(position):
             "children": pieces(furnished, CELL) + [ground("Floor", FLOORS["ResearchBureau"], CELL, "Floor")]}
 
 
+def vehicle():
+    # The guests' vehicle: it brings the location's new patients on the countdown of their deliveries.
+    body = piece("vehicle_van", [0, 0, 0])
+    body["name"] = "Body"
+    return {"name": "Vehicle", "position": VEHICLE_AT, "components": [
+        {"$type": "Engine.Animation.Animator", "Controller": "Game/Scenes/Vehicles/VehicleAnimator"},
+        {"$type": "Game.Scene.Units.UnitsDeliveryView", "group": "Guests",
+         "animator": "Location/Street/Vehicle:Engine.Animation.Animator",
+         "spawnPlace": "Location/Street/Vehicle/Door"},
+    ], "children": [body, {"name": "Door", "position": VEHICLE_DOOR}]}
+
+
 def street(width, front):
     # The road the guests' vehicle stops on, and the pavement from it to the clinic's front rooms.
     pavement = 1 - PAVEMENT_DEPTH / STREET_DEPTH
     return {"name": "Street", "position": [-width / 2, 0, front - STREET_DEPTH], "children": [
         ground("Ground", "floor_street", (width, STREET_DEPTH), "Ground",
                walkable=((0, pavement), (1, pavement), (1, 1), (0, 1))),
-        piece("vehicle_van", [1.9, 0, 0.45])]}
+        vehicle()]}
+
+
+def camera(depth):
+    # Centred on the clinic and its street, the whole of it in view at the start and at the farthest zoom.
+    farthest = round((depth + STREET_DEPTH) / 2 + 0.5, 2)
+    return {"name": "Camera", "position": [0, 0, -STREET_DEPTH / 2], "components": [
+        {"$type": "Game.Scene.CameraController", "orthographicSize": farthest,
+         "sizeRange": {"min": CAMERA_CLOSEST, "max": farthest}}]}
+
+
+def camera_area(width, depth):
+    # The player pans the view centre over the clinic and its street, no further.
+    return {"name": "CameraArea", "components": [
+        {"$type": "Game.Scene.CameraMoveArea", "camera": "Camera:Game.Scene.CameraController",
+         "bounds": {"position": [0, -STREET_DEPTH / 2], "size": [width, depth + STREET_DEPTH]}}]}
 
 
 def hud():
@@ -378,11 +450,15 @@ def scene(location):
         "objects": [
             {"name": "LocationViewScope", "components": [{
                 "$type": "Game.Scene.LocationViewScope",
-                "injectables": ["Location:Game.Scene.LocationView", "Location/Units:Game.Scene.Units.UnitsView"],
+                "injectables": ["Location:Game.Scene.LocationView", "Location/Units:Game.Scene.Units.UnitsView",
+                                "Location/Street/Vehicle:Game.Scene.Units.UnitsDeliveryView",
+                                "Camera:Game.Scene.CameraController"],
                 "subscopeTemplates": [],
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
             hud(),
+            camera(depth),
+            camera_area(width, depth),
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
              "children": objects + [
                  {"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]},
@@ -399,6 +475,7 @@ def scene(location):
 def main():
     shared_assets()
     unit_assets()
+    vehicle_assets()
     for location in LOCATIONS:
         write("Game/Scenes/" + location, scene(location))
 

@@ -1,6 +1,8 @@
 #include "scene/SceneTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "scene/CameraController.h"
+#include "scene/CameraMoveArea.h"
 #include "scene/DayCycleRendererController.h"
 #include "scene/InjectableKinds.h"
 #include "scene/LoadingGate.h"
@@ -34,9 +36,12 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<ParamsContainer>("Game.Scene.ParamsContainer")
         .Base<engine::Component>()
         .Interface<IParamIdsContainer>();
+    registry.Register<CameraController>("Game.Scene.CameraController").Base<engine::Component>();
+    registry.Register<CameraMoveArea>("Game.Scene.CameraMoveArea").Base<engine::Component>();
     registry.Register<ScaleTween>("Game.Scene.ScaleTween").Base<engine::Component>();
 
     InjectableKinds::Add<LocationView>();
+    InjectableKinds::Add<CameraController>();
     InjectableKinds::Add<ModuleView, IBounded, engine::ITapHandler>();
     UnitViewTypes::Register(registry);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "data/ModuleIds.h"
 #include "data/ModulesInfo.h"
 #include "data/ParamsInfo.h"
+#include "data/UnitsGroup.h"
 #include "data/UnitsInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -31,7 +33,9 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshQuery.h"
 #include "engine/nav/NavObjectTypes.h"
+#include "engine/nav/SceneNavigation.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
 #include "engine/physics/Collider.h"
@@ -49,12 +53,15 @@
 #include "logic/LocationModules.h"
 #include "logic/LocationScenes.h"
 #include "logic/LogicTypes.h"
+#include "scene/CameraController.h"
+#include "scene/CameraMoveArea.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/SceneTypes.h"
 #include "scene/interaction/InteractionTypes.h"
 #include "scene/modules/ModuleInteractionTypes.h"
 #include "scene/units/UnitView.h"
+#include "scene/units/UnitsDeliveryView.h"
 #include "support/LoopFixture.h"
 
 namespace bw {
@@ -134,6 +141,38 @@ protected:
         return missing;
     }
 
+    template <class T>
+    static T* Find(const engine::Scene& scene) {
+        for (engine::SceneObject* root : scene.Roots()) {
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    // The guests' vehicle drives in through its animator and lets its passengers out on walkable floor;
+    // the camera and the area the player pans it over hold the whole clinic.
+    static void ExpectStreetAndCamera(const engine::Scene& scene) {
+        const auto* vehicle = Find<UnitsDeliveryView>(scene);
+        ASSERT_NE(vehicle, nullptr);
+        ASSERT_NE(vehicle->group, nullptr);
+        EXPECT_EQ(vehicle->group->Name(), "Guests");
+        ASSERT_NE(vehicle->animator.Get(), nullptr);
+        EXPECT_TRUE(vehicle->animator->HasParameter(UnitsDeliveryViewBase::IsRequestedHash()));
+        ASSERT_NE(vehicle->spawnPlace.Get(), nullptr);
+        const glm::vec3 door = vehicle->spawnPlace->GetTransform().Position();
+        EXPECT_TRUE(engine::SceneNavigation::Of(vehicle->Object()).Query().SamplePosition(door, 0.2f))
+            << "the door opens onto the pavement";
+        const auto* camera = Find<CameraController>(scene);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_FLOAT_EQ(camera->Size(), camera->SizeRange().Max()) << "all of it in view at the start";
+        const auto* area = Find<CameraMoveArea>(scene);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->camera.Get(), camera);
+        EXPECT_TRUE(std::abs(door.x - area->bounds.position.x) <= area->bounds.size.x / 2 &&
+                    std::abs(door.z - area->bounds.position.y) <= area->bounds.size.y / 2)
+            << "the street is in the area";
+    }
+
     std::string Errors() const {
         std::string text;
         // The clock's server is out of reach here, and no screen shows the canvases, which says nothing about
@@ -200,6 +239,10 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
         frames.Frame();
         EXPECT_TRUE(location.IsRegistrationFinished()) << name;
         EXPECT_EQ(Shape(location.ModuleTree()), Shape(fromLayout)) << name;
+        {
+            SCOPED_TRACE(name);
+            ExpectStreetAndCamera(*scene);
+        }
         EXPECT_EQ(Errors(), "") << name;
         for (engine::SceneObject* root : scene->Roots()) EXPECT_EQ(MissingArt(*root), "") << name;
         world.UnloadScene(*scene);

@@ -10,6 +10,8 @@
 #include "scene/units/UnitSelection.h"
 #include "scene/units/UnitTemplateByAnimation.h"
 #include "scene/units/UnitView.h"
+#include "scene/units/UnitsDeliveryView.h"
+#include "scene/units/UnitsDeliveryViewBase.h"
 #include "scene/units/UnitsView.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
 
@@ -29,10 +31,15 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>();
     registry.Register<InteractionUnitParamEffects>("Game.Scene.Units.InteractionUnitParamEffects")
         .Base<engine::Component>();
+    registry.Register<UnitsDeliveryViewBase>("Game.Scene.Units.UnitsDeliveryViewBase")
+        .Base<engine::Component>()
+        .Method("SetArrivalAnimated", &UnitsDeliveryViewBase::SetArrivalAnimated);
+    registry.Register<UnitsDeliveryView>("Game.Scene.Units.UnitsDeliveryView").Base<UnitsDeliveryViewBase>();
     registry.Register<UnitWithId>("Game.Scene.Units.UnitWithId").Base<IActorFilter>();
     registry.Register<UnitFromGroup>("Game.Scene.Units.UnitFromGroup").Base<IActorFilter>();
 
     InjectableKinds::Add<UnitsView>();
+    InjectableKinds::Add<UnitsDeliveryView, UnitsDeliveryViewBase>();
     UnitGraphTypes::Register(registry);
 }
 

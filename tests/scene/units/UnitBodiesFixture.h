@@ -90,6 +90,7 @@ public:
         builder.RegisterInstance(constructions);
         builder.RegisterComponent(*root.GetComponent<LocationView>());
         builder.RegisterComponent(*unitsView);
+        RegisterScene(builder);
         sceneScope = builder.Build("scene");
         root.SetActive(true);
         sceneScope->InjectObject(root);
@@ -99,6 +100,9 @@ public:
         units->Start();
         Frame();
     }
+
+    // What a test adds to the scene's scope.
+    virtual void RegisterScene(engine::ContainerBuilder&) {}
 
     static void Buy(ModuleController& module) {
         if (module.IsOwned()) return;
