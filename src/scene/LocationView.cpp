@@ -1,5 +1,6 @@
 #include "scene/LocationView.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -12,6 +13,7 @@
 #include "scene/IUpgradableModule.h"
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionPath.h"
+#include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
 
 namespace bw {
@@ -106,6 +108,17 @@ void LocationView::IndexPlaces() {
         for (const engine::SceneObject* at = &place->Object(); at && !onPath; at = at->Parent())
             onPath = at->GetComponent<ActionPath>() != nullptr;
         if (!onPath) interactablePlaces.emplace_back(*place);
+    }
+    interactableCarts.clear();
+    for (InteractableCart* cart : Object().GetComponentsInChildren<InteractableCart>())
+        interactableCarts.emplace_back(*cart);
+}
+
+void LocationView::Register(engine::Component& component) {
+    if (auto* cart = dynamic_cast<InteractableCart*>(&component)) {
+        if (std::ranges::find(interactableCarts, cart, &engine::Handle<InteractableCart>::Get) ==
+            interactableCarts.end())
+            interactableCarts.emplace_back(*cart);
     }
 }
 

@@ -15,6 +15,7 @@
 
 namespace bw {
 
+class InteractableCart;
 class InteractablePlace;
 class LocationController;
 class ModuleView;
@@ -83,6 +84,13 @@ public:
         return interactablePlaces;
     }
 
+    // The active carts below the view at its start, in hierarchy order, and those registered since.
+    const std::vector<engine::Handle<InteractableCart>>& GetInteractableCarts() const {
+        return interactableCarts;
+    }
+    // Keeps a cart made known after the scene started (once); any other component is ignored.
+    void Register(engine::Component& component);
+
 protected:
     void Start() override;
 
@@ -94,6 +102,7 @@ private:
     std::vector<const ModuleId*> kinds;
     std::map<const ModuleId*, std::vector<ModuleView*>> namedModuleViews;
     std::vector<engine::Handle<InteractablePlace>> interactablePlaces;
+    std::vector<engine::Handle<InteractableCart>> interactableCarts;
     bool registered = false;
     Event<ModuleView&> onBuildIntent;
     Event<ModuleView&> onModuleIntent;

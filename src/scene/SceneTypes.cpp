@@ -1,7 +1,10 @@
 #include "scene/SceneTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "scene/CartView.h"
 #include "scene/DayCycleRendererController.h"
+#include "scene/GarbageItemView.h"
+#include "scene/GarbageView.h"
 #include "scene/InjectableKinds.h"
 #include "scene/LoadingGate.h"
 #include "scene/LocationLoader.h"
@@ -35,8 +38,14 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Interface<IParamIdsContainer>();
     registry.Register<ScaleTween>("Game.Scene.ScaleTween").Base<engine::Component>();
+    registry.Register<CartsView>("Game.Scene.CartsView").Base<engine::Component>();
+    registry.Register<CartView>("Game.Scene.CartView").Base<engine::Component>();
+    registry.Register<GarbageView>("Game.Scene.Garbage.GarbageView").Base<engine::Component>();
+    registry.Register<GarbageItemView>("Game.Scene.Garbage.GarbageItemView").Base<engine::Component>();
 
     InjectableKinds::Add<LocationView>();
+    InjectableKinds::Add<GarbageView>();
+    InjectableKinds::Add<CartsView>();
     InjectableKinds::Add<ModuleView, IBounded, engine::ITapHandler>();
     UnitViewTypes::Register(registry);
 }

@@ -43,6 +43,7 @@
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/SceneTypes.h"
+#include "scene/interaction/InteractionTypes.h"
 #include "scene/units/UnitView.h"
 #include "support/LoopFixture.h"
 
@@ -73,6 +74,7 @@ protected:
         auto& types = engine::TypeRegistry::Shared();
         DataTypes::Register(types);
         SceneTypes::Register(types);
+        InteractionTypes::Register(types);
         engine::WorldObjectTypes::Register(types);
         engine::NavObjectTypes::Register(types);
         engine::PhysicsObjectTypes::Register(types);

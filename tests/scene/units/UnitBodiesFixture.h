@@ -88,6 +88,7 @@ public:
         builder.RegisterInstance(*units);
         builder.RegisterComponent(*root.GetComponent<LocationView>());
         builder.RegisterComponent(*unitsView);
+        RegisterScene(builder);
         sceneScope = builder.Build("scene");
         root.SetActive(true);
         sceneScope->InjectObject(root);
@@ -97,6 +98,9 @@ public:
         units->Start();
         Frame();
     }
+
+    // What a fixture adds to the scene's scope.
+    virtual void RegisterScene(engine::ContainerBuilder& builder) { (void)builder; }
 
     static void Buy(ModuleController& module) {
         if (module.IsOwned()) return;

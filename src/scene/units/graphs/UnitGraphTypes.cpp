@@ -4,8 +4,12 @@
 #include "engine/graph/NativeValues.h"
 #include "engine/graph/NodeRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "scene/GarbageItemView.h"
 #include "scene/ModuleView.h"
+#include "scene/interaction/InteractableCart.h"
+#include "scene/interaction/InteractablePlace.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/InteractableUnit.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/graphs/GraphEvents.h"
 #include "scene/units/graphs/InteractableSound.h"
@@ -36,6 +40,15 @@ void UnitGraphTypes::AddVerbs(engine::TypeBuilder<UnitView>& body) {
             "TryUse", &UnitView::TryUse, {"moduleId", "parentView", "speed", "reuseOnComplete"})
         .Method("TryUseHome", &UnitView::TryUseHome, {"moduleId", "speed", "reuseOnComplete"})
         .Method("TryQueue", &UnitView::TryQueue, {"moduleId", "reuseOnComplete"})
+        .Method<bool, MoveSpeed>("TryInteract", &UnitView::TryInteract, {"speed"})
+        .Method<bool, const std::string&, MoveSpeed>("TryInteract", &UnitView::TryInteract,
+                                                     {"match", "speed"})
+        .Method<bool, const std::string&, Picking, MoveSpeed>("TryInteract", &UnitView::TryInteract,
+                                                              {"match", "picking", "speed"})
+        .Method<bool, UnitView*>("TryInteract", &UnitView::TryInteract, {"unitView"})
+        .Method("TryInteractSelf", &UnitView::TryInteractSelf)
+        .Method("TryInteractWithCart", &UnitView::TryInteractWithCart, {"match", "speed"})
+        .Method("TryClean", &UnitView::TryClean, {"speed"})
         .Method("Persist", &UnitView::Persist)
         .Method("Unpersist", &UnitView::Unpersist)
         .Method("RemoveSelf", &UnitView::RemoveSelf, {"silentExit"})
@@ -60,9 +73,16 @@ void UnitGraphTypes::Register(engine::NodeRegistry& nodes, engine::NativeValues&
                                      {"Walk", MoveSpeed::Walk},
                                      {"Run", MoveSpeed::Run},
                                      {"Stay", MoveSpeed::Stay}});
+    natives.RegisterEnum<Picking>(
+        nodes.Types(), "Picking",
+        {{"Fast", Picking::Fast}, {"Random", Picking::Random}, {"Nearest", Picking::Nearest}});
     natives.RegisterComponent<UnitView>(GraphClass<UnitView>::Name);
     natives.RegisterComponent<ModuleView>(GraphClass<ModuleView>::Name);
     natives.RegisterComponent<UsableModule>(GraphClass<UsableModule>::Name);
+    natives.RegisterComponent<GarbageItemView>(GraphClass<GarbageItemView>::Name);
+    natives.RegisterComponent<InteractablePlace>(GraphClass<InteractablePlace>::Name);
+    natives.RegisterComponent<InteractableUnit>(GraphClass<InteractableUnit>::Name);
+    natives.RegisterComponent<InteractableCart>(GraphClass<InteractableCart>::Name);
     natives.RegisterId<const ModuleId*>(
         nodes.Types(), GraphClass<ModuleId>::Name,
         [](const ModuleId* const& id) { return id ? id->Name() : ""; },
