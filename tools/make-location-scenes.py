@@ -2,12 +2,12 @@
 """Writes the scenes of the clinic's locations (content/Game/Scenes/<Location>.json) from their module
 layouts (content/Game/Data/Locations/<Location>Layout.json), so that a scene shows the same modules under
 the same ids and indices: the top-level modules on a grid of floors centred on the camera, each with its
-furniture per level and its sub-modules inside it, then the research bureau (where the layout has none to
-buy), the street in front with the guests' vehicle, and the camera with its range and the area the player
-pans it over; every floor is walkable. Also writes the shared meshes, materials and placeholder clips, the
-vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json names, and the unit
-templates with their animator. The pictures they name come from tools/make-art.py. Deterministic; run it
-again after changing a layout."""
+furniture per level, its supply cart and its sub-modules inside it, then the research bureau (where the
+layout has none to buy), the street in front with the guests' vehicle, and the camera with its range and
+the area the player pans it over; every floor is walkable. Also writes the shared meshes, materials and
+placeholder clips, the vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json
+names, the unit templates with their animator, and the templates of the garbage that lies about. The
+pictures they name come from tools/make-art.py. Deterministic; run it again after changing a layout."""
 import json
 import os
 
@@ -37,8 +37,8 @@ FURNITURE = {
                      [("furniture_cabinet_blue", 0.86, 0.62)], [PLANT]],
     "Room": [[("furniture_bed_blue", 0.28, 0.55)], [("furniture_bed_rose", 0.72, 0.55)],
              [("furniture_plant", 0.5, 0.64)]],
-    # The kitchen's counter, table and its one cart, clear of its burner and fryer at the front left.
-    "Kitchen": [[("furniture_counter", 0.3, 0.62), ("furniture_cart", 0.86, 0.58), ("furniture_table", 0.74, 0.18)],
+    # The kitchen's counter and table, clear of its burner and fryer at the front left.
+    "Kitchen": [[("furniture_counter", 0.3, 0.62), ("furniture_table", 0.74, 0.18)],
                 [("furniture_cabinet_white", 0.58, 0.64)], [("furniture_plant", 0.05, 0.64)]],
     "KitchenBurner": [[("furniture_stove", 0.5, 0.2)], [], []],
     "KitchenFryer": [[("furniture_fryer", 0.5, 0.2)], [], []],
@@ -187,6 +187,21 @@ def vehicle_assets():
              "Transitions": [requested("DriveIn"), ended("Away")]},
         ]}],
     })
+# The pieces of garbage that lie about (sprite by template name), and the shader value that tells the
+# outdoor ones from the indoor ones.
+GARBAGE = {"Paper": "garbage_paper", "Bottle": "garbage_bottle", "Peel": "garbage_peel"}
+OUTDOORS_KEY = "Outdoors"
+
+
+def garbage_assets():
+    for name, sprite in GARBAGE.items():
+        write("Game/Scenes/Garbage/" + name, {
+            "name": name,
+            "components": [{"$type": "Game.Scene.Garbage.GarbageItemView", "activities": [{}],
+                            "renderers": [name + "/Body"]}],
+            "children": [{"name": "Body", "components": [
+                {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]}],
+        })
 
 
 def material_name(sprite):
@@ -273,6 +288,23 @@ def pieces(placed, size):
     return made
 
 
+# The supply cart of a module kind (its cart id and place in fractions of the floor): units take a meal or
+# clean clothes from it at a spot in front of it, whatever the module's level.
+CARTS = {"Kitchen": ("FoodCart", 0.86, 0.58), "Laundry": ("ClothCart", 0.75, 0.3)}
+
+
+def cart(kind, size, path):
+    cart_id, x, z = CARTS[kind]
+    body = piece("furniture_cart", [0, 0, 0])
+    body["name"] = "Body"
+    spot = {"name": "Spot", "position": [0, 0, -0.6]}
+    return {"name": cart_id, "position": [round(size[0] * x, 3), 0, round(size[1] * z, 3)],
+            "components": [{"$type": "Game.Scene.CartView", "id": cart_id, "requiredModuleView": path + ":" + VIEW},
+                           {"$type": "Game.Scene.Interaction.InteractableCart",
+                            "activities": [{"place": path + "/" + cart_id + "/Spot"}]}],
+            "children": [body, spot]}
+
+
 def level_view(name, level, show, children, pop):
     components = [{"$type": "Game.Scene.Modules.ModuleLevelView", "show": show, "level": level}]
     if pop:
@@ -345,6 +377,8 @@ def module_object(entry, size, position, top_level, subs, references):
     if top_level:
         shown = {"$type": "Game.Scene.Modules.ModuleLevelView", "show": "GreaterOrEquals", "level": 0}
         children.append(ground("Floor", FLOORS.get(kind, DEFAULT_FLOOR), size, "Floor", components=[shown]))
+    if kind in CARTS:
+        children.append(cart(kind, size, references[descriptor(entry)]))
     children.extend(subs)
     usable, places = uses(kind, size, references[descriptor(entry)])
     components.extend(usable)
@@ -452,7 +486,9 @@ def scene(location):
                 "$type": "Game.Scene.LocationViewScope",
                 "injectables": ["Location:Game.Scene.LocationView", "Location/Units:Game.Scene.Units.UnitsView",
                                 "Location/Street/Vehicle:Game.Scene.Units.UnitsDeliveryView",
-                                "Camera:Game.Scene.CameraController"],
+                                "Camera:Game.Scene.CameraController",
+                                "Location/Garbage:Game.Scene.Garbage.GarbageView",
+                                "Location/Carts:Game.Scene.CartsView"],
                 "subscopeTemplates": [],
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
@@ -462,6 +498,14 @@ def scene(location):
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
              "children": objects + [
                  {"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]},
+                 {"name": "Carts", "components": [{"$type": "Game.Scene.CartsView"}]},
+                 {"name": "Garbage", "components": [{
+                     "$type": "Game.Scene.Garbage.GarbageView",
+                     "itemTemplates": ["Game/Scenes/Garbage/" + name for name in GARBAGE],
+                     "outsideModulesId": [],
+                     "insideProperty": {"key": OUTDOORS_KEY, "value": 0},
+                     "outsideProperty": {"key": OUTDOORS_KEY, "value": 1},
+                 }]},
                  # What the units' graphs hear of the location and read of it.
                  {"name": "Graphs", "components": [{"$type": "Game.Scene.Units.Graphs." + kind} for kind in
                                                    ("UnitsBroker", "BattleEvents", "NecessitiesEvents",
@@ -476,6 +520,7 @@ def main():
     shared_assets()
     unit_assets()
     vehicle_assets()
+    garbage_assets()
     for location in LOCATIONS:
         write("Game/Scenes/" + location, scene(location))
 

@@ -1,5 +1,6 @@
 #include "scene/LocationView.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionPath.h"
 #include "scene/interaction/IInteractable.h"
+#include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
 #include "scene/interaction/Moveable.h"
 
@@ -111,10 +113,22 @@ void LocationView::IndexPlaces() {
     }
     moveables.clear();
     for (Moveable* moveable : Object().GetComponentsInChildren<Moveable>()) moveables.emplace_back(*moveable);
+    interactableCarts.clear();
+    for (InteractableCart* cart : Object().GetComponentsInChildren<InteractableCart>())
+        interactableCarts.emplace_back(*cart);
 }
 
 void LocationView::Register(engine::Component* component) {
-    if (auto* moveable = dynamic_cast<Moveable*>(component)) moveables.emplace_back(*moveable);
+    if (component) Register(*component);
+}
+
+void LocationView::Register(engine::Component& component) {
+    if (auto* moveable = dynamic_cast<Moveable*>(&component)) moveables.emplace_back(*moveable);
+    if (auto* cart = dynamic_cast<InteractableCart*>(&component)) {
+        if (std::ranges::find(interactableCarts, cart, &engine::Handle<InteractableCart>::Get) ==
+            interactableCarts.end())
+            interactableCarts.emplace_back(*cart);
+    }
 }
 
 void LocationView::RegisterModules() {

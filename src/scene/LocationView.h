@@ -15,6 +15,7 @@
 
 namespace bw {
 
+class InteractableCart;
 class InteractablePlace;
 class LocationController;
 class ModuleView;
@@ -88,8 +89,6 @@ public:
     // The movable objects below the view at its start and those registered since; a destroyed one is a
     // handle to none.
     const std::vector<engine::Handle<Moveable>>& GetMoveables() const { return moveables; }
-    // Adds a movable object made after the start; anything else is ignored.
-    void Register(engine::Component* component);
 
     // The interactables on the registered modules' own objects that are a T, in registration order.
     template <class T>
@@ -100,6 +99,14 @@ public:
         }
         return result;
     }
+    // The active carts below the view at its start, in hierarchy order, and those registered since.
+    const std::vector<engine::Handle<InteractableCart>>& GetInteractableCarts() const {
+        return interactableCarts;
+    }
+    // Keeps a movable object or a cart made known after the scene started (a cart once); any other
+    // component is ignored.
+    void Register(engine::Component& component);
+    void Register(engine::Component* component);
 
 protected:
     void Start() override;
@@ -114,6 +121,7 @@ private:
     std::vector<engine::Handle<InteractablePlace>> interactablePlaces;
     std::vector<engine::Handle<Moveable>> moveables;
     std::vector<engine::Handle<engine::Component>> interactableModules;
+    std::vector<engine::Handle<InteractableCart>> interactableCarts;
     bool registered = false;
     Event<ModuleView&> onBuildIntent;
     Event<ModuleView&> onModuleIntent;

@@ -94,6 +94,7 @@ protected:
         InteractionTypes::Register(types);
         ModuleInteractionTypes::Register(types);
         SceneTypes::Register(types);
+        InteractionTypes::Register(types);
         engine::WorldObjectTypes::Register(types);
         engine::NavObjectTypes::Register(types);
         engine::PhysicsObjectTypes::Register(types);

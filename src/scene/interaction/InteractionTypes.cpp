@@ -4,6 +4,7 @@
 #include "scene/interaction/ActorFilters.h"
 #include "scene/interaction/AnimationResolvers.h"
 #include "scene/interaction/AnimatorStateTemporalObjectsActivator.h"
+#include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
 #include "scene/interaction/Moveable.h"
 #include "scene/interaction/TemplateByAnimation.h"
@@ -38,6 +39,7 @@ void InteractionTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<InteractablePlace>("Game.Scene.Interaction.InteractablePlace")
         .Base<engine::Component>();
     registry.Register<Moveable>("Game.Scene.Interaction.Moveable").Base<engine::Component>();
+    registry.Register<InteractableCart>("Game.Scene.Interaction.InteractableCart").Base<engine::Component>();
 }
 
 }  // namespace bw

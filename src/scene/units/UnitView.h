@@ -28,8 +28,12 @@
 namespace bw {
 
 class ConstructableModule;
+class GarbageItemView;
+class GarbageView;
 class IParam;
+class InteractableCart;
 class InteractablePlace;
+class InteractableUnit;
 class LocationView;
 class ModuleView;
 class Moveable;
@@ -69,6 +73,8 @@ public:
     UnitsController* Units() const { return units; }
     UnitsView* GetUnitsView() const { return unitsView; }
     LocationView* GetLocationView() const { return locationView; }
+    // None in a scene without garbage.
+    GarbageView* GetGarbageView() const { return garbageView; }
     engine::NavMeshAgent* Agent() const { return agent; }
     float AgentSpeedInitial() const { return agentSpeedInitial; }
     IParam* SpeedParam() const { return speedParam; }
@@ -193,6 +199,24 @@ public:
     // nearest to completion; gives the module chosen, or none.
     bool TryConstruct(ConstructableModule*& constructable);
     bool TryConstruct(ConstructableModule& constructable);
+    // Interact verbs. A place verb tries the scene's places whose name contains `match` (any letter case;
+    // blank matches all) in a new random order each time; a unit verb acts on the first interactable of
+    // the other body (at Stay speed); a cart verb takes one item from the nearest matching cart, or from
+    // the farthest matching one that still holds some when the nearest is empty by then. Each returns
+    // true when an interaction started, cancelling the behaviour before.
+    bool TryInteract(MoveSpeed speed) { return TryInteract(std::string(), Picking::Random, speed); }
+    bool TryInteract(const std::string& match, MoveSpeed speed) {
+        return TryInteract(match, Picking::Random, speed);
+    }
+    bool TryInteract(const std::string& match, Picking picking, MoveSpeed speed);
+    // False for no body.
+    bool TryInteract(UnitView* other);
+    bool TryInteractSelf() { return TryInteract(this); }
+    bool TryInteractWithCart(const std::string& match, MoveSpeed speed);
+
+    // Cleans the nearest garbage item that is not cleaned yet; true when the cleaning started,
+    // cancelling the behaviour before.
+    bool TryClean(MoveSpeed speed);
 
     // Cancellation: the running behaviour ends (undoing what it set) and nothing new starts; the clean-up
     // also stops the current action on its interactable.
@@ -213,6 +237,13 @@ public:
     Event<UsableModule*> OnUsageFinish;
     Event<InteractablePlace*> OnInteractPlaceStart;
     Event<InteractablePlace*> OnInteractPlaceFinish;
+    Event<InteractableUnit*> OnInteractUnitStart;
+    Event<InteractableUnit*> OnInteractUnitFinish;
+    Event<InteractableCart*> OnInteractCartStart;
+    Event<InteractableCart*> OnInteractCartFinish;
+    // The unit has reached the garbage and starts cleaning, and the cleaning is complete.
+    Event<GarbageItemView*> OnCleanStart;
+    Event<GarbageItemView*> OnCleanFinish;
     // A walk to a point of a target begins, and the unit has arrived there; with the target's node.
     Event<engine::SceneObject*> OnGoStart;
     Event<engine::SceneObject*> OnGoFinish;
@@ -235,6 +266,7 @@ private:
     UnitsController* units = nullptr;
     UnitsView* unitsView = nullptr;
     LocationView* locationView = nullptr;
+    GarbageView* garbageView = nullptr;
     NecessitiesController* necessities = nullptr;
     engine::NavMeshAgent* agent = nullptr;
     float agentSpeedInitial = 0;

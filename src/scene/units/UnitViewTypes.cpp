@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/InjectableKinds.h"
 #include "scene/units/ExtraPatientDischargingEvent.h"
+#include "scene/units/InteractableUnit.h"
 #include "scene/units/InteractionUnitParamEffects.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitClickable.h"
@@ -23,6 +24,7 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
         registry.Register<UnitView>("Game.Scene.Units.UnitView").Base<engine::Component>());
     registry.Register<UnitAnimatorController>("Game.Scene.Units.UnitAnimatorController")
         .Base<engine::Component>();
+    registry.Register<InteractableUnit>("Game.Scene.Units.InteractableUnit").Base<engine::Component>();
     registry.Register<UnitClickable>("Game.Scene.Units.UnitClickable").Base<engine::Component>();
     registry.Register<UnitSelection>("Game.Scene.Units.UnitSelection").Base<engine::Component>();
     registry.Register<UnitTemplateByAnimation>("Game.Scene.Units.UnitTemplateByAnimation")

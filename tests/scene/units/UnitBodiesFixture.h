@@ -101,8 +101,8 @@ public:
         Frame();
     }
 
-    // What a test adds to the scene's scope.
-    virtual void RegisterScene(engine::ContainerBuilder&) {}
+    // What a fixture adds to the scene's scope.
+    virtual void RegisterScene(engine::ContainerBuilder& builder) { (void)builder; }
 
     static void Buy(ModuleController& module) {
         if (module.IsOwned()) return;
