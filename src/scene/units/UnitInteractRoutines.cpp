@@ -196,7 +196,7 @@ engine::Task<> UnitInteractRoutines::InteractWithCartAsync(UnitView* body,
         if (!at.Get()) throw std::runtime_error(cartAction->Info().ToString() + " has no place to take from");
         if (!body->Agent()) throw std::runtime_error(context + " has no navigation agent");
         const size_t walking = undo.Depth();
-        ChangeSpeed(*body, undo, speed);
+        TemporalSpeedChange::Push(*body, undo, speed);
         const bool arrived =
             co_await NavMeshExtensions::GoAsync(*body->Agent(), at.Get()->GetTransform().Position(), token);
         token.ThrowIfCancellationRequested();
