@@ -76,8 +76,9 @@ TEST(FirstClinicPlay, PatientsAreAdmittedTreatedAndDischargedAndTheNextRunGoesOn
     const auto discharged = Units(first.log, "discharged");
     EXPECT_GE(admitted.size(), 3u) << first.log;
     EXPECT_GE(discharged.size(), 1u) << first.log;
+    // A descriptor goes to the next patient once its patient has left.
     for (const std::string& unit : discharged)
-        EXPECT_EQ(admitted.count(unit), 1u) << unit << " was admitted once";
+        EXPECT_GE(admitted.count(unit), discharged.count(unit)) << unit << " was admitted before it left";
     EXPECT_NE(first.log.find("start use Room"), std::string::npos) << "the patients rest in the ward";
     for (const char* fault : {"Cannot load graph", "Exception occured", "graph 'Game/Graphs/"})
         EXPECT_EQ(first.log.find(fault), std::string::npos) << fault << "\n" << first.log;
@@ -90,9 +91,14 @@ TEST(FirstClinicPlay, PatientsAreAdmittedTreatedAndDischargedAndTheNextRunGoesOn
 
     const GameRun second = Play(folder.Path(), 600);
     ASSERT_EQ(second.status, 0) << second.log;
-    for (const std::string& unit : afterFirst.patients)
-        EXPECT_EQ(Units(second.log, "admitted").count(unit), 0u)
+    // A patient saved in the clinic is not admitted again: the next thing it does is to leave.
+    for (const std::string& unit : afterFirst.patients) {
+        const size_t admittedAgain = second.log.find("Unit " + unit + " is admitted");
+        const size_t leaves = second.log.find("Unit " + unit + " is discharged");
+        EXPECT_TRUE(admittedAgain == std::string::npos ||
+                    (leaves != std::string::npos && leaves < admittedAgain))
             << unit << " stays admitted across the restart";
+    }
     const Clinic afterSecond = ReadClinic(folder.Path());
     EXPECT_GE(afterSecond.exits, afterFirst.exits) << "the discharges go on from the saved count";
     EXPECT_GT(afterSecond.money, afterFirst.money) << "and so does the money";
