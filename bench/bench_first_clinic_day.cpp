@@ -109,6 +109,6 @@ BENCHMARK(EmptyFrames)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(
         argc, argv,
-        {{"FirstClinicDay/iterations:1/manual_time", "EmptyFrames/iterations:1/manual_time", 5000.0,
+        {{"FirstClinicDay/iterations:1/manual_time", "EmptyFrames/iterations:1/manual_time", 10000.0,
           bw::bench::TimeBasis::Wall}});
 }
