@@ -29,13 +29,29 @@ LOCATIONS = {
     "HillsideSanatorium": {"price": 400, "income": 90, "duration": 20, "guests": 48},
 }
 
+# What one use of a module gives a patient, per grade (each value reaches the patient over one use), and
+# how long one use lasts in game seconds. A ward rests its patients, a therapy treats them faster; the
+# dining room, the bathroom and the pharmacy meet the needs.
+CARE = {
+    "Registration": {"TreatmentDuration": 300},
+    "Room": {"Recovery": [25, 30, 35], "TreatmentDuration": 3600},
+    "Rooms": {"Recovery": [25, 30, 35], "TreatmentDuration": 3600},
+    "Psychotherapy": {"Recovery": [50, 60, 70], "TreatmentDuration": 1800},
+    "DinningRoom": {"Hunger": [50, 60, 70], "TreatmentDuration": 1200},
+    "Bathroom": {"Hygiene": [50, 60], "TreatmentDuration": 900},
+    "Pharmacy": {"Sickness": [40, 50, 60], "TreatmentDuration": 900},
+}
+CARE_COLUMNS = ["Recovery", "Hunger", "Hygiene", "Sickness", "TreatmentDuration"]
+
+# The grid's last column is the Vip flag, after every effect column.
 # Per location, in build order: kind, instances, grades, parent kind for submodules, what a grade gives.
 # "beds" are guests held per grade (the room's total), "food"/"clothes" the stock capacity, "vip" marks it,
-# "makes" the seconds of location time a producer takes for one item per grade.
+# "makes" the seconds of location time a producer takes for one item per grade; "free_first": the first
+# instance's first grade is given, so that a new clinic has a ward for its first patients.
 KINDS = {
     "TownClinic": [
         {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
-        {"kind": "Room", "instances": 6, "grades": 3, "beds": [2, 3, 4]},
+        {"kind": "Room", "instances": 6, "grades": 3, "beds": [2, 3, 4], "free_first": True},
         {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [20]},
         {"kind": "KitchenBurner", "instances": 1, "grades": 2, "food": [10, 20], "makes": [600, 450]},
         {"kind": "DinningRoom", "instances": 1, "grades": 2},
@@ -67,9 +83,9 @@ KINDS = {
     ],
 }
 
-SECTIONS = ["", "", "before", "", "grading", "after", "", "", "", "", "", ""]
+SECTIONS = ["", "", "before", "", "grading", "after", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS)
 COLUMNS = ["Location", "Module", "UpgradeDuration", "GuestsCapacityMax", "MoneySoft_cost", "MoneyGeneration",
-           "GuestsCapacity", "FoodCapacity", "ClothesCapacity", "Reputation", "ProductionDuration", "Vip"]
+           "GuestsCapacity", "FoodCapacity", "ClothesCapacity", "Reputation", "ProductionDuration"] + CARE_COLUMNS + ["Vip"]
 
 
 def number(value):
@@ -77,13 +93,27 @@ def number(value):
     return str(int(round(value)))
 
 
+def care(kind, grade):
+    """The care cells of a grade: a list per grade, or one value for every grade."""
+    given = CARE.get(kind, {})
+    cells = []
+    for column in CARE_COLUMNS:
+        value = given.get(column, "")
+        if isinstance(value, list):
+            value = value[min(grade, len(value) - 1)]
+        cells.append(str(value))
+    return cells
+
+
 def rows_of(location, order, kind):
     base = LOCATIONS[location]
     rows = []
     for instance in range(kind["instances"]):
         for grade in range(kind["grades"]):
-            tier = order + INSTANCE_STEP * instance + GRADE_STEP * grade
-            free = kind.get("free", False)
+            # A given first instance takes no tier of its own: the next one is the first to buy.
+            bought = instance - 1 if kind.get("free_first", False) and instance > 0 else instance
+            tier = order + INSTANCE_STEP * bought + GRADE_STEP * grade
+            free = kind.get("free", False) or (kind.get("free_first", False) and instance == 0 and grade == 0)
             price = "" if free else number(base["price"] * PRICE_GROWTH ** tier)
             duration = "" if free or tier < INSTANT_TIERS else number(base["duration"] * DURATION_GROWTH ** tier)
             income = number(base["income"] * INCOME_GROWTH ** tier) if not kind.get("food") and not kind.get(
@@ -97,7 +127,7 @@ def rows_of(location, order, kind):
             vip = ("1" if kind.get("vip") else "0") if last else ""
             first = grade == 0
             rows.append([location if first else "", kind["kind"] if first else "", duration, "", price, income,
-                         str(beds), str(food), str(clothes), reputation, str(makes), vip])
+                         str(beds), str(food), str(clothes), reputation, str(makes)] + care(kind["kind"], grade) + [vip])
     return rows
 
 
@@ -105,7 +135,7 @@ def table():
     grid = [SECTIONS, COLUMNS]
     for location, kinds in KINDS.items():
         guests = str(LOCATIONS[location]["guests"])
-        grid.append([location, "Root", "", guests, "", "", "", "", "", "", "", ""])
+        grid.append([location, "Root", "", guests, "", "", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS))
         for order, kind in enumerate(kinds):
             grid.extend(rows_of(location, order, kind))
     return grid

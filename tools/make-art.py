@@ -464,6 +464,40 @@ FURNITURE = {
 }
 
 
+# Garbage lying on a floor: small, flat and seen from above.
+def crumpled_paper():
+    s = Svg(40, 32)
+    s.shadow(20, 28, 16, 3)
+    s.poly([(6, 20), (10, 8), (20, 4), (32, 8), (35, 20), (26, 27), (12, 27)], "#F1EEE4")
+    s.line(12, 12, 22, 20, "#C9C4B6", 2)
+    s.line(24, 9, 18, 24, "#C9C4B6", 2)
+    return s
+
+
+def bottle():
+    s = Svg(48, 24)
+    s.shadow(24, 20, 20, 3)
+    s.rect(4, 6, 30, 12, "#6FB08E", rx=5)
+    s.rect(34, 9, 10, 6, "#5A9A79", rx=2)
+    s.line(10, 10, 26, 10, "#A8D8BE", 2)
+    return s
+
+
+def peel():
+    s = Svg(40, 28)
+    s.shadow(20, 24, 16, 3)
+    s.path("M6,18 C10,6 30,6 34,18 C28,12 12,12 6,18 Z", fill="#F2D35B")
+    s.path("M18,12 C16,4 24,4 22,12 Z", fill="#E4C04A")
+    return s
+
+
+GARBAGE = {
+    "garbage_paper": crumpled_paper,
+    "garbage_bottle": bottle,
+    "garbage_peel": peel,
+}
+
+
 # Floors: a cell of 450 x 350 design units seen from above; the far edge (the top of the picture) is a wall.
 def floor(base, pattern):
     s = Svg(450, 350, FLOOR_PIXELS_PER_UNIT)
@@ -521,7 +555,7 @@ def street():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **FLOORS, "floor_street": street}
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **FLOORS, "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw().text())

@@ -2,11 +2,12 @@
 """Writes the scenes of the clinic's locations (content/Game/Scenes/<Location>.json) from their module
 layouts (content/Game/Data/Locations/<Location>Layout.json), so that a scene shows the same modules under
 the same ids and indices: the top-level modules on a grid of floors centred on the camera, each with its
-furniture per level and its sub-modules inside it, then the research bureau (where the layout has none to
-buy) and the street in front with the guests' vehicle; every floor is walkable. Also writes the shared
-meshes, materials and placeholder clips, the highlight materials that content/Game/Data/StyleInfo.json
-names, and the unit templates with their animator. The pictures they name come from tools/make-art.py.
-Deterministic; run it again after changing a layout."""
+furniture per level, its supply cart and its sub-modules inside it, then the research bureau (where the
+layout has none to buy), the street in front with the guests' vehicle, and the camera with its range and
+the area the player pans it over; every floor is walkable. Also writes the shared meshes, materials and
+placeholder clips, the vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json
+names, the unit templates with their animator, and the templates of the garbage that lies about. The
+pictures they name come from tools/make-art.py. Deterministic; run it again after changing a layout."""
 import json
 import os
 
@@ -36,8 +37,8 @@ FURNITURE = {
                      [("furniture_cabinet_blue", 0.86, 0.62)], [PLANT]],
     "Room": [[("furniture_bed_blue", 0.28, 0.55)], [("furniture_bed_rose", 0.72, 0.55)],
              [("furniture_plant", 0.5, 0.64)]],
-    # The kitchen's counter, table and its one cart, clear of its burner and fryer at the front left.
-    "Kitchen": [[("furniture_counter", 0.3, 0.62), ("furniture_cart", 0.86, 0.58), ("furniture_table", 0.74, 0.18)],
+    # The kitchen's counter and table, clear of its burner and fryer at the front left.
+    "Kitchen": [[("furniture_counter", 0.3, 0.62), ("furniture_table", 0.74, 0.18)],
                 [("furniture_cabinet_white", 0.58, 0.64)], [("furniture_plant", 0.05, 0.64)]],
     "KitchenBurner": [[("furniture_stove", 0.5, 0.2)], [], []],
     "KitchenFryer": [[("furniture_fryer", 0.5, 0.2)], [], []],
@@ -61,14 +62,57 @@ FURNITURE = {
 }
 DEFAULT_FURNITURE = [[("furniture_desk", 0.3, 0.55)], [("furniture_cabinet_wood", 0.7, 0.62)], [PLANT]]
 VACANT = [("furniture_crate", 0.45, 0.4)]
+# What units use in each kind of module: the interaction mode, the usage-duration param, and its slots as
+# (group admitted, x, z) in fractions of the module's floor, a slot's waiting line as anchors (x, z) from
+# its head. Solo: each user on its own; FirstServesOther: the first slot serves the others.
+SOLO, FIRST_SERVES_OTHER = 1, 2
+USES = {
+    "Registration": {"mode": SOLO, "slots": [("Guests", 0.3, 0.4)],
+                     "line": [(0.42, 0.36), (0.6, 0.3), (0.78, 0.22), (0.94, 0.1), (0.94, 0.02)]},
+    "Room": {"mode": SOLO, "slots": [("Guests", 0.28, 0.45), ("Guests", 0.72, 0.45), ("Guests", 0.28, 0.22),
+                                     ("Guests", 0.72, 0.22)]},
+    "Rooms": {"mode": SOLO, "slots": [("Guests", 0.28, 0.45), ("Guests", 0.72, 0.45), ("Guests", 0.28, 0.22),
+                                      ("Guests", 0.72, 0.22), ("Guests", 0.5, 0.12), ("Guests", 0.5, 0.34)]},
+    "Psychotherapy": {"mode": FIRST_SERVES_OTHER, "slots": [("Doctors", 0.7, 0.4), ("Guests", 0.32, 0.45)]},
+    "DinningRoom": {"mode": SOLO, "slots": [("Guests", 0.22, 0.5), ("Guests", 0.38, 0.5), ("Guests", 0.64, 0.5),
+                                            ("Guests", 0.8, 0.5)]},
+    "Bathroom": {"mode": SOLO, "slots": [("Guests", 0.3, 0.45), ("Guests", 0.75, 0.45)]},
+    "Pharmacy": {"mode": SOLO, "slots": [("Guests", 0.62, 0.12)]},
+    "KitchenBurner": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
+    "KitchenFryer": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
+    "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
+}
+USAGE_PARAM = "TreatmentDuration"
+# The builders' slots at every module that is built over time, in fractions of its width at its front.
+BUILD_SLOTS = [0.15, 0.85]
+
+# While the managers look after the clinic, one patient of the wards goes home early in every discharge hour,
+# paying twice.
+EARLY_DISCHARGE = {"$type": "Game.Scene.Units.ExtraPatientDischargingEvent", "group": "Guests",
+                   "activatedBonus": "Managers", "jobId": "Exit", "roomId": "Room",
+                   "unitBonusIncomeMessage": {"group": "Guests", "prefixMessageId": "bonus_managers",
+                                              "messageId": "early_discharge"}}
+
 STREET_DEPTH = 2.2  # in front of the clinic: a pavement of PAVEMENT_DEPTH, then the road
 PAVEMENT_DEPTH = 0.7  # the top third of the street picture
+VEHICLE_AT = [1.9, 0, 0.45]  # where the guests' vehicle stops, in the street's coordinates
+VEHICLE_DOOR = [0.3, 0, 1.5]  # where its passengers step out on the pavement, from the vehicle
+VEHICLE_DRIVE = 14  # how far off the vehicle drives in from the left and out to the right
+VEHICLE_DRIVE_SECONDS = 2
+CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
     "PatientInsomnia": "person_patient_insomnia", "PatientAnxiety": "person_patient_anxiety",
     "PatientMelancholy": "person_patient_melancholy", "Doctor": "person_doctor", "Builder": "person_builder",
     "Cleaner": "person_cleaner", "Cook": "person_cook", "Visitor": "person_visitor", "Guard": "person_guard",
+}
+# The behaviour graph of each body (content/Game/Graphs/), and the unit params it reads as variables.
+PATIENT_PARAMS = ["Recovery", "Hunger", "Hygiene", "Sickness"]
+GRAPHS = {
+    "PatientInsomnia": "Patient", "PatientAnxiety": "Patient", "PatientMelancholy": "Patient",
+    "Doctor": "Doctor", "Builder": "Builder", "Cleaner": "Cleaner", "Cook": "Cook", "Visitor": "StayHome",
+    "Guard": "StayHome",
 }
 
 
@@ -104,6 +148,60 @@ def shared_assets():
     for clip in CLIPS:
         write("Game/Scenes/Animations/" + clip, {"$type": "Engine.Animation.AnimationClip", "Length": 1,
                                                  "Loop": True})
+
+
+def vehicle_assets():
+    # The vehicles' animator: "IsRequested" drives the vehicle in from the left, and its drive-in ends by
+    # telling the vehicle that it has arrived; without it the vehicle drives out to the right and is gone.
+    clips = "Game/Scenes/Vehicles/"
+
+    def drive(name, start, end, events=()):
+        write(clips + name, {
+            "$type": "Engine.Animation.AnimationClip", "Length": VEHICLE_DRIVE_SECONDS, "Loop": False,
+            "Tracks": [{"Path": "Body", "Property": "Position.x",
+                        "Keys": [{"Time": 0, "Value": start}, {"Time": VEHICLE_DRIVE_SECONDS, "Value": end}]},
+                       {"Path": "Body", "Property": "Enabled", "Keys": [{"Time": 0, "Value": 1}]}],
+            "Events": list(events)})
+
+    def hold(name, shown):
+        write(clips + name, {
+            "$type": "Engine.Animation.AnimationClip", "Length": 1, "Loop": True,
+            "Tracks": [{"Path": "Body", "Property": "Position.x", "Keys": [{"Time": 0, "Value": 0}]},
+                       {"Path": "Body", "Property": "Enabled", "Keys": [{"Time": 0, "Value": shown}]}]})
+
+    drive("DriveIn", -VEHICLE_DRIVE, 0, [{"Time": VEHICLE_DRIVE_SECONDS, "Function": "SetArrivalAnimated"}])
+    drive("DriveOut", 0, VEHICLE_DRIVE)
+    hold("Away", 0)
+    hold("Parked", 1)
+    requested = lambda to: transition(to, "IsRequested", "If")
+    released = lambda to: transition(to, "IsRequested", "IfNot")
+    ended = lambda to: {"To": to, "HasExitTime": True, "ExitTime": 1, "Duration": 0}
+    write(clips + "VehicleAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": "IsRequested", "Kind": "Bool"}],
+        "Layers": [{"Name": "Base", "DefaultState": "Away", "States": [
+            {"Name": "Away", "Clip": clips + "Away", "Transitions": [requested("DriveIn")]},
+            {"Name": "DriveIn", "Clip": clips + "DriveIn", "Transitions": [ended("Parked")]},
+            {"Name": "Parked", "Clip": clips + "Parked", "Transitions": [released("DriveOut")]},
+            {"Name": "DriveOut", "Clip": clips + "DriveOut",
+             "Transitions": [requested("DriveIn"), ended("Away")]},
+        ]}],
+    })
+# The pieces of garbage that lie about (sprite by template name), and the shader value that tells the
+# outdoor ones from the indoor ones.
+GARBAGE = {"Paper": "garbage_paper", "Bottle": "garbage_bottle", "Peel": "garbage_peel"}
+OUTDOORS_KEY = "Outdoors"
+
+
+def garbage_assets():
+    for name, sprite in GARBAGE.items():
+        write("Game/Scenes/Garbage/" + name, {
+            "name": name,
+            "components": [{"$type": "Game.Scene.Garbage.GarbageItemView", "activities": [{}],
+                            "renderers": [name + "/Body"]}],
+            "children": [{"name": "Body", "components": [
+                {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]}],
+        })
 
 
 def material_name(sprite):
@@ -149,13 +247,25 @@ def unit_assets():
                 {"$type": "Engine.Animation.Animator", "Controller": "Game/Units/UnitAnimator"},
                 {"$type": "Game.Scene.Units.UnitAnimatorController"},
                 {"$type": "Game.Scene.Units.UnitView", "bodyAnchor": name + "/Anchor"},
-            ],
+            ] + behaviour(name),
             "children": [
                 {"name": "Body", "tag": "Main", "components": [
                     {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]},
                 {"name": "Anchor", "position": [0, 1.4, 0]},
             ],
         })
+
+
+def behaviour(name):
+    """What lets a body's graph drive it: the object variables, the broker of its events (without the
+    variables the broker stays off), the module use turned into its params, and the graph itself."""
+    patient = GRAPHS[name] == "Patient"
+    components = [{"$type": "Engine.Graph.GraphVariables"},
+                  {"$type": "Game.Scene.Units.Graphs.UnitBroker", "paramsAsVars": PATIENT_PARAMS if patient else []}]
+    if patient:
+        components.append({"$type": "Game.Scene.Units.InteractionUnitParamEffects"})
+    components.append({"$type": "Engine.Graph.GraphBehaviour", "graph": "Game/Graphs/" + GRAPHS[name]})
+    return components
 
 
 def descriptor(entry):
@@ -178,6 +288,23 @@ def pieces(placed, size):
     return made
 
 
+# The supply cart of a module kind (its cart id and place in fractions of the floor): units take a meal or
+# clean clothes from it at a spot in front of it, whatever the module's level.
+CARTS = {"Kitchen": ("FoodCart", 0.86, 0.58), "Laundry": ("ClothCart", 0.75, 0.3)}
+
+
+def cart(kind, size, path):
+    cart_id, x, z = CARTS[kind]
+    body = piece("furniture_cart", [0, 0, 0])
+    body["name"] = "Body"
+    spot = {"name": "Spot", "position": [0, 0, -0.6]}
+    return {"name": cart_id, "position": [round(size[0] * x, 3), 0, round(size[1] * z, 3)],
+            "components": [{"$type": "Game.Scene.CartView", "id": cart_id, "requiredModuleView": path + ":" + VIEW},
+                           {"$type": "Game.Scene.Interaction.InteractableCart",
+                            "activities": [{"place": path + "/" + cart_id + "/Spot"}]}],
+            "children": [body, spot]}
+
+
 def level_view(name, level, show, children, pop):
     components = [{"$type": "Game.Scene.Modules.ModuleLevelView", "show": show, "level": level}]
     if pop:
@@ -192,6 +319,45 @@ def ground(name, sprite, size, mesh, walkable=((0, 0), (1, 0), (1, 1), (0, 1)), 
                 {"$type": "Engine.World.MeshRenderer", "Mesh": "Game/Scenes/Meshes/" + mesh,
                  "Materials": ["Game/Scenes/Materials/" + material_name(sprite)], "SortingOrder": -10},
                 {"$type": "Engine.AI.NavMeshSurface", "Outline": [list(p) for p in walkable]}]}
+
+
+def construction(size, path):
+    """Where the builders stand while they build the module: its front corners."""
+    w, d = size
+    children = [{"name": "BuildPlace%d" % k, "position": [round(w * x, 3), 0, round(d * 0.08, 3)]}
+                for k, x in enumerate(BUILD_SLOTS)]
+    activities = [{"place": path + "/" + child["name"],
+                   "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": "Builders"}} for child in children]
+    return [{"$type": "Game.Scene.Modules.ConstructableModule", "activities": activities}], children
+
+
+def uses(kind, size, path):
+    """The usable module of a kind with its slots' places and waiting line, or nothing."""
+    use = USES.get(kind)
+    if not use:
+        return [], []
+    w, d = size
+    children = []
+    activities = []
+    for k, (group, x, z) in enumerate(use["slots"]):
+        place = "Place%d" % k
+        children.append({"name": place, "position": [round(w * x, 3), 0, round(d * z, 3)]})
+        activity = {"place": path + "/" + place,
+                    "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": group}}
+        if use.get("line") and group == "Guests":
+            activity["queue"] = path + "/Line:Game.Scene.Modules.QueueView"
+        activities.append(activity)
+    if use.get("line"):
+        anchors = [{"name": "Anchor%d" % k, "position": [round(w * x, 3), 0, round(d * z, 3)]}
+                   for k, (x, z) in enumerate(use["line"])]
+        children.append({"name": "Line", "components": [
+            {"$type": "Game.Scene.Modules.QueueView", "lineCapacity": len(anchors) * 2,
+             "line": [path + "/Line/" + a["name"] for a in anchors]}], "children": anchors})
+    usable = {"$type": "Game.Scene.Modules.UsableModule", "mode": use["mode"], "activities": activities}
+    param = use.get("param", USAGE_PARAM)
+    if param:
+        usable["usageDurationParam"] = param
+    return [usable], children
 
 
 def module_object(entry, size, position, top_level, subs, references):
@@ -211,7 +377,16 @@ def module_object(entry, size, position, top_level, subs, references):
     if top_level:
         shown = {"$type": "Game.Scene.Modules.ModuleLevelView", "show": "GreaterOrEquals", "level": 0}
         children.append(ground("Floor", FLOORS.get(kind, DEFAULT_FLOOR), size, "Floor", components=[shown]))
+    if kind in CARTS:
+        children.append(cart(kind, size, references[descriptor(entry)]))
     children.extend(subs)
+    usable, places = uses(kind, size, references[descriptor(entry)])
+    components.extend(usable)
+    children.extend(places)
+    if "UpgradeDuration" in entry.get("params", []):
+        built, spots = construction(size, references[descriptor(entry)])
+        components.extend(built)
+        children.extend(spots)
     return {"name": descriptor(entry), "position": position, "components": components, "children": children}
 
 
@@ -223,13 +398,55 @@ def research_bureau(position):
             "children": pieces(furnished, CELL) + [ground("Floor", FLOORS["ResearchBureau"], CELL, "Floor")]}
 
 
+def vehicle():
+    # The guests' vehicle: it brings the location's new patients on the countdown of their deliveries.
+    body = piece("vehicle_van", [0, 0, 0])
+    body["name"] = "Body"
+    return {"name": "Vehicle", "position": VEHICLE_AT, "components": [
+        {"$type": "Engine.Animation.Animator", "Controller": "Game/Scenes/Vehicles/VehicleAnimator"},
+        {"$type": "Game.Scene.Units.UnitsDeliveryView", "group": "Guests",
+         "animator": "Location/Street/Vehicle:Engine.Animation.Animator",
+         "spawnPlace": "Location/Street/Vehicle/Door"},
+    ], "children": [body, {"name": "Door", "position": VEHICLE_DOOR}]}
+
+
 def street(width, front):
     # The road the guests' vehicle stops on, and the pavement from it to the clinic's front rooms.
     pavement = 1 - PAVEMENT_DEPTH / STREET_DEPTH
     return {"name": "Street", "position": [-width / 2, 0, front - STREET_DEPTH], "children": [
         ground("Ground", "floor_street", (width, STREET_DEPTH), "Ground",
                walkable=((0, pavement), (1, pavement), (1, 1), (0, 1))),
-        piece("vehicle_van", [1.9, 0, 0.45])]}
+        vehicle()]}
+
+
+def camera(depth):
+    # Centred on the clinic and its street, the whole of it in view at the start and at the farthest zoom.
+    farthest = round((depth + STREET_DEPTH) / 2 + 0.5, 2)
+    return {"name": "Camera", "position": [0, 0, -STREET_DEPTH / 2], "components": [
+        {"$type": "Game.Scene.CameraController", "orthographicSize": farthest,
+         "sizeRange": {"min": CAMERA_CLOSEST, "max": farthest}}]}
+
+
+def camera_area(width, depth):
+    # The player pans the view centre over the clinic and its street, no further.
+    return {"name": "CameraArea", "components": [
+        {"$type": "Game.Scene.CameraMoveArea", "camera": "Camera:Game.Scene.CameraController",
+         "bounds": {"position": [0, -STREET_DEPTH / 2], "size": [width, depth + STREET_DEPTH]}}]}
+
+
+def hud():
+    # Over the clinic, at the top right: the player's crystals, the balance the trade record keeps.
+    element = lambda size, position: {"$type": "Engine.UI.UiElement", "AnchorMin": [1, 1], "AnchorMax": [1, 1],
+                                      "Pivot": [1, 1], "AnchoredPosition": position, "SizeDelta": size}
+    return {"name": "HUD", "components": [{"$type": "Engine.UI.UiCanvas", "SortingOrder": 100}], "children": [
+        {"name": "Crystals", "components": [
+            element([180, 56], [-16, -16]),
+            {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}],
+         "children": [{"name": "Balance", "components": [
+             {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+              "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+             {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
+             {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
 
 
 def scene(location):
@@ -267,17 +484,33 @@ def scene(location):
         "objects": [
             {"name": "LocationViewScope", "components": [{
                 "$type": "Game.Scene.LocationViewScope",
-                "injectables": ["Location:Game.Scene.LocationView", "Location/Units:Game.Scene.Units.UnitsView"],
+                "injectables": ["Location:Game.Scene.LocationView", "Location/Units:Game.Scene.Units.UnitsView",
+                                "Location/Street/Vehicle:Game.Scene.Units.UnitsDeliveryView",
+                                "Camera:Game.Scene.CameraController",
+                                "Location/Garbage:Game.Scene.Garbage.GarbageView",
+                                "Location/Carts:Game.Scene.CartsView"],
                 "subscopeTemplates": [],
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
+            hud(),
+            camera(depth),
+            camera_area(width, depth),
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
              "children": objects + [
                  {"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]},
+                 {"name": "Carts", "components": [{"$type": "Game.Scene.CartsView"}]},
+                 {"name": "Garbage", "components": [{
+                     "$type": "Game.Scene.Garbage.GarbageView",
+                     "itemTemplates": ["Game/Scenes/Garbage/" + name for name in GARBAGE],
+                     "outsideModulesId": [],
+                     "insideProperty": {"key": OUTDOORS_KEY, "value": 0},
+                     "outsideProperty": {"key": OUTDOORS_KEY, "value": 1},
+                 }]},
                  # What the units' graphs hear of the location and read of it.
                  {"name": "Graphs", "components": [{"$type": "Game.Scene.Units.Graphs." + kind} for kind in
                                                    ("UnitsBroker", "BattleEvents", "NecessitiesEvents",
-                                                    "ScheduleEvents", "LocationVariables")]},
+                                                    "ResearchesEvents", "ScheduleEvents", "LocationVariables")]
+                  + [EARLY_DISCHARGE]},
              ]},
         ],
     }
@@ -286,6 +519,8 @@ def scene(location):
 def main():
     shared_assets()
     unit_assets()
+    vehicle_assets()
+    garbage_assets()
     for location in LOCATIONS:
         write("Game/Scenes/" + location, scene(location))
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Product.h"
+#include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
@@ -33,6 +34,9 @@ GameHost::GameHost(const Options& options)
       scheduler(loop),
       preferences(engine::Preferences::FileIn(dataFolder.Path())),
       http(scheduler.MainThread()) {
+    // A headless run plays the same every time: its clock is the manual one and its chance a fixed seed,
+    // so that its units spawn, walk and choose alike from run to run.
+    if (options.headless) engine::Random::Seed(HeadlessSeed);
     if (options.servicesUrl) {
         servicesUrl = *options.servicesUrl;
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ namespace bw::app {
 // remote configuration service and the texts.
 class GameHost {
 public:
+    // The seed of the shared random numbers in a headless run.
+    static constexpr uint64_t HeadlessSeed = 20261229;
+
     explicit GameHost(const Options& options);
     ~GameHost();
     GameHost(const GameHost&) = delete;

@@ -45,6 +45,8 @@ public:
 
     // False (logged) when the root scene cannot be loaded or leaves the game without a save storage.
     bool Load();
+    // The scenes, for hosts that watch the game (the benchmarks).
+    engine::World& World() { return world; }
 
 private:
 #ifdef BW_DEBUG_PANEL

@@ -3,6 +3,7 @@
 #include "core/MoneyAds.h"
 #include "core/MoneyFree.h"
 #include "core/MoneyHard.h"
+#include "core/MoneyIndicatorElement.h"
 #include "core/MoneySoft.h"
 #include "core/TradeInfo.h"
 
@@ -13,6 +14,8 @@ void TradeTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<MoneyFree>("Game.Core.Trade.MoneyFree").Interface<IMoney>();
     registry.Register<MoneyHard>("Game.Core.Trade.MoneyHard").Interface<IMoney>();
     registry.Register<MoneySoft>("Game.Core.Trade.MoneySoft").Interface<IMoney>();
+    registry.Register<MoneyIndicatorElement>("Game.Core.Trade.MoneyIndicatorElement")
+        .Base<engine::Component>();
     registry.Register<TradeInfo>("Game.Core.Trade.TradeInfo").Base<engine::Asset>();
 }
 

@@ -25,7 +25,14 @@ void LocationConstructions::Create() {
 
 void LocationConstructions::Tick() {
     const float seconds = static_cast<float>(time.Delta());
-    for (const auto& construction : constructions) construction->Step(seconds);
+    for (const auto& construction : constructions) {
+        if (!yielded.contains(&construction->Module())) construction->Step(seconds);
+    }
+}
+
+engine::Subscription LocationConstructions::Yield(const ModuleController& module) {
+    const auto entry = yielded.insert(&module);
+    return engine::Subscription([this, entry] { yielded.erase(entry); });
 }
 
 }  // namespace bw

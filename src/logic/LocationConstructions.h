@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "data/ModulesInfo.h"
@@ -15,13 +16,17 @@ namespace bw {
 
 // Counts down the constructions of one location every frame by the frame time, standing in for the
 // construction views of its scene: once the location's modules are registered, every module with an
-// upgrade-duration param gets its countdown, worked by one builder.
+// upgrade-duration param gets its countdown, worked by one builder, except while a construction view of
+// the scene counts that module down itself with the builders who work there.
 class LocationConstructions final : public engine::ITickable {
 public:
     LocationConstructions(LocationModules& modules, ConstructionsController& constructions,
                           const ModulesInfo& modulesInfo, const engine::Time& time);
 
     void Tick() override;
+    // The module's countdown is the scene's until the subscription ends; the subscription must not
+    // outlive this stand-in (the scene's scope is a child of the location's).
+    [[nodiscard]] engine::Subscription Yield(const ModuleController& module);
     const std::vector<std::unique_ptr<ModuleConstruction>>& Constructions() const { return constructions; }
 
 private:
@@ -32,6 +37,7 @@ private:
     const ModulesInfo& modulesInfo;
     const engine::Time& time;
     std::vector<std::unique_ptr<ModuleConstruction>> constructions;
+    std::multiset<const ModuleController*> yielded;
     engine::Subscription registrationFinished;
 };
 

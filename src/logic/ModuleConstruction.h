@@ -24,6 +24,7 @@ public:
     ModuleConstruction(ModuleController& module, ConstructionsController& constructions,
                        const ModulesInfo& modulesInfo);
 
+    const ModuleController& Module() const { return module; }
     void SetBuilders(int32_t count) { builders = count; }
     int32_t Builders() const { return builders; }
     float Rate() const;

@@ -1,5 +1,6 @@
 #include "scene/LocationView.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -12,7 +13,10 @@
 #include "scene/IUpgradableModule.h"
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionPath.h"
+#include "scene/interaction/IInteractable.h"
+#include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/Moveable.h"
 
 namespace bw {
 
@@ -107,6 +111,24 @@ void LocationView::IndexPlaces() {
             onPath = at->GetComponent<ActionPath>() != nullptr;
         if (!onPath) interactablePlaces.emplace_back(*place);
     }
+    moveables.clear();
+    for (Moveable* moveable : Object().GetComponentsInChildren<Moveable>()) moveables.emplace_back(*moveable);
+    interactableCarts.clear();
+    for (InteractableCart* cart : Object().GetComponentsInChildren<InteractableCart>())
+        interactableCarts.emplace_back(*cart);
+}
+
+void LocationView::Register(engine::Component* component) {
+    if (component) Register(*component);
+}
+
+void LocationView::Register(engine::Component& component) {
+    if (auto* moveable = dynamic_cast<Moveable*>(&component)) moveables.emplace_back(*moveable);
+    if (auto* cart = dynamic_cast<InteractableCart*>(&component)) {
+        if (std::ranges::find(interactableCarts, cart, &engine::Handle<InteractableCart>::Get) ==
+            interactableCarts.end())
+            interactableCarts.emplace_back(*cart);
+    }
 }
 
 void LocationView::RegisterModules() {
@@ -133,6 +155,10 @@ void LocationView::RegisterModules() {
             if (named.empty()) kinds.push_back(module.Info().Module());
             named.push_back(view);
             registeredViews.push_back(view);
+            for (IInteractable* interactable : view->Object().GetComponents<IInteractable>()) {
+                if (auto* component = dynamic_cast<engine::Component*>(interactable))
+                    interactableModules.emplace_back(*component);
+            }
             ++index;
         }
     }

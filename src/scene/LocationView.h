@@ -15,16 +15,19 @@
 
 namespace bw {
 
+class InteractableCart;
 class InteractablePlace;
 class LocationController;
 class ModuleView;
+class Moveable;
 
 // The registry of one location scene: at its start it registers every active module view below it with
 // the location's controller (which makes or returns each module's controller), hands the controllers to
 // the views, initialises the module tree and finishes the location's registration; afterwards it answers
 // lookups of module views and turns taps on modules into the screens' build, upgrade and module intents.
-// It also indexes the places units act on by themselves (not the stops of a path). Lives as long as the
-// scene; the controllers outlive it.
+// It also indexes what units act on: the interactables of the registered modules, the places units act
+// on by themselves (not the stops of a path) and the movable objects. Lives as long as the scene; the
+// controllers outlive it.
 class LocationView final : public engine::Component, public engine::IInjectable {
 public:
     // A module view and its distance in module-tree steps from the anchor of a nearest-first walk.
@@ -83,6 +86,28 @@ public:
         return interactablePlaces;
     }
 
+    // The movable objects below the view at its start and those registered since; a destroyed one is a
+    // handle to none.
+    const std::vector<engine::Handle<Moveable>>& GetMoveables() const { return moveables; }
+
+    // The interactables on the registered modules' own objects that are a T, in registration order.
+    template <class T>
+    std::vector<T*> GetInteractableModules() const {
+        std::vector<T*> result;
+        for (const auto& interactable : interactableModules) {
+            if (auto* typed = dynamic_cast<T*>(interactable.Get())) result.push_back(typed);
+        }
+        return result;
+    }
+    // The active carts below the view at its start, in hierarchy order, and those registered since.
+    const std::vector<engine::Handle<InteractableCart>>& GetInteractableCarts() const {
+        return interactableCarts;
+    }
+    // Keeps a movable object or a cart made known after the scene started (a cart once); any other
+    // component is ignored.
+    void Register(engine::Component& component);
+    void Register(engine::Component* component);
+
 protected:
     void Start() override;
 
@@ -94,6 +119,9 @@ private:
     std::vector<const ModuleId*> kinds;
     std::map<const ModuleId*, std::vector<ModuleView*>> namedModuleViews;
     std::vector<engine::Handle<InteractablePlace>> interactablePlaces;
+    std::vector<engine::Handle<Moveable>> moveables;
+    std::vector<engine::Handle<engine::Component>> interactableModules;
+    std::vector<engine::Handle<InteractableCart>> interactableCarts;
     bool registered = false;
     Event<ModuleView&> onBuildIntent;
     Event<ModuleView&> onModuleIntent;

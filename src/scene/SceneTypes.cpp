@@ -1,7 +1,12 @@
 #include "scene/SceneTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "scene/CameraController.h"
+#include "scene/CameraMoveArea.h"
+#include "scene/CartView.h"
 #include "scene/DayCycleRendererController.h"
+#include "scene/GarbageItemView.h"
+#include "scene/GarbageView.h"
 #include "scene/InjectableKinds.h"
 #include "scene/LoadingGate.h"
 #include "scene/LocationLoader.h"
@@ -34,9 +39,18 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<ParamsContainer>("Game.Scene.ParamsContainer")
         .Base<engine::Component>()
         .Interface<IParamIdsContainer>();
+    registry.Register<CameraController>("Game.Scene.CameraController").Base<engine::Component>();
+    registry.Register<CameraMoveArea>("Game.Scene.CameraMoveArea").Base<engine::Component>();
     registry.Register<ScaleTween>("Game.Scene.ScaleTween").Base<engine::Component>();
+    registry.Register<CartsView>("Game.Scene.CartsView").Base<engine::Component>();
+    registry.Register<CartView>("Game.Scene.CartView").Base<engine::Component>();
+    registry.Register<GarbageView>("Game.Scene.Garbage.GarbageView").Base<engine::Component>();
+    registry.Register<GarbageItemView>("Game.Scene.Garbage.GarbageItemView").Base<engine::Component>();
 
     InjectableKinds::Add<LocationView>();
+    InjectableKinds::Add<CameraController>();
+    InjectableKinds::Add<GarbageView>();
+    InjectableKinds::Add<CartsView>();
     InjectableKinds::Add<ModuleView, IBounded, engine::ITapHandler>();
     UnitViewTypes::Register(registry);
 }

@@ -79,20 +79,24 @@ TEST_F(ShippedModulesTest, EveryLocationBuildsFromItsLayoutAndCanBeBoughtOutWith
     }
 }
 
-TEST_F(ShippedModulesTest, TheFirstPurchaseIsCheapAndPricesOutgrowIncome) {
+TEST_F(ShippedModulesTest, TheFirstWardIsGivenTheSecondIsCheapAndPricesOutgrowIncome) {
     ASSERT_TRUE(modules);
     const LocationId* town = nullptr;
     ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
     const ModuleId* room = nullptr;
     ASSERT_TRUE(ModuleIds::TryGet("Room", room));
+    std::shared_ptr<ModuleInfo> given;
     std::shared_ptr<ModuleInfo> first;
     std::shared_ptr<ModuleInfo> last;
-    ASSERT_TRUE(modules->TryGet(town, room, 0, first));
+    ASSERT_TRUE(modules->TryGet(town, room, 0, given));
+    ASSERT_TRUE(modules->TryGet(town, room, 1, first));
     ASSERT_TRUE(modules->TryGet(town, room, 5, last));
     auto value = [](const ModuleInfo& info, int grade, const ParamId* param) {
         ParamEffect effect;
         return info.GetGrade(grade).TryGetSince(param, effect) ? effect.Value() : 0.0;
     };
+    EXPECT_EQ(value(*given, 0, ParamIds::MoneySoft()), 0) << "a new clinic has its first ward";
+    EXPECT_LT(value(*given, 1, ParamIds::MoneySoft()), 0) << "and pays for its next grade";
     const double firstPrice = -value(*first, 0, ParamIds::MoneySoft());
     EXPECT_GT(firstPrice, 0);
     EXPECT_LE(firstPrice, 20);

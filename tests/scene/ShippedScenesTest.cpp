@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include <memory>
@@ -12,38 +13,55 @@
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"
 #include "data/DataTypes.h"
+#include "data/LocationIds.h"
 #include "data/LocationLayout.h"
 #include "data/LocationSlot.h"
 #include "data/LocationTimeSlot.h"
 #include "data/LocationsInfo.h"
+#include "data/ModuleIds.h"
 #include "data/ModulesInfo.h"
 #include "data/ParamsInfo.h"
+#include "data/UnitsGroup.h"
 #include "data/UnitsInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/graph/GraphObjectTypes.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshQuery.h"
 #include "engine/nav/NavObjectTypes.h"
+#include "engine/nav/SceneNavigation.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/ui/UiObjectTypes.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldObjectTypes.h"
+#include "engine/world/WorldTaps.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/LocationController.h"
 #include "logic/LocationLayoutLoader.h"
 #include "logic/LocationModules.h"
 #include "logic/LocationScenes.h"
+#include "logic/LogicTypes.h"
+#include "scene/CameraController.h"
+#include "scene/CameraMoveArea.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/SceneTypes.h"
+#include "scene/interaction/InteractionTypes.h"
+#include "scene/modules/ModuleInteractionTypes.h"
 #include "scene/units/UnitView.h"
+#include "scene/units/UnitsDeliveryView.h"
 #include "support/LoopFixture.h"
 
 namespace bw {
@@ -72,10 +90,16 @@ protected:
     ShippedScenesTest() {
         auto& types = engine::TypeRegistry::Shared();
         DataTypes::Register(types);
+        LogicTypes::Register(types);
+        InteractionTypes::Register(types);
+        ModuleInteractionTypes::Register(types);
         SceneTypes::Register(types);
+        InteractionTypes::Register(types);
         engine::WorldObjectTypes::Register(types);
         engine::NavObjectTypes::Register(types);
         engine::PhysicsObjectTypes::Register(types);
+        engine::UiObjectTypes::Register(types);
+        engine::GraphObjectTypes::Register(types);
         params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
         modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
         locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
@@ -118,12 +142,46 @@ protected:
         return missing;
     }
 
+    template <class T>
+    static T* Find(const engine::Scene& scene) {
+        for (engine::SceneObject* root : scene.Roots()) {
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    // The guests' vehicle drives in through its animator and lets its passengers out on walkable floor;
+    // the camera and the area the player pans it over hold the whole clinic.
+    static void ExpectStreetAndCamera(const engine::Scene& scene) {
+        const auto* vehicle = Find<UnitsDeliveryView>(scene);
+        ASSERT_NE(vehicle, nullptr);
+        ASSERT_NE(vehicle->group, nullptr);
+        EXPECT_EQ(vehicle->group->Name(), "Guests");
+        ASSERT_NE(vehicle->animator.Get(), nullptr);
+        EXPECT_TRUE(vehicle->animator->HasParameter(UnitsDeliveryViewBase::IsRequestedHash()));
+        ASSERT_NE(vehicle->spawnPlace.Get(), nullptr);
+        const glm::vec3 door = vehicle->spawnPlace->GetTransform().Position();
+        EXPECT_TRUE(engine::SceneNavigation::Of(vehicle->Object()).Query().SamplePosition(door, 0.2f))
+            << "the door opens onto the pavement";
+        const auto* camera = Find<CameraController>(scene);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_FLOAT_EQ(camera->Size(), camera->SizeRange().Max()) << "all of it in view at the start";
+        const auto* area = Find<CameraMoveArea>(scene);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->camera.Get(), camera);
+        EXPECT_TRUE(std::abs(door.x - area->bounds.position.x) <= area->bounds.size.x / 2 &&
+                    std::abs(door.z - area->bounds.position.y) <= area->bounds.size.y / 2)
+            << "the street is in the area";
+    }
+
     std::string Errors() const {
         std::string text;
-        // The clock's server is out of reach here, which says nothing about the scenes.
+        // The clock's server is out of reach here, and no screen shows the canvases, which says nothing about
+        // the scenes.
         for (const engine::LogEntry& entry : log->Entries()) {
             if (entry.level >= engine::LogLevel::Warning &&
-                entry.message.find("TimeController") == std::string::npos)
+                entry.message.find("TimeController") == std::string::npos &&
+                entry.message.find("No UI root") == std::string::npos)
                 text += "\n" + entry.message;
         }
         return text;
@@ -182,12 +240,83 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
         frames.Frame();
         EXPECT_TRUE(location.IsRegistrationFinished()) << name;
         EXPECT_EQ(Shape(location.ModuleTree()), Shape(fromLayout)) << name;
+        {
+            SCOPED_TRACE(name);
+            ExpectStreetAndCamera(*scene);
+        }
         EXPECT_EQ(Errors(), "") << name;
         for (engine::SceneObject* root : scene->Roots()) EXPECT_EQ(MissingArt(*root), "") << name;
         world.UnloadScene(*scene);
         world.Destroy(scopeObject);
         frames.Frame();
     }
+}
+
+// The first clinic as the player touches it: a tap on a built module's floor raises its module intent, a tap
+// on a ward still to buy its build intent.
+TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
+    engine::ScriptedInputSource source;
+    engine::Input input(source);
+    engine::WorldCamera camera;
+    camera.SetViewport({1280, 720});
+    camera.SetZoom(30);
+    engine::WorldTaps taps(input, camera);
+    provided.push_back(world.Services().Provide(taps));
+
+    const LocationId* town = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
+    std::shared_ptr<LocationInfo> record;
+    ASSERT_TRUE(locations->TryGet(town, record));
+    LocationSlot slot;
+    LocationTimeSlot timeSlots;
+    engine::ContainerBuilder slotScope;
+    slotScope.RegisterInstance(timeSlots);
+    slotScope.Build("time")->Inject(slot);
+    LocationController location(record, slot, LocationController::Tables{*locations, *params, *modules}, time,
+                                frames.loop.Application());
+    engine::SceneObject& scopeObject = world.CreateObject("TownClinicScope");
+    scopeObject.SetActive(false);
+    auto& scope = scopeObject.AddComponent<ShownLocation>();
+    scope.location = &location;
+    scope.locations = locations.get();
+    scope.modules = modules.get();
+    scopeObject.SetActive(true);
+    engine::Scene* scene = nullptr;
+    {
+        auto parent = engine::LifetimeScope::EnqueueParent(scope);
+        scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));
+    }
+    ASSERT_NE(scene, nullptr) << Errors();
+    frames.Frame();
+    engine::SceneObject* locationObject = scene->Find("Location");
+    auto* view = locationObject ? locationObject->GetComponent<LocationView>() : nullptr;
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> intents;
+    view->OnBuildIntent().AddListener(
+        Listener<ModuleView&>([&](ModuleView& v) { intents.push_back("build " + v.Object().Name()); }));
+    view->OnModuleIntent().AddListener(
+        Listener<ModuleView&>([&](ModuleView& v) { intents.push_back("module " + v.Object().Name()); }));
+    // The screen point over the middle of a module's floor.
+    const auto middleOf = [&](const char* kind, int index) {
+        const ModuleId* id = nullptr;
+        EXPECT_TRUE(ModuleIds::TryGet(kind, id));
+        ModuleView* module = nullptr;
+        EXPECT_TRUE(view->TryGet(ModuleDescriptor(id, index), module)) << kind;
+        const glm::vec3 at = module ? glm::vec3(module->Object().GetTransform().LocalToWorld() *
+                                                glm::vec4(module->LocalBounds().center, 1))
+                                    : glm::vec3();
+        return camera.WorldToScreen({at.x, at.z + at.y});
+    };
+    for (const auto& [kind, index] : {std::pair{"Registration", 0}, {"Room", 1}}) {
+        source.Tap(middleOf(kind, index));
+        input.Update();
+        input.Update();
+    }
+    EXPECT_EQ(intents, (std::vector<std::string>{"module Registration", "build Room_1"}));
+    EXPECT_EQ(Errors(), "");
+    world.UnloadScene(*scene);
+    world.Destroy(scopeObject);
+    frames.Frame();
 }
 
 // Every unit id's templates make a body the units view can drive and the player can pick out: an agent on

@@ -11,8 +11,12 @@ WorldTaps::WorldTaps(Input& input, const WorldCamera& camera, UiEventSystem* ui)
     subscriptions.push_back(input.OnClick.Connect([this](const PointerEvent& e) { Tap(e.position); }));
 }
 
+bool WorldTaps::IsOverUi(glm::vec2 screenPoint) const {
+    return ui && ui->PointerTargetAt(screenPoint);
+}
+
 ITapHandler* WorldTaps::TargetAt(glm::vec2 screenPoint) {
-    if (ui && ui->PointerTargetAt(screenPoint)) return nullptr;
+    if (IsOverUi(screenPoint)) return nullptr;
     const glm::vec2 point = camera.ScreenToWorld(screenPoint);
     ITapHandler* best = nullptr;
     float bestArea = 0;

@@ -27,6 +27,8 @@ public:
     // The handler takes taps for as long as the subscription lives.
     [[nodiscard]] Subscription Add(ITapHandler& handler) { return handlers.Add(handler); }
 
+    // Whether the UI takes the pointer at this screen point, before the world.
+    bool IsOverUi(glm::vec2 screenPoint) const;
     // The handler a tap at this screen point would reach, or none.
     ITapHandler* TargetAt(glm::vec2 screenPoint);
     // Delivers a tap at this screen point; false when no handler takes it.

@@ -4,7 +4,9 @@
 #include "scene/interaction/ActorFilters.h"
 #include "scene/interaction/AnimationResolvers.h"
 #include "scene/interaction/AnimatorStateTemporalObjectsActivator.h"
+#include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/Moveable.h"
 #include "scene/interaction/TemplateByAnimation.h"
 
 namespace bw {
@@ -36,6 +38,8 @@ void InteractionTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<ActionPath>("Game.Scene.Interaction.ActionPath").Base<engine::Component>();
     registry.Register<InteractablePlace>("Game.Scene.Interaction.InteractablePlace")
         .Base<engine::Component>();
+    registry.Register<Moveable>("Game.Scene.Interaction.Moveable").Base<engine::Component>();
+    registry.Register<InteractableCart>("Game.Scene.Interaction.InteractableCart").Base<engine::Component>();
 }
 
 }  // namespace bw

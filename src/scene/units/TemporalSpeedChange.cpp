@@ -1,5 +1,8 @@
 #include "scene/units/TemporalSpeedChange.h"
 
+#include <memory>
+
+#include "scene/units/UndoStack.h"
 #include "scene/units/UnitView.h"
 
 namespace bw {
@@ -16,6 +19,16 @@ TemporalSpeedChange::TemporalSpeedChange(UnitView& owner, float speed)
     if (!(speed > 0)) return;
     oldSpeed = owner.AgentSpeed();
     owner.SetAgentSpeed(speed);
+}
+
+void TemporalSpeedChange::Push(UnitView& owner, UndoStack& undo, MoveSpeed speed) {
+    auto change = std::make_shared<TemporalSpeedChange>(owner, speed);
+    if (change->Restores()) undo.Push([change] { change->Dispose(); });
+}
+
+void TemporalSpeedChange::Push(UnitView& owner, UndoStack& undo, float speed) {
+    auto change = std::make_shared<TemporalSpeedChange>(owner, speed);
+    if (change->Restores()) undo.Push([change] { change->Dispose(); });
 }
 
 void TemporalSpeedChange::Dispose() {

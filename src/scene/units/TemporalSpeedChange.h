@@ -8,6 +8,7 @@
 
 namespace bw {
 
+class UndoStack;
 class UnitView;
 
 // Changes a body's agent speed for the length of a behaviour and puts the speed it found back when
@@ -19,6 +20,10 @@ public:
     TemporalSpeedChange(UnitView& owner, float speed);
     TemporalSpeedChange(const TemporalSpeedChange&) = delete;
     TemporalSpeedChange& operator=(const TemporalSpeedChange&) = delete;
+
+    // A change whose undo goes on the stack; nothing is pushed for a change that changes nothing.
+    static void Push(UnitView& owner, UndoStack& undo, MoveSpeed speed);
+    static void Push(UnitView& owner, UndoStack& undo, float speed);
 
     // Whether there is a speed to put back.
     bool Restores() const { return !std::isnan(oldSpeed); }

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
+#include "engine/tasks/CancellationToken.h"
+
 namespace bw {
 
 // The undo steps of one behaviour of a body and of the behaviours it runs inside itself (an interaction at
@@ -30,6 +33,28 @@ public:
 
 private:
     std::vector<std::function<void()>> steps;
+};
+
+// The undo steps of one behaviour that also run the moment its token is cancelled: inside the
+// cancellation, before the behaviour that cancelled it changes anything, and not again when the routine
+// then ends.
+class CancelUndo {
+public:
+    explicit CancelUndo(const engine::CancellationToken& token)
+        : onCancel(token.Register([this] { steps.Unwind(0); })) {}
+    CancelUndo(const CancelUndo&) = delete;
+    CancelUndo& operator=(const CancelUndo&) = delete;
+    ~CancelUndo() {
+        onCancel.Reset();
+        steps.Unwind(0);
+    }
+
+    UndoStack& Steps() { return steps; }
+    void Undo() { steps.Unwind(0); }
+
+private:
+    UndoStack steps;
+    engine::Subscription onCancel;
 };
 
 }  // namespace bw

@@ -1,22 +1,30 @@
 #include "scene/units/UnitInteractRoutines.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "data/IParam.h"
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "engine/text/Culture.h"
 #include "foundation/ReactiveValue.h"
 #include "framework/NavMeshExtensions.h"
+#include "logic/ScheduleController.h"
+#include "logic/units/CartController.h"
 #include "logic/units/UnitController.h"
 #include "scene/interaction/ActionExtensions.h"
 #include "scene/interaction/ActionPath.h"
+#include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
+#include "scene/units/InteractableUnit.h"
 #include "scene/units/TemporalAction.h"
 #include "scene/units/TemporalSpeedChange.h"
 #include "scene/units/UndoStack.h"
@@ -35,21 +43,16 @@ std::string NameOf(const IInteractable* interactable) {
     return entity && entity->HasObject() ? entity->Object().Name() : std::string("none");
 }
 
-void ChangeSpeed(UnitView& body, UndoStack& undo, MoveSpeed speed) {
-    auto change = std::make_shared<TemporalSpeedChange>(body, speed);
-    if (change->Restores()) undo.Push([change] { change->Dispose(); });
-}
-
-void ChangeSpeed(UnitView& body, UndoStack& undo, float speed) {
-    auto change = std::make_shared<TemporalSpeedChange>(body, speed);
-    if (change->Restores()) undo.Push([change] { change->Dispose(); });
-}
-
 // The body faces the camera, which looks into the floor's depth (+z) from above it.
 constexpr glm::vec3 TowardsCamera{0.0f, 0.0f, -1.0f};
 
-// Seconds of an interaction performed in place: the actor clip's length, else one.
-float PerformSeconds(const IAction& interaction) {
+// Seconds of an interaction performed in place: a unit activity's forced game time in real time, else the
+// actor clip's length, else one.
+double PerformSeconds(const IAction& interaction) {
+    const auto* unitActivity = dynamic_cast<const UnitActionInfo*>(&interaction.Info());
+    const auto* target = dynamic_cast<const InteractableUnit*>(interaction.Interactable());
+    if (unitActivity && unitActivity->HasForcedDuration() && target && target->Schedule())
+        return target->Schedule()->ToRealSeconds(unitActivity->ForcedDurationSeconds());
     std::shared_ptr<engine::AnimationClip> clip;
     const IAnimationResolver* winner = nullptr;
     if (ActionExtensions::TryGetActor(interaction, clip, winner) && clip) return clip->length;
@@ -65,7 +68,7 @@ engine::Task<> UnitInteractRoutines::WalkPathAsync(UnitView* body, ActionPath* p
                                                    engine::CancellationToken token) {
     const engine::Handle<ActionPath> way(path);
     const size_t depth = undo->Depth();
-    ChangeSpeed(*body, *undo, path->TrackSpeed());
+    TemporalSpeedChange::Push(*body, *undo, path->TrackSpeed());
     const std::string context = UnitText(*body);
     for (size_t i = 0; way.Get() && i < way.Get()->Waypoints().size(); ++i) {
         const ActionPath::Waypoint waypoint = way.Get()->Waypoints()[i];
@@ -96,9 +99,12 @@ engine::Task<> UnitInteractRoutines::InteractAsync(UnitView* body, std::shared_p
     undo->Push([current] { current->Dispose(); });
     IInteractable* interactable = interaction->Interactable();
     auto* place = dynamic_cast<InteractablePlace*>(interactable);
+    auto* unit = dynamic_cast<InteractableUnit*>(interactable);
     try {
         if (place) {
             body->OnInteractPlaceStart.Raise(place);
+        } else if (unit) {
+            body->OnInteractUnitStart.Raise(unit);
         } else {
             engine::Log::Warning("Interacting with '" + NameOf(interactable) + "' without start event",
                                  context);
@@ -108,7 +114,7 @@ engine::Task<> UnitInteractRoutines::InteractAsync(UnitView* body, std::shared_p
         if (at.Get()) {
             if (!body->Agent()) throw std::runtime_error(context + " has no navigation agent");
             const size_t walking = undo->Depth();
-            ChangeSpeed(*body, *undo, speed);
+            TemporalSpeedChange::Push(*body, *undo, speed);
             const bool arrived = co_await NavMeshExtensions::GoAsync(
                 *body->Agent(), at.Get()->GetTransform().Position(), token);
             token.ThrowIfCancellationRequested();
@@ -144,6 +150,8 @@ engine::Task<> UnitInteractRoutines::InteractAsync(UnitView* body, std::shared_p
         undo->Unwind(inactive);
         if (place) {
             body->OnInteractPlaceFinish.Raise(place);
+        } else if (unit) {
+            body->OnInteractUnitFinish.Raise(unit);
         } else {
             engine::Log::Warning("Interacting with '" + NameOf(interactable) + "' without finish event",
                                  context);
@@ -157,6 +165,85 @@ engine::Task<> UnitInteractRoutines::InteractAsync(UnitView* body, std::shared_p
         engine::Log::Exception(std::current_exception(), context);
     }
     undo->Unwind(depth);
+}
+
+engine::Task<> UnitInteractRoutines::RunAsync(UnitView* body, std::shared_ptr<IAction> interaction,
+                                              MoveSpeed speed, engine::CancellationToken token) {
+    // The behaviour's own changes, undone at once when it is cancelled.
+    UndoStack undo;
+    const engine::Subscription onCancel = token.Register([&undo] { undo.Unwind(0); });
+    co_await InteractAsync(body, std::move(interaction), speed, &undo, token);
+}
+
+engine::Task<> UnitInteractRoutines::InteractWithCartAsync(UnitView* body,
+                                                           std::shared_ptr<InteractableCartAction> cartAction,
+                                                           engine::Handle<InteractableCart> alternative,
+                                                           MoveSpeed speed, engine::CancellationToken token) {
+    if (token.IsCancellationRequested()) co_return;
+    const std::string context = UnitText(*body);
+    const std::string bodyText = body->ToString();
+    const engine::LifetimeRef life = body->Object().Life();
+    const engine::Handle<InteractableCart> cart(cartAction->Interactable());
+    UndoStack undo;
+    const engine::Subscription onCancel = token.Register([&undo] { undo.Unwind(0); });
+    // The cart action is the current one until the behaviour ends; it is disposed last, however it ends.
+    auto current = std::make_shared<TemporalAction>(body->Action(), life, cartAction);
+    undo.Push([current] { current->Dispose(); });
+    try {
+        const engine::Handle<engine::SceneObject> at = cartAction->Info().place;
+        body->OnInteractCartStart.Raise(cart.Get());
+        token.ThrowIfCancellationRequested();
+        if (!at.Get()) throw std::runtime_error(cartAction->Info().ToString() + " has no place to take from");
+        if (!body->Agent()) throw std::runtime_error(context + " has no navigation agent");
+        const size_t walking = undo.Depth();
+        TemporalSpeedChange::Push(*body, undo, speed);
+        const bool arrived =
+            co_await NavMeshExtensions::GoAsync(*body->Agent(), at.Get()->GetTransform().Position(), token);
+        token.ThrowIfCancellationRequested();
+        undo.Unwind(walking);
+        if (!arrived) {
+            engine::Log::Warning(
+                "Unit " + context + " did not reach " + NameOf(cart.Get()) + ", so it takes nothing from it",
+                context);
+            co_return;
+        }
+        const size_t inactive = undo.Depth();
+        cartAction->IsActive().SetValue(true);
+        undo.Push([cartAction] { cartAction->IsActive().SetValue(false); });
+        const engine::Time& time = body->GetWorld().Loop().GetTime();
+        for (double remaining = cartAction->Info().Duration(); remaining > 0; remaining -= time.Delta()) {
+            const engine::SceneObject* stand = at.Get();
+            if (!stand) throw std::runtime_error(cartAction->Info().ToString() + " lost its place");
+            body->UpdateInteractionPlace(*stand);
+            co_await engine::NextFrame(token);
+            token.ThrowIfCancellationRequested();
+        }
+        undo.Unwind(inactive);
+        // Whether the cart is empty counts now, after the unit has performed.
+        InteractableCart* source = cart.Get();
+        if (!source || !source->Cart() || source->Cart()->IsEmpty()) source = alternative.Get();
+        const std::vector<ParamEffect> effects =
+            source ? source->GetInteractionEffects() : std::vector<ParamEffect>();
+        if (UnitController* unit = body->Unit()) {
+            for (const ParamEffect& effect : effects) {
+                IParam* param = nullptr;
+                if (unit->TryGetParam(effect.ParamId(), param) && param)
+                    param->SetValue(param->Value() + effect.Value());
+            }
+        }
+        body->OnInteractCartFinish.Raise(cart.Get());
+    } catch (const engine::OperationCanceled&) {
+    } catch (...) {
+        engine::Log::Error("Exception occured while '" + bodyText + "' interact 'Action[" +
+                               cartAction->Info().ToString() + "]'",
+                           context);
+        engine::Log::Exception(std::current_exception(), context);
+    }
+}
+
+bool UnitInteractRoutines::NameContains(const std::string& name, const std::string& match) {
+    const engine::Culture& invariant = engine::Culture::Invariant();
+    return invariant.ToLower(name).find(invariant.ToLower(match)) != std::string::npos;
 }
 
 }  // namespace bw

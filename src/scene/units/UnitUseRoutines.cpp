@@ -62,12 +62,6 @@ engine::NavAgent* CrowdAgent(const UnitView& body) {
     return body.Agent() ? body.Agent()->Agent() : nullptr;
 }
 
-void SetUpdateRotation(UnitView& body, bool update) {
-    if (!body.Agent()) return;
-    body.Agent()->settings.updateRotation = update;
-    if (engine::NavAgent* agent = CrowdAgent(body)) agent->SetUpdateRotation(update);
-}
-
 // What one use behaviour changed on its body and its usage, undone once: when its token is cancelled (at
 // once, before the next behaviour starts) or when the behaviour ends otherwise.
 class UseRun {
@@ -113,7 +107,7 @@ public:
         action.reset();
         engine::Log::Info("Unit " + unitText + " finish use " + NameOf(module), unitText);
         if (!life.IsAlive()) return;
-        SetUpdateRotation(body, true);
+        UnitUseRoutines::SetUpdateRotation(body, true);
         body.SetCurrentUsable(nullptr);
     }
 
@@ -199,6 +193,12 @@ std::shared_ptr<Usage> TryStartAtHead(UnitView& body, QueueView& line) {
 }
 
 }  // namespace
+
+void UnitUseRoutines::SetUpdateRotation(UnitView& body, bool update) {
+    if (!body.Agent()) return;
+    body.Agent()->settings.updateRotation = update;
+    if (engine::NavAgent* agent = CrowdAgent(body)) agent->SetUpdateRotation(update);
+}
 
 std::vector<UsableModule*> UnitUseRoutines::NearHome(UnitView& body, const ModuleId* moduleId) {
     std::vector<std::pair<int32_t, UsableModule*>> found;

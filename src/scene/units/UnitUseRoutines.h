@@ -34,6 +34,9 @@ public:
     // The usable modules of the kind below the parent's module (never on it), nearest in a straight line.
     static std::vector<UsableModule*> Below(UnitView& body, const ModuleId* moduleId, ModuleView& parent);
 
+    // Whether the agent turns the body along its way; nothing for a body without an agent.
+    static void SetUpdateRotation(UnitView& body, bool update);
+
     static engine::Task<> UseAsync(UnitView* body, std::shared_ptr<Usage> usage, MoveSpeed speed,
                                    bool reuseOnComplete, engine::CancellationToken token);
     static engine::Task<> QueueAsync(UnitView* body, engine::Handle<QueueView> queue, bool reuseOnComplete,

@@ -1,25 +1,41 @@
 #include "scene/units/UnitView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "data/UnitsGroup.h"
 #include "engine/di/Container.h"
+#include "engine/log/Log.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
+#include "foundation/ExtensionsList.h"
+#include "logic/units/CartController.h"
 #include "logic/units/NecessitiesController.h"
 #include "logic/units/UnitController.h"
 #include "logic/units/UnitsController.h"
+#include "scene/GarbageItemView.h"
+#include "scene/GarbageView.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionExtensions.h"
+#include "scene/interaction/InteractableCart.h"
+#include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/Moveable.h"
+#include "scene/modules/ConstructableModule.h"
 #include "scene/modules/QueueView.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/InteractableUnit.h"
+#include "scene/units/UnitCleanRoutines.h"
+#include "scene/units/UnitInteractRoutines.h"
+#include "scene/units/UnitMoveRoutines.h"
 #include "scene/units/UnitUseRoutines.h"
+#include "scene/units/UnitWorkRoutines.h"
 #include "scene/units/UnitsView.h"
 
 namespace bw {
@@ -60,6 +76,7 @@ void UnitView::Inject(engine::Container& container) {
     units = container.TryResolve<UnitsController>();
     unitsView = container.TryResolve<UnitsView>();
     locationView = container.TryResolve<LocationView>();
+    garbageView = container.TryResolve<GarbageView>();
     necessities = container.TryResolve<NecessitiesController>();
 }
 
@@ -172,12 +189,17 @@ bool UnitView::IsPersistent() const {
 
 void UnitView::Persist() {
     if (!unit || !units) return;
+    // The admission of a patient: what a run's log tells of the clinic's work.
+    if (units->IsRuntimeOnly(*unit))
+        engine::Log::Info("Unit " + unit->Descriptor().ToString() + " is admitted", Object().Name());
     units->Persist(*unit);
     OnPersisted.Raise(true);
 }
 
 void UnitView::Unpersist() {
     if (!unit || !units) return;
+    if (units->IsPersisted(*unit))
+        engine::Log::Info("Unit " + unit->Descriptor().ToString() + " is discharged", Object().Name());
     units->Unpersist(*unit, false);
     OnPersisted.Raise(false);
 }
@@ -327,9 +349,147 @@ bool UnitView::TryQueue(const ModuleId* moduleId, bool reuseOnComplete) {
     return false;
 }
 
+bool UnitView::TryInteract(const std::string& match, Picking picking, MoveSpeed speed) {
+    if (locationView == nullptr) return false;
+    std::vector<engine::Handle<InteractablePlace>> places = locationView->GetInteractablePlaces();
+    ExtensionsList::Shuffle(places);
+    const bool any = std::ranges::all_of(match, [](unsigned char c) { return std::isspace(c) != 0; });
+    for (const engine::Handle<InteractablePlace>& handle : places) {
+        InteractablePlace* place = handle.Get();
+        if (!place || (!any && !UnitInteractRoutines::NameContains(place->Object().Name(), match))) continue;
+        std::shared_ptr<PlaceAction> action;
+        if (!place->TryStartAction(*this, picking, action)) continue;
+        engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+        UnitInteractRoutines::RunAsync(this, std::move(action), speed, std::move(token)).Forget();
+        return true;
+    }
+    return false;
+}
+
+bool UnitView::TryInteract(UnitView* other) {
+    if (other == nullptr || other->IsDestroying()) return false;
+    auto* interactable = other->Object().GetComponent<IInteractable>();
+    std::shared_ptr<IAction> action;
+    if (!interactable || !interactable->TryStartAction(*this, Picking::Fast, action)) return false;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitInteractRoutines::RunAsync(this, std::move(action), MoveSpeed::Stay, std::move(token)).Forget();
+    return true;
+}
+
+bool UnitView::TryInteractWithCart(const std::string& match, MoveSpeed speed) {
+    if (locationView == nullptr) return false;
+    std::vector<InteractableCart*> matching;
+    for (const engine::Handle<InteractableCart>& handle : locationView->GetInteractableCarts()) {
+        InteractableCart* cart = handle.Get();
+        if (cart && std::ranges::find(matching, cart) == matching.end() &&
+            UnitInteractRoutines::NameContains(cart->Object().Name(), match))
+            matching.push_back(cart);
+    }
+    const glm::vec3 from = Object().GetTransform().Position();
+    std::ranges::stable_sort(matching, {}, [from](const InteractableCart* cart) {
+        const glm::vec3 d = cart->Object().GetTransform().Position() - from;
+        return glm::dot(d, d);
+    });
+    if (matching.empty()) return false;
+    InteractableCart* main = matching.front();
+    engine::Handle<InteractableCart> alternative;
+    for (auto it = matching.rbegin(); it != matching.rend(); ++it) {
+        if (*it == main) break;
+        if ((*it)->Cart() && !(*it)->Cart()->IsEmpty()) {
+            alternative = engine::Handle<InteractableCart>(*it);
+            break;
+        }
+    }
+    std::shared_ptr<InteractableCartAction> action;
+    if (!main->TryStartAction(*this, Picking::Fast, action)) return false;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitInteractRoutines::InteractWithCartAsync(this, std::move(action), alternative, speed, std::move(token))
+        .Forget();
+    return true;
+}
+
+bool UnitView::TryClean(MoveSpeed speed) {
+    for (GarbageItemView* item : UnitCleanRoutines::Candidates(*this)) {
+        std::shared_ptr<CleanAction> action;
+        if (!item->TryStartAction(*this, Picking::Fast, action)) continue;
+        engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+        UnitCleanRoutines::CleanAsync(this, std::move(action), speed, std::move(token)).Forget();
+        return true;
+    }
+    return false;
+}
+
 bool UnitView::TryGetUsable(UsableModule*& usable) const {
     usable = CurrentUsable();
     return usable != nullptr;
+}
+
+void UnitView::Go(const ModuleId* targetModuleId, MoveSpeed moveSpeed) {
+    const std::vector<ModuleView*> nearest = UnitMoveRoutines::Nearest(*this, targetModuleId);
+    if (!nearest.empty()) Go(nearest.front(), moveSpeed);
+}
+
+void UnitView::Go(ModuleView* targetModuleView, MoveSpeed moveSpeed) {
+    if (targetModuleView == nullptr || targetModuleView->IsDestroying()) return;
+    GoAsync(&targetModuleView->Object(), targetModuleView->GetFreeFloorPoint(ModuleView::Space::Self),
+            moveSpeed)
+        .Forget();
+}
+
+void UnitView::Go(const ModuleId* targetModuleId, UnitView* followUnitView, MoveSpeed moveSpeed) {
+    const std::vector<ModuleView*> nearest = UnitMoveRoutines::Nearest(*this, targetModuleId);
+    if (!nearest.empty()) Go(nearest.front(), followUnitView, moveSpeed);
+}
+
+void UnitView::Go(ModuleView* targetModuleView, UnitView* followUnitView, MoveSpeed moveSpeed) {
+    if (targetModuleView == nullptr || targetModuleView->IsDestroying() || followUnitView == nullptr) return;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitMoveRoutines::EscortAsync(this, followUnitView, &targetModuleView->Object(),
+                                  targetModuleView->GetFreeFloorPoint(ModuleView::Space::Self), moveSpeed,
+                                  std::move(token))
+        .Forget();
+}
+
+void UnitView::Follow(UnitView* followUnitView) {
+    if (followUnitView == nullptr || followUnitView == this) return;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitMoveRoutines::FollowAsync(this, followUnitView, {}, std::move(token)).Forget();
+}
+
+engine::Task<bool> UnitView::GoAsync(engine::SceneObject* targetSpace, glm::vec3 targetPosition,
+                                     MoveSpeed moveSpeed) {
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    return UnitMoveRoutines::WalkAsync(this, targetSpace, targetPosition, moveSpeed, std::move(token));
+}
+
+bool UnitView::TryMove(const std::string& match, bool back) {
+    for (Moveable* moveable : UnitWorkRoutines::Moveables(*this, match)) {
+        std::shared_ptr<MoveableAction> move;
+        if (!moveable->TryStartAction(*this, back, move)) continue;
+        engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+        UnitWorkRoutines::CarryAsync(this, std::move(move), back, std::move(token)).Forget();
+        return true;
+    }
+    return false;
+}
+
+bool UnitView::TryConstruct(ConstructableModule*& constructable) {
+    for (ConstructableModule* candidate : UnitWorkRoutines::Constructables(*this)) {
+        if (TryConstruct(*candidate)) {
+            constructable = candidate;
+            return true;
+        }
+    }
+    constructable = nullptr;
+    return false;
+}
+
+bool UnitView::TryConstruct(ConstructableModule& constructable) {
+    std::shared_ptr<Construction> construction;
+    if (!constructable.TryStartAction(*this, Picking::Nearest, construction)) return false;
+    engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+    UnitWorkRoutines::BuildAsync(this, std::move(construction), std::move(token)).Forget();
+    return true;
 }
 
 void UnitView::CancelAndCleanUp() {

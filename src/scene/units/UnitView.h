@@ -27,10 +27,16 @@
 
 namespace bw {
 
+class ConstructableModule;
+class GarbageItemView;
+class GarbageView;
 class IParam;
+class InteractableCart;
 class InteractablePlace;
+class InteractableUnit;
 class LocationView;
 class ModuleView;
+class Moveable;
 class NecessitiesController;
 class QueueView;
 class UnitController;
@@ -67,6 +73,8 @@ public:
     UnitsController* Units() const { return units; }
     UnitsView* GetUnitsView() const { return unitsView; }
     LocationView* GetLocationView() const { return locationView; }
+    // None in a scene without garbage.
+    GarbageView* GetGarbageView() const { return garbageView; }
     engine::NavMeshAgent* Agent() const { return agent; }
     float AgentSpeedInitial() const { return agentSpeedInitial; }
     IParam* SpeedParam() const { return speedParam; }
@@ -164,6 +172,52 @@ public:
     bool TryQueue(const ModuleId* moduleId, bool reuseOnComplete = false);
     bool TryGetUsable(UsableModule*& usable) const;
 
+    // Movement verbs. Each starts a walk that cancels the behaviour before, except where it finds nothing
+    // to go to: then the behaviour before goes on.
+    // To the nearest module view of the kind in a straight line.
+    void Go(const ModuleId* targetModuleId, MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+    // To a free floor point of the module.
+    void Go(ModuleView* targetModuleView, MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+    // Leads `followUnitView` to the nearest module view of the kind, or to a free floor point of the module.
+    void Go(const ModuleId* targetModuleId, UnitView* followUnitView, MoveSpeed moveSpeed);
+    void Go(ModuleView* targetModuleView, UnitView* followUnitView,
+            MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+    void GoHome(MoveSpeed moveSpeed = MoveSpeed::Unchanged) { Go(HomeModule(), moveSpeed); }
+    // Keeps following the other body until the next behaviour.
+    void Follow(UnitView* followUnitView);
+    // The walk to a point in the space of a scene object as an awaitable: true on arrival, false when the
+    // space is gone or the point cannot be reached, cancelled by the body's next behaviour.
+    engine::Task<bool> GoAsync(engine::SceneObject* targetSpace, glm::vec3 targetPosition,
+                               MoveSpeed moveSpeed = MoveSpeed::Unchanged);
+
+    // Work verbs: true when the work started (cancelling the behaviour before), false when there was none
+    // to start (the behaviour before goes on).
+    // Carries the nearest movable object whose name holds `match` (any case) that can go that way: back to
+    // its start, or on to its end.
+    bool TryMove(const std::string& match, bool back);
+    // Builds where it is needed most: the constructable module with the fewest builders, then the one
+    // nearest to completion; gives the module chosen, or none.
+    bool TryConstruct(ConstructableModule*& constructable);
+    bool TryConstruct(ConstructableModule& constructable);
+    // Interact verbs. A place verb tries the scene's places whose name contains `match` (any letter case;
+    // blank matches all) in a new random order each time; a unit verb acts on the first interactable of
+    // the other body (at Stay speed); a cart verb takes one item from the nearest matching cart, or from
+    // the farthest matching one that still holds some when the nearest is empty by then. Each returns
+    // true when an interaction started, cancelling the behaviour before.
+    bool TryInteract(MoveSpeed speed) { return TryInteract(std::string(), Picking::Random, speed); }
+    bool TryInteract(const std::string& match, MoveSpeed speed) {
+        return TryInteract(match, Picking::Random, speed);
+    }
+    bool TryInteract(const std::string& match, Picking picking, MoveSpeed speed);
+    // False for no body.
+    bool TryInteract(UnitView* other);
+    bool TryInteractSelf() { return TryInteract(this); }
+    bool TryInteractWithCart(const std::string& match, MoveSpeed speed);
+
+    // Cleans the nearest garbage item that is not cleaned yet; true when the cleaning started,
+    // cancelling the behaviour before.
+    bool TryClean(MoveSpeed speed);
+
     // Cancellation: the running behaviour ends (undoing what it set) and nothing new starts; the clean-up
     // also stops the current action on its interactable.
     void Cancel() { cancellation.Cancel(); }
@@ -183,9 +237,19 @@ public:
     Event<UsableModule*> OnUsageFinish;
     Event<InteractablePlace*> OnInteractPlaceStart;
     Event<InteractablePlace*> OnInteractPlaceFinish;
+    Event<InteractableUnit*> OnInteractUnitStart;
+    Event<InteractableUnit*> OnInteractUnitFinish;
+    Event<InteractableCart*> OnInteractCartStart;
+    Event<InteractableCart*> OnInteractCartFinish;
+    // The unit has reached the garbage and starts cleaning, and the cleaning is complete.
+    Event<GarbageItemView*> OnCleanStart;
+    Event<GarbageItemView*> OnCleanFinish;
     // A walk to a point of a target begins, and the unit has arrived there; with the target's node.
     Event<engine::SceneObject*> OnGoStart;
     Event<engine::SceneObject*> OnGoFinish;
+    // A carry begins (before the walk to the object), and the object has been put down at its end.
+    Event<Moveable*> OnMoveStart;
+    Event<Moveable*> OnMoveFinish;
     Event<const ItemId*> OnUsingItemChanged;
 
 protected:
@@ -202,6 +266,7 @@ private:
     UnitsController* units = nullptr;
     UnitsView* unitsView = nullptr;
     LocationView* locationView = nullptr;
+    GarbageView* garbageView = nullptr;
     NecessitiesController* necessities = nullptr;
     engine::NavMeshAgent* agent = nullptr;
     float agentSpeedInitial = 0;

@@ -2,12 +2,17 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/InjectableKinds.h"
+#include "scene/units/ExtraPatientDischargingEvent.h"
+#include "scene/units/InteractableUnit.h"
+#include "scene/units/InteractionUnitParamEffects.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitClickable.h"
 #include "scene/units/UnitFilters.h"
 #include "scene/units/UnitSelection.h"
 #include "scene/units/UnitTemplateByAnimation.h"
 #include "scene/units/UnitView.h"
+#include "scene/units/UnitsDeliveryView.h"
+#include "scene/units/UnitsDeliveryViewBase.h"
 #include "scene/units/UnitsView.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
 
@@ -19,14 +24,24 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
         registry.Register<UnitView>("Game.Scene.Units.UnitView").Base<engine::Component>());
     registry.Register<UnitAnimatorController>("Game.Scene.Units.UnitAnimatorController")
         .Base<engine::Component>();
+    registry.Register<InteractableUnit>("Game.Scene.Units.InteractableUnit").Base<engine::Component>();
     registry.Register<UnitClickable>("Game.Scene.Units.UnitClickable").Base<engine::Component>();
     registry.Register<UnitSelection>("Game.Scene.Units.UnitSelection").Base<engine::Component>();
     registry.Register<UnitTemplateByAnimation>("Game.Scene.Units.UnitTemplateByAnimation")
         .Base<engine::Component>();
+    registry.Register<ExtraPatientDischargingEvent>("Game.Scene.Units.ExtraPatientDischargingEvent")
+        .Base<engine::Component>();
+    registry.Register<InteractionUnitParamEffects>("Game.Scene.Units.InteractionUnitParamEffects")
+        .Base<engine::Component>();
+    registry.Register<UnitsDeliveryViewBase>("Game.Scene.Units.UnitsDeliveryViewBase")
+        .Base<engine::Component>()
+        .Method("SetArrivalAnimated", &UnitsDeliveryViewBase::SetArrivalAnimated);
+    registry.Register<UnitsDeliveryView>("Game.Scene.Units.UnitsDeliveryView").Base<UnitsDeliveryViewBase>();
     registry.Register<UnitWithId>("Game.Scene.Units.UnitWithId").Base<IActorFilter>();
     registry.Register<UnitFromGroup>("Game.Scene.Units.UnitFromGroup").Base<IActorFilter>();
 
     InjectableKinds::Add<UnitsView>();
+    InjectableKinds::Add<UnitsDeliveryView, UnitsDeliveryViewBase>();
     UnitGraphTypes::Register(registry);
 }
 

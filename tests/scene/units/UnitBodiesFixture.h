@@ -15,6 +15,7 @@
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/world/WorldObjectTypes.h"
+#include "logic/ConstructionsController.h"
 #include "logic/LocationsFixture.h"
 #include "logic/ModuleController.h"
 #include "logic/ScheduleController.h"
@@ -86,8 +87,10 @@ public:
         builder.RegisterInstance(*modules);
         builder.RegisterInstance(*clock);
         builder.RegisterInstance(*units);
+        builder.RegisterInstance(constructions);
         builder.RegisterComponent(*root.GetComponent<LocationView>());
         builder.RegisterComponent(*unitsView);
+        RegisterScene(builder);
         sceneScope = builder.Build("scene");
         root.SetActive(true);
         sceneScope->InjectObject(root);
@@ -97,6 +100,9 @@ public:
         units->Start();
         Frame();
     }
+
+    // What a fixture adds to the scene's scope.
+    virtual void RegisterScene(engine::ContainerBuilder& builder) { (void)builder; }
 
     static void Buy(ModuleController& module) {
         if (module.IsOwned()) return;
@@ -170,6 +176,7 @@ public:
     std::unique_ptr<UnitsController> units = std::make_unique<UnitsController>(
         *unitsTable, unitsSlot, UnitsLocation{town->Id(), town->Slot(), town->ModuleTree(), *town},
         town->RootModule(), *clock, needs, messages);
+    ConstructionsController constructions{town->ModuleTree(), town->Absence(), town->RootModule()};
     engine::Subscription provided;
     engine::SceneObject& root = world.CreateObject("Location");
     ModuleView* room = nullptr;

@@ -6,10 +6,12 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/tasks/Await.h"
 #include "logic/JobController.h"
+#include "logic/ResearchesController.h"
 #include "logic/ScheduleController.h"
 #include "logic/units/UnitController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
+#include "scene/modules/ConstructableModule.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsView.h"
@@ -21,6 +23,7 @@ void LocationVariables::Inject(engine::Container& container) {
     locationView = container.TryResolve<LocationView>();
     unitsView = container.TryResolve<UnitsView>();
     schedule = container.TryResolve<ScheduleController>();
+    researches = container.TryResolve<ResearchesController>();
 }
 
 void LocationVariables::Start() {
@@ -33,6 +36,8 @@ void LocationVariables::OnDestroy() {
     willRemove.Reset();
     jobStarted.Reset();
     jobFinished.Reset();
+    researchStarted.Reset();
+    researchFinished.Reset();
     moduleWatches.clear();
 }
 
@@ -55,7 +60,13 @@ void LocationVariables::Publish(engine::VariableTable& scene) {
                 usables->Add(GraphArgument::From(usable));
         }
     }
+    auto constructables = engine::GraphList::Make();
+    if (locationView) {
+        for (ConstructableModule* constructable : locationView->GetInteractableModules<ConstructableModule>())
+            constructables->Add(GraphArgument::From(constructable));
+    }
     scene.Set(Usables, usables);
+    scene.Set(Constructables, constructables);
     scene.Set(GuestsOnRegistration, guestsOnRegistration);
     scene.Set(ModuledUnits, moduledUnits);
 
@@ -67,6 +78,16 @@ void LocationVariables::Publish(engine::VariableTable& scene) {
             [this](JobController& job) { activeJobs->Remove(GraphArgument::From(job.Info().Id())); });
     }
     scene.Set(ActiveJobIds, activeJobs);
+
+    if (researches) {
+        researchStarted = researches->OnResearchStarted().Subscribe(
+            [&scene](const IResearchInfo&) { scene.Set(IsAnyResearching, true); });
+        // The finished research has already left the running ones.
+        researchFinished = researches->OnResearchFinished().Subscribe([this, &scene](const IResearchInfo&) {
+            scene.Set(IsAnyResearching, !researches->ActiveResearches().empty());
+        });
+    }
+    scene.Set(IsAnyResearching, researches && !researches->ActiveResearches().empty());
 }
 
 void LocationVariables::Follow(UnitView& body) {

@@ -13,6 +13,7 @@
 namespace bw {
 
 class LocationView;
+class ResearchesController;
 class ScheduleController;
 class UnitView;
 class UnitsView;
@@ -22,17 +23,20 @@ class VariableTable;
 }
 
 // The facts of the whole location that the units' graphs decide by, as scene variables of its scene:
-// "usables" (the usable modules registered at the start), "guestsOnRegistration" (filled by the graphs;
-// bodies about to be destroyed leave it), "moduledUnits" (the bodies whose unit is in a module) and
-// "activeJobIds" (the ids of the daily jobs running now). The lists are published by reference: the graphs
-// and this component work on the same lists. Everything it listens to it stops hearing when it is
+// "usables" and "constructables" (the usable and the constructable modules registered at the start),
+// "guestsOnRegistration" (filled by the graphs; bodies about to be destroyed leave it), "moduledUnits"
+// (the bodies whose unit is in a module), "activeJobIds" (the ids of the daily jobs running now) and
+// "isAnyResearching" (whether a research of the location runs now). The lists are published by reference: the
+// graphs and this component work on the same lists. Everything it listens to it stops hearing when it is
 // destroyed, so a scene loaded again counts every body and job once.
 class LocationVariables final : public engine::Component, public engine::IInjectable {
 public:
     static constexpr const char* Usables = "usables";
+    static constexpr const char* Constructables = "constructables";
     static constexpr const char* GuestsOnRegistration = "guestsOnRegistration";
     static constexpr const char* ModuledUnits = "moduledUnits";
     static constexpr const char* ActiveJobIds = "activeJobIds";
+    static constexpr const char* IsAnyResearching = "isAnyResearching";
 
     void Inject(engine::Container& container) override;
 
@@ -50,6 +54,7 @@ private:
     LocationView* locationView = nullptr;
     UnitsView* unitsView = nullptr;
     ScheduleController* schedule = nullptr;
+    ResearchesController* researches = nullptr;
     std::shared_ptr<engine::GraphList> activeJobs = engine::GraphList::Make();
     std::shared_ptr<engine::GraphList> guestsOnRegistration = engine::GraphList::Make();
     std::shared_ptr<engine::GraphList> moduledUnits = engine::GraphList::Make();
@@ -58,6 +63,8 @@ private:
     engine::Subscription willRemove;
     engine::Subscription jobStarted;
     engine::Subscription jobFinished;
+    engine::Subscription researchStarted;
+    engine::Subscription researchFinished;
     engine::CancellationSource life;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/graph/GraphBehaviour.h"
 #include "logic/JobController.h"
+#include "logic/ResearchesController.h"
 #include "logic/ScheduleController.h"
 #include "logic/units/BattlesController.h"
 #include "logic/units/InfirmaryController.h"
@@ -85,6 +86,23 @@ void NecessitiesEvents::Start() {
         if (!unit || !infirmary || !infirmary->IsCritical(*unit)) return;
         if (UnitView* body = BodyOf(unitsView, unit)) EventUnitCritical::Trigger(Bus(), body);
     });
+}
+
+void ResearchesEvents::Inject(engine::Container& container) {
+    researches = container.TryResolve<ResearchesController>();
+}
+
+void ResearchesEvents::Start() {
+    if (!researches) return;
+    first = researches->OnResearchStarted().Subscribe(
+        [this](const IResearchInfo& info) { EventResearchStarted::Trigger(Bus(), handles.Hold(info)); });
+    second = researches->OnResearchFinished().Subscribe(
+        [this](const IResearchInfo& info) { EventResearchFinished::Trigger(Bus(), handles.Hold(info)); });
+}
+
+void ResearchesEvents::OnDestroy() {
+    SceneEventHub::OnDestroy();
+    handles = {};
 }
 
 void ScheduleEvents::Inject(engine::Container& container) {

@@ -11,6 +11,7 @@ class BattlesController;
 class InfirmaryController;
 class IntentsController;
 class NecessitiesController;
+class ResearchesController;
 class ScheduleController;
 class UnitsView;
 
@@ -70,6 +71,21 @@ private:
     NecessitiesController* necessities = nullptr;
     InfirmaryController* infirmary = nullptr;
     UnitsView* unitsView = nullptr;
+};
+
+// The start and the end of the location's researches.
+class ResearchesEvents final : public SceneEventHub {
+public:
+    void Inject(engine::Container& container) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    ResearchesController* researches = nullptr;
+    // A research's record outlives the scene: the graphs' references to it end with this hub.
+    GraphHandles handles;
 };
 
 // The start and the end of the daily jobs of the location's clock.

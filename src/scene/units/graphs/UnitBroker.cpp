@@ -9,9 +9,14 @@
 #include "engine/graph/GraphVariables.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "logic/units/UnitController.h"
+#include "scene/GarbageItemView.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
+#include "scene/interaction/InteractableCart.h"
+#include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/Moveable.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/InteractableUnit.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/graphs/GraphEvents.h"
 
@@ -48,11 +53,41 @@ void UnitBroker::Start() {
     forward(body.OnPersisted, [](auto& bus, UnitView* unit, bool persistent) {
         EventUnitPersistent::Trigger(bus, unit, persistent);
     });
+    forward(body.OnInteractPlaceStart, [](auto& bus, UnitView* unit, InteractablePlace* place) {
+        EventUnitPlaceActionStart::Trigger(bus, unit, place);
+    });
+    forward(body.OnInteractPlaceFinish, [](auto& bus, UnitView* unit, InteractablePlace* place) {
+        EventUnitPlaceActionFinish::Trigger(bus, unit, place);
+    });
+    forward(body.OnInteractUnitStart, [](auto& bus, UnitView* unit, InteractableUnit* interactable) {
+        EventUnitInteractUnitStart::Trigger(bus, unit, interactable);
+    });
+    forward(body.OnInteractUnitFinish, [](auto& bus, UnitView* unit, InteractableUnit* interactable) {
+        EventUnitInteractUnitFinish::Trigger(bus, unit, interactable);
+    });
     forward(body.OnUsageStart, [](auto& bus, UnitView* unit, UsableModule* usable) {
         EventUnitUsingStart::Trigger(bus, unit, usable);
     });
     forward(body.OnUsageFinish, [](auto& bus, UnitView* unit, UsableModule* usable) {
         EventUnitUsingFinish::Trigger(bus, unit, usable);
+    });
+    forward(body.OnMoveStart, [](auto& bus, UnitView* unit, Moveable* moveable) {
+        EventUnitMoveStart::Trigger(bus, unit, moveable);
+    });
+    forward(body.OnMoveFinish, [](auto& bus, UnitView* unit, Moveable* moveable) {
+        EventUnitMoveFinish::Trigger(bus, unit, moveable);
+    });
+    forward(body.OnInteractCartStart, [](auto& bus, UnitView* unit, InteractableCart* cart) {
+        EventUnitInteractCartStart::Trigger(bus, unit, cart);
+    });
+    forward(body.OnInteractCartFinish, [](auto& bus, UnitView* unit, InteractableCart* cart) {
+        EventUnitInteractCartFinish::Trigger(bus, unit, cart);
+    });
+    forward(body.OnCleanStart, [](auto& bus, UnitView* unit, GarbageItemView* item) {
+        EventUnitCleanStart::Trigger(bus, unit, item);
+    });
+    forward(body.OnCleanFinish, [](auto& bus, UnitView* unit, GarbageItemView* item) {
+        EventUnitCleanFinish::Trigger(bus, unit, item);
     });
     forward(body.OnGoStart, [](auto& bus, UnitView* unit, engine::SceneObject* place) {
         EventUnitGoStart::Trigger(bus, unit, place);

@@ -7,6 +7,10 @@
 #include "data/IParam.h"
 #include "data/ProfileTypes.h"
 #include "logic/units/IntentsController.h"
+#include "scene/GarbageItemView.h"
+#include "scene/interaction/InteractableCart.h"
+#include "scene/interaction/InteractablePlace.h"
+#include "scene/units/InteractableUnit.h"
 #include "scene/units/graphs/SceneEventHubs.h"
 #include "scene/units/graphs/UnitGraphsFixture.h"
 
@@ -44,7 +48,33 @@ struct BodyEventCase {
 };
 
 TEST_F(UnitBrokerTest, EveryBodyEventReachesTheGraphsWithTheBodyFirst) {
+    auto& place = world.CreateObject("Bench", &root).AddComponent<InteractablePlace>();
+    auto& target = world.CreateObject("Target", &root).AddComponent<InteractableUnit>();
+    auto& cart = world.CreateObject("Cart", &root).AddComponent<InteractableCart>();
+    auto& item = world.CreateObject("Paper", &root).AddComponent<GarbageItemView>();
     const BodyEventCase cases[] = {
+        {"EventUnitPlaceActionStart", "actor", "place",
+         [&place](auto&, UnitView& b) { b.OnInteractPlaceStart.Raise(&place); },
+         [&place](auto&) { return Ref(place); }},
+        {"EventUnitPlaceActionFinish", "actor", "place",
+         [&place](auto&, UnitView& b) { b.OnInteractPlaceFinish.Raise(&place); },
+         [&place](auto&) { return Ref(place); }},
+        {"EventUnitInteractUnitStart", "actor", "interactable",
+         [&target](auto&, UnitView& b) { b.OnInteractUnitStart.Raise(&target); },
+         [&target](auto&) { return Ref(target); }},
+        {"EventUnitInteractUnitFinish", "actor", "interactable",
+         [&target](auto&, UnitView& b) { b.OnInteractUnitFinish.Raise(&target); },
+         [&target](auto&) { return Ref(target); }},
+        {"EventUnitInteractCartStart", "actor", "cart",
+         [&cart](auto&, UnitView& b) { b.OnInteractCartStart.Raise(&cart); },
+         [&cart](auto&) { return Ref(cart); }},
+        {"EventUnitInteractCartFinish", "actor", "cart",
+         [&cart](auto&, UnitView& b) { b.OnInteractCartFinish.Raise(&cart); },
+         [&cart](auto&) { return Ref(cart); }},
+        {"EventUnitCleanStart", "actor", "item", [&item](auto&, UnitView& b) { b.OnCleanStart.Raise(&item); },
+         [&item](auto&) { return Ref(item); }},
+        {"EventUnitCleanFinish", "actor", "item",
+         [&item](auto&, UnitView& b) { b.OnCleanFinish.Raise(&item); }, [&item](auto&) { return Ref(item); }},
         {"EventUnitPersistent", "unit", "isPersistent", [](auto&, UnitView& b) { b.Unpersist(); },
          [](auto&) { return engine::GraphValue(false); }},
         {"EventUnitUsingStart", "user", "usable",

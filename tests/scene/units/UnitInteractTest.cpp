@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/CartsInfo.h"
+#include "data/ItemsInfo.h"
+#include "data/PatientCareFixture.h"
+#include "logic/units/CartsController.h"
+#include "logic/units/ItemsController.h"
+#include "scene/CartView.h"
+#include "scene/interaction/InteractableCart.h"
+#include "scene/interaction/InteractablePlace.h"
+#include "scene/units/InteractableUnit.h"
+#include "scene/units/UnitBodiesFixture.h"
+
+namespace bw::test {
+namespace {
+
+// The town with two places, two food carts and unit interactions. The bench stands in the room and is
+// used where it stands; the far bench is used at a spot behind the wall. The food cart stands near the
+// patients' start, the second food cart far behind the wall.
+class UnitInteract : public UnitBodiesFixture {
+protected:
+    UnitInteract() {
+        bench = &Place("Bench", {3, 0, 6});
+        // Two activities, so that one unit may start the second while it still walks to the first.
+        farBench = &Place("Bench_Far", {15, 0, 8});
+        farBench->activities.resize(2);
+        auto& spot = world.CreateObject("Spot", &farBench->Object());
+        spot.GetTransform().SetPosition({17, 0, 8});
+        for (auto& activity : farBench->activities)
+            activity.place = engine::Handle<engine::SceneObject>(spot);
+        cartsView = &world.CreateObject("Carts", &root).AddComponent<CartsView>();
+        foodCart = &Cart("FoodCart", {2, 0, 5});
+        farCart = &Cart("FoodCartTwo", {18, 0, 8});
+    }
+
+    void RegisterScene(engine::ContainerBuilder& builder) override {
+        builder.RegisterInstance(*itemsInfo);
+        builder.RegisterInstance(*carts);
+        builder.RegisterComponent(*cartsView);
+    }
+
+    InteractablePlace& Place(const char* name, glm::vec3 at) {
+        engine::SceneObject& object = world.CreateObject(name, &root);
+        object.GetTransform().SetPosition(at);
+        auto& place = object.AddComponent<InteractablePlace>();
+        place.activities.resize(1);
+        return place;
+    }
+    // A cart of that id, taken from at a spot beside it.
+    InteractableCart& Cart(const char* id, glm::vec3 at) {
+        engine::SceneObject& object = world.CreateObject(id, &root);
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<CartView>().id = CartNamed(id);
+        auto& cart = object.AddComponent<InteractableCart>();
+        cart.activities.resize(1);
+        auto& spot = world.CreateObject("Spot", &object);
+        spot.GetTransform().SetPosition(at + glm::vec3(0, 0, -1));
+        cart.activities[0].place = engine::Handle<engine::SceneObject>(spot);
+        return cart;
+    }
+    // The body as something others interact with, for `forcedSeconds` of game time (none: one second).
+    InteractableUnit& Interactable(UnitView& body, float forcedSeconds = 0) {
+        auto& interactable = body.Object().AddComponent<InteractableUnit>();
+        interactable.activities.resize(1);
+        interactable.activities[0].forcedDuration = forcedSeconds;
+        interactable.Inject(*sceneScope);
+        Frame();
+        return interactable;
+    }
+    // Empties a cart, then puts `meals` meals into it.
+    void Fill(InteractableCart& cart, int meals) {
+        CartController& held = *cart.Cart();
+        while (!held.IsEmpty()) held.TakeItem(held.HeldItems().begin()->first);
+        for (int i = 0; i < meals; ++i) ASSERT_TRUE(held.AddItem(ItemNamed("Meal")));
+    }
+
+    void Listen(UnitView& body) {
+        auto name = [](const engine::Component* c) { return c ? c->Object().Name() : std::string("none"); };
+        subscriptions.push_back(body.OnInteractPlaceStart.Subscribe(
+            [this, name](InteractablePlace* p) { events.push_back("place " + name(p)); }));
+        subscriptions.push_back(body.OnInteractPlaceFinish.Subscribe(
+            [this, name](InteractablePlace* p) { events.push_back("placed " + name(p)); }));
+        subscriptions.push_back(body.OnInteractUnitStart.Subscribe(
+            [this](InteractableUnit* u) { events.push_back("unit " + u->Entity()->ToString()); }));
+        subscriptions.push_back(body.OnInteractUnitFinish.Subscribe(
+            [this](InteractableUnit* u) { events.push_back("united " + u->Entity()->ToString()); }));
+        subscriptions.push_back(body.OnInteractCartStart.Subscribe(
+            [this, name](InteractableCart* c) { events.push_back("cart " + name(c)); }));
+        subscriptions.push_back(body.OnInteractCartFinish.Subscribe(
+            [this, name](InteractableCart* c) { events.push_back("carted " + name(c)); }));
+    }
+    IParam& Hunger(UnitView& body) {
+        IParam* param = nullptr;
+        EXPECT_TRUE(body.Unit()->TryGetParam(Param("Hunger"), param));
+        return *param;
+    }
+
+    std::shared_ptr<ItemsInfo> itemsInfo = assets.Load<ItemsInfo>("Game/Data/Items/ItemsInfo");
+    std::shared_ptr<CartsInfo> cartsInfo = assets.Load<CartsInfo>("Game/Data/Carts/CartsInfo");
+    UnitsLocation location{town->Id(), town->Slot(), town->ModuleTree(), *town};
+    std::unique_ptr<ItemsController> store = std::make_unique<ItemsController>(location, *itemsInfo);
+    std::unique_ptr<CartsController> carts =
+        std::make_unique<CartsController>(*cartsInfo, *store, *clock, location, *itemsInfo, *units);
+    InteractablePlace* bench = nullptr;
+    InteractablePlace* farBench = nullptr;
+    CartsView* cartsView = nullptr;
+    InteractableCart* foodCart = nullptr;
+    InteractableCart* farCart = nullptr;
+    std::vector<std::string> events;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+// Every form of the verbs: whether it starts, and the start and finish events of the interaction it
+// starts. A form that starts nothing leaves the running behaviour (a walk to the far bench) alone.
+TEST_F(UnitInteract, TheFormsOfTheVerbsStartTheirInteractionOrLeaveTheRunningOne) {
+    struct Row {
+        const char* what;
+        std::function<bool(UnitView& actor, UnitView& other)> verb;
+        std::vector<std::string> events;
+    };
+    Start();
+    UnitView& actor = Patient();
+    UnitView& other = Patient({3, 0, 3});
+    Interactable(actor);
+    Interactable(other);
+    Fill(*foodCart, 1);
+    const std::string self = actor.ToString();
+    const std::string next = other.ToString();
+    const Row rows[] = {
+        {"a place by name, in any letter case",
+         [](UnitView& a, UnitView&) { return a.TryInteract("BENCH_f", MoveSpeed::Run); },
+         {"place Bench_Far", "placed Bench_Far"}},
+        {"a place by name with a picking",
+         [](UnitView& a, UnitView&) { return a.TryInteract("bench", Picking::Fast, MoveSpeed::Walk); },
+         {}},
+        {"white space matches every place",
+         [](UnitView& a, UnitView&) { return a.TryInteract("  ", Picking::Nearest, MoveSpeed::Run); },
+         {}},
+        {"any place", [](UnitView& a, UnitView&) { return a.TryInteract(MoveSpeed::Unchanged); }, {}},
+        {"no place of that name",
+         [](UnitView& a, UnitView&) { return a.TryInteract("Sofa", MoveSpeed::Run); },
+         {}},
+        {"another unit",
+         [](UnitView& a, UnitView& o) { return a.TryInteract(&o); },
+         {"unit " + next, "united " + next}},
+        {"itself",
+         [](UnitView& a, UnitView&) { return a.TryInteractSelf(); },
+         {"unit " + self, "united " + self}},
+        {"no unit", [](UnitView& a, UnitView&) { return a.TryInteract(nullptr); }, {}},
+        {"a cart by name",
+         [](UnitView& a, UnitView&) { return a.TryInteractWithCart("foodcart", MoveSpeed::Run); },
+         {"cart FoodCart", "carted FoodCart"}},
+        {"no cart of that name",
+         [](UnitView& a, UnitView&) { return a.TryInteractWithCart("Cloth", MoveSpeed::Run); },
+         {}},
+        {"no garbage to clean", [](UnitView& a, UnitView&) { return a.TryClean(MoveSpeed::Run); }, {}},
+    };
+    Listen(actor);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        events.clear();
+        ASSERT_TRUE(actor.TryInteract("Bench_Far", MoveSpeed::Walk));
+        Frame();
+        IAction* running = actor.ActionValue();
+        events.clear();
+        const bool started = row.verb(actor, other);
+        const bool expected = std::string(row.what).find("no ") != 0;
+        EXPECT_EQ(started, expected);
+        if (!started) {
+            EXPECT_EQ(actor.ActionValue(), running) << "the walk to the far bench goes on";
+            EXPECT_TRUE(events.empty());
+        } else {
+            ASSERT_TRUE(FramesUntil([&] { return events.size() >= 2; }, 900)) << events.size();
+            if (!row.events.empty()) {
+                EXPECT_EQ(events, row.events);
+            } else {
+                EXPECT_EQ(events[0].rfind("place ", 0), 0u) << events[0];
+                EXPECT_EQ(events[1], "placed " + events[0].substr(6));
+            }
+            EXPECT_EQ(actor.ActionValue(), nullptr) << "the interaction is over";
+        }
+        actor.CancelAndCleanUp();
+        Frame();
+    }
+}
+
+TEST_F(UnitInteract, AUnitIsTheTargetOfOneInteractionAtATime) {
+    Start();
+    UnitView& actor = Patient();
+    UnitView& third = Patient({3, 0, 3});
+    InteractableUnit& target = Interactable(actor, 600);
+    ASSERT_TRUE(actor.TryInteractSelf());
+    EXPECT_FALSE(actor.TryInteractSelf()) << "a second call while it runs";
+    EXPECT_FALSE(third.TryInteract(&actor));
+    EXPECT_EQ(target.RunningActions().size(), 1u);
+}
+
+// A unit activity's forced game time passes on the location clock: 60 game seconds are one real second
+// (50 frames) at the town's time speed of 60, and half that at double speed.
+TEST_F(UnitInteract, AForcedDurationLastsItsGameTimeInRealTime) {
+    Start();
+    UnitView& actor = Patient();
+    Interactable(actor, 60);
+    Listen(actor);
+    for (const float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        clock->SetTimeScale(scale);
+        events.clear();
+        ASSERT_TRUE(actor.TryInteractSelf());
+        int frames = 0;
+        ASSERT_TRUE(FramesUntil([&] { return ++frames, events.size() >= 2; }, 200));
+        EXPECT_NEAR(frames, 50 / scale, 2);
+    }
+}
+
+TEST_F(UnitInteract, AnEmptyCartGivesTheItemOfTheFarthestCartThatStillHoldsOne) {
+    struct Row {
+        const char* what;
+        int main;
+        int far;
+        double hunger;
+    };
+    const Row rows[] = {
+        {"the main cart holds a meal", 1, 1, 30},
+        {"the main cart is empty", 0, 1, 30},
+        {"both are empty: both events, no effect", 0, 0, 0},
+    };
+    Start();
+    UnitView& actor = Patient();
+    Listen(actor);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Fill(*foodCart, row.main);
+        Fill(*farCart, row.far);
+        Hunger(actor).SetValue(10);
+        events.clear();
+        ASSERT_TRUE(actor.TryInteractWithCart("FoodCart", MoveSpeed::Run));
+        ASSERT_TRUE(FramesUntil([&] { return events.size() >= 2; }, 600));
+        EXPECT_EQ(events, (std::vector<std::string>{"cart FoodCart", "carted FoodCart"}));
+        EXPECT_DOUBLE_EQ(Hunger(actor).Value(), 10 + row.hunger);
+        EXPECT_TRUE(foodCart->Cart()->IsEmpty());
+        EXPECT_EQ(farCart->Cart()->IsEmpty(), row.main == 0 || row.far == 0) << "the far cart gave its meal";
+    }
+}
+
+// A cancelled interaction ends where it is: the speed and the current action are put back, its
+// interactable is free, and neither its finish event nor (for a cart) its effects come.
+TEST_F(UnitInteract, CancellingAnInteractionRestoresTheBodyAndRaisesNoFinish) {
+    struct Row {
+        const char* what;
+        std::function<bool(UnitView&)> verb;
+        std::function<bool()> free;
+    };
+    Start();
+    UnitView& actor = Patient();
+    Fill(*farCart, 1);
+    const Row rows[] = {
+        {"a place behind the wall", [](UnitView& a) { return a.TryInteract("Far", MoveSpeed::Walk); },
+         [this] { return farBench->RunningActions().empty(); }},
+        {"the far cart", [](UnitView& a) { return a.TryInteractWithCart("Two", MoveSpeed::Walk); },
+         [this] { return farCart->RunningActions().empty(); }},
+    };
+    Listen(actor);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        events.clear();
+        Hunger(actor).SetValue(10);
+        const float speed = actor.AgentSpeed();
+        ASSERT_TRUE(row.verb(actor));
+        Frames(10);
+        EXPECT_FLOAT_EQ(actor.AgentSpeed(), 4 * UnitView::WalkShare);
+        EXPECT_NE(actor.ActionValue(), nullptr);
+        actor.Cancel();
+        EXPECT_FLOAT_EQ(actor.AgentSpeed(), speed) << "put back at once";
+        EXPECT_EQ(actor.ActionValue(), nullptr);
+        EXPECT_TRUE(row.free());
+        Frames(300);
+        ASSERT_EQ(events.size(), 1u) << "the start event only";
+        EXPECT_DOUBLE_EQ(Hunger(actor).Value(), 10);
+    }
+    EXPECT_FALSE(farCart->Cart()->IsEmpty()) << "the cancelled unit took nothing";
+}
+
+}  // namespace
+}  // namespace bw::test
