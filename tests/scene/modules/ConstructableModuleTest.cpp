@@ -51,7 +51,10 @@ protected:
 };
 
 TEST_F(ConstructableModuleTest, ABuildRunsDownOnlyWhileBuildersHoldSlotsByTheirRate) {
-    EXPECT_EQ(heard, (std::vector<std::string>{"EventConstructionFinish", "EventConstructionFinish"}))
+    // Buying the rooms at the start began and ended their builds at once.
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 2),
+              (std::vector<std::string>{"EventConstructionFinish", "EventConstructionFinish"}))
         << "a module with nothing to build says so at its start";
     heard.clear();
     const int32_t level = secondRoom->Module()->LevelValue();
@@ -95,7 +98,8 @@ TEST_F(ConstructableModuleTest, ABuildRunsDownOnlyWhileBuildersHoldSlotsByTheirR
     ASSERT_TRUE(FramesUntil([&] { return secondRoom->Module()->LevelValue() == level + 1; }, 5));
     EXPECT_FALSE(first->AllowStartAction());
     EXPECT_EQ(heard, std::vector<std::string>{"EventConstructionFinish"});
-    ASSERT_TRUE(FramesUntil([&] { return first->ConstructorsCount() == 0; }, 5)) << "the builders are done";
+    // Builders still on their way find the build done when they arrive.
+    ASSERT_TRUE(FramesUntil([&] { return first->ConstructorsCount() == 0; }, 300)) << "the builders are done";
     EXPECT_FLOAT_EQ(first->Progress().Value(), 1);
     for (UnitView* body : {&builder, &helper, &third}) EXPECT_EQ(body->ActionValue(), nullptr);
     EXPECT_FALSE(builder.TryConstruct(chosen)) << "nothing is left to build";

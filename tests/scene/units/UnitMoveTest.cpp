@@ -98,7 +98,7 @@ TEST_F(UnitMove, NearestIsByStraightDistance) {
     ASSERT_EQ(beds.size(), 3u);
     EXPECT_EQ(beds[0], farBed);
     EXPECT_EQ(beds[1], otherBed);
-    EXPECT_TRUE(UnitMoveRoutines::Nearest(body, Kind("Pharmacy")).empty());
+    EXPECT_TRUE(UnitMoveRoutines::Nearest(body, Kind("Kitchen")).empty());
 }
 
 class UnitGoCancel : public UnitMove, public testing::WithParamInterface<bool> {};
@@ -139,7 +139,7 @@ TEST_F(UnitMove, AVerbThatFindsNothingLeavesTheWalkRunning) {
     Listen(body);
     body.Go(farBed);
     Frames(5);
-    body.Go(Kind("Pharmacy"));
+    body.Go(Kind("Kitchen"));
     body.Go(static_cast<ModuleView*>(nullptr));
     body.Follow(nullptr);
     EXPECT_FALSE(body.TryQueue(Kind("Room")));
