@@ -40,7 +40,7 @@ void GarbageView::Fields(engine::FieldVisitor& v) {
 
 void GarbageView::Start() {
     // A scene shown without its location's garbage has none to show.
-    if (!garbage || !locationView) return;
+    if (!garbage || !locationView || !container) return;
     spawned = garbage->OnGarbageSpawned.Subscribe([this] { Spawn(); });
     LocationController* location = locationView->Location();
     if (location && !location->IsRegistrationFinished()) {
