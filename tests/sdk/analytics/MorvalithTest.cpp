@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -163,8 +165,14 @@ TEST_F(MorvalithTest, AFailedPostIsTriedOnceMoreThenWaitsForTheNextFlush) {
 TEST_F(MorvalithTest, NothingIsPostedBeforeTheInstallTimeWhichIsAskedAgainEveryTwentySeconds) {
     services.SwitchReply("/api/timezone/Etc/UTC", {{"status", "500"}});
     auto client = Started();
-    ASSERT_TRUE(
-        test::RunFramesUntil(frames, [&] { return services.RequestCount("/api/timezone/Etc/UTC") == 1; }));
+    // The request and its failed reply take real time, which a loaded machine stretches: the game clock
+    // stands still meanwhile, or the next ask, twenty game seconds later, could come before the test looks.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (services.RequestCount("/api/timezone/Etc/UTC") != 1) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        frames.Frame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(client->Queue().Size(), 1u);
     EXPECT_EQ(services.RequestCount("/morvalith"), 0);
     services.Reset();
