@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "BuildPaths.h"
+#include "TestPaths.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"

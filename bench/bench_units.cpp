@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BuildPaths.h"
+#include "TestPaths.h"
 #include "data/ModuleTypes.h"
 #include "data/ParamIds.h"
 #include "data/ParamTypes.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "BuildPaths.h"
+#include "TestPaths.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/loop/FrameLoop.h"
