@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "BuildPaths.h"
@@ -21,16 +22,22 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/graph/GraphObjectTypes.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
+#include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/UiObjectTypes.h"
 #include "engine/world/WorldObjectTypes.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/LocationController.h"
+#include "logic/LogicTypes.h"
 #include "scene/LocationView.h"
 #include "scene/SceneTypes.h"
+#include "scene/interaction/InteractionTypes.h"
+#include "scene/modules/ModuleInteractionTypes.h"
 #include "support/LoopFixture.h"
 #include "support/RatioCheck.h"
 #include "support/TempFolder.h"
@@ -44,10 +51,17 @@ constexpr int Props = 300;
 engine::TypeRegistry& Types() {
     static engine::TypeRegistry& types = []() -> engine::TypeRegistry& {
         auto& shared = engine::TypeRegistry::Shared();
+        // Every kind the shipped scenes hold, as the game registers them.
         DataTypes::Register(shared);
+        LogicTypes::Register(shared);
+        InteractionTypes::Register(shared);
+        ModuleInteractionTypes::Register(shared);
         SceneTypes::Register(shared);
         engine::WorldObjectTypes::Register(shared);
         engine::NavObjectTypes::Register(shared);
+        engine::PhysicsObjectTypes::Register(shared);
+        engine::UiObjectTypes::Register(shared);
+        engine::GraphObjectTypes::Register(shared);
         return shared;
     }();
     return types;
@@ -74,14 +88,19 @@ protected:
 std::string WriteScene(const std::filesystem::path& file) {
     std::ifstream in(std::filesystem::path(BW_CONTENT_DIR) / "Game/Scenes/HillsideSanatorium.json");
     nlohmann::json scene = nlohmann::json::parse(in);
-    nlohmann::json& location = scene["objects"][1];
+    nlohmann::json* found = nullptr;
+    for (nlohmann::json& object : scene["objects"]) {
+        if (object.value("name", "") == "Location") found = &object;
+    }
+    if (!found) throw std::runtime_error("the shipped scene has no object named Location");
+    nlohmann::json& location = *found;
     for (int i = 0; i < Props; ++i) {
         location["children"].push_back({{"name", "Prop" + std::to_string(i)},
                                         {"position", {(i % 30) * 0.45 - 6.75, 0, (i / 30) * 2.4 - 12}},
                                         {"scale", {0.3, 0.4, 0.3}},
                                         {"components",
                                          {{{"$type", "Engine.World.MeshRenderer"},
-                                           {"Mesh", "Game/Scenes/Meshes/Block"},
+                                           {"Mesh", "Game/Scenes/Meshes/Floor"},
                                            {"Color", "#8A7A66FF"}}}}});
     }
     std::ofstream(file) << scene.dump();
@@ -158,6 +177,10 @@ void BM_LoadLocationScene(benchmark::State& state) {
     for (auto _ : state) {
         nlohmann::json json = nlohmann::json::parse(ReadText(stage.file));
         auto tree = engine::Template::Parse(json, stage.file, Types(), &stage.assets);
+        if (!tree) {
+            state.SkipWithError("the scene could not be read");
+            return;
+        }
         engine::Scene& scene = stage.world.CreateScene(tree->SceneName());
         {
             auto parent = engine::LifetimeScope::EnqueueParent(*stage.scope);
