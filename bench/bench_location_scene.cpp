@@ -12,7 +12,6 @@
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"
-#include "data/DataTypes.h"
 #include "data/LocationLayout.h"
 #include "data/LocationSlot.h"
 #include "data/LocationTimeSlot.h"
@@ -22,24 +21,17 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/graph/GraphObjectTypes.h"
 #include "engine/log/ScopedCapture.h"
-#include "engine/nav/NavObjectTypes.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
-#include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/ui/UiObjectTypes.h"
-#include "engine/world/WorldObjectTypes.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/LocationController.h"
-#include "logic/LogicTypes.h"
+#include "scene/GameTypes.h"
 #include "scene/LocationView.h"
-#include "scene/SceneTypes.h"
-#include "scene/interaction/InteractionTypes.h"
-#include "scene/modules/ModuleInteractionTypes.h"
 #include "support/LoopFixture.h"
 #include "support/RatioCheck.h"
+#include "support/ShownLocation.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -51,37 +43,11 @@ constexpr int Props = 300;
 engine::TypeRegistry& Types() {
     static engine::TypeRegistry& types = []() -> engine::TypeRegistry& {
         auto& shared = engine::TypeRegistry::Shared();
-        // Every kind the shipped scenes hold, as the game registers them.
-        DataTypes::Register(shared);
-        LogicTypes::Register(shared);
-        InteractionTypes::Register(shared);
-        ModuleInteractionTypes::Register(shared);
-        SceneTypes::Register(shared);
-        engine::WorldObjectTypes::Register(shared);
-        engine::NavObjectTypes::Register(shared);
-        engine::PhysicsObjectTypes::Register(shared);
-        engine::UiObjectTypes::Register(shared);
-        engine::GraphObjectTypes::Register(shared);
+        GameTypes::Register(shared);
         return shared;
     }();
     return types;
 }
-
-// The location's scope as its scene sees it.
-class ShownLocation final : public engine::LifetimeScope {
-public:
-    LocationController* location = nullptr;
-    LocationsInfo* locations = nullptr;
-    ModulesInfo* modules = nullptr;
-
-protected:
-    void Configure(engine::ContainerBuilder& builder) override {
-        builder.RegisterInstance(*location);
-        builder.RegisterInstance(*locations);
-        builder.RegisterInstance(*modules);
-        builder.RegisterInstance(const_cast<LocationId&>(*location->Id()));
-    }
-};
 
 // The shipped larger clinic's scene with 300 props more (a box each, on the floors), written to a file:
 // every module of the location with its level views and floors.
@@ -130,30 +96,17 @@ struct Stage {
     TimeInfo timeInfo;
     TimeSlot timeSlot;
     TimeController time{timeInfo, timeSlot, http, frames.loop};
-    LocationSlot slot;
-    LocationTimeSlot locationTime;
-    std::unique_ptr<LocationController> location;
-    ShownLocation* scope = nullptr;
+    std::unique_ptr<test::ShownLocation> shown;
     test::TempFolder folder;
     std::string file = WriteScene(folder / "Scene.json");
 
     Stage() {
         timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
-        engine::ContainerBuilder slots;
-        slots.RegisterInstance(locationTime);
-        slots.Build("time")->Inject(slot);
         std::shared_ptr<LocationInfo> record;
         locations->TryGet(layout->Location(), record);
-        location = std::make_unique<LocationController>(
-            record, slot, LocationController::Tables{*locations, *params, *modules}, time,
-            frames.loop.Application());
-        engine::SceneObject& object = world.CreateObject("LocationScope");
-        object.SetActive(false);
-        scope = &object.AddComponent<ShownLocation>();
-        scope->location = location.get();
-        scope->locations = locations.get();
-        scope->modules = modules.get();
-        object.SetActive(true);
+        shown = std::make_unique<test::ShownLocation>(
+            world, record, test::ShownLocation::Tables{*locations, *params, *modules}, time,
+            frames.loop.Application(), "LocationScope");
     }
 };
 
@@ -183,7 +136,7 @@ void BM_LoadLocationScene(benchmark::State& state) {
         }
         engine::Scene& scene = stage.world.CreateScene(tree->SceneName());
         {
-            auto parent = engine::LifetimeScope::EnqueueParent(*stage.scope);
+            auto parent = engine::LifetimeScope::EnqueueParent(stage.shown->Scope());
             tree->InstantiateInto(stage.world, scene);
         }
         stage.frames.Frame();

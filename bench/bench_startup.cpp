@@ -1,36 +1,34 @@
-// The cold start of the game's composition: the root scene of content/ from the data scope's wake to the
-// controller scope's build, with every slot loaded from the files of an earlier run, against loading the
-// same slot files alone (the same storage asset, kinds and save target) in the same run. The composition
-// adds the scopes, their registrations and the eleven-or-so frames of the chain on a manual clock.
+// The cold start of the game's composition, as the executable composes it headless: the game's host, world
+// and root scene from construction to the controller scope's build, with every slot loaded from the files
+// of an earlier run, against loading the same slot files alone (the same storage asset, kinds and save
+// target) in the same run. The composition adds the host's services, the scopes, their registrations and
+// the frames of the chain, the SDK's start-up among them.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BuildPaths.h"
+#include "GameHost.h"
+#include "GameWindow.h"
+#include "GameWorld.h"
+#include "Options.h"
 #include "data/DataScope.h"
-#include "data/DataTypes.h"
 #include "data/LocationSlot.h"
 #include "data/TutorialSlot.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/SceneLoader.h"
-#include "engine/io/DataFolder.h"
-#include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ManualClock.h"
-#include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "foundation/SingletonUtility.h"
 #include "foundation/persistence/LocalDistributor.h"
 #include "logic/ControllerScope.h"
-#include "logic/LogicTypes.h"
-#include "platform/FacebookSdk.h"
-#include "sdk/SdkTypes.h"
+#include "scene/GameTypes.h"
 #include "support/RatioCheck.h"
 
 namespace {
@@ -46,49 +44,41 @@ fs::path& SaveFolder() {
 engine::TypeRegistry& Types() {
     static engine::TypeRegistry& types = []() -> engine::TypeRegistry& {
         auto& shared = engine::TypeRegistry::Shared();
-        DataTypes::Register(shared);
-        LogicTypes::Register(shared);
-        SdkTypes::Register(shared);
+        GameTypes::Register(shared);
         return shared;
     }();
     return types;
 }
 
-// One start of the game's composition; `ready` tells when it is complete.
+// One headless start of the game on the save folder, with no web services to reach (their requests fail at
+// once), run until its controller scope is built.
 struct Composition {
-    engine::ManualClock clock;
-    engine::FrameLoop loop{clock};
-    engine::TaskScheduler scheduler{loop};
-    engine::HttpClient http{scheduler.MainThread()};
-    engine::DataFolder folder{SaveFolder()};
-    engine::AssetDatabase assets{BW_CONTENT_DIR, Types()};
-    engine::World world{loop};
-    SingletonUtility::Run singletons{world, assets};
-    engine::Subscription providedFolder = world.Services().Provide(folder);
-    engine::Subscription providedHttp = world.Services().Provide(http);
-    engine::Subscription providedAssets = world.Services().Provide(assets);
-    // The social SDK reports itself at once, so that the SDK's start-up takes its shortest time.
-    platform::FacebookSdk socialSdk = Initialized();
-    engine::Subscription providedSocialSdk = world.Services().Provide(socialSdk);
+    app::Options options = Headless();
+    app::GameHost host{options};
+    std::unique_ptr<app::GameWindow> window = app::GameWindow::Create(options, host.Loop());
+    app::GameWorld game{host, *window};
 
-    static platform::FacebookSdk Initialized() {
-        platform::FacebookSdk sdk;
-        sdk.Initialize();
-        return sdk;
+    static app::Options Headless() {
+        app::Options options;
+        options.headless = true;
+        options.dataDir = SaveFolder();
+        options.servicesUrl = "http://127.0.0.1:9";
+        // A bound for a chain that never ends: far beyond the SDK's start-up and the chain's frames.
+        options.gameSeconds = 30;
+        return options;
     }
 
     bool Start() {
-        engine::SceneLoader(world, assets).Load("Game/Scenes/Root", engine::SceneLoader::Mode::Single);
-        // The SDK reports itself initialized 1.5 s after consent, then the chain counts its frames: long
-        // frames reach the end of the chain in few of them, so that the chain's own work is measured.
-        for (int frame = 0; frame < 200; ++frame) {
-            clock.Advance(0.1);
-            loop.RunFrame();
-            if (auto* controllers = world.FindComponent<ControllerScope>();
-                controllers && controllers->IsBuilt())
-                return true;
-        }
-        return false;
+        if (!game.Load()) return false;
+        bool built = false;
+        auto watch = host.Loop().Add(engine::Phase::Update, [&] {
+            auto* controllers = game.World().FindComponent<ControllerScope>();
+            if (!controllers || !controllers->IsBuilt()) return;
+            built = true;
+            host.Loop().Application().RequestQuit();
+        });
+        host.Run();
+        return built;
     }
 };
 
@@ -116,16 +106,17 @@ void BM_LoadSlotsAlone(benchmark::State& state) {
 
 // A first run that leaves the files a played game has: every slot start-up writes, the tutorial and a
 // location.
-void WriteEarlierRun() {
+bool WriteEarlierRun() {
     Composition game;
-    if (!game.Start()) return;
-    auto* data = game.world.FindComponent<DataScope>();
+    if (!game.Start()) return false;
+    auto* data = game.game.World().FindComponent<DataScope>();
     auto* tutorial = data->storage->Get<TutorialSlot>();
     tutorial->FinishedScenarios = {"Intro", "Shop", "Patients"};
     tutorial->SetDirty();
     auto* location = data->storage->Get<LocationSlot>("Clinic");
     for (int i = 0; i < 40; ++i) location->items.Get("Item" + std::to_string(i), true)->SetValue(i);
     data->storage->SaveNow();
+    return true;
 }
 
 }  // namespace
@@ -133,18 +124,19 @@ void WriteEarlierRun() {
 BENCHMARK(BM_ComposeGame);
 BENCHMARK(BM_LoadSlotsAlone);
 
-// The composition starts the SDK object too, whose start-up takes its own frames before the chain goes on,
-// reads the module, schedule, locations, units and profiles tables and builds the owned location's scope
-// with its module tree and units (about six to eight times the loading alone, release build, on a busy
-// machine): more than twelve times would mean the composition does work of its own.
+// The composition builds the host's services (preferences, the texts of the player's language), reads the
+// root scene, the tables and the graphs of content/, waits out the SDK's start-up in frames and builds the
+// owned location's scope with its module tree and units: about 25 to 35 times the loading alone, release
+// build, on a busy machine, most of it reading content. More than 50 times would mean the composition does
+// work of its own.
 int main(int argc, char** argv) {
-    bw::engine::Log::ClearSinks();
     std::string pattern = (fs::temp_directory_path() / "bw-bench-startup-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
     SaveFolder() = pattern;
-    WriteEarlierRun();
+    if (!WriteEarlierRun())
+        std::fprintf(stderr, "The earlier run did not start: see its log in %s\n", pattern.c_str());
     const int status =
-        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 12.0}});
+        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 50.0}});
     std::error_code ignored;
     fs::remove_all(SaveFolder(), ignored);
     return status;

@@ -2,26 +2,14 @@
 
 #include "core/TimeInfo.h"
 #include "data/DataScope.h"
-#include "data/DataTypes.h"
 #include "engine/assets/SceneLoader.h"
-#include "engine/audio/AudioObjectTypes.h"
-#include "engine/graph/GraphObjectTypes.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
-#include "engine/nav/NavObjectTypes.h"
-#include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/ui/UiObjectTypes.h"
-#include "engine/world/WorldObjectTypes.h"
-#include "framework/SceneUtilityTypes.h"
 #include "framework/localization/Localizator.h"
-#include "logic/LogicTypes.h"
-#include "scene/SceneTypes.h"
-#include "scene/interaction/InteractionTypes.h"
-#include "scene/modules/ModuleInteractionTypes.h"
+#include "scene/GameTypes.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
 #include "sdk/CurrencyConverter.h"
-#include "sdk/SdkTypes.h"
 #include "sdk/analytics/MorvalithAnalitycs.h"
 #include "sdk/consent/CountryDetector.h"
 #ifdef BW_DEBUG_PANEL
@@ -32,21 +20,9 @@
 namespace bw::app {
 namespace {
 
-engine::TypeRegistry& GameTypes() {
+engine::TypeRegistry& GameTypesRegistered() {
     auto& types = engine::TypeRegistry::Shared();
-    DataTypes::Register(types);
-    LogicTypes::Register(types);
-    InteractionTypes::Register(types);
-    ModuleInteractionTypes::Register(types);
-    SceneTypes::Register(types);
-    SdkTypes::Register(types);
-    SceneUtilityTypes::Register(types);
-    engine::UiObjectTypes::Register(types);
-    engine::GraphObjectTypes::Register(types);
-    engine::AudioObjectTypes::Register(types);
-    engine::WorldObjectTypes::Register(types);
-    engine::NavObjectTypes::Register(types);
-    engine::PhysicsObjectTypes::Register(types);
+    GameTypes::Register(types);
     return types;
 }
 
@@ -65,7 +41,7 @@ platform::AdsConsentScript AdsConsentOf(const GameHost& host) {
 }  // namespace
 
 GameWorld::GameWorld(GameHost& host, GameWindow& window)
-    : assets(engine::Resources::DefaultRoot(), GameTypes()),
+    : assets(engine::Resources::DefaultRoot(), GameTypesRegistered()),
       nativeSdk(host.DataFolder().Path()),
       analyticsFiles(host.DataFolder().Path()),
       socialSdk(&analyticsFiles),

@@ -18,7 +18,10 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.error_occurred) continue;
+            if (run.error_occurred) {
+                errors[run.run_name.str()] = run.error_message;
+                continue;
+            }
             if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str())) {
                 Keep(run);
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
@@ -34,6 +37,8 @@ public:
     }
     std::map<std::pair<std::string, TimeBasis>, double> times;
     std::set<std::string> medians;
+    // The benchmarks that could not measure, with why.
+    std::map<std::string, std::string> errors;
 };
 
 }  // namespace
@@ -47,6 +52,18 @@ int RunWithRatioChecks(int argc, char** argv, const std::vector<RatioBound>& bou
 
     int failures = 0;
     for (const auto& bound : bounds) {
+        // A side that could not measure fails its bound: a check that silently passes would hide it.
+        const std::string* error = nullptr;
+        for (const auto* name : {&bound.measured, &bound.baseline}) {
+            auto found = reporter.errors.find(*name);
+            if (found != reporter.errors.end() && !error) error = &found->second;
+        }
+        if (error) {
+            std::printf("ratio %s / %s: FAILED, a side did not measure: %s\n", bound.measured.c_str(),
+                        bound.baseline.c_str(), error->c_str());
+            ++failures;
+            continue;
+        }
         auto measured = reporter.times.find({bound.measured, bound.basis});
         auto baseline = reporter.times.find({bound.baseline, bound.basis});
         if (measured == reporter.times.end() || baseline == reporter.times.end()) {

@@ -12,7 +12,6 @@
 #include "core/TimeController.h"
 #include "core/TimeInfo.h"
 #include "core/TimeSlot.h"
-#include "data/DataTypes.h"
 #include "data/LocationIds.h"
 #include "data/LocationLayout.h"
 #include "data/LocationSlot.h"
@@ -28,78 +27,44 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/graph/GraphObjectTypes.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshQuery.h"
-#include "engine/nav/NavObjectTypes.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldCamera.h"
-#include "engine/ui/UiObjectTypes.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/world/WorldObjectTypes.h"
 #include "engine/world/WorldTaps.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/LocationController.h"
 #include "logic/LocationLayoutLoader.h"
 #include "logic/LocationModules.h"
 #include "logic/LocationScenes.h"
-#include "logic/LogicTypes.h"
 #include "scene/CameraController.h"
 #include "scene/CameraMoveArea.h"
+#include "scene/GameTypes.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
-#include "scene/SceneTypes.h"
-#include "scene/interaction/InteractionTypes.h"
-#include "scene/modules/ModuleInteractionTypes.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsDeliveryView.h"
 #include "support/LoopFixture.h"
+#include "support/ShownLocation.h"
 
 namespace bw {
 namespace {
-
-// The location's scope as a scene sees it: the location and the tables.
-class ShownLocation final : public engine::LifetimeScope {
-public:
-    LocationController* location = nullptr;
-    LocationsInfo* locations = nullptr;
-    ModulesInfo* modules = nullptr;
-
-protected:
-    void Configure(engine::ContainerBuilder& builder) override {
-        builder.RegisterInstance(*location);
-        builder.RegisterInstance(*locations);
-        builder.RegisterInstance(*modules);
-        builder.RegisterInstance(const_cast<LocationId&>(*location->Id()));
-    }
-};
 
 // The scenes that the game ships show the modules of their locations' layouts: the same kinds and
 // indices under the same parents with the same params, and the same params on the root.
 class ShippedScenesTest : public testing::Test {
 protected:
     ShippedScenesTest() {
-        auto& types = engine::TypeRegistry::Shared();
-        DataTypes::Register(types);
-        LogicTypes::Register(types);
-        InteractionTypes::Register(types);
-        ModuleInteractionTypes::Register(types);
-        SceneTypes::Register(types);
-        InteractionTypes::Register(types);
-        engine::WorldObjectTypes::Register(types);
-        engine::NavObjectTypes::Register(types);
-        engine::PhysicsObjectTypes::Register(types);
-        engine::UiObjectTypes::Register(types);
-        engine::GraphObjectTypes::Register(types);
+        GameTypes::Register(engine::TypeRegistry::Shared());
         params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
         modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
         locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
@@ -211,28 +176,16 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
         std::shared_ptr<LocationInfo> record;
         ASSERT_TRUE(locations->TryGet(layout->Location(), record));
         // The layout's tree gets the root's params as the location controller gives them.
-        LocationSlot sceneSlot;
-        LocationTimeSlot timeSlots;
-        engine::ContainerBuilder slotScope;
-        slotScope.RegisterInstance(timeSlots);
-        slotScope.Build("time")->Inject(sceneSlot);
-        LocationController location(record, sceneSlot,
-                                    LocationController::Tables{*locations, *params, *modules}, time,
-                                    frames.loop.Application());
+        test::ShownLocation shown(world, record, {*locations, *params, *modules}, time,
+                                  frames.loop.Application(), std::string(name) + "Scope");
+        LocationController& location = shown.Location();
         for (const auto& [id, param] : location.RootModule().Params())
             fromLayout.RootModule().TryAddParam(id, param->Value());
         LocationLayoutLoader::Load(*layout, fromLayout);
 
-        engine::SceneObject& scopeObject = world.CreateObject(std::string(name) + "Scope");
-        scopeObject.SetActive(false);
-        auto& scope = scopeObject.AddComponent<ShownLocation>();
-        scope.location = &location;
-        scope.locations = locations.get();
-        scope.modules = modules.get();
-        scopeObject.SetActive(true);
         engine::Scene* scene = nullptr;
         {
-            auto parent = engine::LifetimeScope::EnqueueParent(scope);
+            auto parent = engine::LifetimeScope::EnqueueParent(shown.Scope());
             scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*layout->Location()));
         }
         ASSERT_NE(scene, nullptr) << name << Errors();
@@ -247,7 +200,6 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
         EXPECT_EQ(Errors(), "") << name;
         for (engine::SceneObject* root : scene->Roots()) EXPECT_EQ(MissingArt(*root), "") << name;
         world.UnloadScene(*scene);
-        world.Destroy(scopeObject);
         frames.Frame();
     }
 }
@@ -267,23 +219,11 @@ TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
     ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
     std::shared_ptr<LocationInfo> record;
     ASSERT_TRUE(locations->TryGet(town, record));
-    LocationSlot slot;
-    LocationTimeSlot timeSlots;
-    engine::ContainerBuilder slotScope;
-    slotScope.RegisterInstance(timeSlots);
-    slotScope.Build("time")->Inject(slot);
-    LocationController location(record, slot, LocationController::Tables{*locations, *params, *modules}, time,
-                                frames.loop.Application());
-    engine::SceneObject& scopeObject = world.CreateObject("TownClinicScope");
-    scopeObject.SetActive(false);
-    auto& scope = scopeObject.AddComponent<ShownLocation>();
-    scope.location = &location;
-    scope.locations = locations.get();
-    scope.modules = modules.get();
-    scopeObject.SetActive(true);
+    test::ShownLocation shown(world, record, {*locations, *params, *modules}, time, frames.loop.Application(),
+                              "TownClinicScope");
     engine::Scene* scene = nullptr;
     {
-        auto parent = engine::LifetimeScope::EnqueueParent(scope);
+        auto parent = engine::LifetimeScope::EnqueueParent(shown.Scope());
         scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));
     }
     ASSERT_NE(scene, nullptr) << Errors();
@@ -315,7 +255,6 @@ TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
     EXPECT_EQ(intents, (std::vector<std::string>{"module Registration", "build Room_1"}));
     EXPECT_EQ(Errors(), "");
     world.UnloadScene(*scene);
-    world.Destroy(scopeObject);
     frames.Frame();
 }
 

@@ -1,0 +1,35 @@
+#include "scene/GameTypes.h"
+
+#include "data/DataTypes.h"
+#include "engine/audio/AudioObjectTypes.h"
+#include "engine/graph/GraphObjectTypes.h"
+#include "engine/nav/NavObjectTypes.h"
+#include "engine/physics/PhysicsObjectTypes.h"
+#include "engine/ui/UiObjectTypes.h"
+#include "engine/world/WorldObjectTypes.h"
+#include "framework/SceneUtilityTypes.h"
+#include "logic/LogicTypes.h"
+#include "scene/SceneTypes.h"
+#include "scene/interaction/InteractionTypes.h"
+#include "scene/modules/ModuleInteractionTypes.h"
+#include "sdk/SdkTypes.h"
+
+namespace bw {
+
+void GameTypes::Register(engine::TypeRegistry& registry) {
+    DataTypes::Register(registry);
+    LogicTypes::Register(registry);
+    InteractionTypes::Register(registry);
+    ModuleInteractionTypes::Register(registry);
+    SceneTypes::Register(registry);
+    SdkTypes::Register(registry);
+    SceneUtilityTypes::Register(registry);
+    engine::UiObjectTypes::Register(registry);
+    engine::GraphObjectTypes::Register(registry);
+    engine::AudioObjectTypes::Register(registry);
+    engine::WorldObjectTypes::Register(registry);
+    engine::NavObjectTypes::Register(registry);
+    engine::PhysicsObjectTypes::Register(registry);
+}
+
+}  // namespace bw

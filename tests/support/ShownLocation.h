@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/TimeController.h"
+#include "data/LocationSlot.h"
+#include "data/LocationTimeSlot.h"
+#include "data/LocationsInfo.h"
+#include "data/ModulesInfo.h"
+#include "data/ParamsInfo.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/LifetimeScope.h"
+#include "engine/loop/ApplicationEvents.h"
+#include "engine/objects/World.h"
+#include "logic/LocationController.h"
+
+namespace bw::test {
+
+// A location of the shipped tables on a fresh slot, under a scope object that gives a location scene what
+// the game's location scope gives it: the location, the tables and the location's id. A scene loaded with
+// `Scope()` as its parent scope shows this location.
+class ShownLocation {
+public:
+    struct Tables {
+        LocationsInfo& locations;
+        ParamsInfo& params;
+        ModulesInfo& modules;
+    };
+
+    ShownLocation(engine::World& world, std::shared_ptr<LocationInfo> record, const Tables& tables,
+                  TimeController& time, engine::ApplicationEvents& application, const std::string& scopeName)
+        : world(world) {
+        engine::ContainerBuilder slotScope;
+        slotScope.RegisterInstance(timeSlots);
+        slotScope.Build("time")->Inject(slot);
+        location = std::make_unique<LocationController>(
+            std::move(record), slot,
+            LocationController::Tables{tables.locations, tables.params, tables.modules}, time, application);
+        scopeObject = &world.CreateObject(scopeName);
+        scopeObject->SetActive(false);
+        scope = &scopeObject->AddComponent<LocationScope>();
+        scope->location = location.get();
+        scope->locations = &tables.locations;
+        scope->modules = &tables.modules;
+        scopeObject->SetActive(true);
+    }
+    ~ShownLocation() { world.Destroy(*scopeObject); }
+    ShownLocation(const ShownLocation&) = delete;
+    ShownLocation& operator=(const ShownLocation&) = delete;
+
+    LocationController& Location() { return *location; }
+    engine::LifetimeScope& Scope() { return *scope; }
+
+private:
+    class LocationScope final : public engine::LifetimeScope {
+    public:
+        LocationController* location = nullptr;
+        LocationsInfo* locations = nullptr;
+        ModulesInfo* modules = nullptr;
+
+    protected:
+        void Configure(engine::ContainerBuilder& builder) override {
+            builder.RegisterInstance(*location);
+            builder.RegisterInstance(*locations);
+            builder.RegisterInstance(*modules);
+            builder.RegisterInstance(const_cast<LocationId&>(*location->Id()));
+        }
+    };
+
+    engine::World& world;
+    LocationTimeSlot timeSlots;
+    LocationSlot slot;
+    std::unique_ptr<LocationController> location;
+    engine::SceneObject* scopeObject = nullptr;
+    LocationScope* scope = nullptr;
+};
+
+}  // namespace bw::test
