@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "TestPaths.h"
 #include "data/LocationSlot.h"
+#include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
 
@@ -19,21 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string log;
-};
+using bw::test::GameRun;
 
 GameRun Play(const fs::path& folder, int gameSeconds) {
-    const std::string command = std::string(BW_GAME_EXECUTABLE) + " --headless --game-seconds " +
-                                std::to_string(gameSeconds) + " --data-dir '" + folder.string() + "' 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.log.append(buffer.data(), n);
-    run.status = pclose(pipe);
-    return run;
+    return bw::test::RunGame(BW_GAME_EXECUTABLE, {"--headless", "--game-seconds", std::to_string(gameSeconds),
+                                                  "--data-dir", folder.string()});
 }
 
 // The descriptors ("Guest_3") of the units that the log's lines "Unit {0} is {what}" name.

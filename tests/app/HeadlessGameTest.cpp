@@ -5,9 +5,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,21 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string log;
-};
+using bw::test::GameRun;
 
 GameRun Play(const fs::path& folder, int gameSeconds = 30) {
-    const std::string command = std::string(BW_GAME_EXECUTABLE) + " --headless --game-seconds " +
-                                std::to_string(gameSeconds) + " --data-dir '" + folder.string() + "' 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.log.append(buffer.data(), n);
-    run.status = pclose(pipe);
-    return run;
+    return bw::test::RunGame(BW_GAME_EXECUTABLE, {"--headless", "--game-seconds", std::to_string(gameSeconds),
+                                                  "--data-dir", folder.string()});
 }
 
 size_t Count(const std::string& text, const std::string& what) {

@@ -3,12 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "TestPaths.h"
+#include "support/GameProcess.h"
 #include "support/ReferenceImage.h"
 #include "support/TempFolder.h"
 
@@ -35,14 +34,10 @@ TEST(WindowFirstClinic, AfterAGameMinuteTheClinicShowsItsUnitsAndTheBalance) {
     bw::test::TempFolder folder;
     const fs::path actual = fs::path(BW_BINARY_DIR) / "town_clinic_minute_actual.png";
     const fs::path reference = fs::path(BW_TEST_FIXTURES_DIR) / "ui" / "town_clinic_minute_reference.png";
-    const std::string command = std::string(BW_GAME_EXECUTABLE) + " --headless --frames 3600 --screenshot '" +
-                                actual.string() + "' --data-dir '" + folder.Path().string() + "' 2>&1";
-    std::string log;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) log.append(buffer.data(), n);
-    ASSERT_EQ(pclose(pipe), 0) << log;
+    const auto [status, log] =
+        bw::test::RunGame(BW_GAME_EXECUTABLE, {"--headless", "--frames", "3600", "--screenshot",
+                                               actual.string(), "--data-dir", folder.Path().string()});
+    ASSERT_EQ(status, 0) << log;
     ASSERT_NE(log.find("ran 3600 frames, 60.00 s of game time"), std::string::npos) << log;
 
     SDL_Surface* loaded = IMG_Load(actual.string().c_str());

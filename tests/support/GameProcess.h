@@ -51,4 +51,16 @@ struct GameProcess {
     }
 };
 
+// A run of the game to its end: its wait status (0 for a clean exit) and everything it logged.
+struct GameRun {
+    int status = -1;
+    std::string log;
+};
+
+inline GameRun RunGame(const std::string& executable, std::vector<std::string> args) {
+    GameProcess game(executable, std::move(args));
+    auto [status, log] = game.Finish();
+    return {status, std::move(log)};
+}
+
 }  // namespace bw::test
