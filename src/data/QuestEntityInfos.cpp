@@ -42,11 +42,11 @@ std::vector<std::string> Suffixes(const std::vector<const TEntry*>& entries, con
 }  // namespace
 
 std::vector<std::string> ModuleEntityInfo::EnumerateLocalizationSuffixes() const {
-    return Suffixes(modules, "", "module");
+    return Suffixes(Ids(), "", "module");
 }
 
 bool ModuleEntityInfo::Match(const ModuleId* moduleId) const {
-    return std::find(modules.begin(), modules.end(), moduleId) != modules.end();
+    return std::find(Ids().begin(), Ids().end(), moduleId) != Ids().end();
 }
 
 void ModuleEntityInfo::Register() {
@@ -58,7 +58,7 @@ void ModuleEntityInfo::Register() {
 }
 
 std::vector<std::string> ResearchAreaEntityInfo::EnumerateLocalizationSuffixes() const {
-    return Suffixes(researchs, "area", "researcharea");
+    return Suffixes(Ids(), "area", "researcharea");
 }
 
 void ResearchAreaEntityInfo::Register() {
@@ -69,7 +69,7 @@ void ResearchAreaEntityInfo::Register() {
 }
 
 std::vector<std::string> ResearchTalentEntityInfo::EnumerateLocalizationSuffixes() const {
-    return Suffixes(researchs, "talent", "researchtalents");
+    return Suffixes(Ids(), "talent", "researchtalents");
 }
 
 void ResearchTalentEntityInfo::Register() {
@@ -80,7 +80,7 @@ void ResearchTalentEntityInfo::Register() {
 }
 
 std::vector<std::string> UnitsEntityInfo::EnumerateLocalizationSuffixes() const {
-    return Suffixes(unitsGroups, "", "units");
+    return Suffixes(Ids(), "", "units");
 }
 
 void UnitsEntityInfo::Register() {

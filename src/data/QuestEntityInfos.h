@@ -10,84 +10,81 @@
 
 namespace bw {
 
+// An entity named by a list of ids, counted from the quest's start or not.
+template <class Id>
+class ListedEntityInfo : public IEntityInfo {
+public:
+    bool IsRelative() const override { return isRelative; }
+
+protected:
+    ListedEntityInfo(bool isRelative, std::vector<const Id*> ids)
+        : isRelative(isRelative), ids(std::move(ids)) {}
+
+    const std::vector<const Id*>& Ids() const { return ids; }
+
+private:
+    bool isRelative;
+    std::vector<const Id*> ids;
+};
+
 // A param of the location's modules of the given kinds.
-class ModuleEntityInfo final : public IEntityInfo {
+class ModuleEntityInfo final : public ListedEntityInfo<ModuleId> {
 public:
     ModuleEntityInfo(bool isRelative, std::vector<const ModuleId*> modules)
-        : isRelative(isRelative), modules(std::move(modules)) {}
+        : ListedEntityInfo(isRelative, std::move(modules)) {}
 
     // Each module kind's localization id, then "module".
     std::vector<std::string> EnumerateLocalizationSuffixes() const override;
-    bool IsRelative() const override { return isRelative; }
-    const std::vector<const ModuleId*>& ModuleIds() const { return modules; }
+    const std::vector<const ModuleId*>& ModuleIds() const { return Ids(); }
     bool Match(const ModuleId* moduleId) const;
 
     // The creator "Module": every positional argument that names a module kind; none without one.
     static void Register();
-
-private:
-    bool isRelative;
-    std::vector<const ModuleId*> modules;
 };
 
 // Whether the listed area researches are done.
-class ResearchAreaEntityInfo final : public IEntityInfo {
+class ResearchAreaEntityInfo final : public ListedEntityInfo<ResearchId> {
 public:
     static constexpr const char* Key = "ResearchArea";
 
     ResearchAreaEntityInfo(bool isRelative, std::vector<const ResearchId*> researchs)
-        : isRelative(isRelative), researchs(std::move(researchs)) {}
+        : ListedEntityInfo(isRelative, std::move(researchs)) {}
 
     // Each research's localization id followed by "area", then "researcharea".
     std::vector<std::string> EnumerateLocalizationSuffixes() const override;
-    bool IsRelative() const override { return isRelative; }
-    const std::vector<const ResearchId*>& ResearchIds() const { return researchs; }
+    const std::vector<const ResearchId*>& ResearchIds() const { return Ids(); }
 
     static void Register();
-
-private:
-    bool isRelative;
-    std::vector<const ResearchId*> researchs;
 };
 
 // The level reached of the listed talents.
-class ResearchTalentEntityInfo final : public IEntityInfo {
+class ResearchTalentEntityInfo final : public ListedEntityInfo<ResearchId> {
 public:
     static constexpr const char* Key = "ResearchTalents";
 
     ResearchTalentEntityInfo(bool isRelative, std::vector<const ResearchId*> researchs)
-        : isRelative(isRelative), researchs(std::move(researchs)) {}
+        : ListedEntityInfo(isRelative, std::move(researchs)) {}
 
     // Each research's localization id followed by "talent", then "researchtalents".
     std::vector<std::string> EnumerateLocalizationSuffixes() const override;
-    bool IsRelative() const override { return isRelative; }
-    const std::vector<const ResearchId*>& ResearchIds() const { return researchs; }
+    const std::vector<const ResearchId*>& ResearchIds() const { return Ids(); }
 
     static void Register();
-
-private:
-    bool isRelative;
-    std::vector<const ResearchId*> researchs;
 };
 
 // A location param about units of the given groups (the groups name the quest only).
-class UnitsEntityInfo final : public IEntityInfo {
+class UnitsEntityInfo final : public ListedEntityInfo<UnitsGroup> {
 public:
     static constexpr const char* Key = "Units";
 
     UnitsEntityInfo(bool isRelative, std::vector<const UnitsGroup*> groups)
-        : isRelative(isRelative), unitsGroups(std::move(groups)) {}
+        : ListedEntityInfo(isRelative, std::move(groups)) {}
 
     // Each group's localization id, then "units".
     std::vector<std::string> EnumerateLocalizationSuffixes() const override;
-    bool IsRelative() const override { return isRelative; }
-    const std::vector<const UnitsGroup*>& UnitsGroups() const { return unitsGroups; }
+    const std::vector<const UnitsGroup*>& UnitsGroups() const { return Ids(); }
 
     static void Register();
-
-private:
-    bool isRelative;
-    std::vector<const UnitsGroup*> unitsGroups;
 };
 
 }  // namespace bw
