@@ -50,19 +50,13 @@ void ForEachTouching(const b2World& world, const b2AABB& box, Visit&& visit) {
     world.QueryAABB(&query, box);
 }
 
-// Shapes whose own boxes lie farther apart than this cannot overlap: the exact test (which counts a gap
-// of up to ten float epsilons as touching) need not run for them.
+// Shapes whose boxes (each holding its shape) lie farther apart than this cannot overlap: the exact test
+// (which counts a gap of up to ten float epsilons as touching) need not run for them.
 constexpr float ApartMargin = 1.0e-3f;
 
 bool BoxesApart(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x - b.upperBound.x > ApartMargin || b.lowerBound.x - a.upperBound.x > ApartMargin ||
            a.lowerBound.y - b.upperBound.y > ApartMargin || b.lowerBound.y - a.upperBound.y > ApartMargin;
-}
-
-b2AABB ShapeBox(const b2Fixture& fixture, const b2Transform& transform) {
-    b2AABB box;
-    fixture.GetShape()->ComputeAABB(&box, transform, 0);
-    return box;
 }
 
 }  // namespace
@@ -79,6 +73,13 @@ struct PhysicsWorld::Collider {
     bool destroying = false;
     uint64_t userData = 0;
     Signal<const TriggerEvent&> onTrigger;
+};
+
+// A live collider's box in the broad phase, for the sweep of a step.
+struct PhysicsWorld::Boxed {
+    b2AABB box;
+    // The collider's place among the live ones of the step.
+    uint32_t count = 0;
 };
 
 // Solid colliders collide only where their layers and masks meet.
@@ -320,26 +321,51 @@ Subscription PhysicsWorld::OnTrigger(ColliderId id, std::function<void(const Tri
     return collider->onTrigger.Connect(std::move(listener));
 }
 
-void PhysicsWorld::CurrentPairs(std::vector<Pair>& out) const {
-    out.clear();
-    for (const auto& [id, trigger] : colliders) {
-        if (!trigger->isTrigger || !trigger->enabled || trigger->destroying) continue;
-        const b2Transform& at = trigger->body->GetTransform();
-        const b2AABB own = ShapeBox(*trigger->fixture, at);
-        ForEachTouching(*world, trigger->fixture->GetAABB(0), [&](b2Fixture* fixture) {
-            const Collider* other = Of(fixture);
-            if (!other || other == trigger.get() || !other->enabled || other->destroying) return;
-            // Two triggers overlapping make one pair, not two.
-            if (other->isTrigger && other->id < trigger->id) return;
-            if (!Meets(*trigger, *other)) return;
-            const b2Transform& otherAt = other->body->GetTransform();
-            if (BoxesApart(own, ShapeBox(*fixture, otherAt))) return;
-            if (!b2TestOverlap(trigger->fixture->GetShape(), 0, fixture->GetShape(), 0, at, otherAt)) return;
-            out.emplace_back(trigger->id, other->id);
-        });
+void PhysicsWorld::CurrentPairs(std::vector<Pair>& out) {
+    // Sweep and prune: the boxes of the live colliders sorted by their left edge, each compared only with
+    // those that start before it ends. Colliders are counted in id order, so that pairs of counts sort as
+    // pairs of ids do.
+    live.clear();
+    boxes.clear();
+    for (const auto& [id, collider] : colliders) {
+        if (!collider->enabled || collider->destroying) continue;
+        boxes.push_back({collider->fixture->GetAABB(0), static_cast<uint32_t>(live.size())});
+        live.push_back(collider.get());
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Boxed& a, const Boxed& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
+    counted.clear();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Boxed& a = boxes[i];
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Boxed& b = boxes[j];
+            if (b.box.lowerBound.x - a.box.upperBound.x > ApartMargin) break;
+            if (BoxesApart(a.box, b.box)) continue;
+            const Collider& first = *live[a.count];
+            const Collider& second = *live[b.count];
+            if (!first.isTrigger && !second.isTrigger) continue;
+            // Two triggers overlapping make one pair, not two: the one with the lower id is its trigger.
+            const bool firstIsTrigger = first.isTrigger && (!second.isTrigger || first.id < second.id);
+            const Collider& trigger = firstIsTrigger ? first : second;
+            const Collider& other = firstIsTrigger ? second : first;
+            if (!Meets(trigger, other)) continue;
+            if (!b2TestOverlap(trigger.fixture->GetShape(), 0, other.fixture->GetShape(), 0,
+                               trigger.body->GetTransform(), other.body->GetTransform())) {
+                continue;
+            }
+            counted.emplace_back(firstIsTrigger ? a.count : b.count, firstIsTrigger ? b.count : a.count);
+        }
+    }
+    // In order: by trigger at once (one bucket per collider), then each trigger's few by the other.
+    starts.assign(live.size() + 1, 0);
+    for (const auto& [trigger, other] : counted) ++starts[trigger + 1];
+    for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    out.resize(counted.size());
+    cursors.assign(starts.begin(), starts.end() - 1);
+    for (const auto& [trigger, other] : counted) out[cursors[trigger]++] = {trigger, other};
+    for (size_t i = 0; i + 1 < starts.size(); ++i)
+        std::sort(out.begin() + starts[i], out.begin() + starts[i + 1]);
+    for (Pair& pair : out) pair = {live[pair.first]->id, live[pair.second]->id};
 }
 
 void PhysicsWorld::Leave(ColliderId id) {

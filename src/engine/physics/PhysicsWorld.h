@@ -83,7 +83,7 @@ private:
     size_t Overlap(const b2Shape& shape, glm::vec2 center, float angle, PhysicsLayerMask mask,
                    std::span<ColliderId> results, QueryTriggers triggers) const;
     // The trigger pairs that overlap now, sorted, into `out`.
-    void CurrentPairs(std::vector<Pair>& out) const;
+    void CurrentPairs(std::vector<Pair>& out);
     // Ends every trigger pair the collider is part of and reports the exits.
     void Leave(ColliderId id);
     void Deliver(std::vector<TriggerEvent> events);
@@ -96,6 +96,13 @@ private:
     // buffer kept between steps.
     std::vector<Pair> pairs;
     std::vector<Pair> found;
+    // The buffers of a step's sweep, kept between steps.
+    struct Boxed;
+    std::vector<Boxed> boxes;
+    std::vector<Collider*> live;
+    std::vector<std::pair<uint32_t, uint32_t>> counted;
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> cursors;
     ColliderId nextId = 1;
     bool stepping = false;
 };
