@@ -42,6 +42,14 @@ void StopIfStillOurs(NavAgent* agent, glm::vec3 target) {
     }
 }
 
+// Why a walk that is over did not arrive: its agent left the mesh, has no path (none could be planned, or
+// someone took it away), or has one that ends short of the destination.
+std::string WhyNotArrived(const NavAgent& agent, glm::vec3 destination) {
+    if (!agent.IsOnNavMesh()) return " left the navigation mesh on its way to " + PointText(destination);
+    if (agent.PathStatus() == NavPathStatus::Invalid) return " has no path to " + PointText(destination);
+    return " cannot reach " + PointText(destination);
+}
+
 engine::Task<bool> NotWalked(std::string why, std::string context) {
     engine::Log::Error(why, context);
     co_return false;
@@ -65,9 +73,14 @@ engine::Task<bool> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::N
     auto find = [&crowd, crowdLife, id]() -> NavAgent* {
         return crowdLife.IsAlive() ? crowd.Find(id) : nullptr;
     };
-    auto arrived = [&find] {
+    // A walk is over once its path is planned and either does not reach the destination (its status
+    // says so; without a path there is nothing to walk) or has been walked.
+    auto over = [&find] {
         NavAgent* agent = find();
-        return !agent || agent->RemainingDistance() <= agent->StoppingDistance();
+        if (!agent) return true;
+        if (agent->PathPending()) return false;
+        return agent->PathStatus() != NavPathStatus::Complete ||
+               agent->RemainingDistance() <= agent->StoppingDistance();
     };
     const std::string name = AgentName(id);
     auto notWalked = [&name](const std::string& why) {
@@ -90,8 +103,15 @@ engine::Task<bool> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::N
                 if (agent->CalculatePath(nearest->position, path) &&
                     path.Status() == NavPathStatus::Complete && agent->SetPath(path)) {
                     target = agent->Destination();
-                    co_await engine::WaitUntil(arrived, ct);
-                    if (!find()) co_return notWalked(" is gone");
+                    co_await engine::WaitUntil(over, ct);
+                    agent = find();
+                    if (!agent) co_return notWalked(" is gone");
+                    // A path the crowd planned anew may end short, or be gone: judged like any other.
+                    if (agent->PathStatus() != NavPathStatus::Complete) {
+                        const std::string why = WhyNotArrived(*agent, destination);
+                        StopIfStillOurs(agent, target);
+                        co_return notWalked(why);
+                    }
                     co_return true;
                 }
                 if (kept.Status() != NavPathStatus::Invalid) agent->SetPath(kept);
@@ -110,20 +130,14 @@ engine::Task<bool> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::N
         if (!agent->SetDestination(destination)) {
             co_return notWalked(": " + PointText(destination) + " is off the navigation mesh");
         }
-        co_await engine::WaitUntil(
-            [&find, &arrived] {
-                NavAgent* a = find();
-                if (!a) return true;
-                if (a->PathPending()) return false;
-                return a->PathStatus() != NavPathStatus::Complete || arrived();
-            },
-            ct);
+        co_await engine::WaitUntil(over, ct);
         agent = find();
         if (!agent) co_return notWalked(" is gone");
         if (agent->PathStatus() != NavPathStatus::Complete) {
             // An unreachable destination ends the walk instead of leaving it waiting at the nearest point.
+            const std::string why = WhyNotArrived(*agent, destination);
             StopIfStillOurs(agent, target);
-            co_return notWalked(" cannot reach " + PointText(destination));
+            co_return notWalked(why);
         }
         co_return true;
     } catch (const engine::OperationCanceled&) {

@@ -16,10 +16,12 @@ public:
     // Walks the agent `agent` of `crowd` to `destination`; all waits are checked once per frame, in the
     // update. Completes with true on arrival (the remaining distance no more than the stopping distance).
     // Completes with false, and logs why, when the destination is off the mesh or its path does not reach
-    // it (judged by the path's status), when an urgent path cannot be set, or when the agent is gone: the
-    // walk never waits for an arrival that cannot come. Ends as cancelled when `ct` is, stopping the agent
-    // where it is unless it was meanwhile sent elsewhere. With `urgentPath` the path to the navigable point
-    // nearest to the destination is computed and set at once instead of over the next frames.
+    // it (judged by the path's status, to the walk's end, urgent or not), when the agent loses its path or
+    // leaves the mesh, when an urgent path cannot be set, or when the agent is gone: the walk never waits
+    // for an arrival that cannot come, nor counts standing without a path as arriving. Ends as cancelled when
+    // `ct` is, stopping the agent where it is unless it was meanwhile sent elsewhere. With `urgentPath` the
+    // path to the navigable point nearest to the destination is computed and set at once instead of over the
+    // next frames.
     static engine::Task<bool> GoAsync(engine::NavCrowd& crowd, engine::NavAgentId agent,
                                       glm::vec3 destination, engine::CancellationToken ct,
                                       bool urgentPath = false);

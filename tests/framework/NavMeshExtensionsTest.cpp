@@ -160,6 +160,30 @@ TEST_F(WalkFixture, UrgentWalkWithoutNavigablePointNearWalksTheNormalWay) {
     EXPECT_TRUE(Arrived(walk));
 }
 
+// A walk is judged by its path's status to its end, and says why it did not arrive: an urgent walk whose
+// path is taken away does not count as arrived where it stands, nor does an agent taken off the mesh.
+TEST_F(WalkFixture, WalkThatLosesItsPathOrItsMeshEndsWithoutArrivingAndSaysWhy) {
+    engine::ScopedCapture capture;
+    NavAgent& agent = crowd->CreateAgent({5, 0, 2}, {});
+    auto urgent = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {15, 0, 2}, {}, true);
+    f.Frames(10, Frame);
+    ASSERT_FALSE(urgent.IsDone());
+    agent.ResetPath();
+    f.Frame(Frame);
+    EXPECT_FALSE(Arrived(urgent));
+    EXPECT_EQ(capture->Count(LogLevel::Error, "has no path to (15.00, 0.00, 2.00)"), 1u);
+
+    auto walk = NavMeshExtensions::GoAsync(*crowd, agent.Id(), {15, 0, 2}, {});
+    f.Frames(10, Frame);
+    ASSERT_FALSE(walk.IsDone());
+    agent.SetEnabled(false);
+    f.Frame(Frame);
+    EXPECT_FALSE(Arrived(walk));
+    EXPECT_EQ(capture->Count(LogLevel::Error, "left the navigation mesh on its way to (15.00, 0.00, 2.00)"),
+              1u);
+    EXPECT_EQ(capture->Count(LogLevel::Error, "cannot reach"), 0u);
+}
+
 TEST_F(WalkFixture, WalkEndsWithoutArrivingWhenItsCrowdIsGone) {
     engine::ScopedCapture capture;
     NavAgent& agent = crowd->CreateAgent({2, 0, 9}, {});

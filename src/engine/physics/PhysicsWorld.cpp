@@ -35,21 +35,33 @@ b2BodyType ToB2(BodyKind kind) {
 // Raycasts longer than this are cut: Box2D's tree works in plain floats.
 constexpr float MaxRayLength = 1.0e6f;
 
-// Every fixture whose bounding box touches the box: the broad phase of every overlap query.
-std::vector<b2Fixture*> FixturesTouching(const b2World& world, const b2AABB& box) {
+// Calls `visit` with every fixture whose bounding box touches the box: the broad phase of every overlap
+// query. Collects nothing: the visits only read.
+template <typename Visit>
+void ForEachTouching(const b2World& world, const b2AABB& box, Visit&& visit) {
     struct Query final : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+        explicit Query(Visit& visit) : visit(visit) {}
         bool ReportFixture(b2Fixture* fixture) override {
-            found.push_back(fixture);
+            visit(fixture);
             return true;
         }
-    } query;
+        Visit& visit;
+    } query(visit);
     world.QueryAABB(&query, box);
-    return std::move(query.found);
+}
+
+// Shapes whose boxes (each holding its shape) lie farther apart than this cannot overlap: the exact test
+// (which counts a gap of up to ten float epsilons as touching) need not run for them.
+constexpr float ApartMargin = 1.0e-3f;
+
+bool BoxesApart(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x - b.upperBound.x > ApartMargin || b.lowerBound.x - a.upperBound.x > ApartMargin ||
+           a.lowerBound.y - b.upperBound.y > ApartMargin || b.lowerBound.y - a.upperBound.y > ApartMargin;
 }
 
 }  // namespace
 
+// A fixture's user data holds its collider, which outlives it: the body goes before the collider.
 struct PhysicsWorld::Collider {
     ColliderId id = 0;
     b2Body* body = nullptr;
@@ -63,19 +75,30 @@ struct PhysicsWorld::Collider {
     Signal<const TriggerEvent&> onTrigger;
 };
 
+// A live collider's box in the broad phase, for the sweep of a step.
+struct PhysicsWorld::Boxed {
+    b2AABB box;
+    // The collider's place among the live ones of the step.
+    uint32_t count = 0;
+};
+
 // Solid colliders collide only where their layers and masks meet.
 class PhysicsWorld::LayerFilter final : public b2ContactFilter {
 public:
     explicit LayerFilter(const PhysicsWorld& world) : world(world) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const Collider* ca = world.Find(static_cast<ColliderId>(a->GetUserData().pointer));
-        const Collider* cb = world.Find(static_cast<ColliderId>(b->GetUserData().pointer));
+        const Collider* ca = Of(a);
+        const Collider* cb = Of(b);
         return ca && cb && world.Meets(*ca, *cb);
     }
 
 private:
     const PhysicsWorld& world;
 };
+
+PhysicsWorld::Collider* PhysicsWorld::Of(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
 
 PhysicsWorld::PhysicsWorld()
     : world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), filter(std::make_unique<LayerFilter>(*this)) {
@@ -123,7 +146,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     fixtureDef.isSensor = desc.isTrigger;
     fixtureDef.density = desc.density;
     fixtureDef.friction = 0.0f;
-    fixtureDef.userData.pointer = collider->id;
+    fixtureDef.userData.pointer = reinterpret_cast<uintptr_t>(collider.get());
     collider->fixture = collider->body->CreateFixture(&fixtureDef);
 
     const ColliderId id = collider->id;
@@ -158,7 +181,12 @@ void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
 }
 
 void PhysicsWorld::SetTransform(ColliderId id, glm::vec2 position, float angle) {
-    if (Collider* collider = Find(id)) collider->body->SetTransform(ToB2(position), angle);
+    Collider* collider = Find(id);
+    if (!collider) return;
+    // A collider that stands still is not moved again: moving tells the broad phase to look anew.
+    const b2Vec2 at = ToB2(position);
+    if (collider->body->GetPosition() == at && collider->body->GetAngle() == angle) return;
+    collider->body->SetTransform(at, angle);
 }
 
 glm::vec2 PhysicsWorld::Position(ColliderId id) const {
@@ -215,7 +243,7 @@ uint64_t PhysicsWorld::UserData(ColliderId id) const {
 
 const PhysicsWorld::Collider* PhysicsWorld::Queried(b2Fixture* fixture, PhysicsLayerMask mask,
                                                     QueryTriggers triggers) const {
-    const Collider* collider = Find(static_cast<ColliderId>(fixture->GetUserData().pointer));
+    const Collider* collider = Of(fixture);
     if (!collider || !collider->enabled || collider->destroying) return nullptr;
     if ((mask & PhysicsLayers::Mask(collider->layer)) == 0) return nullptr;
     if (collider->isTrigger && triggers == QueryTriggers::Ignore) return nullptr;
@@ -229,13 +257,13 @@ size_t PhysicsWorld::Overlap(const b2Shape& shape, glm::vec2 center, float angle
     shape.ComputeAABB(&box, transform, 0);
 
     std::vector<std::pair<float, ColliderId>> hits;
-    for (b2Fixture* fixture : FixturesTouching(*world, box)) {
+    ForEachTouching(*world, box, [&](b2Fixture* fixture) {
         const Collider* collider = Queried(fixture, mask, triggers);
-        if (!collider) continue;
+        if (!collider) return;
         if (!b2TestOverlap(&shape, 0, fixture->GetShape(), 0, transform, collider->body->GetTransform()))
-            continue;
+            return;
         hits.emplace_back(glm::distance(center, ToGlm(collider->body->GetPosition())), collider->id);
-    }
+    });
     std::sort(hits.begin(), hits.end());
     const size_t count = std::min(hits.size(), results.size());
     for (size_t i = 0; i < count; ++i) results[i] = hits[i].second;
@@ -293,36 +321,60 @@ Subscription PhysicsWorld::OnTrigger(ColliderId id, std::function<void(const Tri
     return collider->onTrigger.Connect(std::move(listener));
 }
 
-std::set<PhysicsWorld::Pair> PhysicsWorld::CurrentPairs() const {
-    std::set<Pair> current;
-    for (const auto& [id, trigger] : colliders) {
-        if (!trigger->isTrigger || !trigger->enabled || trigger->destroying) continue;
-        for (b2Fixture* fixture : FixturesTouching(*world, trigger->fixture->GetAABB(0))) {
-            const Collider* other = Find(static_cast<ColliderId>(fixture->GetUserData().pointer));
-            if (!other || other == trigger.get() || !other->enabled || other->destroying) continue;
-            // Two triggers overlapping make one pair, not two.
-            if (other->isTrigger && other->id < trigger->id) continue;
-            if (!Meets(*trigger, *other)) continue;
-            if (!b2TestOverlap(trigger->fixture->GetShape(), 0, fixture->GetShape(), 0,
-                               trigger->body->GetTransform(), other->body->GetTransform())) {
+void PhysicsWorld::CurrentPairs(std::vector<Pair>& out) {
+    // Sweep and prune: the boxes of the live colliders sorted by their left edge, each compared only with
+    // those that start before it ends. Colliders are counted in id order, so that pairs of counts sort as
+    // pairs of ids do.
+    live.clear();
+    boxes.clear();
+    for (const auto& [id, collider] : colliders) {
+        if (!collider->enabled || collider->destroying) continue;
+        boxes.push_back({collider->fixture->GetAABB(0), static_cast<uint32_t>(live.size())});
+        live.push_back(collider.get());
+    }
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Boxed& a, const Boxed& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
+    counted.clear();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Boxed& a = boxes[i];
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Boxed& b = boxes[j];
+            if (b.box.lowerBound.x - a.box.upperBound.x > ApartMargin) break;
+            if (BoxesApart(a.box, b.box)) continue;
+            const Collider& first = *live[a.count];
+            const Collider& second = *live[b.count];
+            if (!first.isTrigger && !second.isTrigger) continue;
+            // Two triggers overlapping make one pair, not two: the one with the lower id is its trigger.
+            const bool firstIsTrigger = first.isTrigger && (!second.isTrigger || first.id < second.id);
+            const Collider& trigger = firstIsTrigger ? first : second;
+            const Collider& other = firstIsTrigger ? second : first;
+            if (!Meets(trigger, other)) continue;
+            if (!b2TestOverlap(trigger.fixture->GetShape(), 0, other.fixture->GetShape(), 0,
+                               trigger.body->GetTransform(), other.body->GetTransform())) {
                 continue;
             }
-            current.emplace(trigger->id, other->id);
+            counted.emplace_back(firstIsTrigger ? a.count : b.count, firstIsTrigger ? b.count : a.count);
         }
     }
-    return current;
+    // In order: by trigger at once (one bucket per collider), then each trigger's few by the other.
+    starts.assign(live.size() + 1, 0);
+    for (const auto& [trigger, other] : counted) ++starts[trigger + 1];
+    for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    out.resize(counted.size());
+    cursors.assign(starts.begin(), starts.end() - 1);
+    for (const auto& [trigger, other] : counted) out[cursors[trigger]++] = {trigger, other};
+    for (size_t i = 0; i + 1 < starts.size(); ++i)
+        std::sort(out.begin() + starts[i], out.begin() + starts[i + 1]);
+    for (Pair& pair : out) pair = {live[pair.first]->id, live[pair.second]->id};
 }
 
 void PhysicsWorld::Leave(ColliderId id) {
     std::vector<TriggerEvent> exits;
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->first == id || it->second == id) {
-            exits.push_back({TriggerEvent::Kind::Exit, it->first, it->second});
-            it = pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(pairs, [&](const Pair& pair) {
+        if (pair.first != id && pair.second != id) return false;
+        exits.push_back({TriggerEvent::Kind::Exit, pair.first, pair.second});
+        return true;
+    });
     Deliver(std::move(exits));
 }
 
@@ -330,8 +382,10 @@ void PhysicsWorld::Deliver(std::vector<TriggerEvent> events) {
     for (const TriggerEvent& event : events) {
         // An entry that a listener before it has already undone (by destroying or disabling one of the
         // two) is not reported any more; exits always are.
-        if (event.kind == TriggerEvent::Kind::Enter && !pairs.contains({event.trigger, event.other}))
+        if (event.kind == TriggerEvent::Kind::Enter &&
+            !std::binary_search(pairs.begin(), pairs.end(), Pair{event.trigger, event.other})) {
             continue;
+        }
         if (Collider* trigger = Find(event.trigger)) trigger->onTrigger.Raise(event);
         if (Collider* other = Find(event.other)) other->onTrigger.Raise(event);
     }
@@ -349,15 +403,26 @@ void PhysicsWorld::Step(float deltaTime) {
         ~Guard() { flag = false; }
     } guard{stepping};
     if (deltaTime > 0.0f) world->Step(deltaTime, 8, 3);
-    std::set<Pair> current = CurrentPairs();
+    CurrentPairs(found);
+    // Both lists are sorted: one walk through them finds the leaves and the entries, each in id order.
     std::vector<TriggerEvent> events;
-    for (const Pair& pair : pairs) {
-        if (!current.contains(pair)) events.push_back({TriggerEvent::Kind::Exit, pair.first, pair.second});
+    std::vector<TriggerEvent> entries;
+    auto was = pairs.begin();
+    auto now = found.begin();
+    while (was != pairs.end() || now != found.end()) {
+        if (now == found.end() || (was != pairs.end() && *was < *now)) {
+            events.push_back({TriggerEvent::Kind::Exit, was->first, was->second});
+            ++was;
+        } else if (was == pairs.end() || *now < *was) {
+            entries.push_back({TriggerEvent::Kind::Enter, now->first, now->second});
+            ++now;
+        } else {
+            ++was;
+            ++now;
+        }
     }
-    for (const Pair& pair : current) {
-        if (!pairs.contains(pair)) events.push_back({TriggerEvent::Kind::Enter, pair.first, pair.second});
-    }
-    pairs = std::move(current);
+    events.insert(events.end(), entries.begin(), entries.end());
+    pairs.swap(found);
     Deliver(std::move(events));
 }
 

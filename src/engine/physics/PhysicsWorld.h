@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -77,12 +76,14 @@ private:
     using Pair = std::pair<ColliderId, ColliderId>;  // (trigger, other)
 
     Collider* Find(ColliderId id) const;
+    static Collider* Of(b2Fixture* fixture);
     bool Meets(const Collider& a, const Collider& b) const;
     // The live collider of a fixture when a query with this mask and trigger rule sees it; null otherwise.
     const Collider* Queried(b2Fixture* fixture, PhysicsLayerMask mask, QueryTriggers triggers) const;
     size_t Overlap(const b2Shape& shape, glm::vec2 center, float angle, PhysicsLayerMask mask,
                    std::span<ColliderId> results, QueryTriggers triggers) const;
-    std::set<Pair> CurrentPairs() const;
+    // The trigger pairs that overlap now, sorted, into `out`.
+    void CurrentPairs(std::vector<Pair>& out);
     // Ends every trigger pair the collider is part of and reports the exits.
     void Leave(ColliderId id);
     void Deliver(std::vector<TriggerEvent> events);
@@ -91,7 +92,17 @@ private:
     class LayerFilter;
     std::unique_ptr<LayerFilter> filter;
     std::map<ColliderId, std::unique_ptr<Collider>> colliders;
-    std::set<Pair> pairs;
+    // The overlapping trigger pairs of the last step, sorted; every step finds them all again, into a
+    // buffer kept between steps.
+    std::vector<Pair> pairs;
+    std::vector<Pair> found;
+    // The buffers of a step's sweep, kept between steps.
+    struct Boxed;
+    std::vector<Boxed> boxes;
+    std::vector<Collider*> live;
+    std::vector<std::pair<uint32_t, uint32_t>> counted;
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> cursors;
     ColliderId nextId = 1;
     bool stepping = false;
 };

@@ -99,6 +99,7 @@ std::unique_ptr<IQueueTicket> QueueView::RetainTicket(std::function<float()> wei
 
 void QueueView::Return(Ticket& ticket) {
     std::erase(tickets, &ticket);
+    ++returns;
     OnChanged.Raise();
 }
 
@@ -124,14 +125,17 @@ void QueueView::Sort() {
     // its ticket back.
     std::vector<std::pair<float, Ticket*>> keyed;
     const std::vector<Ticket*> snapshot = tickets;
+    const uint64_t returnsBefore = returns;
+    auto held = [this, returnsBefore](Ticket* ticket) {
+        return returns == returnsBefore || std::ranges::find(tickets, ticket) != tickets.end();
+    };
     for (Ticket* ticket : snapshot) ticket->ResetWeight();
+    keyed.reserve(snapshot.size());
     for (Ticket* ticket : snapshot) {
-        if (std::ranges::find(tickets, ticket) == tickets.end()) continue;
+        if (!held(ticket)) continue;
         keyed.emplace_back(static_cast<float>(ticket->Index().Value()) + ticket->Weight(), ticket);
     }
-    std::erase_if(keyed, [this](const auto& entry) {
-        return std::ranges::find(tickets, entry.second) == tickets.end();
-    });
+    std::erase_if(keyed, [&held](const auto& entry) { return !held(entry.second); });
     std::ranges::stable_sort(keyed, {}, &std::pair<float, Ticket*>::first);
     tickets.clear();
     for (auto& [key, ticket] : keyed) tickets.push_back(ticket);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,6 +75,8 @@ private:
     Curve curve;
     std::vector<WeightedUsable> usables;
     std::vector<Ticket*> tickets;
+    // Tickets given back so far: a sort looks for the ones still held only when some went meanwhile.
+    uint64_t returns = 0;
     std::optional<engine::CancellationSource> life;
     bool updating = false;
     engine::Subscription changed;
