@@ -324,7 +324,7 @@ void ModulePrices::CopyPrice(ModuleInfo& target, const ModuleInfo& source, std::
                           Context);
         return;
     }
-    price->UpdateValue(std::abs(copied.Value()), true);
+    Write(*price, std::abs(copied.Value()), true, target, 0, writer);
 }
 
 void ModulePrices::UpdateRoomsPrice(const Modules& blocks) {

@@ -402,6 +402,19 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, TheTownsPricesComeFromTheRoomModel) 
     EXPECT_EQ(Prices("HillsideSanatorium", "Rooms", 3), sanatorium);
 }
 
+// A location that is not listed is not priced.
+TEST_F(RemoteBalanceUpdateOnShippedContent, AnUnlistedLocationKeepsItsTablePrices) {
+    locations->Read(
+        {{"Location", "Money", "", "Guests", "", "", "Prices", "Require", "", "List"},
+         {"Id", "MoneySoftInitial", "MoneySoftBaseIncome", "GuestsGroupPeriod", "GuestsGroupSizeMin",
+          "GuestsGroupSizeMax", "PricesMultiplier", "GuestsExits", "Note", "IsListed"},
+         {"TownClinic", "30", "12", "60", "1", "2", "1", "0", "", "false"}});
+    ASSERT_FALSE(LocationRecord("TownClinic").IsListed());
+    const double room = FirstPrice("TownClinic", "Room", 2);
+    ASSERT_TRUE(Run({}));
+    EXPECT_EQ(FirstPrice("TownClinic", "Room", 2), room);
+}
+
 // Without a "Boosters" section no location is priced; the steps after the prices still run.
 TEST_F(RemoteBalanceUpdateOnShippedContent, WithoutBoostersThePricesFailAndTheUpdateGoesOn) {
     balance = std::make_shared<RemoteBalanceInfo>("economy", BW_BINARY_DIR);
