@@ -2,7 +2,9 @@
 """Writes the shipped module table, content/Game/Data/Modules/ModulesInfo.json.
 
 Prices grow geometrically with a module's tier (its place in the order a player builds), faster than the
-income each grade adds, so every next step takes longer to afford. The tier of a grade is the kind's
+income each grade adds, so every next step takes longer to afford. The first grades of rooms, and of the
+modules priced from rooms, are repriced at every start by the room economy model from the remote balance
+(content/Resources/remote_balance_economy.json); the prices written here stand where the model gives none. The tier of a grade is the kind's
 position in its location's build order, plus a step per instance and per grade. Each grade's after effects
 hold the module's totals (a later grade's effect replaces the earlier one of the same module).
 
@@ -115,7 +117,10 @@ def rows_of(location, order, kind):
             tier = order + INSTANCE_STEP * bought + GRADE_STEP * grade
             free = kind.get("free", False) or (kind.get("free_first", False) and instance == 0 and grade == 0)
             price = "" if free else number(base["price"] * PRICE_GROWTH ** tier)
-            duration = "" if free or tier < INSTANT_TIERS else number(base["duration"] * DURATION_GROWTH ** tier)
+            # An instant grade still names its construction time, 0: the room economy prices only the grades
+            # that have before effects.
+            duration = "" if free else "0" if tier < INSTANT_TIERS else number(
+                base["duration"] * DURATION_GROWTH ** tier)
             income = number(base["income"] * INCOME_GROWTH ** tier) if not kind.get("food") and not kind.get(
                 "clothes") else ""
             beds = kind.get("beds", [""] * kind["grades"])[grade]

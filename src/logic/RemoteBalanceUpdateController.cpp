@@ -13,7 +13,9 @@
 #include "data/DependentPremiumModulesInfo.h"
 #include "data/GiftsInfo.h"
 #include "data/LocationEventsInfo.h"
+#include "data/LocationIds.h"
 #include "data/LocationsInfo.h"
+#include "data/ModulePrices.h"
 #include "data/ModulesInfo.h"
 #include "data/PremiumModuleEffects.h"
 #include "data/PremiumModulesSlot.h"
@@ -24,6 +26,7 @@
 #include "data/RemotePremiumModulesInfo.h"
 #include "data/RemoteShopInfo.h"
 #include "data/RemoteUnitsLimits.h"
+#include "data/ScheduleInfo.h"
 #include "data/UnitsInfo.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
@@ -64,6 +67,7 @@ RemoteBalanceRecords RemoteBalanceRecords::Resolve(engine::Container& container)
     records.modules = container.TryResolve<ModulesInfo>();
     records.balance = container.TryResolve<RemoteBalanceInfo>();
     records.units = container.TryResolve<UnitsInfo>();
+    records.schedule = container.TryResolve<ScheduleInfo>();
     records.locationsInfo = container.TryResolve<LocationsInfo>();
     // The controller owns the first location when it is made: only a game with locations has one.
     if (records.locationsInfo) records.locations = container.TryResolve<LocationsController>();
@@ -90,10 +94,9 @@ RemoteBalanceUpdateController::RemoteBalanceUpdateController(RemoteBalanceContro
         UpdateBalance();
         return;
     }
-    onRemoteApplied = remoteBalance.IsFetchComplete().OnChanged().Subscribe([this](const bool&) {
-        onRemoteApplied.Reset();
-        UpdateBalance();
-    });
+    // The price step ends this listener, so that the update runs once.
+    onRemoteApplied =
+        remoteBalance.IsFetchComplete().OnChanged().Subscribe([this](const bool&) { UpdateBalance(); });
 }
 
 RemoteBalanceUpdateController::RemoteBalanceUpdateController(engine::Container& container)
@@ -104,6 +107,7 @@ RemoteBalanceUpdateController::RemoteBalanceUpdateController(engine::Container& 
 void RemoteBalanceUpdateController::UpdateBalance() {
     try {
         UpdateBalancesInfo();
+        UpdatePrices();
         UpdateLocationInitialBalance();
         UpdateLocationNeedHealingPatient();
         UpdateProfilesNeedHealingPatient();
@@ -135,6 +139,24 @@ void RemoteBalanceUpdateController::UpdateBalancesInfo() {
         }
     } catch (...) {
         LogStepError("UpdateBalancesInfo {0}");
+    }
+}
+
+void RemoteBalanceUpdateController::UpdatePrices() {
+    try {
+        // The update's listeners of the remote flag end here, so that a later change of it runs nothing.
+        onRemoteApplied.Reset();
+        if (!records.balance || !records.modules || !records.locationsInfo) return;
+        ModulePrices prices(*records.balance, *records.modules, records.schedule, records.units);
+        for (const LocationId* location : LocationIds::All()) {
+            const auto& all = records.locationsInfo->All();
+            const auto info = std::find_if(
+                all.begin(), all.end(), [location](const auto& record) { return record->Id() == location; });
+            if (info == all.end() || !(*info)->IsListed()) continue;
+            prices.Update(location);
+        }
+    } catch (...) {
+        LogStepError("UpdatePrices {0}");
     }
 }
 

@@ -26,6 +26,7 @@ class RemoteBalanceInfo;
 class RemotePremiumModulesInfo;
 class RemoteShopInfo;
 class RemoteUnitsLimits;
+class ScheduleInfo;
 class UnitsInfo;
 
 // The records the remote balance rewrites and reads. A record the game does not hold is none, and the
@@ -34,6 +35,7 @@ struct RemoteBalanceRecords {
     ModulesInfo* modules = nullptr;
     RemoteBalanceInfo* balance = nullptr;
     UnitsInfo* units = nullptr;
+    ScheduleInfo* schedule = nullptr;
     LocationsController* locations = nullptr;
     RemoteShopInfo* shop = nullptr;
     LocationEventsInfo* locationEvents = nullptr;
@@ -79,6 +81,7 @@ public:
 private:
     void UpdateBalance();
     void UpdateBalancesInfo();
+    void UpdatePrices();
     void UpdateLocationInitialBalance();
     void UpdateLocationNeedHealingPatient();
     void UpdateProfilesNeedHealingPatient();

@@ -7,25 +7,19 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "TestPaths.h"
-#include "data/DataTypes.h"
 #include "data/LocationIds.h"
 #include "data/ModuleIds.h"
 #include "data/ParamIds.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/log/ScopedCapture.h"
-#include "engine/objects/World.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "foundation/SingletonUtility.h"
-#include "support/LoopFixture.h"
+#include "support/ShippedContentRun.h"
 
 namespace bw {
 namespace {
 
 // A premium "VisitingRoom" of the town whose table gives its own and its dependents' money generation,
 // over the shipped module table.
-class PremiumModuleEffectsTest : public testing::Test {
+class PremiumModuleEffectsTest : public testing::Test, protected test::ShippedContentRun {
 protected:
     static const ModuleId* Module(const char* name) {
         const ModuleId* id = nullptr;
@@ -67,15 +61,6 @@ protected:
         PremiumModuleEffects::ModifyModulesDependentOnPremiumModules(Module("VisitingRoom"), table, *modules);
     }
 
-    // First: the members below load records of these types.
-    struct Types {
-        Types() { DataTypes::Register(engine::TypeRegistry::Shared()); }
-    } types;
-    engine::ScopedCapture log;
-    test::LoopFixture frames;
-    engine::World world{frames.loop};
-    engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
-    SingletonUtility::Run run{world, assets};
     std::shared_ptr<ModulesInfo> modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
 };
 

@@ -38,7 +38,7 @@ protected:
                     balance.Boosters() && balance.Staff() && balance.Locations() &&
                     balance.PatientRecovery());
         EXPECT_EQ(Data("HillsideSanatorium").HealedPatients(), 150);
-        EXPECT_DOUBLE_EQ(balance.Buildings()->LaundryTargetRoom(), 4);
+        EXPECT_DOUBLE_EQ(balance.Buildings()->LaundryTargetRoom(), 5);
         EXPECT_EQ(balance.Staff()->Employees().size(), 4u);
     }
 

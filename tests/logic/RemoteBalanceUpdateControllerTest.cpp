@@ -14,7 +14,6 @@
 #include "data/AdsInfo.h"
 #include "data/ChestsIds.h"
 #include "data/ChestsInfo.h"
-#include "data/DataTypes.h"
 #include "data/DependentPremiumModulesInfo.h"
 #include "data/GiftsInfo.h"
 #include "data/LocationEventConditionInfo.h"
@@ -35,16 +34,12 @@
 #include "data/RemoteShopInfo.h"
 #include "data/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/RemoteUnitsLimits.h"
+#include "data/ScheduleInfo.h"
 #include "data/UnitIds.h"
 #include "data/UnitsInfo.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/io/Resources.h"
-#include "engine/log/ScopedCapture.h"
-#include "engine/objects/World.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "foundation/SingletonUtility.h"
-#include "support/LoopFixture.h"
+#include "support/ShippedContentRun.h"
 
 using namespace bw;
 
@@ -55,7 +50,7 @@ using Values = std::map<std::string, std::string>;
 // The update over the shipped content, with the remote values of a run saved in the remote balance slot
 // (applied by the remote-configuration controller, which has no service to wait for here, so the update
 // runs while it is made). Every test loads the content anew: the update rewrites it in place.
-class RemoteBalanceUpdateOnShippedContent : public testing::Test {
+class RemoteBalanceUpdateOnShippedContent : public testing::Test, protected test::ShippedContentRun {
 protected:
     template <class T>
     std::shared_ptr<T> Load(const char* path) {
@@ -81,6 +76,7 @@ protected:
         builder.RegisterInstance(locations);
         builder.RegisterInstance(profiles);
         builder.RegisterInstance(units);
+        builder.RegisterInstance(schedule);
         builder.RegisterInstance(chests);
         builder.RegisterInstance(events);
         builder.RegisterInstance(quests);
@@ -160,19 +156,28 @@ protected:
         return values;
     }
 
-    // First: the members below load records of these types.
-    struct Types {
-        Types() { DataTypes::Register(engine::TypeRegistry::Shared()); }
-    } types;
-    engine::ScopedCapture log;
-    test::LoopFixture frames;
-    engine::World world{frames.loop};
-    engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
-    SingletonUtility::Run run{world, assets};
+    // The soft-money prices of a module's grades, as positive amounts (0 for a free grade).
+    std::vector<double> Prices(const char* location, const char* kind, int index) const {
+        const ModuleId* module = nullptr;
+        EXPECT_TRUE(ModuleIds::TryGet(kind, module)) << kind;
+        std::shared_ptr<ModuleInfo> info;
+        EXPECT_TRUE(modules->TryGet(Location(location), module, index, info)) << kind;
+        std::vector<double> prices;
+        for (const ModuleGrade& grade : info->Grades()) {
+            ParamEffect effect;
+            prices.push_back(grade.TryGetGrading(ParamIds::MoneySoft(), effect) ? -effect.Value() : 0);
+        }
+        return prices;
+    }
+    double FirstPrice(const char* location, const char* kind, int index = 0) const {
+        return Prices(location, kind, index).front();
+    }
+
     std::shared_ptr<ModulesInfo> modules = Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
     std::shared_ptr<LocationsInfo> locations = Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
     std::shared_ptr<ProfilesInfo> profiles = Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
     std::shared_ptr<UnitsInfo> units = Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    std::shared_ptr<ScheduleInfo> schedule = Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
     std::shared_ptr<ChestsInfo> chests = Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
     std::shared_ptr<LocationEventsInfo> events =
         Load<LocationEventsInfo>("Game/Data/LocationEvents/LocationEventsInfo");
@@ -371,6 +376,55 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, TheServedRemoteConfigurationAppliesC
     EXPECT_DOUBLE_EQ(ChestPrice("BigChest"), 90);
     EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").RequirePreviousParamAmount(), 150);
     EXPECT_EQ(quests->Quests().size(), 9u) << "the talents are on";
+}
+
+// The town's prices follow from the shipped balance (content/Resources/remote_balance_economy.json with
+// the served "economy"): rooms 1 to 5 from the room model, the free first room keeps none, the copies take
+// the prices of their target rooms (psychotherapy and infirmary room 6, laundry room 5), and the
+// pharmacy, which copies the free first room, keeps its own. The sanatorium has no rooms of the kind
+// "Room" and keeps its table prices.
+TEST_F(RemoteBalanceUpdateOnShippedContent, TheTownsPricesComeFromTheRoomModel) {
+    const auto document = engine::Resources(BW_CONTENT_DIR).LoadJson("services/remote-config.json");
+    ASSERT_TRUE(document && document->is_object());
+    const double pharmacy = FirstPrice("TownClinic", "Pharmacy");
+    const std::vector<double> sanatorium = Prices("HillsideSanatorium", "Rooms", 3);
+    ASSERT_TRUE(Run({}, {{"economy", (*document)["economy"].get<std::string>()}}));
+    EXPECT_EQ(Prices("TownClinic", "Room", 0), (std::vector<double>{0, 58, 215}));
+    std::vector<double> rooms;
+    for (int i = 1; i < 6; ++i) rooms.push_back(FirstPrice("TownClinic", "Room", i));
+    EXPECT_EQ(rooms, (std::vector<double>{19, 35, 86, 225, 471}));
+    EXPECT_EQ(Prices("TownClinic", "Room", 1)[1], 58) << "upgrades keep their table prices";
+    EXPECT_EQ(FirstPrice("TownClinic", "Psychotherapy"), rooms[4]);
+    EXPECT_EQ(FirstPrice("TownClinic", "Infirmary"), rooms[4]);
+    EXPECT_EQ(FirstPrice("TownClinic", "Laundry"), rooms[3]);
+    EXPECT_EQ(FirstPrice("TownClinic", "Pharmacy"), pharmacy);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "UpdatePharmaciesPrice: Room 0 is free"));
+    EXPECT_EQ(Prices("HillsideSanatorium", "Rooms", 3), sanatorium);
+}
+
+// A location that is not listed is not priced.
+TEST_F(RemoteBalanceUpdateOnShippedContent, AnUnlistedLocationKeepsItsTablePrices) {
+    locations->Read(
+        {{"Location", "Money", "", "Guests", "", "", "Prices", "Require", "", "List"},
+         {"Id", "MoneySoftInitial", "MoneySoftBaseIncome", "GuestsGroupPeriod", "GuestsGroupSizeMin",
+          "GuestsGroupSizeMax", "PricesMultiplier", "GuestsExits", "Note", "IsListed"},
+         {"TownClinic", "30", "12", "60", "1", "2", "1", "0", "", "false"}});
+    ASSERT_FALSE(LocationRecord("TownClinic").IsListed());
+    const double room = FirstPrice("TownClinic", "Room", 2);
+    ASSERT_TRUE(Run({}));
+    EXPECT_EQ(FirstPrice("TownClinic", "Room", 2), room);
+}
+
+// Without a "Boosters" section no location is priced; the steps after the prices still run.
+TEST_F(RemoteBalanceUpdateOnShippedContent, WithoutBoostersThePricesFailAndTheUpdateGoesOn) {
+    balance = std::make_shared<RemoteBalanceInfo>("economy", BW_BINARY_DIR);
+    const double room = FirstPrice("TownClinic", "Room", 2);
+    ASSERT_TRUE(Run({}, {{"economy", R"({"LocationParameters": {"Locations": [
+        {"id": "HillsideSanatorium", "healedPatients": 40}]}})"}}));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "UpdatePrices the balance has no \"Boosters\" section"));
+    EXPECT_EQ(FirstPrice("TownClinic", "Room", 2), room);
+    EXPECT_DOUBLE_EQ(LocationRecord("HillsideSanatorium").RequirePreviousParamAmount(), 40);
 }
 
 // Values of the wrong form leave each reader with what it had, and start-up goes on.

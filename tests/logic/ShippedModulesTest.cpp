@@ -101,7 +101,9 @@ TEST_F(ShippedModulesTest, TheFirstWardIsGivenTheSecondIsCheapAndPricesOutgrowIn
     EXPECT_GT(firstPrice, 0);
     EXPECT_LE(firstPrice, 20);
     ParamEffect duration;
-    EXPECT_FALSE(first->GetGrade(0).TryGetBefore(ParamIds::UpgradeDuration(), duration)) << "built at once";
+    // Named, so that the remote balance prices the room (it prices only grades with before effects).
+    ASSERT_TRUE(first->GetGrade(0).TryGetBefore(ParamIds::UpgradeDuration(), duration));
+    EXPECT_EQ(duration.Value(), 0) << "built at once";
     const double priceGrowth =
         value(*last, 2, ParamIds::MoneySoft()) / value(*first, 0, ParamIds::MoneySoft());
     const double incomeGrowth =
