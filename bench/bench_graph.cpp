@@ -1,8 +1,8 @@
 // 300 graph instances, each running a per-frame flow of 20 nodes, against the same logic as a C++ loop in
 // a component's update. Both keep their state in the object's graph variables and run in frames of the
 // world on the manual clock. The frame budget this serves: 300 units in under 2 ms of CPU per frame; a
-// release build runs the 300 graphs in about a third of a millisecond a frame, some 8 times the coded
-// loop, so the bound of 11 keeps a quarter of headroom while still catching an interpreter grown slower.
+// release build runs the 300 graphs in about 0.15 ms a frame, some 5 to 6 times the coded loop, so the
+// bound of 11 keeps ample headroom on a busy machine while still catching an interpreter grown slower.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -59,7 +59,8 @@ BENCHMARK(BM_ParamsPlainLoop);
 BENCHMARK(BM_ParamsAccumulated);
 
 // The plain loop runs vectorized over four flat arrays; each accumulated param finds its source among its
-// contributions, sums them by charge and raises its event, about 45 times the loop's cost.
+// contributions, sums its multipliers again, combines them with its additions by charge and raises its
+// event, about 40 times the loop's cost.
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ParamsAccumulated", "BM_ParamsPlainLoop", 64.0}});
 }

@@ -124,11 +124,13 @@ void BM_SavePassEncrypted(benchmark::State& state) {
 
 // The main thread's time of passes on the device: the frame that serializes the dirty slots and hands
 // their files over, and the frames of the game that run while they are written, up to the one that
-// settles the outcome. The writer's own time does not count, its flushes do not hold these frames.
+// settles the outcome. The writer's own time does not count, its flushes do not hold these frames. The
+// main thread's milliseconds per pass are printed beside it (main_ms_per_pass), against the goal of 2 ms.
 void BM_SavePassOnDisk(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Saves saves(true, DiskFolder());
     engine::ScopedCapture log;
+    Clock::duration passes{};
     for (auto _ : state) {
         for (LocationSlot* slot : saves.slots) slot->SetDirty();
         log->Clear();
@@ -142,7 +144,10 @@ void BM_SavePassOnDisk(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         state.SetIterationTime(std::chrono::duration<double>(mainThread).count());
+        passes += mainThread;
     }
+    state.counters["main_ms_per_pass"] = benchmark::Counter(
+        std::chrono::duration<double, std::milli>(passes).count(), benchmark::Counter::kAvgIterations);
 }
 
 // Its baseline: the same slots serialized to memory in the same form.

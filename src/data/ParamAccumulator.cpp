@@ -1,6 +1,6 @@
 #include "data/ParamAccumulator.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "data/ParamExtensions.h"
 #include "engine/log/Log.h"
@@ -9,57 +9,71 @@
 
 namespace bw {
 
-namespace {
-
-bool BySource(const ParamAccumulator::Contribution& part, std::string_view source) {
-    return part.source < source;
-}
-
-}  // namespace
-
-ParamAccumulator::Contributions::iterator ParamAccumulator::Find(Contributions& list,
-                                                                 std::string_view source) {
-    return std::lower_bound(list.begin(), list.end(), source, BySource);
+ParamAccumulator::Position ParamAccumulator::Locate(const Contributions& list, std::string_view source) {
+    // A binary search that compares the ids once per step (a three-way comparison) and stops at the id
+    // itself: updating a source's part, the common change, costs one comparison in a short list.
+    size_t first = 0;
+    size_t count = list.size();
+    while (count > 0) {
+        const size_t half = count / 2;
+        const size_t middle = first + half;
+        const int order = std::string_view(list[middle].source).compare(source);
+        if (order == 0) return {middle, true};
+        if (order < 0) {
+            first = middle + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return {first, false};
 }
 
 const ParamAccumulator::Contribution* ParamAccumulator::FindConst(const Contributions& list,
                                                                   std::string_view source) {
-    auto found = std::lower_bound(list.begin(), list.end(), source, BySource);
-    return found != list.end() && found->source == source ? &*found : nullptr;
+    const Position position = Locate(list, source);
+    return position.found ? &list[position.index] : nullptr;
 }
 
 void ParamAccumulator::Set(Contributions& list, std::string_view source, double part) {
-    auto found = Find(list, source);
-    if (found != list.end() && found->source == source) {
-        found->value = part;
+    const Position position = Locate(list, source);
+    if (position.found) {
+        list[position.index].value = part;
     } else {
-        list.insert(found, Contribution{std::string(source), part});
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(position.index),
+                    Contribution{std::string(source), part});
     }
 }
 
 bool ParamAccumulator::Remove(Contributions& list, std::string_view source) {
-    auto found = Find(list, source);
-    if (found == list.end() || found->source != source) return false;
-    list.erase(found);
+    const Position position = Locate(list, source);
+    if (!position.found) return false;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(position.index));
     return true;
 }
 
 void ParamAccumulator::Add(std::string_view source, double additive) {
     Set(additions, source, additive);
+    SumAdditions();
     Recompute();
 }
 
 void ParamAccumulator::UnAdd(std::string_view source) {
-    if (Remove(additions, source)) Recompute();
+    if (!Remove(additions, source)) return;
+    SumAdditions();
+    Recompute();
 }
 
 void ParamAccumulator::Multiply(std::string_view source, double contribution) {
     Set(multipliers, source, contribution);
+    SumMultipliers();
     Recompute();
 }
 
 void ParamAccumulator::UnMultiply(std::string_view source) {
-    if (Remove(multipliers, source)) Recompute();
+    if (!Remove(multipliers, source)) return;
+    SumMultipliers();
+    Recompute();
 }
 
 bool ParamAccumulator::TryGetAddition(std::string_view source, double& addition) const {
@@ -88,19 +102,27 @@ const ParamDescriptor& ParamAccumulator::Descriptor() const {
     return *descriptor;
 }
 
+void ParamAccumulator::SumAdditions() {
+    plainSum = 0;
+    positive = 0;
+    negative = 0;
+    for (const Contribution& part : additions) {
+        plainSum += part.value;
+        (part.value > 0 ? positive : negative) += part.value;
+    }
+}
+
+void ParamAccumulator::SumMultipliers() {
+    multiplier = 1;
+    for (const Contribution& part : multipliers) multiplier += part.value;
+}
+
 void ParamAccumulator::Recompute() {
     if (multipliers.empty()) {
-        multiplier = 1;
-        sum = 0;
-        for (const Contribution& part : additions) sum += part.value;
+        sum = plainSum;
         value = sum;
     } else {
-        double positive = 0;
-        double negative = 0;
-        for (const Contribution& part : additions) (part.value > 0 ? positive : negative) += part.value;
         sum = negative + positive;
-        multiplier = 1;
-        for (const Contribution& part : multipliers) multiplier += part.value;
         switch (info ? info->Charge() : ParamCharge::Neutral) {
             case ParamCharge::Negative:
                 value = positive + negative * multiplier;

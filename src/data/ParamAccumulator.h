@@ -71,21 +71,34 @@ public:
 private:
     using Contributions = std::vector<Contribution>;
 
-    // The contribution of `source`, or where it would be inserted.
-    static Contributions::iterator Find(Contributions& list, std::string_view source);
+    // Where the contribution of `source` is, or where it would be inserted.
+    struct Position {
+        size_t index;
+        bool found;
+    };
+
+    static Position Locate(const Contributions& list, std::string_view source);
     static const Contribution* FindConst(const Contributions& list, std::string_view source);
     static void Set(Contributions& list, std::string_view source, double part);
     static bool Remove(Contributions& list, std::string_view source);
+    // The sums of each list are kept apart, so that a change of one list does not walk the other.
+    void SumAdditions();
+    void SumMultipliers();
     void Recompute();
 
     const ParamInfo* info;
     double value = 0;
     double sum = 0;
     double multiplier = 1;
+    // The additions summed in order, and their positive and negative parts apart.
+    double plainSum = 0;
+    double positive = 0;
+    double negative = 0;
+    // What a change of a contribution touches comes first, close together in few cache lines.
     Event<const double&> onChanged;
-    mutable std::optional<ParamDescriptor> descriptor;
-    Contributions additions;
     Contributions multipliers;
+    Contributions additions;
+    mutable std::optional<ParamDescriptor> descriptor;
 };
 
 }  // namespace bw

@@ -58,6 +58,20 @@ Task<void> WaitThenContinue(std::shared_ptr<GraphRuntime> runtime, Flow flow, Wa
     runtime->Execute(flow);
 }
 
+// The value of the output `source` names, as the flow sees it now.
+GraphValue ReadOutput(GraphRuntime& runtime, Flow& flow, const GraphDefinition::Source& source) {
+    const PortDecl& out =
+        runtime.Definition().Nodes()[static_cast<size_t>(source.node)].decl.Port(source.port);
+    if (out.mode == OutputMode::Computed) {
+        FlowContext context(runtime, flow, source.node);
+        return runtime.NodeAt(source.node).Compute(context, source.port);
+    }
+    if (out.mode == OutputMode::PerFlow) {
+        if (const GraphValue* local = flow.FindLocal(source.node, source.port)) return *local;
+    }
+    return runtime.Stored(source.node, source.port);
+}
+
 }  // namespace
 
 GraphValue FlowContext::In(int port) const {
@@ -236,23 +250,14 @@ GraphValue GraphRuntime::Read(Flow& flow, int node, int port) {
             return GraphList::Make(source.literal.AsList()->Items());
         return source.literal;
     }
-    const PortDecl& out = definition->Nodes()[static_cast<size_t>(source.node)].decl.Port(source.port);
-    GraphValue value;
-    if (out.mode == OutputMode::Computed) {
-        FlowContext context(*this, flow, source.node);
-        value = nodes[static_cast<size_t>(source.node)]->Compute(context, source.port);
-    } else if (const GraphValue* local =
-                   out.mode == OutputMode::PerFlow ? flow.FindLocal(source.node, source.port) : nullptr) {
-        value = *local;
-    } else {
-        value = Stored(source.node, source.port);
-    }
+    // Made in place and returned as it is: a read is the interpreter's most frequent step.
+    GraphValue value = ReadOutput(*this, flow, source);
     const ValueSpec& valueType = target.decl.Port(port).valueType;
     if (!value.Fits(valueType)) {
         throw GraphError("input '" + target.decl.Port(port).key + "' expects " +
                          ValueTypeName(valueType.type) + ", found " + value.Describe());
     }
-    if (valueType.type == ValueType::Double && value.Is<int64_t>()) return value.AsNumber();
+    if (valueType.type == ValueType::Double && value.Is<int64_t>()) value = value.AsNumber();
     return value;
 }
 
@@ -279,7 +284,7 @@ void GraphRuntime::Execute(Flow& flow) {
                 current = target;
                 flow.scratch.node = target;
                 flow.scratch.counter = 0;
-                flow.scratch.item = GraphValue();
+                if (!flow.scratch.item.IsNone()) flow.scratch.item = GraphValue();
                 FlowContext context(*this, flow, current);
                 step = nodes[static_cast<size_t>(current)]->Run(context, port);
             }

@@ -44,7 +44,10 @@ public:
     explicit GetVariableNode(VariableRef ref) : ref(std::move(ref)) {}
     GraphValue Compute(FlowContext& context, int) override {
         GraphRuntime& runtime = context.Runtime();
-        return runtime.Variables(ref.scope).Get(ref.name, runtime.Where());
+        const VariableTable& variables = runtime.Variables(ref.scope);
+        if (const GraphValue* value = variables.TryGet(ref.name)) return *value;
+        // Where the graph runs is only spelled out for the error: it builds the owner's scene path.
+        return variables.Get(ref.name, runtime.Where());
     }
 
 private:

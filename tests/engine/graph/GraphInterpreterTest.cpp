@@ -195,6 +195,24 @@ TEST(GraphFailureTest, AnExceptionEndsOnlyItsFlowAndNamesGraphNodeAndObject) {
     EXPECT_TRUE(log->Contains(LogLevel::Error, "graph 'Faulty' on /Nurse, node 'bad': index 5 is outside"));
 }
 
+TEST(GraphFailureTest, AReadOfAnUndefinedVariableNamesTheVariableGraphAndObject) {
+    GraphWorld graphs;
+    ScopedCapture log;
+    auto graph = GraphDefinition::Parse(nlohmann::json::parse(R"({
+          "variables": {"done": {"scope": "object", "value": false}},
+          "nodes": [{"id": "start", "kind": "OnStart"},
+                    {"id": "get", "kind": "GetVariable", "settings": {"name": "missing", "scope": "scene"}},
+                    {"id": "set", "kind": "SetVariable", "settings": {"name": "done"}}],
+          "flows": [["start.out", "set.in"]],
+          "values": [["get.value", "set.value"]]})"),
+                                        "Faulty", graphs.nodes);
+    SceneObject& object = graphs.Spawn("Nurse", graph);
+    graphs.Frames(1);
+    EXPECT_EQ(GraphWorld::Variable(object, "done"), false);
+    EXPECT_TRUE(log->Contains(LogLevel::Error,
+                              "node 'set': variable 'missing' is not defined on graph 'Faulty' on /Nurse"));
+}
+
 TEST(GraphShufflerTest, KeepsItsFirstOrderUnlessAlwaysShuffling) {
     GraphWorld graphs;
     Shuffler::Register(graphs.nodes, "ShufflerModuleIds", {ValueType::Id, "ModuleId"});
