@@ -94,47 +94,41 @@ engine::Task<bool> NavMeshExtensions::GoAsync(engine::NavCrowd& crowd, engine::N
     try {
         NavAgent* agent = find();
         if (!agent) co_return notWalked(" is gone");
+        bool sent = false;
         if (urgentPath) {
             const float radius = glm::distance(agent->NextPosition(), destination);
             if (auto nearest = crowd.Query().SamplePosition(destination, radius, agent->AreaMask())) {
                 const engine::NavPath kept = agent->Path();
                 agent->ResetPath();
                 engine::NavPath path;
-                if (agent->CalculatePath(nearest->position, path) &&
-                    path.Status() == NavPathStatus::Complete && agent->SetPath(path)) {
-                    target = agent->Destination();
-                    co_await engine::WaitUntil(over, ct);
-                    agent = find();
-                    if (!agent) co_return notWalked(" is gone");
-                    // A path the crowd planned anew may end short, or be gone: judged like any other.
-                    if (agent->PathStatus() != NavPathStatus::Complete) {
-                        const std::string why = WhyNotArrived(*agent, destination);
-                        StopIfStillOurs(agent, target);
-                        co_return notWalked(why);
-                    }
-                    co_return true;
+                if (!agent->CalculatePath(nearest->position, path) ||
+                    path.Status() != NavPathStatus::Complete || !agent->SetPath(path)) {
+                    if (kept.Status() != NavPathStatus::Invalid) agent->SetPath(kept);
+                    co_return notWalked(" cannot go to " + PointText(destination) + " urgent");
                 }
-                if (kept.Status() != NavPathStatus::Invalid) agent->SetPath(kept);
-                co_return notWalked(" cannot go to " + PointText(destination) + " urgent");
+                target = agent->Destination();
+                sent = true;
             }
         }
-
-        co_await engine::WaitUntil(
-            [&find] {
-                NavAgent* a = find();
-                return !a || !a->PathPending();
-            },
-            ct);
-        agent = find();
-        if (!agent) co_return notWalked(" is gone");
-        if (!agent->SetDestination(destination)) {
-            co_return notWalked(": " + PointText(destination) + " is off the navigation mesh");
+        if (!sent) {
+            co_await engine::WaitUntil(
+                [&find] {
+                    NavAgent* a = find();
+                    return !a || !a->PathPending();
+                },
+                ct);
+            agent = find();
+            if (!agent) co_return notWalked(" is gone");
+            if (!agent->SetDestination(destination)) {
+                co_return notWalked(": " + PointText(destination) + " is off the navigation mesh");
+            }
         }
         co_await engine::WaitUntil(over, ct);
         agent = find();
         if (!agent) co_return notWalked(" is gone");
         if (agent->PathStatus() != NavPathStatus::Complete) {
-            // An unreachable destination ends the walk instead of leaving it waiting at the nearest point.
+            // An unreachable destination ends the walk instead of leaving it waiting at the nearest point;
+            // a path the crowd planned anew may end short, or be gone, and is judged alike.
             const std::string why = WhyNotArrived(*agent, destination);
             StopIfStillOurs(agent, target);
             co_return notWalked(why);
