@@ -193,8 +193,12 @@ TEST(HeadlessGame, KilledMidUpgradeARoomGoesOnFromItsLastSavedRemain) {
 
     bw::test::GameProcess game(
         BW_GAME_EXECUTABLE, {"--headless", "--game-seconds", "50000", "--data-dir", folder.Path().string()});
-    // Long enough for the start-up chain, the location and several save passes.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    // Killed a second after a save pass first wrote a counted-down remain: the start-up chain and the
+    // location take a few seconds before it, longer on a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (UpgradeRemain(folder.Path(), room) >= Started && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     ::kill(game.pid, SIGKILL);
     auto [status, log] = game.Finish();
     ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill:\n" << log;
