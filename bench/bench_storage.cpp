@@ -4,7 +4,8 @@
 // pass writes real files (through the buffer, with the backup kept) in a temporary folder, on tmpfs where
 // there is one so that the device's flush time does not count. And the main thread's share of a pass of
 // the game's encrypted form on the device itself, where each file's flush takes milliseconds: it must stay
-// close to the serialization of the same slots to memory, since the files are written on another thread.
+// close to the serialization of the same slots to memory, since the files are encrypted and written on
+// another thread.
 
 #include <benchmark/benchmark.h>
 #include <bson/bson.h>
@@ -233,17 +234,18 @@ BENCHMARK(BM_SavePassOnDisk)->UseManualTime();
 // The encrypted pass gets a wider bound than the JSON pass: both write and sync every file through its
 // buffer and keep its backup, which costs the same in both forms, but a libbson build is several times
 // faster than an indented nlohmann dump, so that file work weighs far more against the BSON baseline.
-// The pass on the device does on the main thread hardly more than its baseline (counted in instructions,
-// 1.06 times the serialization of the same slots), but it runs cold: each pass starts after the frames slept
-// through the device's flushes, with the slots out of the caches and the writer's system calls and the
-// file system's own threads on the other cores, where the baseline serializes the same slots over and over.
-// Its median is about twice the baseline on a quiet machine and it swings with the device, so its bound
-// leaves room for that by nature of the measurement, not for slower code.
+// The pass on the device does less on the main thread than its baseline (the files are encrypted on the
+// writer's thread), but it runs cold: each pass starts after the frames slept through the device's
+// flushes, with the slots out of the caches, where the baseline serializes the same slots over and over.
+// Saving fetches the entries of lists and dictionaries ahead of the one it writes, so that the cold pass
+// does not wait for each in turn; its median is about 1.1 times the baseline on a quiet machine and 1.6
+// times while a build runs beside it (1.4-1.7 ms a pass against the goal of 2 ms), and its bound leaves
+// room for a device and caches that swing from run to run.
 int main(int argc, char** argv) {
     bw::engine::Log::ClearSinks();
     return bw::bench::RunWithRatioChecks(
         argc, argv,
         {{"BM_SavePassJson", "BM_DumpJson", 3.0},
          {"BM_SavePassEncrypted", "BM_BuildAndEncryptBson", 5.0},
-         {"BM_SavePassOnDisk/manual_time", "BM_SerializeEncrypted", 3.0, bw::bench::TimeBasis::Wall}});
+         {"BM_SavePassOnDisk/manual_time", "BM_SerializeEncrypted", 2.5, bw::bench::TimeBasis::Wall}});
 }

@@ -87,6 +87,7 @@ public:
     void Add(const TKey& key, Item value) {
         RequireValue(value);
         if (!data.emplace(key, value).second) throw std::invalid_argument("the key is already present");
+        saveOrder.clear();
         StartWatch(key, *value);
         onItemAdded.Raise(key, value);
         onChanged.Raise(data);
@@ -99,6 +100,7 @@ public:
         auto found = data.find(key);
         const bool present = found != data.end();
         if (present && found->second == value) return;
+        if (!present) saveOrder.clear();
         data.insert_or_assign(key, value);
         (present ? onItemChanged : onItemAdded).Raise(key, value);
         onChanged.Raise(data);
@@ -125,6 +127,7 @@ public:
         const TKey removedKey = found->first;
         Item removed = found->second;
         data.erase(found);
+        saveOrder.clear();
         StopWatch(removedKey, *removed, true);
         onItemRemoved.Raise(removedKey, removed);
         onChanged.Raise(data);
@@ -140,6 +143,7 @@ public:
     void Clear() {
         Data former;
         former.swap(data);
+        saveOrder.clear();
         for (const auto& [key, value] : former) {
             StopWatch(key, *value, true);
             onItemRemoved.Raise(key, value);
@@ -168,7 +172,15 @@ public:
         std::vector<std::string> keys;
         if (!v.IsLoading()) {
             if (!v.BeginDictionary(name, keys)) return false;
-            for (const auto& [key, value] : data) {
+            const auto& order = SaveOrder();
+            for (size_t i = 0; i < order.size(); ++i) {
+                // The entry two strides ahead and the value of the one a stride ahead are fetched while
+                // this one is written: walking the tree waits for every node in turn, and a save pass over
+                // large dictionaries finds them out of the caches.
+                constexpr size_t stride = 8;
+                if (i + 2 * stride < order.size()) __builtin_prefetch(order[i + 2 * stride]);
+                if (i + stride < order.size()) __builtin_prefetch(order[i + stride]->second.get());
+                const auto& [key, value] = *order[i];
                 if constexpr (std::is_same_v<TKey, std::string>) {
                     engine::VisitField(v, key, *value);
                 } else {
@@ -247,6 +259,7 @@ private:
 
     Item AddCreated(const TKey& key, Item created) {
         data.emplace(key, created);
+        saveOrder.clear();
         StartWatch(key, *created);
         onItemAdded.Raise(key, created);
         onChanged.Raise(data);
@@ -284,7 +297,19 @@ private:
     Event<const TKey&, const Item&> onItemAdded;
     Event<const TKey&, const Item&> onItemChanged;
     Event<const TKey&, const Item&> onItemRemoved;
+    // The entries in key order, for saving; emptied whenever a key is added or removed (the map's entries
+    // stay where they are otherwise) and made again by the next save.
+    const std::vector<const typename Data::value_type*>& SaveOrder() {
+        if (saveOrder.size() != data.size()) {
+            saveOrder.clear();
+            saveOrder.reserve(data.size());
+            for (const auto& entry : data) saveOrder.push_back(&entry);
+        }
+        return saveOrder;
+    }
+
     Data data;
+    std::vector<const typename Data::value_type*> saveOrder;
     std::map<TKey, std::shared_ptr<Watch>> changeCallbacks;
     // Declared last, so that it ends first when the dictionary is destroyed.
     engine::Lifetime life;

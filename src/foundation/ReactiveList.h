@@ -167,7 +167,12 @@ public:
         size_t count = data.size();
         if (!v.BeginList(name, count)) return false;
         if (!v.IsLoading()) {
-            for (const Item& item : data) {
+            for (size_t i = 0; i < data.size(); ++i) {
+                // The item a stride ahead is fetched while this one is written: a save pass over large
+                // lists finds their items out of the caches.
+                constexpr size_t stride = 8;
+                if (i + stride < data.size()) __builtin_prefetch(data[i + stride].get());
+                const Item& item = data[i];
                 if (item) {
                     engine::VisitField(v, {}, *item);
                 } else {

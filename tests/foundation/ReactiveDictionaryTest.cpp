@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "EventLog.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/reflect/JsonTextWriter.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "foundation/ReactiveDictionary.h"
 #include "foundation/ReactiveValue.h"
 
@@ -192,4 +196,31 @@ TEST(ReactiveDictionary, ValueThatOutlivesTheDictionaryNeverCallsIntoIt) {
     replaced->SetValue(4);
     EXPECT_EQ(dictionaryChanges, 1);
     EXPECT_EQ(survivor->Value(), 3);
+}
+
+// Saving walks an order of the entries kept between saves: every change of keys in between must show in
+// the next save, and none of the entries it held may be read once removed.
+TEST(ReactiveDictionary, EverySaveWritesTheEntriesOfTheMoment) {
+    Numbers numbers;
+    auto saved = [&numbers] {
+        engine::JsonTextWriter writer(engine::TypeRegistry::Shared(), 2);
+        numbers.VisitField(writer, "numbers");
+        return nlohmann::json::parse(writer.Text()).at("numbers");
+    };
+    numbers.Add("b", Make(2));
+    numbers.Add("a", Make(1));
+    EXPECT_EQ(saved(), nlohmann::json::parse(R"({"a": 1.0, "b": 2.0})"));
+    numbers.Get("a")->SetValue(5);
+    numbers.Set("b", Make(3));
+    EXPECT_EQ(saved(), nlohmann::json::parse(R"({"a": 5.0, "b": 3.0})")) << "new values under the same keys";
+    numbers.Remove("a");
+    numbers.Set("c", Make(4));
+    EXPECT_EQ(saved(), nlohmann::json::parse(R"({"b": 3.0, "c": 4.0})")) << "a key replaced, the count kept";
+    numbers.Get("d", true);
+    numbers.GetOrCreate("e", [] { return Make(6); });
+    EXPECT_EQ(saved(), nlohmann::json::parse(R"({"b": 3.0, "c": 4.0, "d": 0.0, "e": 6.0})"));
+    numbers.SetValue({{"f", Make(7)}});
+    EXPECT_EQ(saved(), nlohmann::json::parse(R"({"f": 7.0})"));
+    numbers.Clear();
+    EXPECT_EQ(saved(), nlohmann::json::object());
 }

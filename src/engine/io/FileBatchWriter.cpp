@@ -68,6 +68,16 @@ void FileBatchWriter::Run() {
 void FileBatchWriter::Write(std::vector<FileWrite>& writes) {
     std::vector<std::filesystem::path> renamedIn;
     for (FileWrite& write : writes) {
+        if (write.finish) {
+            try {
+                write.finish(write.bytes);
+            } catch (const std::exception& error) {
+                write.status = {IoErrorKind::Other, 0,
+                                "'" + write.target.string() + "' is not written: " + error.what()};
+                continue;
+            }
+            write.finish = nullptr;
+        }
         write.status = FileSystem::WriteNew(write.buffer, write.bytes);
         if (!write.status) continue;
         const bool replace = FileSystem::Exists(write.target) &&

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +20,10 @@ struct FileWrite {
     std::filesystem::path backup;
     bool keepExistingBackup = false;
     std::string bytes;
+    // Run once over `bytes` on the writer's thread before they are written (a save form's encryption), so
+    // that the owner's thread does not spend its time on it; it touches nothing but the bytes. When it
+    // throws, nothing of the file is written and its status says why.
+    std::function<void(std::string&)> finish;
     // The outcome, set by the writer.
     IoStatus status;
 };

@@ -1,5 +1,8 @@
 #include "engine/text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace bw::engine {
 
 char32_t Utf8::Next(std::string_view text, std::size_t& offset) {
@@ -46,7 +49,22 @@ char32_t Utf8::Next(std::string_view text, std::size_t& offset) {
 }
 
 bool Utf8::IsValid(std::string_view text) {
-    for (std::size_t offset = 0; offset < text.size();) {
+    // Saved texts and keys are mostly ASCII: their runs are checked eight bytes at a time, and only a
+    // byte with its high bit set is decoded.
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        if (offset + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + offset, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                offset += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[offset]) < 0x80) {
+            ++offset;
+            continue;
+        }
         const std::size_t start = offset;
         // A real U+FFFD takes three bytes; a replacement for a malformed sequence takes one.
         if (Next(text, offset) == U'\uFFFD' && offset - start != 3) return false;

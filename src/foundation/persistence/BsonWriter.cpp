@@ -25,6 +25,18 @@ constexpr uint8_t TypeInt64 = 0x12;
 // A document's length is an int32, as is a text's.
 constexpr size_t MaxLength = static_cast<size_t>(std::numeric_limits<int32_t>::max());
 
+// Whether a key can be written as it is: UTF-8 without a NUL. Keys are short and mostly ASCII.
+bool IsWritableKey(std::string_view key) {
+    for (const char c : key)
+        if (c == '\0' || static_cast<unsigned char>(c) >= 0x80)
+            return key.find('\0') == std::string_view::npos && engine::Utf8::IsValid(key);
+    return true;
+}
+
+void StoreLittleEndian(char* at, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) at[i] = static_cast<char>(value >> (8 * i));
+}
+
 }  // namespace
 
 BsonWriter::BsonWriter(const engine::TypeRegistry& types, std::string& out)
@@ -33,38 +45,25 @@ BsonWriter::BsonWriter(const engine::TypeRegistry& types, std::string& out)
     Put(4);
 }
 
-char* BsonWriter::Put(size_t count) {
+void BsonWriter::Grow(size_t count) {
     // The text grows by doubling and is cut to what was written at the end: small appends to a string
-    // cost more than the bytes they add.
-    if (used + count > out.size()) out.resize(std::max(2 * out.size(), used + count + 256));
+    // cost more than the bytes they add. A text given again (the file of the last pass) takes its whole
+    // capacity at once, so that it is filled once rather than at every doubling.
+    out.resize(std::max({2 * out.size(), used + count + 256, out.capacity()}));
+}
+
+inline char* BsonWriter::Put(size_t count) {
+    if (used + count > out.size()) [[unlikely]]
+        Grow(count);
     char* at = out.data() + used;
     used += count;
     return at;
 }
 
-void BsonWriter::Append(std::string_view bytes) {
-    std::memcpy(Put(bytes.size()), bytes.data(), bytes.size());
-}
-
-void BsonWriter::Append(char byte) {
-    *Put(1) = byte;
-}
-
-void BsonWriter::Append(uint32_t value) {
-    char* at = Put(4);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(value >> (8 * i));
-}
-
-void BsonWriter::Append(uint64_t value) {
-    char* at = Put(8);
-    for (int i = 0; i < 8; ++i) at[i] = static_cast<char>(value >> (8 * i));
-}
-
-void BsonWriter::Element(uint8_t type, std::string_view name) {
-    Append(static_cast<char>(type));
+char* BsonWriter::Element(uint8_t type, std::string_view name, size_t payload) {
     Frame& frame = frames.back();
+    char digits[16];
     if (frame.isArray) {
-        char digits[16];
         char* end = digits + sizeof digits;
         char* at = end;
         uint32_t index = frame.next++;
@@ -72,33 +71,32 @@ void BsonWriter::Element(uint8_t type, std::string_view name) {
             *--at = static_cast<char>('0' + index % 10);
             index /= 10;
         } while (index > 0);
-        Append(std::string_view(at, static_cast<size_t>(end - at)));
-    } else if (name.find('\0') == std::string_view::npos && engine::Utf8::IsValid(name)) {
-        Append(name);
-    } else {
+        name = std::string_view(at, static_cast<size_t>(end - at));
+    } else if (!IsWritableKey(name)) {
         // A BSON key ends at its first NUL and must be UTF-8: a key that is not (a dictionary key read from
         // a damaged file) is written repaired rather than making the slot unwritable.
         repaired = engine::Utf8::Repaired(name);
         for (size_t at = repaired.find('\0'); at != std::string::npos; at = repaired.find('\0', at))
             repaired.replace(at, 1, "\uFFFD");
-        Append(repaired);
+        name = repaired;
     }
-    Append('\0');
+    char* at = Put(1 + name.size() + 1 + payload);
+    at[0] = static_cast<char>(type);
+    std::memcpy(at + 1, name.data(), name.size());
+    at[1 + name.size()] = '\0';
+    return at + 1 + name.size() + 1;
 }
 
 bool BsonWriter::Value(std::string_view name, bool& value) {
-    Element(TypeBool, name);
-    Append(value ? '\1' : '\0');
+    *Element(TypeBool, name, 1) = value ? '\1' : '\0';
     return true;
 }
 
 bool BsonWriter::Value(std::string_view name, int64_t& value) {
     if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
-        Element(TypeInt32, name);
-        Append(static_cast<uint32_t>(static_cast<int32_t>(value)));
+        StoreLittleEndian(Element(TypeInt32, name, 4), static_cast<uint32_t>(static_cast<int32_t>(value)), 4);
     } else {
-        Element(TypeInt64, name);
-        Append(static_cast<uint64_t>(value));
+        StoreLittleEndian(Element(TypeInt64, name, 8), static_cast<uint64_t>(value), 8);
     }
     return true;
 }
@@ -113,23 +111,22 @@ bool BsonWriter::Value(std::string_view name, uint64_t& value) {
 bool BsonWriter::Value(std::string_view name, double& value) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    Element(TypeDouble, name);
-    Append(bits);
+    StoreLittleEndian(Element(TypeDouble, name, 8), bits, 8);
     return true;
 }
 
 bool BsonWriter::Value(std::string_view name, std::string& value) {
     // BSON texts carry their length, so a NUL inside one is kept; a malformed sequence is written as
     // U+FFFD, as reading a slot file would have made it.
-    const bool valid = engine::Utf8::IsValid(value);
-    const std::string repairedText = valid ? std::string() : engine::Utf8::Repaired(value);
-    const std::string& text = valid ? value : repairedText;
+    std::string repairedText;
+    std::string_view text = value;
+    if (!engine::Utf8::IsValid(text)) text = repairedText = engine::Utf8::Repaired(value);
     if (text.size() >= MaxLength)
         throw engine::FieldError(FieldPath(name), "the BSON document cannot grow further");
-    Element(TypeUtf8, name);
-    Append(static_cast<uint32_t>(text.size() + 1));
-    Append(text);
-    Append('\0');
+    char* at = Element(TypeUtf8, name, 4 + text.size() + 1);
+    StoreLittleEndian(at, static_cast<uint32_t>(text.size() + 1), 4);
+    std::memcpy(at + 4, text.data(), text.size());
+    at[4 + text.size()] = '\0';
     return true;
 }
 
@@ -139,29 +136,26 @@ bool BsonWriter::Value(std::string_view name, engine::DateTime& value) {
     // Whole milliseconds, rounded towards the past.
     int64_t milliseconds = ticks / engine::TimeSpan::TicksPerMillisecond;
     if (ticks % engine::TimeSpan::TicksPerMillisecond < 0) --milliseconds;
-    Element(TypeDateTime, name);
-    Append(static_cast<uint64_t>(milliseconds));
+    StoreLittleEndian(Element(TypeDateTime, name, 8), static_cast<uint64_t>(milliseconds), 8);
     return true;
 }
 
 bool BsonWriter::Null(std::string_view name, bool& isNull) {
-    if (isNull) Element(TypeNull, name);
+    if (isNull) Element(TypeNull, name, 0);
     return true;
 }
 
 void BsonWriter::Begin(std::string_view name, bool isArray) {
-    Element(isArray ? TypeArray : TypeDocument, name);
-    frames.push_back({used, isArray, 0, std::string(name)});
-    Put(4);
+    // The document's length is written when it ends.
+    Element(isArray ? TypeArray : TypeDocument, name, 4);
+    frames.push_back({used - 4, isArray, 0, std::string(name)});
 }
 
 void BsonWriter::End() {
-    Append('\0');
+    *Put(1) = '\0';
     const size_t length = used - frames.back().start;
     if (length > MaxLength) throw engine::FieldError(FieldPath({}), "the BSON document cannot grow further");
-    const auto value = static_cast<uint32_t>(length);
-    char* at = out.data() + frames.back().start;
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(value >> (8 * i));
+    StoreLittleEndian(out.data() + frames.back().start, static_cast<uint32_t>(length), 4);
     frames.pop_back();
 }
 

@@ -42,16 +42,14 @@ private:
         std::string name;
     };
 
-    // The element's type and key: its name, or the next index inside an array.
-    void Element(uint8_t type, std::string_view name);
+    // The element's type and key (its name, or the next index inside an array) and room for `payload`
+    // bytes of its value, which the caller fills.
+    char* Element(uint8_t type, std::string_view name, size_t payload);
     void Begin(std::string_view name, bool isArray) override;
     void End() override;
     // Room for `count` more bytes.
     char* Put(size_t count);
-    void Append(std::string_view bytes);
-    void Append(char byte);
-    void Append(uint32_t value);
-    void Append(uint64_t value);
+    void Grow(size_t count);
 
     std::string& out;
     size_t used;

@@ -62,11 +62,21 @@ std::string KeyOf(const Slot& slot) {
 JsonSlotSerializer::JsonSlotSerializer(std::string_view securityText,
                                        const SlotCipher::Block& initializationVector,
                                        const engine::TypeRegistry& types)
-    : cipher(securityText, initializationVector), types(types) {}
+    : cipher(std::make_shared<const SlotCipher>(securityText, initializationVector)), types(types) {}
 
 void JsonSlotSerializer::Serialize(Slot& slot, std::string& destination, std::optional<bool> secure) {
+    WriteReported(slot, destination, secure.value_or(preferSecure), true);
+}
+
+ISlotSerializer::Finish JsonSlotSerializer::SerializeUnfinished(Slot& slot, std::string& destination) {
+    WriteReported(slot, destination, preferSecure, false);
+    if (!preferSecure) return {};
+    return [cipher = cipher](std::string& bytes) { cipher->EncryptInPlace(bytes, 1); };
+}
+
+void JsonSlotSerializer::WriteReported(Slot& slot, std::string& destination, bool secure, bool encrypt) {
     try {
-        Write(slot, destination, secure.value_or(preferSecure));
+        Write(slot, destination, secure, encrypt);
     } catch (const std::exception& error) {
         auto [reported, added] = failedWrites.try_emplace(KeyOf(slot), error.what());
         if (added || reported->second != error.what()) {
@@ -92,7 +102,7 @@ bool JsonSlotSerializer::Deserialize(std::string_view source, Slot& slot, bool t
     }
 }
 
-void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure) {
+void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure, bool encrypt) {
     if (!secure) {
         // Straight into text, laid out as the tree of a JsonWriter dumped with an indentation of 2 would be.
         // Throws on a text that is not UTF-8, so that such a slot is never half written.
@@ -101,13 +111,14 @@ void JsonSlotSerializer::Write(Slot& slot, std::string& destination, bool secure
         destination = writer.Text();
         return;
     }
-    // Straight into BSON behind the signature, then encrypted where it lies: the same document as the tree
-    // in its BSON date form would give, without the tree and without copies.
+    // Straight into BSON behind the signature, then encrypted where it lies (unless the caller does that
+    // later): the same document as the tree in its BSON date form would give, without the tree and without
+    // copies.
     scratch.assign(1, static_cast<char>(signatureEncryptedBson));
     BsonWriter writer(types, scratch);
     slot.VisitSaved(writer);
     writer.Finish();
-    cipher.EncryptInPlace(scratch, 1);
+    if (encrypt) cipher->EncryptInPlace(scratch, 1);
     destination.swap(scratch);
 }
 
@@ -119,7 +130,7 @@ void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
     if (signature == signatureEncryptedBson) {
         limits.CheckSize(source.size(), "slot file");
         const auto* data = reinterpret_cast<const uint8_t*>(source.data()) + 1;
-        const auto plain = cipher.Decrypt(data, source.size() - 1);
+        const auto plain = cipher->Decrypt(data, source.size() - 1);
         tree = BsonConverter::FromBson(plain.data(), plain.size());
     } else if (signature == signatureJson) {
         limits.CheckJsonText(source, "slot file");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,13 +36,18 @@ public:
     void SetPreferSecure(bool secure) override { preferSecure = secure; }
 
     void Serialize(Slot& slot, std::string& destination, std::optional<bool> secure = {}) override;
+    // The encrypted form is left unencrypted; the step returned encrypts it.
+    Finish SerializeUnfinished(Slot& slot, std::string& destination) override;
     bool Deserialize(std::string_view source, Slot& slot, bool throwOnError) override;
 
 private:
-    void Write(Slot& slot, std::string& destination, bool secure);
+    // Reports a failure to write the slot (once while it fails alike) and passes it on.
+    void WriteReported(Slot& slot, std::string& destination, bool secure, bool encrypt);
+    void Write(Slot& slot, std::string& destination, bool secure, bool encrypt);
     void Read(std::string_view source, Slot& slot) const;
 
-    SlotCipher cipher;
+    // Shared with the encryption steps handed out, which may outlive the serializer.
+    std::shared_ptr<const SlotCipher> cipher;
     // The failure reported last for each slot that cannot be written ("TypeName:Name"), until it is written.
     std::map<std::string, std::string, std::less<>> failedWrites;
     const engine::TypeRegistry& types;

@@ -203,7 +203,8 @@ void LocalDistributor::BeginPass() {
                 spareBytes.pop_back();
             }
             try {
-                state->Serialize(slot, write.bytes);
+                // Encrypted on the writer's thread.
+                write.finish = state->SerializeUnfinished(slot, write.bytes);
             } catch (const std::exception&) {
                 // Reported by the serializer; the file stays as it was and the slot dirty, for the next pass.
                 continue;

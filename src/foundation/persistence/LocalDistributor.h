@@ -20,10 +20,11 @@ namespace bw {
 // slot's full name ("Trade.slot", "Location_hospital.slot"). A write goes to "N.buffer" first and then
 // replaces "N.slot", whose previous content becomes "N.backup"; a crash leaves a complete target. Loading
 // reads every target, and the backup of each target that cannot be read; buffers are never read. Loading
-// runs on the main thread. A saving pass serializes the dirty slots on the main thread and writes the
-// files on the target's own writer thread; its outcome (dirty bits, error events, the fallbacks of failed
-// writes) is handled back on the main thread, in slot order, in the first update after the files are
-// written, or at once when the next pass begins, the target saves at once (Save) or it is flushed.
+// runs on the main thread. A saving pass serializes the dirty slots on the main thread and encrypts and
+// writes the files on the target's own writer thread; its outcome (dirty bits, error events, the
+// fallbacks of failed writes) is handled back on the main thread, in slot order, in the first update after
+// the files are written, or at once when the next pass begins, the target saves at once (Save) or it is
+// flushed.
 class LocalDistributor final : public Distributor {
 public:
     enum class FileIntent : int32_t { Target = 0, Backup = 1, Buffer = 2 };

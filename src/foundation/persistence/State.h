@@ -50,6 +50,9 @@ public:
                      bool throwOnError);
     // Writes a slot in the serializer's preferred form; a failure is passed on.
     void Serialize(Slot& slot, std::string& destination) { serializer.Serialize(slot, destination); }
+    ISlotSerializer::Finish SerializeUnfinished(Slot& slot, std::string& destination) {
+        return serializer.SerializeUnfinished(slot, destination);
+    }
 
     // The lowest of the factory's version and every slot's.
     int32_t Version() const;

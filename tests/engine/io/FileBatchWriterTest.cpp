@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/io/FileSystem.h"
 #include "support/FileContent.h"
@@ -22,6 +23,7 @@ FileWrite WriteOf(const fs::path& folder, const std::string& name, std::string b
             folder / (name + ".backup"),
             false,
             std::move(bytes),
+            {},
             {}};
 }
 
@@ -75,4 +77,33 @@ TEST(FileBatchWriter, ABatchUnderWayIsFinishedBeforeTheWriterEnds) {
     }
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(ReadContent(folder / (std::to_string(i) + ".slot")).size(), 4096u) << i;
+}
+
+TEST(FileBatchWriter, FinishesEachFileOnItsOwnThreadAndAFailedFinishWritesNothingOfItsFile) {
+    TempFolder folder;
+    std::thread::id finishedOn;
+    FileWrite upper = WriteOf(folder.Path(), "upper", "abc");
+    upper.finish = [&finishedOn](std::string& bytes) {
+        finishedOn = std::this_thread::get_id();
+        for (char& c : bytes) c = static_cast<char>(c - 'a' + 'A');
+    };
+    FileWrite failing = WriteOf(folder.Path(), "failing", "x");
+    failing.finish = [](std::string&) { throw std::runtime_error("no cipher"); };
+
+    FileBatchWriter writer;
+    writer.Begin({upper, failing, WriteOf(folder.Path(), "plain", "p")});
+    const auto written = writer.Take();
+
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_TRUE(written[0].status.Ok());
+    EXPECT_EQ(ReadContent(folder / "upper.slot"), "ABC");
+    EXPECT_EQ(written[0].bytes, "ABC") << "handed back finished, for a write in place";
+    EXPECT_NE(finishedOn, std::this_thread::get_id());
+    EXPECT_FALSE(written[1].status.Ok());
+    EXPECT_NE(written[1].status.message.find("failing.slot"), std::string::npos) << written[1].status.message;
+    EXPECT_NE(written[1].status.message.find("no cipher"), std::string::npos) << written[1].status.message;
+    EXPECT_FALSE(fs::exists(folder / "failing.buffer"));
+    EXPECT_FALSE(fs::exists(folder / "failing.slot"));
+    EXPECT_TRUE(written[2].status.Ok()) << "the other files are written";
+    EXPECT_EQ(ReadContent(folder / "plain.slot"), "p");
 }

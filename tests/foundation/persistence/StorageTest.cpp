@@ -298,6 +298,24 @@ TEST(LocalStorage, ADeviceFailureWritesTheTargetInPlace) {
     EXPECT_EQ(errors[1].find("cannot create '" + (folder / "Profile.buffer").string()), 0u) << errors[1];
 }
 
+// The encrypted form is encrypted on the writer's thread: a file written in place on the main thread after
+// a device failure holds those encrypted bytes too.
+TEST(LocalStorage, AnEncryptedTargetWrittenInPlaceIsReadBack) {
+    TempFolder folder;
+    BrokenDevice device;
+    {
+        GameRun run(folder.Path(), true);
+        device.LinkFrom(folder / "Profile.buffer");
+        run.Profile().startVersion.SetValue("in place");
+        run.RunFor(1.1);
+        EXPECT_FALSE(run.Profile().IsDirty(0));
+    }
+    fs::remove(folder / "Profile.buffer");
+    GameRun second(folder.Path(), true);
+    EXPECT_EQ(second.log->Count(LogLevel::Exception), 0u);
+    EXPECT_EQ(second.Profile().startVersion.Value(), "in place");
+}
+
 TEST(LocalStorage, ASlotChangedWhileItsFileIsWrittenStaysDirty) {
     TempFolder folder;
     GameRun run(folder.Path());
