@@ -58,11 +58,8 @@ BENCHMARK(BM_EventRaise10);
 BENCHMARK(BM_CallbackLoop3);
 BENCHMARK(BM_ReactiveValueChange3);
 
-// A reactive change with three listeners costs about twice the bare calls on a quiet machine (the
-// comparison, the stored copies and the raise's bookkeeping weigh on so few calls); the bound leaves room
-// for a busy one.
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(argc, argv,
                                          {{"BM_EventRaise10", "BM_CallbackLoop10", 2.0},
-                                          {"BM_ReactiveValueChange3", "BM_CallbackLoop3", 3.0}});
+                                          {"BM_ReactiveValueChange3", "BM_CallbackLoop3", 2.0}});
 }

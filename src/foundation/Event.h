@@ -122,14 +122,19 @@ public:
                std::any_of(r.addedRuntime.begin(), r.addedRuntime.end(), liveAdded);
     }
 
+    // False until a listener is first added: a raiser may skip work done only for listeners.
+    bool MayHaveListeners() const { return registry != nullptr; }
+
     void Raise(Args... args) {
         Registry* r = registry.get();
         if (r == nullptr) return;
+        if (r->raising > 0) [[unlikely]]
+            return RaiseNested(*r, args...);
+        // The raise that is not nested in another finds the lists settled by the last raise to end: nothing
+        // waits in `added...` and no entry carries a removal stamp, so only ended lives are skipped.
         RaiseScope scope(*r);
-        if (!r->persistent.empty() || !r->addedPersistent.empty()) {
-            CallAll(*r, r->persistent, r->addedPersistent, scope.stamp, args...);
-        }
-        CallAll(*r, r->runtime, r->addedRuntime, scope.stamp, args...);
+        CallFresh(*r, r->persistent, args...);
+        CallFresh(*r, r->runtime, args...);
     }
 
 private:
@@ -179,7 +184,8 @@ private:
     struct RaiseScope {
         explicit RaiseScope(Registry& r) : registry(r), stamp(++r.stamp) { ++r.raising; }
         ~RaiseScope() {
-            if (--registry.raising == 0 && registry.unsettled) Settle(registry);
+            if (--registry.raising == 0 && registry.unsettled) [[unlikely]]
+                Settle(registry);
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
@@ -209,6 +215,24 @@ private:
         for (Entry *entry = list.data(), *end = entry + list.size(); entry != end; ++entry)
             Call(r, *entry, stamp, args...);
         for (size_t i = 0; i < addedCount; ++i) Call(r, *added[i], stamp, args...);
+    }
+
+    // Kept out of line, as Settle is, so that the common raise stays small enough to be fast.
+    [[gnu::noinline]] static void RaiseNested(Registry& r, Args&... args) {
+        RaiseScope scope(r);
+        if (!r.persistent.empty() || !r.addedPersistent.empty()) {
+            CallAll(r, r.persistent, r.addedPersistent, scope.stamp, args...);
+        }
+        CallAll(r, r.runtime, r.addedRuntime, scope.stamp, args...);
+    }
+    static void CallFresh(Registry& r, List& list, Args&... args) {
+        for (Entry *entry = list.data(), *end = entry + list.size(); entry != end; ++entry) {
+            if (!entry->listener.life.IsAlive()) [[unlikely]] {
+                r.needsCompaction = r.unsettled = true;
+                continue;
+            }
+            entry->listener.call(args...);
+        }
     }
 
     static void Call(Registry& r, Entry& entry, uint64_t stamp, Args&... args) {
@@ -259,7 +283,7 @@ private:
         return removed;
     }
 
-    static void Settle(Registry& r) {
+    [[gnu::noinline]] static void Settle(Registry& r) {
         r.unsettled = false;
         Merge(r.persistent, r.addedPersistent);
         Merge(r.runtime, r.addedRuntime);

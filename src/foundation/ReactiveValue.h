@@ -43,9 +43,9 @@ public:
     void SetValue(const T& written) final {
         if (ReactiveEquals(value, written)) return;
         // Copies: a listener may write again before the others have seen these.
-        const T old = value;
         const T newValue = written;
-        onChange.Raise(old, newValue);
+        if (onChange.MayHaveListeners()) [[unlikely]]
+            RaiseChange(newValue);
         value = setPreprocessor ? setPreprocessor(newValue) : newValue;
         onChanged.Raise(newValue);
     }
@@ -99,6 +99,12 @@ public:
     virtual std::string ToString() const { return ValueText(value); }
 
 private:
+    // Out of line: the copy of the old value is made only for listeners, and a write without them stays
+    // small.
+    [[gnu::noinline]] void RaiseChange(const T& newValue) {
+        const T old = value;
+        onChange.Raise(old, newValue);
+    }
     T value{};
     Event<const T&> onChanged;
     Event<const T&, const T&> onChange;
