@@ -14,7 +14,7 @@
 #include "GameWindow.h"
 #include "GameWorld.h"
 #include "Options.h"
-#include "data/UnitIds.h"
+#include "data/units/UnitIds.h"
 #include "engine/io/Resources.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ManualClock.h"

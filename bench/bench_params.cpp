@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/ParamAccumulator.h"
-#include "data/ParamInfo.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/params/ParamInfo.h"
 #include "support/RatioCheck.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "GameWorld.h"
 #include "Options.h"
 #include "data/DataScope.h"
-#include "data/LocationSlot.h"
+#include "data/locations/LocationSlot.h"
 #include "data/TutorialSlot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/loop/FrameLoop.h"

@@ -1,6 +1,6 @@
 #include "data/VersionController.h"
 
-#include "data/ParamIds.h"
+#include "data/params/ParamIds.h"
 #include "framework/To.h"
 
 namespace bw {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/IParamsContainer.h"
+#include "data/params/IParamsContainer.h"
 #include "data/PlayerSlot.h"
 
 namespace bw {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "data/LinkedParamPurpose.h"
-#include "data/MoneyParam.h"
-#include "data/ParamIds.h"
-#include "data/ParamsContainerExtensions.h"
-#include "data/UnitsGroups.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
+#include "data/params/ParamsContainerExtensions.h"
+#include "data/units/UnitsGroups.h"
 #include "engine/tasks/Await.h"
 #include "framework/To.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/Absence.h"
 #include "core/IMoney.h"
-#include "data/UnitId.h"
+#include "data/units/UnitId.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 #include "logic/BonusControllers.h"
 
-#include "data/LinkedParamPurpose.h"
-#include "data/ParamIds.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/ParamIds.h"
 #include "engine/log/Log.h"
 
 namespace bw {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/TradeController.h"
-#include "data/AdsSlot.h"
-#include "data/BonusKinds.h"
-#include "data/IParamsContainer.h"
-#include "data/NecessitiesInfo.h"
+#include "data/economy/AdsSlot.h"
+#include "data/economy/BonusKinds.h"
+#include "data/params/IParamsContainer.h"
+#include "data/supplies/NecessitiesInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "logic/BankController.h"

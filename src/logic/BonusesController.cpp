@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/Bonuses.h"
+#include "data/economy/Bonuses.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/CoupleFactory.h"

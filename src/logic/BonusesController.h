@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/Bonus.h"
-#include "data/BonusesSlot.h"
+#include "data/economy/Bonus.h"
+#include "data/economy/BonusesSlot.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "foundation/Event.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/ParamIds.h"
+#include "data/params/ParamIds.h"
 #include "logic/ModuleController.h"
 
 namespace bw {

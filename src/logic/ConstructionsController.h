@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/AbsenceController.h"
-#include "data/IParamsContainer.h"
-#include "data/ParamAccumulator.h"
+#include "data/params/IParamsContainer.h"
+#include "data/params/ParamAccumulator.h"
 #include "engine/core/Subscription.h"
 #include "foundation/ReactiveValue.h"
 #include "logic/LocationModules.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/MoneyParam.h"
+#include "data/params/MoneyParam.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 #include "logic/GiftController.h"
 
-#include "data/LinkedParamPurpose.h"
-#include "data/ParamIds.h"
-#include "data/ParamsContainerExtensions.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/ParamIds.h"
+#include "data/params/ParamsContainerExtensions.h"
 #include "engine/tasks/Await.h"
 #include "framework/To.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Bonus.h"
+#include "data/economy/Bonus.h"
 #include "engine/di/IDisposable.h"
 
 namespace bw {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/BonusKinds.h"
-#include "data/LinkedParamPurpose.h"
-#include "data/ParamIds.h"
+#include "data/economy/BonusKinds.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/ParamIds.h"
 
 namespace bw {
 namespace {

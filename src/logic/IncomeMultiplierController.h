@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/TimeController.h"
-#include "data/IParamsContainer.h"
-#include "data/IncomeMultiplierInfo.h"
-#include "data/ParamEffect.h"
+#include "data/params/IParamsContainer.h"
+#include "data/economy/IncomeMultiplierInfo.h"
+#include "data/params/ParamEffect.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IDisposable.h"
 #include "engine/objects/Lifetime.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/JobInfo.h"
+#include "data/schedule/JobInfo.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/ReactiveValue.h"
 

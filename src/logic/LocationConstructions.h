@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "data/ModulesInfo.h"
+#include "data/modules/ModulesInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/ITickable.h"
 #include "engine/loop/Time.h"

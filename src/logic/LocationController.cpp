@@ -1,7 +1,7 @@
 #include "logic/LocationController.h"
 
-#include "data/LinkedParamPurpose.h"
-#include "data/ParamIds.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/ParamIds.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LocationLayout.h"
+#include "data/locations/LocationLayout.h"
 #include "logic/LocationModules.h"
 
 namespace bw {

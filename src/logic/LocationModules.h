@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "data/LocationSlot.h"
-#include "data/ModuleDescriptor.h"
-#include "data/ModulesInfo.h"
-#include "data/ParamsInfo.h"
+#include "data/locations/LocationSlot.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/params/ParamsInfo.h"
 #include "foundation/Event.h"
 #include "logic/ModuleController.h"
 #include "logic/RootModuleController.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/LocationId.h"
+#include "data/locations/LocationId.h"
 
 namespace bw {
 

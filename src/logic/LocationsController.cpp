@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "data/LocationIds.h"
-#include "data/LocationSlot.h"
-#include "data/LocationTimeSlot.h"
-#include "data/ModulesInfo.h"
-#include "data/ParamsInfo.h"
-#include "data/RemoteEnabledModulesInfo.h"
+#include "data/locations/LocationIds.h"
+#include "data/locations/LocationSlot.h"
+#include "data/locations/LocationTimeSlot.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/params/ParamsInfo.h"
+#include "data/modules/RemoteEnabledModulesInfo.h"
 #include "engine/loop/FrameLoop.h"
 
 namespace bw {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/IProfilesAvailableChecker.h"
-#include "data/LocationId.h"
-#include "data/LocationsInfo.h"
-#include "data/LocationsSlot.h"
+#include "data/profiles/IProfilesAvailableChecker.h"
+#include "data/locations/LocationId.h"
+#include "data/locations/LocationsInfo.h"
+#include "data/locations/LocationsSlot.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "engine/io/Preferences.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/ParamIds.h"
+#include "data/params/ParamIds.h"
 #include "engine/log/Log.h"
 
 namespace bw {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/ModulesInfo.h"
+#include "data/modules/ModulesInfo.h"
 #include "engine/core/Subscription.h"
 #include "logic/ConstructionsController.h"
 #include "logic/ModuleController.h"

@@ -4,9 +4,9 @@
 #include <deque>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/Param.h"
-#include "data/ParamAccumulator.h"
-#include "data/RemoteEnabledModulesInfo.h"
+#include "data/params/Param.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/modules/RemoteEnabledModulesInfo.h"
 #include "engine/log/Log.h"
 #include "foundation/ReactiveValueCastExtensions.h"
 #include "framework/To.h"

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/IParam.h"
-#include "data/LocationSlot.h"
-#include "data/ModuleDescriptor.h"
-#include "data/ModuleInfo.h"
-#include "data/ParamEffect.h"
-#include "data/ParamsContainerId.h"
-#include "data/ParamsInfo.h"
+#include "data/params/IParam.h"
+#include "data/locations/LocationSlot.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/modules/ModuleInfo.h"
+#include "data/params/ParamEffect.h"
+#include "data/params/ParamsContainerId.h"
+#include "data/params/ParamsInfo.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"

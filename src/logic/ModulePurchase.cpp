@@ -1,7 +1,7 @@
 #include "logic/ModulePurchase.h"
 
-#include "data/MoneyParam.h"
-#include "data/ParamIds.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #include "logic/ProfileLocations.h"
 
-#include "data/IParam.h"
+#include "data/params/IParam.h"
 #include "logic/ModuleController.h"
 
 namespace bw {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/MoneyParam.h"
-#include "data/ParamIds.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"

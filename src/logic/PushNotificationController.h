@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/PushNotificationsInfo.h"
+#include "data/messages/PushNotificationsInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"
 #include "engine/loop/ApplicationEvents.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/QuestGoalInfos.h"
+#include "data/quests/QuestGoalInfos.h"
 
 namespace bw {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/IRewardController.h"
-#include "data/LocationSlot.h"
-#include "data/QuestInfo.h"
+#include "data/locations/LocationSlot.h"
+#include "data/quests/QuestInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"

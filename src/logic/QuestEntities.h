@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "data/IParam.h"
-#include "data/IParamsContainer.h"
-#include "data/QuestEntityInfos.h"
-#include "data/QuestGoalInfos.h"
-#include "data/ResearchesSlot.h"
+#include "data/params/IParam.h"
+#include "data/params/IParamsContainer.h"
+#include "data/quests/QuestEntityInfos.h"
+#include "data/quests/QuestGoalInfos.h"
+#include "data/research/ResearchesSlot.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"

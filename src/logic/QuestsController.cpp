@@ -6,7 +6,7 @@
 
 #include "core/IRewardController.h"
 #include "core/RewardInfoKinds.h"
-#include "data/QuestGoalInfos.h"
+#include "data/quests/QuestGoalInfos.h"
 #include "engine/di/IInjectable.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/LocationSlot.h"
-#include "data/QuestsInfo.h"
+#include "data/locations/LocationSlot.h"
+#include "data/quests/QuestsInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "foundation/Event.h"

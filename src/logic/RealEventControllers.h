@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RealEventInfo.h"
+#include "data/real_events/RealEventInfo.h"
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
 #include "engine/log/Log.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/TimeController.h"
-#include "data/RealEventsInfo.h"
-#include "data/RemoteEventInfo.h"
+#include "data/real_events/RealEventsInfo.h"
+#include "data/real_events/RemoteEventInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "engine/tasks/CancellationToken.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/TradeController.h"
-#include "data/LocationId.h"
-#include "data/RemoteStartedCrystalsBalanceInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/remote_balance/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/VersionController.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"

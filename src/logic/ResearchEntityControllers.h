@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "data/IResearchInfo.h"
-#include "data/ModuleResearchInfo.h"
-#include "data/ResearchesSlot.h"
-#include "data/TalentResearchInfo.h"
+#include "data/research/IResearchInfo.h"
+#include "data/research/ModuleResearchInfo.h"
+#include "data/research/ResearchesSlot.h"
+#include "data/research/TalentResearchInfo.h"
 #include "framework/CoupleFactory.h"
 #include "framework/RecordKinds.h"
 #include "logic/BonusesController.h"

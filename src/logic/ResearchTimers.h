@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/TimeController.h"
-#include "data/ResearchId.h"
-#include "data/ResearchesInfo.h"
+#include "data/research/ResearchId.h"
+#include "data/research/ResearchesInfo.h"
 #include "engine/objects/Lifetime.h"
 
 namespace bw {

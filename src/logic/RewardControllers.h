@@ -4,7 +4,7 @@
 
 #include "core/RewardController.h"
 #include "core/TradeController.h"
-#include "data/BonusRewardInfo.h"
+#include "data/economy/BonusRewardInfo.h"
 #include "logic/BankController.h"
 #include "logic/BonusesController.h"
 #include "logic/TimeTravelRewardInfo.h"

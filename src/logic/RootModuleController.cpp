@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/ParamAccumulator.h"
+#include "data/params/ParamAccumulator.h"
 #include "engine/log/Log.h"
 
 namespace bw {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "data/IParamsContainer.h"
-#include "data/LocationId.h"
-#include "data/ModulesInfo.h"
+#include "data/params/IParamsContainer.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModulesInfo.h"
 #include "logic/ModuleController.h"
 
 namespace bw {

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "data/IncomeMessage.h"
-#include "data/LinkedParamPurpose.h"
-#include "data/ParamEffect.h"
-#include "data/ParamIds.h"
-#include "data/ParamsContainerExtensions.h"
+#include "data/messages/IncomeMessage.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/ParamEffect.h"
+#include "data/params/ParamIds.h"
+#include "data/params/ParamsContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/text/Rounding.h"
 

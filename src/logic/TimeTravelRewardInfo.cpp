@@ -1,7 +1,7 @@
 #include "logic/TimeTravelRewardInfo.h"
 
 #include "core/RewardInfoExtensions.h"
-#include "data/MoneyParam.h"
+#include "data/params/MoneyParam.h"
 #include "engine/di/Container.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/ClassName.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/WeatherInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/schedule/WeatherInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IFixedTickable.h"
 #include "engine/text/DateTime.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/CartId.h"
+#include "data/supplies/CartId.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"

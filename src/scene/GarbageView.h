@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"

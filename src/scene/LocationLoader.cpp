@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "data/LocationIds.h"
+#include "data/locations/LocationIds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"

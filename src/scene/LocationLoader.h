@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "data/LocationId.h"
+#include "data/locations/LocationId.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <unordered_map>
 
-#include "data/IParamIdsContainer.h"
+#include "data/params/IParamIdsContainer.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"

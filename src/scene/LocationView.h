@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/ModuleDescriptor.h"
-#include "data/ModuleId.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/modules/ModuleId.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"

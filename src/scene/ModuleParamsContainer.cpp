@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/LocationsInfo.h"
-#include "data/ModulesInfo.h"
+#include "data/locations/LocationsInfo.h"
+#include "data/modules/ModulesInfo.h"
 #include "engine/di/Container.h"
 #include "engine/objects/SceneObject.h"
 #include "scene/ModuleView.h"

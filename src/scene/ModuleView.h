@@ -4,8 +4,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "data/ModuleId.h"
-#include "data/StyleInfo.h"
+#include "data/modules/ModuleId.h"
+#include "data/modules/StyleInfo.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Subscription.h"
 #include "engine/objects/Component.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/IParamIdsContainer.h"
+#include "data/params/IParamIdsContainer.h"
 #include "engine/objects/Component.h"
 
 namespace bw {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "data/LocationSlot.h"
+#include "data/locations/LocationSlot.h"
 #include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"

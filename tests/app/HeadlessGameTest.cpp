@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "TestPaths.h"
-#include "data/LocationSlot.h"
-#include "data/LocationTimeSlot.h"
-#include "data/LocationsSlot.h"
+#include "data/locations/LocationSlot.h"
+#include "data/locations/LocationTimeSlot.h"
+#include "data/locations/LocationsSlot.h"
 #include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"

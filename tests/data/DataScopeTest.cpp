@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/FirebaseRemoteData.h"
-#include "data/LocationSlot.h"
-#include "data/OffersSlot.h"
-#include "data/SkinsSlot.h"
+#include "data/locations/LocationSlot.h"
+#include "data/economy/OffersSlot.h"
+#include "data/economy/SkinsSlot.h"
 #include "data/TutorialSlot.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "logic/StartupFixture.h"

@@ -5,8 +5,8 @@
 
 #include "TestPaths.h"
 #include "data/DataTypes.h"
-#include "data/Param.h"
-#include "data/ParamIds.h"
+#include "data/params/Param.h"
+#include "data/params/ParamIds.h"
 #include "data/PlayerSlot.h"
 #include "data/VersionController.h"
 #include "engine/assets/AssetDatabase.h"

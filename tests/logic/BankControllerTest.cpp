@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/MoneyParam.h"
-#include "data/UnitsFixture.h"
+#include "data/params/MoneyParam.h"
+#include "data/units/UnitsFixture.h"
 #include "logic/EconomyFixture.h"
 #include "logic/IOfflineBank.h"
 

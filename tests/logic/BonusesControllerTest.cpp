@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "data/ParamsContainerExtensions.h"
-#include "data/UnitsFixture.h"
+#include "data/params/ParamsContainerExtensions.h"
+#include "data/units/UnitsFixture.h"
 #include "logic/ConstructionsController.h"
 #include "logic/EconomyFixture.h"
 #include "logic/units/UnitsController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Bonuses.h"
-#include "data/ParamAccumulator.h"
+#include "data/economy/Bonuses.h"
+#include "data/params/ParamAccumulator.h"
 #include "engine/text/DateTime.h"
 #include "logic/BankController.h"
 #include "logic/BonusesController.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/LimitedRewards.h"
+#include "data/economy/LimitedRewards.h"
 #include "logic/LocationScopeFixture.h"
 
 namespace bw {

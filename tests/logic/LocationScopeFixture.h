@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/ParamTrader.h"
-#include "data/ProfileTypes.h"
-#include "data/ProfilesInfo.h"
-#include "data/ProfilesSlot.h"
+#include "data/params/ParamTrader.h"
+#include "data/profiles/ProfileTypes.h"
+#include "data/profiles/ProfilesInfo.h"
+#include "data/profiles/ProfilesSlot.h"
 #include "logic/AboveScope.h"
 #include "logic/LocationScope.h"
 #include "logic/LocationsFixture.h"

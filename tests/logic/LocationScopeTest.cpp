@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/RewardsController.h"
-#include "data/CartsInfo.h"
-#include "data/IParamsContainer.h"
-#include "data/ProfilesFixture.h"
-#include "data/UnitTypes.h"
+#include "data/supplies/CartsInfo.h"
+#include "data/params/IParamsContainer.h"
+#include "data/profiles/ProfilesFixture.h"
+#include "data/units/UnitTypes.h"
 #include "engine/log/ScopedCapture.h"
 #include "foundation/ClassName.h"
 #include "framework/CoupleFactory.h"

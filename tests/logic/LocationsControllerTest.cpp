@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/IProfilesAvailableChecker.h"
-#include "data/LocationsSlot.h"
+#include "data/profiles/IProfilesAvailableChecker.h"
+#include "data/locations/LocationsSlot.h"
 #include "engine/io/Preferences.h"
 #include "logic/LocationsFixture.h"
 #include "support/FrameWait.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/LocationsSlot.h"
+#include "data/locations/LocationsSlot.h"
 #include "engine/io/Preferences.h"
 #include "logic/LocationsController.h"
 #include "logic/LocationsFixture.h"

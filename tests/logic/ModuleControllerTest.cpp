@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/RemoteEnabledModulesInfo.h"
+#include "data/modules/RemoteEnabledModulesInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"

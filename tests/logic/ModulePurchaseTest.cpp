@@ -8,7 +8,7 @@
 
 #include "core/TradeController.h"
 #include "core/TradeFixture.h"
-#include "data/ParamTrader.h"
+#include "data/params/ParamTrader.h"
 #include "engine/di/ContainerBuilder.h"
 #include "logic/ModulesTreeFixture.h"
 

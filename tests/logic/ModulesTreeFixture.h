@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "data/LocationSlot.h"
-#include "data/ModulesFixture.h"
-#include "data/Param.h"
-#include "data/ParamAccumulator.h"
+#include "data/locations/LocationSlot.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/params/Param.h"
+#include "data/params/ParamAccumulator.h"
 #include "logic/LocationModules.h"
 
 namespace bw::test {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/ProfileTypes.h"
-#include "data/ProfilesFixture.h"
-#include "data/ProfilesSlot.h"
-#include "data/UnitTypes.h"
+#include "data/profiles/ProfileTypes.h"
+#include "data/profiles/ProfilesFixture.h"
+#include "data/profiles/ProfilesSlot.h"
+#include "data/units/UnitTypes.h"
 #include "logic/LocationsRunFixture.h"
 #include "logic/units/ProfilesAvailabilityController.h"
 

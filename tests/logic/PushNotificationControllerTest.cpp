@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/DataTypes.h"
-#include "data/MoneyParam.h"
-#include "data/ParamIds.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
 #include "engine/log/ScopedCapture.h"
 #include "logic/LocationsRunFixture.h"
 

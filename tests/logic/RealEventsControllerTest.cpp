@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "data/RealEventTypes.h"
+#include "data/real_events/RealEventTypes.h"
 #include "engine/log/ScopedCapture.h"
 #include "logic/LocationsRunFixture.h"
 #include "logic/RealEventLocationController.h"

@@ -9,7 +9,7 @@
 
 #include "core/TradeFixture.h"
 #include "data/DataTypes.h"
-#include "data/LocationIds.h"
+#include "data/locations/LocationIds.h"
 #include "data/PlayerSlot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Bonuses.h"
-#include "data/BonusesSlot.h"
+#include "data/economy/Bonuses.h"
+#include "data/economy/BonusesSlot.h"
 #include "logic/EconomyFixture.h"
 
 namespace bw {

@@ -7,7 +7,7 @@
 #include "core/RemoteBalanceKeysInfo.h"
 #include "core/TimeInfo.h"
 #include "core/TradeInfo.h"
-#include "data/BuildInfo.h"
+#include "data/modules/BuildInfo.h"
 #include "data/DataScope.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/io/DataFolder.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/RewardsController.h"
-#include "data/UnitsFixture.h"
+#include "data/units/UnitsFixture.h"
 #include "logic/EconomyFixture.h"
 #include "logic/units/UnitsController.h"
 

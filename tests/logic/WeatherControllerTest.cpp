@@ -7,9 +7,9 @@
 
 #include "core/BroadcastMessenger.h"
 #include "core/TimeInfo.h"
-#include "data/LocationTimeSlot.h"
-#include "data/ScheduleInfo.h"
-#include "data/WeatherInfo.h"
+#include "data/locations/LocationTimeSlot.h"
+#include "data/schedule/ScheduleInfo.h"
+#include "data/schedule/WeatherInfo.h"
 #include "engine/core/Random.h"
 #include "logic/ModulesTreeFixture.h"
 #include "logic/ScheduleController.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/GarbageInfo.h"
+#include "data/supplies/GarbageInfo.h"
 #include "logic/units/GarbageController.h"
 #include "scene/GarbageItemView.h"
 #include "scene/GarbageView.h"

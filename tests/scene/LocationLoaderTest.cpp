@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UnitTypes.h"
+#include "data/units/UnitTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/io/Preferences.h"
 #include "engine/objects/World.h"

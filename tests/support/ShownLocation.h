@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/TimeController.h"
-#include "data/LocationSlot.h"
-#include "data/LocationTimeSlot.h"
-#include "data/LocationsInfo.h"
-#include "data/ModulesInfo.h"
-#include "data/ParamsInfo.h"
+#include "data/locations/LocationSlot.h"
+#include "data/locations/LocationTimeSlot.h"
+#include "data/locations/LocationsInfo.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/params/ParamsInfo.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/loop/ApplicationEvents.h"

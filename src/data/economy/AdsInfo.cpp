@@ -1,4 +1,4 @@
-#include "data/AdsInfo.h"
+#include "data/economy/AdsInfo.h"
 
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"

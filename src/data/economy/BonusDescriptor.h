@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/Bonus.h"
+#include "data/economy/Bonus.h"
 
 namespace bw {
 

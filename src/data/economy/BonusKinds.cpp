@@ -1,4 +1,4 @@
-#include "data/BonusKinds.h"
+#include "data/economy/BonusKinds.h"
 
 #include "engine/text/CompositeFormat.h"
 #include "engine/text/TextCase.h"

@@ -8,10 +8,10 @@
 
 #include "core/IMoney.h"
 #include "core/TradeController.h"
-#include "data/Bonus.h"
-#include "data/ParamEffect.h"
-#include "data/ParamId.h"
-#include "data/UnitsGroup.h"
+#include "data/economy/Bonus.h"
+#include "data/params/ParamEffect.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/FloatRange.h"
 

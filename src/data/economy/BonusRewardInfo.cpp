@@ -1,4 +1,4 @@
-#include "data/BonusRewardInfo.h"
+#include "data/economy/BonusRewardInfo.h"
 
 #include <optional>
 

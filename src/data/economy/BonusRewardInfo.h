@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/IRewardInfo.h"
-#include "data/Bonus.h"
-#include "data/Bonuses.h"
+#include "data/economy/Bonus.h"
+#include "data/economy/Bonuses.h"
 
 namespace bw {
 

@@ -1,11 +1,11 @@
-#include "data/BonusTypes.h"
+#include "data/economy/BonusTypes.h"
 
-#include "data/BonusKinds.h"
-#include "data/BonusRewardInfo.h"
-#include "data/Bonuses.h"
-#include "data/GiftsInfo.h"
-#include "data/IncomeMultiplierInfo.h"
-#include "data/StyleInfo.h"
+#include "data/economy/BonusKinds.h"
+#include "data/economy/BonusRewardInfo.h"
+#include "data/economy/Bonuses.h"
+#include "data/economy/GiftsInfo.h"
+#include "data/economy/IncomeMultiplierInfo.h"
+#include "data/modules/StyleInfo.h"
 
 namespace bw {
 

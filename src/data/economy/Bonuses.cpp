@@ -1,4 +1,4 @@
-#include "data/Bonuses.h"
+#include "data/economy/Bonuses.h"
 
 #include "engine/text/CompositeFormat.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/Bonus.h"
+#include "data/economy/Bonus.h"
 #include "engine/assets/AssetRef.h"
 #include "framework/ScriptableEnum.h"
 

@@ -1,8 +1,8 @@
-#include "data/BonusesSlot.h"
+#include "data/economy/BonusesSlot.h"
 
 #include <algorithm>
 
-#include "data/Bonuses.h"
+#include "data/economy/Bonuses.h"
 
 namespace bw {
 

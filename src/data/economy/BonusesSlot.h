@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/BonusDescriptor.h"
+#include "data/economy/BonusDescriptor.h"
 #include "foundation/Event.h"
 #include "foundation/persistence/Slot.h"
 

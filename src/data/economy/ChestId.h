@@ -17,4 +17,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored ChestId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/ChestsIds.h"  // IWYU pragma: export
+#include "data/economy/ChestsIds.h"  // IWYU pragma: export

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ChestId.h"
+#include "data/economy/ChestId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/ChestsInfo.h"
+#include "data/economy/ChestsInfo.h"
 
 #include <exception>
 

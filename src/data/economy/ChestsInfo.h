@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/IMoney.h"
-#include "data/ChestId.h"
-#include "data/RarityId.h"
+#include "data/economy/ChestId.h"
+#include "data/profiles/RarityId.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "framework/IProbable.h"

@@ -1,4 +1,4 @@
-#include "data/LimitedRewards.h"
+#include "data/economy/LimitedRewards.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/AdsSlot.h"
+#include "data/economy/AdsSlot.h"
 #include "engine/text/DateTime.h"
 
 namespace bw {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ImpressionInfo.h"
+#include "data/economy/ImpressionInfo.h"
 #include "foundation/persistence/Slot.h"
 
 namespace bw {

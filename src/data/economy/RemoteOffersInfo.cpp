@@ -1,8 +1,8 @@
-#include "data/RemoteOffersInfo.h"
+#include "data/economy/RemoteOffersInfo.h"
 
 #include <nlohmann/json.hpp>
 
-#include "data/RemoteRecordReader.h"
+#include "data/remote_balance/RemoteRecordReader.h"
 #include "framework/JsonMember.h"
 
 namespace bw {

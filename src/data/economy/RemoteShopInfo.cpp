@@ -1,9 +1,9 @@
-#include "data/RemoteShopInfo.h"
+#include "data/economy/RemoteShopInfo.h"
 
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "data/RemoteRecordReader.h"
+#include "data/remote_balance/RemoteRecordReader.h"
 #include "framework/JsonMember.h"
 
 namespace bw {

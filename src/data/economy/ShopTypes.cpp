@@ -1,8 +1,8 @@
-#include "data/ShopTypes.h"
+#include "data/economy/ShopTypes.h"
 
 #include "core/RewardTypes.h"
-#include "data/OffersModalUIInfo.h"
-#include "data/ShopInfo.h"
+#include "data/economy/OffersModalUIInfo.h"
+#include "data/economy/ShopInfo.h"
 
 namespace bw {
 

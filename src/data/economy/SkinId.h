@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored SkinId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/SkinsIds.h"  // IWYU pragma: export
+#include "data/economy/SkinsIds.h"  // IWYU pragma: export

@@ -1,4 +1,4 @@
-#include "data/SkinInfo.h"
+#include "data/economy/SkinInfo.h"
 
 #include "framework/localization/Localizator.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/RarityId.h"
-#include "data/SkinId.h"
-#include "data/UnitsGroup.h"
+#include "data/profiles/RarityId.h"
+#include "data/economy/SkinId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

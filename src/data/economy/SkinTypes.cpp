@@ -1,11 +1,11 @@
-#include "data/SkinTypes.h"
+#include "data/economy/SkinTypes.h"
 
-#include "data/ChestsIds.h"
-#include "data/ChestsInfo.h"
-#include "data/RarityIds.h"
-#include "data/SkinInfo.h"
-#include "data/SkinsIds.h"
-#include "data/SkinsInfo.h"
+#include "data/economy/ChestsIds.h"
+#include "data/economy/ChestsInfo.h"
+#include "data/profiles/RarityIds.h"
+#include "data/economy/SkinInfo.h"
+#include "data/economy/SkinsIds.h"
+#include "data/economy/SkinsInfo.h"
 
 namespace bw {
 

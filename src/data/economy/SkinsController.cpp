@@ -1,4 +1,4 @@
-#include "data/SkinsController.h"
+#include "data/economy/SkinsController.h"
 
 #include <algorithm>
 #include <string>

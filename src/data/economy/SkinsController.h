@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/TradeController.h"
-#include "data/ChestsInfo.h"
-#include "data/SkinInfo.h"
-#include "data/SkinsInfo.h"
-#include "data/SkinsSlot.h"
+#include "data/economy/ChestsInfo.h"
+#include "data/economy/SkinInfo.h"
+#include "data/economy/SkinsInfo.h"
+#include "data/economy/SkinsSlot.h"
 #include "foundation/Event.h"
 #include "framework/ProbalityDistribution.h"
 #include "framework/Randomizer.h"

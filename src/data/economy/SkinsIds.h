@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/SkinId.h"
+#include "data/economy/SkinId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/SkinId.h"
-#include "data/SkinInfo.h"
+#include "data/economy/SkinId.h"
+#include "data/economy/SkinInfo.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
 

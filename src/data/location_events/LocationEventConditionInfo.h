@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/Bonuses.h"
-#include "data/ModuleConditions.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
-#include "data/UnitsGroup.h"
+#include "data/economy/Bonuses.h"
+#include "data/modules/ModuleConditions.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitsGroup.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

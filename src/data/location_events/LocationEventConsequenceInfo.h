@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "data/IncomeMessage.h"
-#include "data/LocationEventCrashVariantInfo.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
-#include "data/UnitsGroup.h"
+#include "data/messages/IncomeMessage.h"
+#include "data/location_events/LocationEventCrashVariantInfo.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/reflect/IReflected.h"
 #include "framework/ScriptableEnum.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

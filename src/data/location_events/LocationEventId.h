@@ -19,4 +19,4 @@ protected:
 
 // Reading a stored LocationEventId member looks it up in the enumeration, so every user of the id needs it
 // whole.
-#include "data/LocationEventIds.h"  // IWYU pragma: export
+#include "data/location_events/LocationEventIds.h"  // IWYU pragma: export

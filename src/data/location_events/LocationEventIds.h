@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LocationEventId.h"
+#include "data/location_events/LocationEventId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

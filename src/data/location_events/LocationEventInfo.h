@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "data/LocationEventConditionInfo.h"
-#include "data/LocationEventConsequenceInfo.h"
-#include "data/LocationEventId.h"
-#include "data/LocationEventTimeInfo.h"
+#include "data/location_events/LocationEventConditionInfo.h"
+#include "data/location_events/LocationEventConsequenceInfo.h"
+#include "data/location_events/LocationEventId.h"
+#include "data/location_events/LocationEventTimeInfo.h"
 #include "framework/Info.h"
 
 namespace bw {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/JobId.h"
+#include "data/schedule/JobId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
-#include "data/LocationEventTypes.h"
+#include "data/location_events/LocationEventTypes.h"
 
-#include "data/LocationEventsInfo.h"
-#include "data/LocationEventsModalUIInfo.h"
+#include "data/location_events/LocationEventsInfo.h"
+#include "data/location_events/LocationEventsModalUIInfo.h"
 
 namespace bw {
 namespace {

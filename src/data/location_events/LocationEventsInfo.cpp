@@ -1,4 +1,4 @@
-#include "data/LocationEventsInfo.h"
+#include "data/location_events/LocationEventsInfo.h"
 
 #include "framework/ScriptableInfoExtensions.h"
 

@@ -1,4 +1,4 @@
-#include "data/LocationEventsModalUIInfo.h"
+#include "data/location_events/LocationEventsModalUIInfo.h"
 
 #include "engine/text/Culture.h"
 #include "engine/text/TextCase.h"

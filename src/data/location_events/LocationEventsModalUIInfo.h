@@ -5,10 +5,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "data/LocationEventId.h"
-#include "data/OffersModalUIInfo.h"
-#include "data/ParamId.h"
-#include "data/UnitsGroup.h"
+#include "data/location_events/LocationEventId.h"
+#include "data/economy/OffersModalUIInfo.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/VectorField.h"

@@ -12,4 +12,4 @@ class LocationId : public ScriptableEnum<LocationIds, LocationId>::Entry {};
 }  // namespace bw
 
 // Reading a stored LocationId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/LocationIds.h"  // IWYU pragma: export
+#include "data/locations/LocationIds.h"  // IWYU pragma: export

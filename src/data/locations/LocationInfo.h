@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
+#include "data/locations/LocationId.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/IntRange.h"
 #include "framework/Info.h"

@@ -1,4 +1,4 @@
-#include "data/LocationLayout.h"
+#include "data/locations/LocationLayout.h"
 
 #include "engine/log/Log.h"
 

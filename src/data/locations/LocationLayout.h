@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
 #include "engine/assets/Asset.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/LocationSlot.h"
+#include "data/locations/LocationSlot.h"
 
 #include <memory>
 #include <stdexcept>

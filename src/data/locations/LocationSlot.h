@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/AbsenceState.h"
-#include "data/ItemId.h"
-#include "data/LocationTimeSlot.h"
-#include "data/UnitState.h"
+#include "data/supplies/ItemId.h"
+#include "data/locations/LocationTimeSlot.h"
+#include "data/units/UnitState.h"
 #include "engine/di/IInjectable.h"
 #include "foundation/ReactiveDictionary.h"
 #include "foundation/ReactiveValue.h"

@@ -1,10 +1,10 @@
-#include "data/LocationsInfo.h"
+#include "data/locations/LocationsInfo.h"
 
 #include <algorithm>
 #include <string>
 
-#include "data/LocationIds.h"
-#include "data/ParamIds.h"
+#include "data/locations/LocationIds.h"
+#include "data/params/ParamIds.h"
 #include "framework/To.h"
 
 namespace bw {

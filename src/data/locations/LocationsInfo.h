@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/LocationId.h"
-#include "data/LocationInfo.h"
-#include "data/ParamId.h"
+#include "data/locations/LocationId.h"
+#include "data/locations/LocationInfo.h"
+#include "data/params/ParamId.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "data/LocationsSlot.h"
+#include "data/locations/LocationsSlot.h"
 
 #include <memory>
 

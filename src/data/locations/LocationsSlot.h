@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
+#include "data/locations/LocationId.h"
 #include "foundation/ReactiveList.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"

@@ -1,4 +1,4 @@
-#include "data/IncomeMessage.h"
+#include "data/messages/IncomeMessage.h"
 
 #include "engine/text/CompositeFormat.h"
 #include "framework/localization/Localizator.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/GameMessage.h"
+#include "data/messages/GameMessage.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/render/ColorField.h"
 

@@ -1,4 +1,4 @@
-#include "data/PushNotificationsInfo.h"
+#include "data/messages/PushNotificationsInfo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "data/DependentPremiumModulesInfo.h"
+#include "data/modules/DependentPremiumModulesInfo.h"
 
 namespace bw {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/LocationId.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
 #include "engine/reflect/IReflected.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ModuleId.h"
-#include "data/UnitsGroup.h"
+#include "data/modules/ModuleId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

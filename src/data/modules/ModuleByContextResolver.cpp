@@ -1,4 +1,4 @@
-#include "data/ModuleByContextResolver.h"
+#include "data/modules/ModuleByContextResolver.h"
 
 #include "engine/log/Log.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IModuleParamResolver.h"
+#include "data/modules/IModuleParamResolver.h"
 #include "engine/text/Regex.h"
 
 namespace bw {

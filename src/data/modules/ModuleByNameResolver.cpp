@@ -1,4 +1,4 @@
-#include "data/ModuleByNameResolver.h"
+#include "data/modules/ModuleByNameResolver.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/IModuleParamResolver.h"
+#include "data/modules/IModuleParamResolver.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

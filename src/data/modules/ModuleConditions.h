@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 

@@ -1,4 +1,4 @@
-#include "data/ModuleDescriptor.h"
+#include "data/modules/ModuleDescriptor.h"
 
 #include "framework/To.h"
 

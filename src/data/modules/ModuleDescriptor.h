@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 
 namespace bw {
 

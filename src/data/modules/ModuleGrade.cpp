@@ -1,4 +1,4 @@
-#include "data/ModuleGrade.h"
+#include "data/modules/ModuleGrade.h"
 
 namespace bw {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/ParamEffect.h"
-#include "data/ParamId.h"
+#include "data/params/ParamEffect.h"
+#include "data/params/ParamId.h"
 
 namespace bw {
 

@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored ModuleId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/ModuleIds.h"  // IWYU pragma: export
+#include "data/modules/ModuleIds.h"  // IWYU pragma: export

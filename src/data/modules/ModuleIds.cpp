@@ -1,4 +1,4 @@
-#include "data/ModuleIds.h"
+#include "data/modules/ModuleIds.h"
 
 namespace bw {
 

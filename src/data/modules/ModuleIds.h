@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/assets/AssetRef.h"
 #include "framework/ScriptableEnum.h"
 

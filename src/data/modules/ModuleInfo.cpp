@@ -1,4 +1,4 @@
-#include "data/ModuleInfo.h"
+#include "data/modules/ModuleInfo.h"
 
 #include <algorithm>
 

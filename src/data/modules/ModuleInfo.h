@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ModuleCommonInfo.h"
-#include "data/ModuleGrade.h"
-#include "data/ModuleId.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleCommonInfo.h"
+#include "data/modules/ModuleGrade.h"
+#include "data/modules/ModuleId.h"
 
 namespace bw {
 

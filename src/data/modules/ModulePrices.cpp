@@ -1,4 +1,4 @@
-#include "data/ModulePrices.h"
+#include "data/modules/ModulePrices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/ModuleIds.h"
-#include "data/ModulesInfo.h"
-#include "data/ParamIds.h"
-#include "data/RemoteBalanceInfo.h"
-#include "data/ScheduleInfo.h"
+#include "data/modules/ModuleIds.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/params/ParamIds.h"
+#include "data/remote_balance/RemoteBalanceInfo.h"
+#include "data/schedule/ScheduleInfo.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/ValueText.h"

@@ -1,4 +1,4 @@
-#include "data/ModuleTableReader.h"
+#include "data/modules/ModuleTableReader.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/IModuleParamResolver.h"
-#include "data/ModuleInfo.h"
-#include "data/ParamId.h"
+#include "data/modules/IModuleParamResolver.h"
+#include "data/modules/ModuleInfo.h"
+#include "data/params/ParamId.h"
 
 namespace bw {
 

@@ -1,13 +1,13 @@
-#include "data/ModuleTypes.h"
+#include "data/modules/ModuleTypes.h"
 
-#include "data/LocationIds.h"
-#include "data/LocationLayout.h"
-#include "data/LocationsInfo.h"
-#include "data/ModuleByContextResolver.h"
-#include "data/ModuleByNameResolver.h"
-#include "data/ModuleIds.h"
-#include "data/ModulesInfo.h"
-#include "data/RemoteEnabledModulesInfo.h"
+#include "data/locations/LocationIds.h"
+#include "data/locations/LocationLayout.h"
+#include "data/locations/LocationsInfo.h"
+#include "data/modules/ModuleByContextResolver.h"
+#include "data/modules/ModuleByNameResolver.h"
+#include "data/modules/ModuleIds.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/modules/RemoteEnabledModulesInfo.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "data/ModulesInfo.h"
+#include "data/modules/ModulesInfo.h"
 
 #include <algorithm>
 

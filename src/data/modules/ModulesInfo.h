@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/IModuleParamResolver.h"
-#include "data/LocationId.h"
-#include "data/ModuleCommonInfo.h"
-#include "data/ModuleInfo.h"
-#include "data/ModuleTableReader.h"
-#include "data/ParamsContainerId.h"
+#include "data/modules/IModuleParamResolver.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleCommonInfo.h"
+#include "data/modules/ModuleInfo.h"
+#include "data/modules/ModuleTableReader.h"
+#include "data/params/ParamsContainerId.h"
 
 namespace bw {
 

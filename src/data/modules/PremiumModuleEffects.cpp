@@ -1,4 +1,4 @@
-#include "data/PremiumModuleEffects.h"
+#include "data/modules/PremiumModuleEffects.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DependentPremiumModulesInfo.h"
-#include "data/ModulesInfo.h"
+#include "data/modules/DependentPremiumModulesInfo.h"
+#include "data/modules/ModulesInfo.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
-#include "data/PremiumModulesSlot.h"
+#include "data/modules/PremiumModulesSlot.h"
 
 #include <memory>
 
-#include "data/ModuleIds.h"
+#include "data/modules/ModuleIds.h"
 
 namespace bw {
 

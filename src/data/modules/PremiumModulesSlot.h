@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "foundation/ReactiveList.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"

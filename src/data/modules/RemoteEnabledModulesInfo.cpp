@@ -1,4 +1,4 @@
-#include "data/RemoteEnabledModulesInfo.h"
+#include "data/modules/RemoteEnabledModulesInfo.h"
 
 namespace bw {
 

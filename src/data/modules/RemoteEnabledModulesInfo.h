@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/assets/Asset.h"
 
 namespace bw {

@@ -1,11 +1,11 @@
-#include "data/RemotePremiumModulesInfo.h"
+#include "data/modules/RemotePremiumModulesInfo.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "data/LocationIds.h"
-#include "data/ModuleIds.h"
-#include "data/RemoteRecordReader.h"
+#include "data/locations/LocationIds.h"
+#include "data/modules/ModuleIds.h"
+#include "data/remote_balance/RemoteRecordReader.h"
 #include "framework/JsonMember.h"
 
 namespace bw {

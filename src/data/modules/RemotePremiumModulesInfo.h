@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/FirebaseRemoteData.h"
-#include "data/LocationId.h"
-#include "data/ModuleId.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleId.h"
 
 namespace bw {
 

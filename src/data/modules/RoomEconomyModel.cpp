@@ -1,4 +1,4 @@
-#include "data/RoomEconomyModel.h"
+#include "data/modules/RoomEconomyModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/ModulesInfo.h"
-#include "data/RemoteBalanceInfo.h"
-#include "data/UnitsInfo.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/remote_balance/RemoteBalanceInfo.h"
+#include "data/units/UnitsInfo.h"
 
 namespace bw {
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
-#include "data/RemoteBalanceSections.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
+#include "data/remote_balance/RemoteBalanceSections.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ParamInfo.h"
+#include "data/params/ParamInfo.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"
 

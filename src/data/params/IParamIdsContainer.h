@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/ParamId.h"
+#include "data/params/ParamId.h"
 
 namespace bw {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "data/IParam.h"
-#include "data/ParamEffect.h"
-#include "data/ParamId.h"
-#include "data/ParamsInfo.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamEffect.h"
+#include "data/params/ParamId.h"
+#include "data/params/ParamsInfo.h"
 
 namespace bw {
 

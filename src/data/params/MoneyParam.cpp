@@ -1,4 +1,4 @@
-#include "data/MoneyParam.h"
+#include "data/params/MoneyParam.h"
 
 #include "engine/text/CompositeFormat.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/IMoney.h"
-#include "data/ParamId.h"
-#include "data/ParamInfo.h"
-#include "data/ParamsInfo.h"
+#include "data/params/ParamId.h"
+#include "data/params/ParamInfo.h"
+#include "data/params/ParamsInfo.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

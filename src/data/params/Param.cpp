@@ -1,6 +1,6 @@
-#include "data/Param.h"
+#include "data/params/Param.h"
 
-#include "data/ParamExtensions.h"
+#include "data/params/ParamExtensions.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "data/IParam.h"
+#include "data/params/IParam.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
 

@@ -1,8 +1,8 @@
-#include "data/ParamAccumulator.h"
+#include "data/params/ParamAccumulator.h"
 
 #include <cstddef>
 
-#include "data/ParamExtensions.h"
+#include "data/params/ParamExtensions.h"
 #include "engine/log/Log.h"
 #include "foundation/ValueText.h"
 #include "framework/MathG.h"

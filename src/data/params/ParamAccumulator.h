@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/IParam.h"
-#include "data/ParamDescriptor.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamDescriptor.h"
 #include "foundation/Event.h"
 
 namespace bw {

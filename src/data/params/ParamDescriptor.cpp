@@ -1,6 +1,6 @@
-#include "data/ParamDescriptor.h"
+#include "data/params/ParamDescriptor.h"
 
-#include "data/ParamIds.h"
+#include "data/params/ParamIds.h"
 #include "engine/log/Log.h"
 
 namespace bw {

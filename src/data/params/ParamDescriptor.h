@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/ParamId.h"
+#include "data/params/ParamId.h"
 
 namespace bw {
 

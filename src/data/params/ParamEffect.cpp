@@ -1,9 +1,9 @@
-#include "data/ParamEffect.h"
+#include "data/params/ParamEffect.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "data/ParamIds.h"
+#include "data/params/ParamIds.h"
 #include "foundation/ValueText.h"
 #include "framework/Is.h"
 

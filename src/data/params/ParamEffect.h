@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/ParamId.h"
+#include "data/params/ParamId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

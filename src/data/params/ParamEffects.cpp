@@ -1,4 +1,4 @@
-#include "data/ParamEffects.h"
+#include "data/params/ParamEffects.h"
 
 #include <algorithm>
 

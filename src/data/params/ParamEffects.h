@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "data/ParamEffect.h"
+#include "data/params/ParamEffect.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/ParamEffectsExtensions.h"
+#include "data/params/ParamEffectsExtensions.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/ParamEffects.h"
-#include "data/ParamsInfo.h"
+#include "data/params/ParamEffects.h"
+#include "data/params/ParamsInfo.h"
 #include "engine/render/Color.h"
 
 namespace bw {

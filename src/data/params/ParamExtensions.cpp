@@ -1,4 +1,4 @@
-#include "data/ParamExtensions.h"
+#include "data/params/ParamExtensions.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/IParam.h"
+#include "data/params/IParam.h"
 
 namespace bw {
 

@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored ParamId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/ParamIds.h"  // IWYU pragma: export
+#include "data/params/ParamIds.h"  // IWYU pragma: export

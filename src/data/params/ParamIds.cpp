@@ -1,4 +1,4 @@
-#include "data/ParamIds.h"
+#include "data/params/ParamIds.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ParamId.h"
+#include "data/params/ParamId.h"
 #include "engine/assets/AssetRef.h"
 #include "framework/ScriptableEnum.h"
 

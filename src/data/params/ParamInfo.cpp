@@ -1,4 +1,4 @@
-#include "data/ParamInfo.h"
+#include "data/params/ParamInfo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "data/LinkedParamPurpose.h"
-#include "data/ParamBehaviour.h"
-#include "data/ParamCharge.h"
-#include "data/ParamFormat.h"
-#include "data/ParamId.h"
-#include "data/ParamsContainerId.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/ParamBehaviour.h"
+#include "data/params/ParamCharge.h"
+#include "data/params/ParamFormat.h"
+#include "data/params/ParamId.h"
+#include "data/params/ParamsContainerId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/render/Color.h"
 #include "engine/render/ColorField.h"

@@ -1,8 +1,8 @@
-#include "data/ParamTrader.h"
+#include "data/params/ParamTrader.h"
 
 #include <cmath>
 
-#include "data/MoneyParam.h"
+#include "data/params/MoneyParam.h"
 #include "engine/di/Container.h"
 
 namespace bw {

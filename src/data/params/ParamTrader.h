@@ -6,7 +6,7 @@
 
 #include "core/ITrader.h"
 #include "core/TradeReceipt.h"
-#include "data/IParamsContainer.h"
+#include "data/params/IParamsContainer.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "foundation/Event.h"

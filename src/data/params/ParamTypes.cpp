@@ -1,12 +1,12 @@
-#include "data/ParamTypes.h"
+#include "data/params/ParamTypes.h"
 
 #include "core/IMoney.h"
 #include "core/ITrader.h"
-#include "data/MoneyParam.h"
-#include "data/ParamIds.h"
-#include "data/ParamTrader.h"
-#include "data/ParamsContainerIds.h"
-#include "data/ParamsInfo.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
+#include "data/params/ParamTrader.h"
+#include "data/params/ParamsContainerIds.h"
+#include "data/params/ParamsInfo.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "data/ParamsContainerExtensions.h"
+#include "data/params/ParamsContainerExtensions.h"
 
 namespace bw {
 

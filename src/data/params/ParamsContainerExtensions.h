@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/IParamsContainer.h"
-#include "data/LinkedParamPurpose.h"
-#include "data/ParamEffect.h"
+#include "data/params/IParamsContainer.h"
+#include "data/params/LinkedParamPurpose.h"
+#include "data/params/ParamEffect.h"
 
 namespace bw {
 

@@ -12,4 +12,4 @@ class ParamsContainerId : public ScriptableEnum<ParamsContainerIds, ParamsContai
 }  // namespace bw
 
 // Reading a stored member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/ParamsContainerIds.h"  // IWYU pragma: export
+#include "data/params/ParamsContainerIds.h"  // IWYU pragma: export

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ParamsContainerId.h"
+#include "data/params/ParamsContainerId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/ParamsInfo.h"
+#include "data/params/ParamsInfo.h"
 
 #include <string>
 

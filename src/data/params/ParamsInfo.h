@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/ParamId.h"
-#include "data/ParamInfo.h"
+#include "data/params/ParamId.h"
+#include "data/params/ParamInfo.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/ProfileId.h"
-#include "data/TraitsEnumerator.h"
+#include "data/profiles/ProfileId.h"
+#include "data/profiles/TraitsEnumerator.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/render/Color.h"
 #include "engine/render/ColorField.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LocationId.h"
+#include "data/locations/LocationId.h"
 #include "foundation/Event.h"
 
 namespace bw {

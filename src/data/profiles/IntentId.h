@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored IntentId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/IntentIds.h"  // IWYU pragma: export
+#include "data/profiles/IntentIds.h"  // IWYU pragma: export

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/IntentId.h"
+#include "data/profiles/IntentId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

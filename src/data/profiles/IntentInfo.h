@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/IntentId.h"
+#include "data/profiles/IntentId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "framework/Info.h"
 

@@ -1,4 +1,4 @@
-#include "data/IntentsInfo.h"
+#include "data/profiles/IntentsInfo.h"
 
 #include "framework/ScriptableInfoExtensions.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "data/IntentInfo.h"
+#include "data/profiles/IntentInfo.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "framework/IScriptableInfo.h"

@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored ProfileId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/ProfileIds.h"  // IWYU pragma: export
+#include "data/profiles/ProfileIds.h"  // IWYU pragma: export

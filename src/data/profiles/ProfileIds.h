@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ProfileId.h"
+#include "data/profiles/ProfileId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/ProfileInfo.h"
+#include "data/profiles/ProfileInfo.h"
 
 namespace bw {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "data/CommonProfileInfo.h"
-#include "data/LocationId.h"
-#include "data/ModuleDescriptor.h"
-#include "data/ProfileId.h"
-#include "data/UnitsGroup.h"
+#include "data/profiles/CommonProfileInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/profiles/ProfileId.h"
+#include "data/units/UnitsGroup.h"
 #include "foundation/IntRange.h"
 
 namespace bw {

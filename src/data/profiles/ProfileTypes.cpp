@@ -1,14 +1,14 @@
-#include "data/ProfileTypes.h"
+#include "data/profiles/ProfileTypes.h"
 
-#include "data/IntentIds.h"
-#include "data/ProfileIds.h"
-#include "data/ProfilesInfo.h"
-#include "data/RecoveryInfo.h"
-#include "data/RecoveryMessage.h"
-#include "data/RemoteProfilesRewardInfo.h"
-#include "data/TraitIds.h"
-#include "data/TraitInfo.h"
-#include "data/TraitsEnumerator.h"
+#include "data/profiles/IntentIds.h"
+#include "data/profiles/ProfileIds.h"
+#include "data/profiles/ProfilesInfo.h"
+#include "data/profiles/RecoveryInfo.h"
+#include "data/profiles/RecoveryMessage.h"
+#include "data/profiles/RemoteProfilesRewardInfo.h"
+#include "data/profiles/TraitIds.h"
+#include "data/profiles/TraitInfo.h"
+#include "data/profiles/TraitsEnumerator.h"
 
 namespace bw {
 

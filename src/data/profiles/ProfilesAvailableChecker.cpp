@@ -1,4 +1,4 @@
-#include "data/ProfilesAvailableChecker.h"
+#include "data/profiles/ProfilesAvailableChecker.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/IProfilesAvailableChecker.h"
-#include "data/LocationId.h"
-#include "data/ProfilesInfo.h"
-#include "data/ProfilesSlot.h"
+#include "data/profiles/IProfilesAvailableChecker.h"
+#include "data/locations/LocationId.h"
+#include "data/profiles/ProfilesInfo.h"
+#include "data/profiles/ProfilesSlot.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 

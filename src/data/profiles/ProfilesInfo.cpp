@@ -1,4 +1,4 @@
-#include "data/ProfilesInfo.h"
+#include "data/profiles/ProfilesInfo.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CommonProfileInfo.h"
+#include "data/profiles/CommonProfileInfo.h"
 #include "data/GameTable.h"
-#include "data/LocationId.h"
-#include "data/ProfileInfo.h"
-#include "data/TraitInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/profiles/ProfileInfo.h"
+#include "data/profiles/TraitInfo.h"
 
 namespace bw {
 

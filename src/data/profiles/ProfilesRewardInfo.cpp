@@ -1,4 +1,4 @@
-#include "data/ProfilesRewardInfo.h"
+#include "data/profiles/ProfilesRewardInfo.h"
 
 #include <algorithm>
 

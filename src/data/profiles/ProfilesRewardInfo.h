@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/ProfileId.h"
+#include "data/profiles/ProfileId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

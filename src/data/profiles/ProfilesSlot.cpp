@@ -1,4 +1,4 @@
-#include "data/ProfilesSlot.h"
+#include "data/profiles/ProfilesSlot.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ProfileId.h"
+#include "data/profiles/ProfileId.h"
 #include "foundation/Event.h"
 #include "foundation/persistence/Slot.h"
 

@@ -28,4 +28,4 @@ private:
 }  // namespace bw
 
 // Reading a stored RarityId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/RarityIds.h"  // IWYU pragma: export
+#include "data/profiles/RarityIds.h"  // IWYU pragma: export

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RarityId.h"
+#include "data/profiles/RarityId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

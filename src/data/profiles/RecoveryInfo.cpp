@@ -1,4 +1,4 @@
-#include "data/RecoveryInfo.h"
+#include "data/profiles/RecoveryInfo.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "data/JobId.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
-#include "data/UnitsGroup.h"
+#include "data/schedule/JobId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

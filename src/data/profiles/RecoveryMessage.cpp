@@ -1,4 +1,4 @@
-#include "data/RecoveryMessage.h"
+#include "data/profiles/RecoveryMessage.h"
 
 #include "framework/localization/Localizator.h"
 

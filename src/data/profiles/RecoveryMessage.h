@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/MessageLook.h"
+#include "data/messages/MessageLook.h"
 #include "engine/assets/Asset.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/RemoteProfilesRewardInfo.h"
+#include "data/profiles/RemoteProfilesRewardInfo.h"
 
 #include <nlohmann/json.hpp>
 #include <vector>

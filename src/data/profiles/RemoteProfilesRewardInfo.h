@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/FirebaseRemoteData.h"
-#include "data/ProfilesRewardInfo.h"
+#include "data/profiles/ProfilesRewardInfo.h"
 
 namespace bw {
 

@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored TraitId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/TraitIds.h"  // IWYU pragma: export
+#include "data/profiles/TraitIds.h"  // IWYU pragma: export

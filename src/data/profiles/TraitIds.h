@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TraitId.h"
+#include "data/profiles/TraitId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

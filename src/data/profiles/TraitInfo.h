@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "data/IntentId.h"
-#include "data/TraitId.h"
+#include "data/profiles/IntentId.h"
+#include "data/profiles/TraitId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 #include "engine/text/TimeSpan.h"

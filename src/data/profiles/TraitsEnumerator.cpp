@@ -1,4 +1,4 @@
-#include "data/TraitsEnumerator.h"
+#include "data/profiles/TraitsEnumerator.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/TraitId.h"
+#include "data/profiles/TraitId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 #include "foundation/ExtensionsList.h"

@@ -1,8 +1,8 @@
-#include "data/FirebaseQuestDependsInfo.h"
+#include "data/quests/FirebaseQuestDependsInfo.h"
 
 #include <memory>
 
-#include "data/QuestInfoFactory.h"
+#include "data/quests/QuestInfoFactory.h"
 #include "framework/Is.h"
 
 namespace bw {

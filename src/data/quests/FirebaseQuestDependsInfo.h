@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/IQuestFirebaseDependsInfo.h"
+#include "data/quests/IQuestFirebaseDependsInfo.h"
 
 namespace bw {
 

@@ -1,12 +1,12 @@
-#include "data/MoneyRewardInfoRegistrator.h"
+#include "data/quests/MoneyRewardInfoRegistrator.h"
 
 #include <memory>
 
 #include "core/MoneyHard.h"
 #include "core/MoneyRewardInfo.h"
-#include "data/MoneyParam.h"
-#include "data/ParamIds.h"
-#include "data/QuestInfoFactory.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
+#include "data/quests/QuestInfoFactory.h"
 #include "framework/Is.h"
 
 namespace bw {

@@ -1,12 +1,12 @@
-#include "data/QuestEntityInfos.h"
+#include "data/quests/QuestEntityInfos.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "data/ModuleIds.h"
-#include "data/QuestInfoFactory.h"
-#include "data/ResearchIds.h"
-#include "data/UnitsGroups.h"
+#include "data/modules/ModuleIds.h"
+#include "data/quests/QuestInfoFactory.h"
+#include "data/research/ResearchIds.h"
+#include "data/units/UnitsGroups.h"
 #include "framework/To.h"
 
 namespace bw {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/IEntityInfo.h"
-#include "data/ModuleId.h"
-#include "data/ResearchId.h"
-#include "data/UnitsGroup.h"
+#include "data/quests/IEntityInfo.h"
+#include "data/modules/ModuleId.h"
+#include "data/research/ResearchId.h"
+#include "data/units/UnitsGroup.h"
 
 namespace bw {
 

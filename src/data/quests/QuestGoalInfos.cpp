@@ -1,10 +1,10 @@
-#include "data/QuestGoalInfos.h"
+#include "data/quests/QuestGoalInfos.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "data/ParamIds.h"
-#include "data/QuestInfoFactory.h"
+#include "data/params/ParamIds.h"
+#include "data/quests/QuestInfoFactory.h"
 #include "engine/di/Container.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/Is.h"

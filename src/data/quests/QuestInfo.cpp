@@ -1,4 +1,4 @@
-#include "data/QuestInfo.h"
+#include "data/quests/QuestInfo.h"
 
 #include "framework/localization/Localizator.h"
 

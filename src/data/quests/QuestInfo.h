@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/IRewardInfo.h"
-#include "data/IEntityInfo.h"
-#include "data/IQuestFirebaseDependsInfo.h"
-#include "data/IQuestGoalInfo.h"
-#include "data/LocationId.h"
+#include "data/quests/IEntityInfo.h"
+#include "data/quests/IQuestFirebaseDependsInfo.h"
+#include "data/quests/IQuestGoalInfo.h"
+#include "data/locations/LocationId.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "data/QuestInfoFactory.h"
+#include "data/quests/QuestInfoFactory.h"
 
 #include <algorithm>
 #include <cctype>

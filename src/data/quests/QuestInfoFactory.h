@@ -5,10 +5,10 @@
 #include <type_traits>
 
 #include "core/IRewardInfo.h"
-#include "data/IEntityInfo.h"
-#include "data/IQuestFirebaseDependsInfo.h"
-#include "data/IQuestGoalInfo.h"
-#include "data/QuestFactory.h"
+#include "data/quests/IEntityInfo.h"
+#include "data/quests/IQuestFirebaseDependsInfo.h"
+#include "data/quests/IQuestGoalInfo.h"
+#include "data/quests/QuestFactory.h"
 
 namespace bw {
 

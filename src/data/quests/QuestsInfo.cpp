@@ -1,10 +1,10 @@
-#include "data/QuestsInfo.h"
+#include "data/quests/QuestsInfo.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "data/LocationIds.h"
-#include "data/QuestInfoFactory.h"
+#include "data/locations/LocationIds.h"
+#include "data/quests/QuestInfoFactory.h"
 #include "framework/BatchLog.h"
 #include "framework/To.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/LocationId.h"
-#include "data/QuestInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/quests/QuestInfo.h"
 
 namespace bw {
 

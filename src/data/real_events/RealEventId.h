@@ -17,4 +17,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored RealEventId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/RealEventIds.h"  // IWYU pragma: export
+#include "data/real_events/RealEventIds.h"  // IWYU pragma: export

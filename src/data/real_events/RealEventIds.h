@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RealEventId.h"
+#include "data/real_events/RealEventId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

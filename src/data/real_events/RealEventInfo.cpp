@@ -1,4 +1,4 @@
-#include "data/RealEventInfo.h"
+#include "data/real_events/RealEventInfo.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "data/LocationId.h"
-#include "data/RealEventId.h"
+#include "data/locations/LocationId.h"
+#include "data/real_events/RealEventId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 #include "engine/text/TimeSpan.h"

@@ -1,8 +1,8 @@
-#include "data/RealEventTypes.h"
+#include "data/real_events/RealEventTypes.h"
 
-#include "data/RealEventIds.h"
-#include "data/RealEventsInfo.h"
-#include "data/RemoteEventInfo.h"
+#include "data/real_events/RealEventIds.h"
+#include "data/real_events/RealEventsInfo.h"
+#include "data/real_events/RemoteEventInfo.h"
 
 namespace bw {
 

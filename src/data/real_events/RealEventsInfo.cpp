@@ -1,4 +1,4 @@
-#include "data/RealEventsInfo.h"
+#include "data/real_events/RealEventsInfo.h"
 
 #include "framework/ScriptableInfoExtensions.h"
 

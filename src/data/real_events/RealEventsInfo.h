@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/RealEventInfo.h"
+#include "data/real_events/RealEventInfo.h"
 #include "engine/assets/Asset.h"
 #include "framework/IScriptableInfo.h"
 

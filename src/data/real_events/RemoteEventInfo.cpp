@@ -1,4 +1,4 @@
-#include "data/RemoteEventInfo.h"
+#include "data/real_events/RemoteEventInfo.h"
 
 #include <nlohmann/json.hpp>
 

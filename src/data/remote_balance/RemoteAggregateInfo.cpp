@@ -1,4 +1,4 @@
-#include "data/RemoteAggregateInfo.h"
+#include "data/remote_balance/RemoteAggregateInfo.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationEventId.h"
+#include "data/location_events/LocationEventId.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "data/RemoteBalanceInfo.h"
+#include "data/remote_balance/RemoteBalanceInfo.h"
 
 #include <exception>
 

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "core/FirebaseRemoteData.h"
-#include "data/JobId.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
-#include "data/RemoteBalanceSections.h"
-#include "data/UnitId.h"
+#include "data/schedule/JobId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
+#include "data/remote_balance/RemoteBalanceSections.h"
+#include "data/units/UnitId.h"
 
 namespace bw {
 

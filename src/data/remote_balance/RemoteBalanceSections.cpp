@@ -1,12 +1,12 @@
-#include "data/RemoteBalanceSections.h"
+#include "data/remote_balance/RemoteBalanceSections.h"
 
 #include <algorithm>
 
-#include "data/LocationIds.h"
-#include "data/ModuleIds.h"
-#include "data/ParamIds.h"
-#include "data/RemoteRecordReader.h"
-#include "data/UnitIds.h"
+#include "data/locations/LocationIds.h"
+#include "data/modules/ModuleIds.h"
+#include "data/params/ParamIds.h"
+#include "data/remote_balance/RemoteRecordReader.h"
+#include "data/units/UnitIds.h"
 #include "framework/JsonMember.h"
 
 namespace bw {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ModuleId.h"
-#include "data/ParamId.h"
-#include "data/UnitId.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 // The sections of the clinic's remote balance. Each Read takes one JSON section (member names in any

@@ -1,13 +1,13 @@
-#include "data/RemoteBalanceTypes.h"
+#include "data/remote_balance/RemoteBalanceTypes.h"
 
-#include "data/AdsInfo.h"
-#include "data/DependentPremiumModulesInfo.h"
-#include "data/RemoteAggregateInfo.h"
-#include "data/RemoteBalanceInfo.h"
-#include "data/RemoteOffersInfo.h"
-#include "data/RemotePremiumModulesInfo.h"
-#include "data/RemoteShopInfo.h"
-#include "data/RemoteUnitsLimits.h"
+#include "data/economy/AdsInfo.h"
+#include "data/modules/DependentPremiumModulesInfo.h"
+#include "data/remote_balance/RemoteAggregateInfo.h"
+#include "data/remote_balance/RemoteBalanceInfo.h"
+#include "data/economy/RemoteOffersInfo.h"
+#include "data/modules/RemotePremiumModulesInfo.h"
+#include "data/economy/RemoteShopInfo.h"
+#include "data/units/RemoteUnitsLimits.h"
 
 namespace bw {
 

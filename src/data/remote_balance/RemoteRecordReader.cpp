@@ -1,4 +1,4 @@
-#include "data/RemoteRecordReader.h"
+#include "data/remote_balance/RemoteRecordReader.h"
 
 #include <exception>
 

@@ -1,10 +1,10 @@
-#include "data/RemoteStartedCrystalsBalanceInfo.h"
+#include "data/remote_balance/RemoteStartedCrystalsBalanceInfo.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "data/LocationIds.h"
+#include "data/locations/LocationIds.h"
 #include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
 #include "framework/JsonMember.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/FirebaseRemoteData.h"
-#include "data/LocationId.h"
+#include "data/locations/LocationId.h"
 
 namespace bw {
 

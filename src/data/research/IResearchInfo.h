@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/ResearchGroup.h"
-#include "data/ResearchId.h"
+#include "data/research/ResearchGroup.h"
+#include "data/research/ResearchId.h"
 #include "engine/text/TimeSpan.h"
 
 namespace bw {

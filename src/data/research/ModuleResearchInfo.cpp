@@ -1,4 +1,4 @@
-#include "data/ModuleResearchInfo.h"
+#include "data/research/ModuleResearchInfo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/IResearchInfo.h"
-#include "data/LocationId.h"
-#include "data/ModuleDescriptor.h"
-#include "data/ResearchCommonInfo.h"
+#include "data/research/IResearchInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/research/ResearchCommonInfo.h"
 
 namespace bw {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/ModuleId.h"
-#include "data/ResearchGroup.h"
-#include "data/ResearchId.h"
+#include "data/modules/ModuleId.h"
+#include "data/research/ResearchGroup.h"
+#include "data/research/ResearchId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 

@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored ResearchGroup member looks it up in the enumeration, so every user needs it whole.
-#include "data/ResearchGroups.h"  // IWYU pragma: export
+#include "data/research/ResearchGroups.h"  // IWYU pragma: export

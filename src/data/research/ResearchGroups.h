@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ResearchGroup.h"
+#include "data/research/ResearchGroup.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored ResearchId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/ResearchIds.h"  // IWYU pragma: export
+#include "data/research/ResearchIds.h"  // IWYU pragma: export

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ResearchId.h"
+#include "data/research/ResearchId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

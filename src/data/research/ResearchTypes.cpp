@@ -1,14 +1,14 @@
-#include "data/ResearchTypes.h"
+#include "data/research/ResearchTypes.h"
 
-#include "data/FirebaseQuestDependsInfo.h"
-#include "data/MoneyRewardInfoRegistrator.h"
-#include "data/QuestEntityInfos.h"
-#include "data/QuestGoalInfos.h"
-#include "data/QuestsInfo.h"
-#include "data/ResearchCommonInfo.h"
-#include "data/ResearchGroups.h"
-#include "data/ResearchIds.h"
-#include "data/ResearchesInfo.h"
+#include "data/quests/FirebaseQuestDependsInfo.h"
+#include "data/quests/MoneyRewardInfoRegistrator.h"
+#include "data/quests/QuestEntityInfos.h"
+#include "data/quests/QuestGoalInfos.h"
+#include "data/quests/QuestsInfo.h"
+#include "data/research/ResearchCommonInfo.h"
+#include "data/research/ResearchGroups.h"
+#include "data/research/ResearchIds.h"
+#include "data/research/ResearchesInfo.h"
 
 namespace bw {
 

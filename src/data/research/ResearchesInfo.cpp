@@ -1,4 +1,4 @@
-#include "data/ResearchesInfo.h"
+#include "data/research/ResearchesInfo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "data/Bonuses.h"
-#include "data/LocationIds.h"
-#include "data/ModuleIds.h"
-#include "data/ParamIds.h"
+#include "data/economy/Bonuses.h"
+#include "data/locations/LocationIds.h"
+#include "data/modules/ModuleIds.h"
+#include "data/params/ParamIds.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/BatchLog.h"
 #include "framework/To.h"

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/IResearchInfo.h"
-#include "data/LocationId.h"
-#include "data/ModuleId.h"
-#include "data/ModuleResearchInfo.h"
-#include "data/ParamId.h"
-#include "data/ResearchCommonInfo.h"
-#include "data/TalentResearchInfo.h"
-#include "data/UnitsGroup.h"
+#include "data/research/IResearchInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleId.h"
+#include "data/research/ModuleResearchInfo.h"
+#include "data/params/ParamId.h"
+#include "data/research/ResearchCommonInfo.h"
+#include "data/research/TalentResearchInfo.h"
+#include "data/units/UnitsGroup.h"
 
 namespace bw {
 

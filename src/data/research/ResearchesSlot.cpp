@@ -1,4 +1,4 @@
-#include "data/ResearchesSlot.h"
+#include "data/research/ResearchesSlot.h"
 
 #include <memory>
 

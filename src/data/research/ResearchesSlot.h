@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationSlot.h"
-#include "data/ResearchId.h"
+#include "data/locations/LocationSlot.h"
+#include "data/research/ResearchId.h"
 #include "foundation/ReactiveDictionary.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"

@@ -1,4 +1,4 @@
-#include "data/TalentResearchInfo.h"
+#include "data/research/TalentResearchInfo.h"
 
 #include <algorithm>
 

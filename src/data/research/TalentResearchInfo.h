@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "data/Bonus.h"
-#include "data/IResearchInfo.h"
-#include "data/ModuleDescriptor.h"
-#include "data/ModuleId.h"
-#include "data/ParamEffect.h"
-#include "data/ResearchCommonInfo.h"
+#include "data/economy/Bonus.h"
+#include "data/research/IResearchInfo.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamEffect.h"
+#include "data/research/ResearchCommonInfo.h"
 
 namespace bw {
 

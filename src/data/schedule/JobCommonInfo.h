@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/JobId.h"
+#include "data/schedule/JobId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

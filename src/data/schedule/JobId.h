@@ -18,4 +18,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored JobId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/JobIds.h"  // IWYU pragma: export
+#include "data/schedule/JobIds.h"  // IWYU pragma: export

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/JobId.h"
+#include "data/schedule/JobId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

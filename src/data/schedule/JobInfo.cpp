@@ -1,4 +1,4 @@
-#include "data/JobInfo.h"
+#include "data/schedule/JobInfo.h"
 
 namespace bw {
 

@@ -1,11 +1,11 @@
-#include "data/ScheduleInfo.h"
+#include "data/schedule/ScheduleInfo.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "data/JobIds.h"
-#include "data/LocationIds.h"
+#include "data/schedule/JobIds.h"
+#include "data/locations/LocationIds.h"
 #include "engine/text/TimeSpan.h"
 #include "framework/BatchLog.h"
 

@@ -1,8 +1,8 @@
-#include "data/ScheduleTypes.h"
+#include "data/schedule/ScheduleTypes.h"
 
-#include "data/JobIds.h"
-#include "data/ScheduleInfo.h"
-#include "data/WeatherInfo.h"
+#include "data/schedule/JobIds.h"
+#include "data/schedule/ScheduleInfo.h"
+#include "data/schedule/WeatherInfo.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
+#include "data/locations/LocationId.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/FieldVisitor.h"

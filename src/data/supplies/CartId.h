@@ -19,4 +19,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored CartId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/CartIds.h"  // IWYU pragma: export
+#include "data/supplies/CartIds.h"  // IWYU pragma: export

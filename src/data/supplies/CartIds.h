@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CartId.h"
+#include "data/supplies/CartId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

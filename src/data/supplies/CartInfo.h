@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/CartId.h"
-#include "data/JobId.h"
-#include "data/LocationId.h"
+#include "data/supplies/CartId.h"
+#include "data/schedule/JobId.h"
+#include "data/locations/LocationId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/CartsInfo.h"
+#include "data/supplies/CartsInfo.h"
 
 namespace bw {
 

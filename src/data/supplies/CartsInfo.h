@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/CartInfo.h"
+#include "data/supplies/CartInfo.h"
 #include "engine/assets/Asset.h"
 
 namespace bw {

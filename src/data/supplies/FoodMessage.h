@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/StyledMessage.h"
+#include "data/messages/StyledMessage.h"
 #include "framework/localization/Localizator.h"
 
 namespace bw {

@@ -1,10 +1,10 @@
-#include "data/GarbageInfo.h"
+#include "data/supplies/GarbageInfo.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "data/LocationIds.h"
+#include "data/locations/LocationIds.h"
 #include "data/TableSections.h"
 #include "framework/To.h"
 

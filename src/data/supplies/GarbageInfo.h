@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/LocationId.h"
-#include "data/ParamEffect.h"
-#include "data/ParamId.h"
-#include "data/UnitId.h"
-#include "data/UnitsGroup.h"
+#include "data/locations/LocationId.h"
+#include "data/params/ParamEffect.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/text/TimeSpan.h"
 
 namespace bw {

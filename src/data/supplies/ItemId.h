@@ -19,4 +19,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored ItemId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/ItemIds.h"  // IWYU pragma: export
+#include "data/supplies/ItemIds.h"  // IWYU pragma: export

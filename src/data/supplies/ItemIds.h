@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ItemId.h"
+#include "data/supplies/ItemId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

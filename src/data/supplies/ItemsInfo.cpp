@@ -1,8 +1,8 @@
-#include "data/ItemsInfo.h"
+#include "data/supplies/ItemsInfo.h"
 
 #include <algorithm>
 
-#include "data/LocationIds.h"
+#include "data/locations/LocationIds.h"
 #include "data/TableSections.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"

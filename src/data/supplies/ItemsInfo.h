@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/ItemInfo.h"
+#include "data/supplies/ItemInfo.h"
 
 namespace bw {
 

@@ -1,11 +1,11 @@
-#include "data/NecessitiesInfo.h"
+#include "data/supplies/NecessitiesInfo.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "data/LocationIds.h"
-#include "data/ParamIds.h"
+#include "data/locations/LocationIds.h"
+#include "data/params/ParamIds.h"
 #include "framework/BatchLog.h"
 #include "framework/To.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/IntentId.h"
-#include "data/JobId.h"
-#include "data/LocationId.h"
-#include "data/NecessityInfo.h"
-#include "data/NecessityLimitsInfo.h"
-#include "data/ParamId.h"
-#include "data/UnitsGroup.h"
+#include "data/profiles/IntentId.h"
+#include "data/schedule/JobId.h"
+#include "data/locations/LocationId.h"
+#include "data/supplies/NecessityInfo.h"
+#include "data/supplies/NecessityLimitsInfo.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/FloatRange.h"
 

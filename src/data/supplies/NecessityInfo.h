@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/LocationId.h"
-#include "data/ParamId.h"
+#include "data/locations/LocationId.h"
+#include "data/params/ParamId.h"
 
 namespace bw {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/ParamId.h"
-#include "data/UnitId.h"
+#include "data/params/ParamId.h"
+#include "data/units/UnitId.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "foundation/FloatRange.h"
 

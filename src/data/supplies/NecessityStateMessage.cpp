@@ -1,4 +1,4 @@
-#include "data/NecessityStateMessage.h"
+#include "data/supplies/NecessityStateMessage.h"
 
 #include "engine/text/CompositeFormat.h"
 #include "framework/localization/Localizator.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/StyledMessage.h"
+#include "data/messages/StyledMessage.h"
 
 namespace bw {
 

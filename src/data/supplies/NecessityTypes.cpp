@@ -1,9 +1,9 @@
-#include "data/NecessityTypes.h"
+#include "data/supplies/NecessityTypes.h"
 
-#include "data/InfirmaryInfo.h"
-#include "data/IntentsInfo.h"
-#include "data/IsolatorInfo.h"
-#include "data/NecessitiesInfo.h"
+#include "data/modules/InfirmaryInfo.h"
+#include "data/profiles/IntentsInfo.h"
+#include "data/modules/IsolatorInfo.h"
+#include "data/supplies/NecessitiesInfo.h"
 
 namespace bw {
 

@@ -1,12 +1,12 @@
-#include "data/PatientCareTypes.h"
+#include "data/supplies/PatientCareTypes.h"
 
-#include "data/CartIds.h"
-#include "data/CartsInfo.h"
-#include "data/FoodInfo.h"
-#include "data/GarbageInfo.h"
-#include "data/ItemIds.h"
-#include "data/ItemsInfo.h"
-#include "data/VisitingInfo.h"
+#include "data/supplies/CartIds.h"
+#include "data/supplies/CartsInfo.h"
+#include "data/supplies/FoodInfo.h"
+#include "data/supplies/GarbageInfo.h"
+#include "data/supplies/ItemIds.h"
+#include "data/supplies/ItemsInfo.h"
+#include "data/supplies/VisitingInfo.h"
 
 namespace bw {
 

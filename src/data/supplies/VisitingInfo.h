@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/JobId.h"
-#include "data/ModuleId.h"
-#include "data/UnitId.h"
-#include "data/UnitsGroup.h"
+#include "data/schedule/JobId.h"
+#include "data/modules/ModuleId.h"
+#include "data/units/UnitId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"
 
 namespace bw {

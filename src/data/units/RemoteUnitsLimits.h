@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/UnitId.h"
+#include "data/locations/LocationId.h"
+#include "data/units/UnitId.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

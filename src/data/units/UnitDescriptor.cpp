@@ -1,4 +1,4 @@
-#include "data/UnitDescriptor.h"
+#include "data/units/UnitDescriptor.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/UnitId.h"
+#include "data/units/UnitId.h"
 
 namespace bw {
 

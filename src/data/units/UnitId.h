@@ -19,4 +19,4 @@ protected:
 }  // namespace bw
 
 // Reading a stored UnitId member looks it up in the enumeration, so every user of the id needs it whole.
-#include "data/UnitIds.h"  // IWYU pragma: export
+#include "data/units/UnitIds.h"  // IWYU pragma: export

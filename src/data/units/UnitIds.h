@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/UnitId.h"
+#include "data/units/UnitId.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

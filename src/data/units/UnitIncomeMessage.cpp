@@ -1,4 +1,4 @@
-#include "data/UnitIncomeMessage.h"
+#include "data/units/UnitIncomeMessage.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/StyledMessage.h"
-#include "data/UnitsGroup.h"
+#include "data/messages/StyledMessage.h"
+#include "data/units/UnitsGroup.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "data/UnitInfo.h"
+#include "data/units/UnitInfo.h"
 
 namespace bw {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ParamEffects.h"
-#include "data/ParamsContainerId.h"
-#include "data/UnitId.h"
-#include "data/UnitsGroupInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/params/ParamEffects.h"
+#include "data/params/ParamsContainerId.h"
+#include "data/units/UnitId.h"
+#include "data/units/UnitsGroupInfo.h"
 #include "engine/text/TimeSpan.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/UnitState.h"
+#include "data/units/UnitState.h"
 
 namespace bw {
 

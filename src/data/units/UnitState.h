@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/ModuleDescriptor.h"
-#include "data/ParamDescriptor.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/params/ParamDescriptor.h"
 #include "engine/text/DateTime.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveBase.h"

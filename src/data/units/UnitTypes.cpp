@@ -1,8 +1,8 @@
-#include "data/UnitTypes.h"
+#include "data/units/UnitTypes.h"
 
-#include "data/UnitIds.h"
-#include "data/UnitsGroups.h"
-#include "data/UnitsInfo.h"
+#include "data/units/UnitIds.h"
+#include "data/units/UnitsGroups.h"
+#include "data/units/UnitsInfo.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "data/UnitsGroup.h"
+#include "data/units/UnitsGroup.h"
 
 #include <algorithm>
 #include <cctype>

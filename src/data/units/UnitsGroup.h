@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ParamId.h"
+#include "data/params/ParamId.h"
 #include "engine/assets/AssetRef.h"
 #include "framework/ScriptableEnum.h"
 
@@ -87,4 +87,4 @@ bool IsWithin(const UnitsGroup* group, const UnitsGroup* of);
 
 }  // namespace bw
 
-#include "data/UnitsGroups.h"  // IWYU pragma: export
+#include "data/units/UnitsGroups.h"  // IWYU pragma: export

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/ModuleId.h"
-#include "data/UnitId.h"
-#include "data/UnitsGroup.h"
+#include "data/modules/ModuleId.h"
+#include "data/units/UnitId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/render/Color.h"
 #include "engine/render/ColorField.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/UnitsGroup.h"
+#include "data/units/UnitsGroup.h"
 #include "framework/ScriptableEnum.h"
 
 namespace bw {

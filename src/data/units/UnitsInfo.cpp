@@ -1,4 +1,4 @@
-#include "data/UnitsInfo.h"
+#include "data/units/UnitsInfo.h"
 
 #include <algorithm>
 #include <utility>

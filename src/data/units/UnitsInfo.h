@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/LocationId.h"
-#include "data/ParamId.h"
-#include "data/ParamsContainerId.h"
-#include "data/UnitIncomeMessage.h"
-#include "data/UnitInfo.h"
-#include "data/UnitsGroupInfo.h"
-#include "data/UnitsTableReader.h"
+#include "data/locations/LocationId.h"
+#include "data/params/ParamId.h"
+#include "data/params/ParamsContainerId.h"
+#include "data/units/UnitIncomeMessage.h"
+#include "data/units/UnitInfo.h"
+#include "data/units/UnitsGroupInfo.h"
+#include "data/units/UnitsTableReader.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "data/UnitsSlot.h"
+#include "data/units/UnitsSlot.h"
 
 #include <algorithm>
 

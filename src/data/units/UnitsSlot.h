@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UnitId.h"
+#include "data/units/UnitId.h"
 #include "foundation/persistence/Slot.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/UnitsTableReader.h"
+#include "data/units/UnitsTableReader.h"
 
 #include <algorithm>
 #include <cctype>

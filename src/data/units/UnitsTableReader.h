@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UnitInfo.h"
+#include "data/units/UnitInfo.h"
 #include "framework/BatchLog.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
 #include "logic/units/BalanceFineExecutor.h"
 
-#include "data/IncomeMessage.h"
-#include "data/MoneyParam.h"
+#include "data/messages/IncomeMessage.h"
+#include "data/params/MoneyParam.h"
 
 namespace bw {
 

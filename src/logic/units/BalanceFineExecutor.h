@@ -2,7 +2,7 @@
 
 #include "core/IMessageSender.h"
 #include "core/TradeController.h"
-#include "data/GameMessage.h"
+#include "data/messages/GameMessage.h"
 #include "engine/objects/Lifetime.h"
 #include "logic/LocationController.h"
 #include "logic/units/IEventConsequenceController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CartInfo.h"
+#include "data/supplies/CartInfo.h"
 #include "foundation/Event.h"
 #include "logic/units/IItemsContainer.h"
 #include "logic/units/ItemsController.h"

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "data/ModuleIds.h"
-#include "data/ParamAccumulator.h"
-#include "data/UnitsGroups.h"
+#include "data/modules/ModuleIds.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/units/UnitsGroups.h"
 #include "foundation/ExtensionsList.h"
 
 namespace bw {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CartsInfo.h"
-#include "data/ItemsInfo.h"
+#include "data/supplies/CartsInfo.h"
+#include "data/supplies/ItemsInfo.h"
 #include "engine/core/Subscription.h"
 #include "logic/ScheduleController.h"
 #include "logic/units/CartController.h"

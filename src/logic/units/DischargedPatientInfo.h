@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/UnitIncomeMessage.h"
+#include "data/units/UnitIncomeMessage.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/EventProbabilityInfo.h"
+#include "data/location_events/EventProbabilityInfo.h"
 #include "framework/ProbalityDistribution.h"
 #include "framework/Randomizer.h"
 

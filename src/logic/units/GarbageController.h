@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "data/GarbageInfo.h"
-#include "data/UnitInfo.h"
-#include "data/UnitsInfo.h"
+#include "data/supplies/GarbageInfo.h"
+#include "data/units/UnitInfo.h"
+#include "data/units/UnitsInfo.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "foundation/IReadWriteReactive.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/UnitId.h"
-#include "data/UnitsGroup.h"
+#include "data/units/UnitId.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/LocationEventConditionInfo.h"
+#include "data/location_events/LocationEventConditionInfo.h"
 #include "logic/units/LocationEventResults.h"
 
 namespace bw {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LocationEventConsequenceInfo.h"
+#include "data/location_events/LocationEventConsequenceInfo.h"
 #include "logic/units/LocationEventResults.h"
 
 namespace bw {

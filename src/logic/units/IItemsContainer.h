@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "data/ItemId.h"
+#include "data/supplies/ItemId.h"
 
 namespace bw {
 

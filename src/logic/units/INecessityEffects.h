@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/ParamEffect.h"
+#include "data/params/ParamEffect.h"
 
 namespace bw {
 

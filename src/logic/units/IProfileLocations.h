@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ModuleDescriptor.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleDescriptor.h"
 #include "foundation/Event.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/IntentId.h"
-#include "data/UnitsGroup.h"
+#include "data/profiles/IntentId.h"
+#include "data/units/UnitsGroup.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "data/InfirmaryInfo.h"
+#include "data/modules/InfirmaryInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"
 #include "logic/LocationModules.h"

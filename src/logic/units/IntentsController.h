@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "data/IntentsInfo.h"
+#include "data/profiles/IntentsInfo.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "foundation/Event.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/IsolatorInfo.h"
+#include "data/modules/IsolatorInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"
 #include "engine/text/DateTime.h"

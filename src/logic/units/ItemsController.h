@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ItemsInfo.h"
+#include "data/supplies/ItemsInfo.h"
 #include "foundation/Event.h"
 #include "logic/units/UnitsLocation.h"
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "data/ModuleConditions.h"
-#include "data/ModuleId.h"
+#include "data/modules/ModuleConditions.h"
+#include "data/modules/ModuleId.h"
 #include "logic/LocationController.h"
 #include "logic/ModuleController.h"
 #include "logic/units/EventProbability.h"

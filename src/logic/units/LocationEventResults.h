@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/ModuleDescriptor.h"
+#include "data/modules/ModuleDescriptor.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/LocationEventsInfo.h"
+#include "data/location_events/LocationEventsInfo.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "logic/LocationController.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/NecessitiesInfo.h"
-#include "data/ParamAccumulator.h"
+#include "data/supplies/NecessitiesInfo.h"
+#include "data/params/ParamAccumulator.h"
 #include "engine/core/Subscription.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationId.h"
-#include "data/ModuleDescriptor.h"
+#include "data/locations/LocationId.h"
+#include "data/modules/ModuleDescriptor.h"
 
 namespace bw {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/ProfileInfo.h"
+#include "data/profiles/ProfileInfo.h"
 #include "foundation/Event.h"
 #include "logic/units/TraitControllers.h"
 

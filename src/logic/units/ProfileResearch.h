@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "data/ProfileInfo.h"
-#include "data/TraitId.h"
+#include "data/profiles/ProfileInfo.h"
+#include "data/profiles/TraitId.h"
 #include "foundation/Event.h"
 #include "foundation/IntRange.h"
 

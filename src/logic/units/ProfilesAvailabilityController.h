@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/ProfileId.h"
-#include "data/ProfilesInfo.h"
-#include "data/ProfilesSlot.h"
+#include "data/profiles/ProfileId.h"
+#include "data/profiles/ProfilesInfo.h"
+#include "data/profiles/ProfilesSlot.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "logic/units/IProfileLocations.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/LocationId.h"
-#include "data/ProfilesInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/profiles/ProfilesInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "engine/text/TimeSpan.h"

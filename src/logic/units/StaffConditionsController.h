@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/SkinsController.h"
-#include "data/UnitsInfo.h"
+#include "data/economy/SkinsController.h"
+#include "data/units/UnitsInfo.h"
 #include "logic/LocationController.h"
 #include "logic/units/EventProbability.h"
 #include "logic/units/IEventConditionController.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/TraitInfo.h"
+#include "data/profiles/TraitInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "data/ParamIds.h"
+#include "data/params/ParamIds.h"
 
 namespace bw {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/IParamsContainer.h"
-#include "data/ModuleDescriptor.h"
-#include "data/NecessitiesInfo.h"
-#include "data/ParamAccumulator.h"
-#include "data/UnitDescriptor.h"
-#include "data/UnitInfo.h"
-#include "data/UnitState.h"
+#include "data/params/IParamsContainer.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/supplies/NecessitiesInfo.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/units/UnitDescriptor.h"
+#include "data/units/UnitInfo.h"
+#include "data/units/UnitState.h"
 #include "engine/core/Subscription.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/Param.h"
-#include "data/ParamAccumulator.h"
-#include "data/ParamsContainerExtensions.h"
+#include "data/params/Param.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/params/ParamsContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 #include "logic/RootModuleController.h"

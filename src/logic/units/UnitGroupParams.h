@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/IParamsContainer.h"
-#include "data/UnitsGroup.h"
+#include "data/params/IParamsContainer.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/core/Subscription.h"
 
 namespace bw {

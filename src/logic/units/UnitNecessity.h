@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/IParam.h"
-#include "data/NecessitiesInfo.h"
+#include "data/params/IParam.h"
+#include "data/supplies/NecessitiesInfo.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"

@@ -4,10 +4,10 @@
 #include <climits>
 #include <exception>
 
-#include "data/ParamAccumulator.h"
-#include "data/ParamIds.h"
-#include "data/ParamsContainerExtensions.h"
-#include "data/UnitsGroups.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/params/ParamIds.h"
+#include "data/params/ParamsContainerExtensions.h"
+#include "data/units/UnitsGroups.h"
 #include "engine/log/Log.h"
 #include "logic/units/UnitsPopulation.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/IMessageSender.h"
-#include "data/GameMessage.h"
-#include "data/UnitsInfo.h"
-#include "data/UnitsSlot.h"
+#include "data/messages/GameMessage.h"
+#include "data/units/UnitsInfo.h"
+#include "data/units/UnitsSlot.h"
 #include "engine/di/IStartable.h"
 #include "foundation/Event.h"
 #include "framework/IManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/LocationId.h"
-#include "data/LocationSlot.h"
+#include "data/locations/LocationId.h"
+#include "data/locations/LocationSlot.h"
 #include "logic/ILocationActivity.h"
 #include "logic/LocationModules.h"
 

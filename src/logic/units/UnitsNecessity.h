@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "data/IParam.h"
-#include "data/NecessitiesInfo.h"
+#include "data/params/IParam.h"
+#include "data/supplies/NecessitiesInfo.h"
 #include "foundation/ReactiveValue.h"
 
 namespace bw {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/UnitInfo.h"
+#include "data/units/UnitInfo.h"
 #include "engine/core/Subscription.h"
 #include "logic/units/UnitsLocation.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "data/ModuleDescriptor.h"
-#include "data/VisitingInfo.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/supplies/VisitingInfo.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "logic/JobController.h"

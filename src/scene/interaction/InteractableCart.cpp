@@ -1,7 +1,7 @@
 #include "scene/interaction/InteractableCart.h"
 
-#include "data/IParam.h"
-#include "data/ItemsInfo.h"
+#include "data/params/IParam.h"
+#include "data/supplies/ItemsInfo.h"
 #include "engine/di/Container.h"
 #include "logic/LocationController.h"
 #include "logic/ModuleController.h"

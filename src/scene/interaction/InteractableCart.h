@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/ModuleId.h"
-#include "data/ParamEffect.h"
+#include "data/modules/ModuleId.h"
+#include "data/params/ParamEffect.h"
 #include "engine/objects/Handle.h"
 #include "scene/CartView.h"
 #include "scene/interaction/Action.h"

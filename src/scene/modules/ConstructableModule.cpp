@@ -1,7 +1,7 @@
 #include "scene/modules/ConstructableModule.h"
 
-#include "data/ModulesInfo.h"
-#include "data/ParamIds.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/params/ParamIds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/di/Container.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IParamIdsContainer.h"
+#include "data/params/IParamIdsContainer.h"
 #include "engine/core/Subscription.h"
 #include "engine/objects/Component.h"
 #include "foundation/Event.h"

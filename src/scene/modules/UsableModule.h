@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/IParam.h"
-#include "data/ParamId.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamId.h"
 #include "engine/text/TimeSpan.h"
 #include "scene/interaction/Action.h"
 #include "scene/modules/InteractableModule.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/IParam.h"
-#include "data/ParamId.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamId.h"
 #include "engine/core/Subscription.h"
 #include "engine/objects/Component.h"
 

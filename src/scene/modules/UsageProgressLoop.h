@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/IParam.h"
+#include "data/params/IParam.h"
 #include "engine/core/Subscription.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/text/TimeSpan.h"

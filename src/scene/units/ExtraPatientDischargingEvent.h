@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/Bonus.h"
-#include "data/Bonuses.h"
-#include "data/JobId.h"
-#include "data/ModuleId.h"
-#include "data/UnitIncomeMessage.h"
-#include "data/UnitsGroup.h"
+#include "data/economy/Bonus.h"
+#include "data/economy/Bonuses.h"
+#include "data/schedule/JobId.h"
+#include "data/modules/ModuleId.h"
+#include "data/units/UnitIncomeMessage.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"

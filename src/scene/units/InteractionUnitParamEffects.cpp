@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/IParam.h"
+#include "data/params/IParam.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "logic/ModuleController.h"
 #include "logic/units/UnitController.h"

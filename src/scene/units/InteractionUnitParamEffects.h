@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ParamId.h"
+#include "data/params/ParamId.h"
 #include "engine/core/Subscription.h"
 #include "engine/objects/Component.h"
 

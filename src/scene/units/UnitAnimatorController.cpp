@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "data/ItemsInfo.h"
+#include "data/supplies/ItemsInfo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/Container.h"
 #include "engine/objects/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/ItemId.h"
+#include "data/supplies/ItemId.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Subscription.h"
 #include "engine/nav/NavMeshAgent.h"

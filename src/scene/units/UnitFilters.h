@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/UnitId.h"
-#include "data/UnitsGroup.h"
+#include "data/units/UnitId.h"
+#include "data/units/UnitsGroup.h"
 #include "scene/interaction/ActorFilters.h"
 #include "scene/units/UnitView.h"
 

@@ -9,7 +9,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "data/IParam.h"
+#include "data/params/IParam.h"
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"

@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/objects/Handle.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/tasks/CancellationToken.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/objects/Handle.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"

@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "data/UnitsGroup.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/nav/SceneNavigation.h"

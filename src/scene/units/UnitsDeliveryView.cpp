@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "core/TimeController.h"
-#include "data/LocationInfo.h"
-#include "data/ScheduleInfo.h"
-#include "data/UnitInfo.h"
-#include "data/UnitsGroup.h"
-#include "data/UnitsInfo.h"
+#include "data/locations/LocationInfo.h"
+#include "data/schedule/ScheduleInfo.h"
+#include "data/units/UnitInfo.h"
+#include "data/units/UnitsGroup.h"
+#include "data/units/UnitsInfo.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"

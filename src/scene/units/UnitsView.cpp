@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/LocationSlot.h"
-#include "data/UnitsGroup.h"
+#include "data/locations/LocationSlot.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/di/ContainerBuilder.h"

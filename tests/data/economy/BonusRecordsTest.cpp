@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/TradeTypes.h"
-#include "data/BonusKinds.h"
-#include "data/BonusRewardInfo.h"
-#include "data/BonusTypes.h"
-#include "data/Bonuses.h"
-#include "data/BonusesSlot.h"
-#include "data/ModulesFixture.h"
-#include "data/UnitTypes.h"
+#include "data/economy/BonusKinds.h"
+#include "data/economy/BonusRewardInfo.h"
+#include "data/economy/BonusTypes.h"
+#include "data/economy/Bonuses.h"
+#include "data/economy/BonusesSlot.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/units/UnitTypes.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 

@@ -6,8 +6,8 @@
 #include "TestPaths.h"
 #include "core/MoneyRewardInfo.h"
 #include "data/DataTypes.h"
-#include "data/OffersModalUIInfo.h"
-#include "data/ShopInfo.h"
+#include "data/economy/OffersModalUIInfo.h"
+#include "data/economy/ShopInfo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 

@@ -1,5 +1,5 @@
 #include "TestPaths.h"
-#include "data/LocationEventsInfo.h"
+#include "data/location_events/LocationEventsInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataTypes.h"
-#include "data/LocationEventsModalUIInfo.h"
-#include "data/ModulesFixture.h"
+#include "data/location_events/LocationEventsModalUIInfo.h"
+#include "data/modules/ModulesFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/JsonReader.h"

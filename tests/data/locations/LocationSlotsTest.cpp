@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationSlot.h"
-#include "data/LocationTimeSlot.h"
-#include "data/LocationsSlot.h"
-#include "data/ModulesFixture.h"
+#include "data/locations/LocationSlot.h"
+#include "data/locations/LocationTimeSlot.h"
+#include "data/locations/LocationsSlot.h"
+#include "data/modules/ModulesFixture.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 

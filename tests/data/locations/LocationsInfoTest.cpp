@@ -1,4 +1,4 @@
-#include "data/LocationsInfo.h"
+#include "data/locations/LocationsInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ModulesFixture.h"
+#include "data/modules/ModulesFixture.h"
 #include "engine/net/HttpClient.h"
 #include "support/FrameWait.h"
 #include "support/TestServices.h"

@@ -1,4 +1,4 @@
-#include "data/ModulePrices.h"
+#include "data/modules/ModulePrices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationIds.h"
-#include "data/ModuleIds.h"
-#include "data/ModulesInfo.h"
-#include "data/ParamIds.h"
-#include "data/RemoteBalanceInfo.h"
-#include "data/RoomEconomyModel.h"
-#include "data/ScheduleInfo.h"
-#include "data/UnitIds.h"
-#include "data/UnitsInfo.h"
+#include "data/locations/LocationIds.h"
+#include "data/modules/ModuleIds.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/params/ParamIds.h"
+#include "data/remote_balance/RemoteBalanceInfo.h"
+#include "data/modules/RoomEconomyModel.h"
+#include "data/schedule/ScheduleInfo.h"
+#include "data/units/UnitIds.h"
+#include "data/units/UnitsInfo.h"
 #include "support/ShippedContentRun.h"
 
 namespace bw {

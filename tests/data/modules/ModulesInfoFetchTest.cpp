@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/ModulesFixture.h"
-#include "data/ModulesInfo.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/modules/ModulesInfo.h"
 #include "engine/net/HttpClient.h"
 #include "support/FrameWait.h"
 #include "support/TestServices.h"

@@ -1,4 +1,4 @@
-#include "data/ModulesInfo.h"
+#include "data/modules/ModulesInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data/ModuleByContextResolver.h"
-#include "data/ModuleByNameResolver.h"
-#include "data/ModuleDescriptor.h"
-#include "data/ModuleTableReader.h"
-#include "data/ModulesFixture.h"
+#include "data/modules/ModuleByContextResolver.h"
+#include "data/modules/ModuleByNameResolver.h"
+#include "data/modules/ModuleDescriptor.h"
+#include "data/modules/ModuleTableReader.h"
+#include "data/modules/ModulesFixture.h"
 
 namespace bw {
 namespace {

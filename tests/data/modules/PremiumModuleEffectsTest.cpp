@@ -1,4 +1,4 @@
-#include "data/PremiumModuleEffects.h"
+#include "data/modules/PremiumModuleEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "data/LocationIds.h"
-#include "data/ModuleIds.h"
-#include "data/ParamIds.h"
+#include "data/locations/LocationIds.h"
+#include "data/modules/ModuleIds.h"
+#include "data/params/ParamIds.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/ShippedContentRun.h"

@@ -1,4 +1,4 @@
-#include "data/ParamAccumulator.h"
+#include "data/params/ParamAccumulator.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/Param.h"
-#include "data/ParamsContainerExtensions.h"
-#include "data/ParamsFixture.h"
+#include "data/params/Param.h"
+#include "data/params/ParamsContainerExtensions.h"
+#include "data/params/ParamsFixture.h"
 #include "engine/loop/Phase.h"
 
 namespace bw {

@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
-#include "data/ParamEffect.h"
-#include "data/ParamEffects.h"
-#include "data/ParamEffectsExtensions.h"
-#include "data/ParamInfo.h"
-#include "data/ParamsFixture.h"
+#include "data/params/ParamEffect.h"
+#include "data/params/ParamEffects.h"
+#include "data/params/ParamEffectsExtensions.h"
+#include "data/params/ParamInfo.h"
+#include "data/params/ParamsFixture.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/ParamTrader.h"
+#include "data/params/ParamTrader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "core/MoneyHard.h"
 #include "core/TradeController.h"
 #include "core/TradeFixture.h"
-#include "data/MoneyParam.h"
-#include "data/ParamsFixture.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamsFixture.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"

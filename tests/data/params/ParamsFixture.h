@@ -7,12 +7,12 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "data/IParamsContainer.h"
-#include "data/Param.h"
-#include "data/ParamAccumulator.h"
-#include "data/ParamIds.h"
-#include "data/ParamTypes.h"
-#include "data/ParamsInfo.h"
+#include "data/params/IParamsContainer.h"
+#include "data/params/Param.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/params/ParamIds.h"
+#include "data/params/ParamTypes.h"
+#include "data/params/ParamsInfo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"

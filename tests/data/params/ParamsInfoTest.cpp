@@ -1,13 +1,13 @@
-#include "data/ParamsInfo.h"
+#include "data/params/ParamsInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <map>
 
-#include "data/ParamDescriptor.h"
-#include "data/ParamsContainerIds.h"
-#include "data/ParamsFixture.h"
+#include "data/params/ParamDescriptor.h"
+#include "data/params/ParamsContainerIds.h"
+#include "data/params/ParamsFixture.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "data/ParamIds.h"
-#include "data/ParamTypes.h"
-#include "data/ParamsContainerIds.h"
-#include "data/ParamsInfo.h"
+#include "data/params/ParamIds.h"
+#include "data/params/ParamTypes.h"
+#include "data/params/ParamsContainerIds.h"
+#include "data/params/ParamsInfo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "data/ProfileIds.h"
-#include "data/ProfileTypes.h"
-#include "data/ProfilesInfo.h"
-#include "data/TraitIds.h"
-#include "data/UnitsFixture.h"
+#include "data/profiles/ProfileIds.h"
+#include "data/profiles/ProfileTypes.h"
+#include "data/profiles/ProfilesInfo.h"
+#include "data/profiles/TraitIds.h"
+#include "data/units/UnitsFixture.h"
 
 namespace bw::test {
 

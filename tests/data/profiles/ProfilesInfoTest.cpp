@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ProfilesFixture.h"
+#include "data/profiles/ProfilesFixture.h"
 
 namespace bw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/ProfilesAvailableChecker.h"
-#include "data/ProfilesFixture.h"
+#include "data/profiles/ProfilesAvailableChecker.h"
+#include "data/profiles/ProfilesFixture.h"
 
 namespace bw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/ProfilesFixture.h"
-#include "data/RecoveryInfo.h"
-#include "data/RecoveryMessage.h"
+#include "data/profiles/ProfilesFixture.h"
+#include "data/profiles/RecoveryInfo.h"
+#include "data/profiles/RecoveryMessage.h"
 
 namespace bw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/ProfilesFixture.h"
-#include "data/RemoteProfilesRewardInfo.h"
+#include "data/profiles/ProfilesFixture.h"
+#include "data/profiles/RemoteProfilesRewardInfo.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "data/ProfilesFixture.h"
+#include "data/profiles/ProfilesFixture.h"
 #include "engine/core/Random.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "data/QuestsInfo.h"
+#include "data/quests/QuestsInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include "core/MoneyHard.h"
 #include "core/MoneyRewardInfo.h"
 #include "data/DataTypes.h"
-#include "data/FirebaseQuestDependsInfo.h"
-#include "data/ModulesFixture.h"
-#include "data/MoneyParam.h"
-#include "data/QuestEntityInfos.h"
-#include "data/QuestGoalInfos.h"
-#include "data/QuestInfoFactory.h"
+#include "data/quests/FirebaseQuestDependsInfo.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/params/MoneyParam.h"
+#include "data/quests/QuestEntityInfos.h"
+#include "data/quests/QuestGoalInfos.h"
+#include "data/quests/QuestInfoFactory.h"
 #include "support/LocalizationFixture.h"
 
 namespace bw {

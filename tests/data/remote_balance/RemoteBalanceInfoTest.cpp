@@ -1,4 +1,4 @@
-#include "data/RemoteBalanceInfo.h"
+#include "data/remote_balance/RemoteBalanceInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "TestPaths.h"
 #include "data/DataTypes.h"
-#include "data/LocationIds.h"
-#include "data/ParamIds.h"
+#include "data/locations/LocationIds.h"
+#include "data/params/ParamIds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"

@@ -1,4 +1,4 @@
-#include "data/ResearchesInfo.h"
+#include "data/research/ResearchesInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/Bonuses.h"
+#include "data/economy/Bonuses.h"
 #include "data/DataTypes.h"
-#include "data/ModulesFixture.h"
-#include "data/ResearchesSlot.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/research/ResearchesSlot.h"
 
 namespace bw {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "TestPaths.h"
 #include "data/DataTypes.h"
-#include "data/LocationIds.h"
-#include "data/QuestsInfo.h"
-#include "data/ResearchesInfo.h"
+#include "data/locations/LocationIds.h"
+#include "data/quests/QuestsInfo.h"
+#include "data/research/ResearchesInfo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"

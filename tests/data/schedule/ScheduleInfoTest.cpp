@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/JobIds.h"
-#include "data/ModulesFixture.h"
-#include "data/ScheduleInfo.h"
+#include "data/schedule/JobIds.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/schedule/ScheduleInfo.h"
 #include "engine/net/HttpClient.h"
 #include "support/FrameWait.h"
 #include "support/TestServices.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "data/IntentsInfo.h"
-#include "data/ModulesFixture.h"
-#include "data/NecessitiesInfo.h"
-#include "data/NecessityStateMessage.h"
-#include "data/ProfileTypes.h"
+#include "data/profiles/IntentsInfo.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/supplies/NecessitiesInfo.h"
+#include "data/supplies/NecessityStateMessage.h"
+#include "data/profiles/ProfileTypes.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/LocalizationFixture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/CartIds.h"
-#include "data/ItemIds.h"
+#include "data/supplies/CartIds.h"
+#include "data/supplies/ItemIds.h"
 
 namespace bw::test {
 

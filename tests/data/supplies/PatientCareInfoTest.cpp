@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/GarbageInfo.h"
-#include "data/ItemsInfo.h"
-#include "data/LocationSlot.h"
-#include "data/ModulesFixture.h"
-#include "data/PatientCareFixture.h"
-#include "data/PatientCareTypes.h"
-#include "data/UnitTypes.h"
+#include "data/supplies/GarbageInfo.h"
+#include "data/supplies/ItemsInfo.h"
+#include "data/locations/LocationSlot.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/supplies/PatientCareFixture.h"
+#include "data/supplies/PatientCareTypes.h"
+#include "data/units/UnitTypes.h"
 
 namespace bw {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "data/LocationIds.h"
-#include "data/ModuleTypes.h"
-#include "data/ParamTypes.h"
-#include "data/UnitTypes.h"
-#include "data/UnitsGroups.h"
-#include "data/UnitsInfo.h"
+#include "data/locations/LocationIds.h"
+#include "data/modules/ModuleTypes.h"
+#include "data/params/ParamTypes.h"
+#include "data/units/UnitTypes.h"
+#include "data/units/UnitsGroups.h"
+#include "data/units/UnitsInfo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"

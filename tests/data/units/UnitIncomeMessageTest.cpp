@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/UnitIncomeMessage.h"
-#include "data/UnitsFixture.h"
+#include "data/units/UnitIncomeMessage.h"
+#include "data/units/UnitsFixture.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/text/Culture.h"
 #include "support/LocalizationFixture.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationSlot.h"
-#include "data/UnitDescriptor.h"
-#include "data/UnitState.h"
-#include "data/UnitsFixture.h"
-#include "data/UnitsSlot.h"
+#include "data/locations/LocationSlot.h"
+#include "data/units/UnitDescriptor.h"
+#include "data/units/UnitState.h"
+#include "data/units/UnitsFixture.h"
+#include "data/units/UnitsSlot.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"

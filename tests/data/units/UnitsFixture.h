@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "data/ModulesFixture.h"
-#include "data/UnitIds.h"
-#include "data/UnitTypes.h"
-#include "data/UnitsGroups.h"
-#include "data/UnitsInfo.h"
+#include "data/modules/ModulesFixture.h"
+#include "data/units/UnitIds.h"
+#include "data/units/UnitTypes.h"
+#include "data/units/UnitsGroups.h"
+#include "data/units/UnitsInfo.h"
 
 namespace bw::test {
 

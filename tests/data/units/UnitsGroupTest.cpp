@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/UnitsFixture.h"
-#include "data/UnitsGroup.h"
+#include "data/units/UnitsFixture.h"
+#include "data/units/UnitsGroup.h"
 
 namespace bw {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UnitsFixture.h"
+#include "data/units/UnitsFixture.h"
 #include "engine/net/HttpClient.h"
 #include "support/FrameWait.h"
 #include "support/TestServices.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/InfirmaryInfo.h"
+#include "data/modules/InfirmaryInfo.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"
 #include "logic/units/InfirmaryController.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/IMessageReceiver.h"
-#include "data/Bonuses.h"
-#include "data/IncomeMessage.h"
-#include "data/LocationEventTypes.h"
-#include "data/LocationEventsInfo.h"
-#include "data/SkinsController.h"
-#include "data/UnitsFixture.h"
+#include "data/economy/Bonuses.h"
+#include "data/messages/IncomeMessage.h"
+#include "data/location_events/LocationEventTypes.h"
+#include "data/location_events/LocationEventsInfo.h"
+#include "data/economy/SkinsController.h"
+#include "data/units/UnitsFixture.h"
 #include "engine/core/Random.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "logic/LocationScopeFixture.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/ProfilesFixture.h"
+#include "data/profiles/ProfilesFixture.h"
 #include "framework/localization/Localizator.h"
 #include "logic/units/ProfilesAvailabilityController.h"
 

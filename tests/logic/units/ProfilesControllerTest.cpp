@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/RemoteBalanceKeysInfo.h"
-#include "data/ProfilesFixture.h"
+#include "data/profiles/ProfilesFixture.h"
 #include "engine/core/Random.h"
 #include "engine/di/ContainerBuilder.h"
 #include "framework/CoupleFactory.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UnitsFixture.h"
+#include "data/units/UnitsFixture.h"
 #include "logic/units/LocationActivity.h"
 #include "logic/units/UnitController.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/VisitingInfo.h"
+#include "data/supplies/VisitingInfo.h"
 #include "engine/core/Random.h"
 #include "logic/units/LocationUnitsFixture.h"
 #include "logic/units/VisitingController.h"

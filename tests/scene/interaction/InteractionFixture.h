@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ParamsFixture.h"
+#include "data/params/ParamsFixture.h"
 #include "engine/objects/World.h"
 #include "scene/interaction/Action.h"
 #include "scene/interaction/ActionInfo.h"

@@ -6,8 +6,8 @@
 
 #include "core/BroadcastMessenger.h"
 #include "core/TimeInfo.h"
-#include "data/LocationTimeSlot.h"
-#include "data/ScheduleInfo.h"
+#include "data/locations/LocationTimeSlot.h"
+#include "data/schedule/ScheduleInfo.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/log/ScopedCapture.h"
 #include "logic/ModulesTreeFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/IParam.h"
+#include "data/params/IParam.h"
 #include "logic/units/UnitController.h"
 #include "scene/units/InteractionUnitParamEffects.h"
 #include "scene/units/UnitBodiesFixture.h"

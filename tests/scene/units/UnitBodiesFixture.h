@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/BroadcastMessenger.h"
-#include "data/NecessitiesInfo.h"
-#include "data/PatientCareTypes.h"
-#include "data/ScheduleInfo.h"
-#include "data/UnitTypes.h"
-#include "data/UnitsFixture.h"
-#include "data/UnitsSlot.h"
+#include "data/supplies/NecessitiesInfo.h"
+#include "data/supplies/PatientCareTypes.h"
+#include "data/schedule/ScheduleInfo.h"
+#include "data/units/UnitTypes.h"
+#include "data/units/UnitsFixture.h"
+#include "data/units/UnitsSlot.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/nav/SceneNavigation.h"

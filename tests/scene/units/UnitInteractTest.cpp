@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/CartsInfo.h"
-#include "data/ItemsInfo.h"
-#include "data/PatientCareFixture.h"
+#include "data/supplies/CartsInfo.h"
+#include "data/supplies/ItemsInfo.h"
+#include "data/supplies/PatientCareFixture.h"
 #include "logic/units/CartsController.h"
 #include "logic/units/ItemsController.h"
 #include "scene/CartView.h"

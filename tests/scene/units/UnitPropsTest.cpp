@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/ItemIds.h"
-#include "data/ItemsInfo.h"
+#include "data/supplies/ItemIds.h"
+#include "data/supplies/ItemsInfo.h"
 #include "engine/anim/AnimatorController.h"
 #include "scene/AnimationMocks.h"
 #include "scene/units/UnitAnimatorController.h"

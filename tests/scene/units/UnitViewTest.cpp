@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemIds.h"
-#include "data/ItemsInfo.h"
+#include "data/supplies/ItemIds.h"
+#include "data/supplies/ItemsInfo.h"
 #include "engine/anim/AnimatorController.h"
 #include "scene/AnimationMocks.h"
 #include "scene/units/TemporalAction.h"

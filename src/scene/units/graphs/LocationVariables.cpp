@@ -1,6 +1,6 @@
 #include "scene/units/graphs/LocationVariables.h"
 
-#include "data/UnitState.h"
+#include "data/units/UnitState.h"
 #include "engine/di/Container.h"
 #include "engine/graph/SceneVariables.h"
 #include "engine/objects/SceneObject.h"

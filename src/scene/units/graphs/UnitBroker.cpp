@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "data/IParam.h"
-#include "data/UnitState.h"
+#include "data/params/IParam.h"
+#include "data/units/UnitState.h"
 #include "engine/di/Container.h"
 #include "engine/graph/GraphBehaviour.h"
 #include "engine/graph/GraphVariables.h"

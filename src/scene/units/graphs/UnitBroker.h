@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/ParamId.h"
+#include "data/params/ParamId.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/graph/FlowContext.h"
 #include "engine/graph/FunctionNodes.h"
 #include "engine/graph/GraphError.h"

@@ -1,6 +1,6 @@
 #include "scene/units/graphs/UnitGraphTypes.h"
 
-#include "data/ModuleId.h"
+#include "data/modules/ModuleId.h"
 #include "engine/graph/NativeValues.h"
 #include "engine/graph/NodeRegistry.h"
 #include "engine/reflect/TypeRegistry.h"

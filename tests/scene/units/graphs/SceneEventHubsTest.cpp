@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/InfirmaryInfo.h"
+#include "data/modules/InfirmaryInfo.h"
 #include "logic/JobController.h"
 #include "logic/units/InfirmaryController.h"
 #include "logic/units/IntentsController.h"

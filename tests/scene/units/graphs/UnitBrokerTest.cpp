@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "data/IParam.h"
-#include "data/ProfileTypes.h"
+#include "data/params/IParam.h"
+#include "data/profiles/ProfileTypes.h"
 #include "logic/units/IntentsController.h"
 #include "scene/GarbageItemView.h"
 #include "scene/interaction/InteractableCart.h"
