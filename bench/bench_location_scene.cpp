@@ -9,9 +9,9 @@
 #include <string>
 
 #include "BuildPaths.h"
-#include "core/TimeController.h"
-#include "core/TimeInfo.h"
-#include "core/TimeSlot.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
 #include "data/locations/LocationLayout.h"
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"

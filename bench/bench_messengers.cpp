@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/BroadcastMessenger.h"
-#include "core/StrictMessenger.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/messages/StrictMessenger.h"
 #include "support/RatioCheck.h"
 
 namespace {

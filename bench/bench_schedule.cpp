@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "BuildPaths.h"
-#include "core/BroadcastMessenger.h"
-#include "core/TimeInfo.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/time/TimeInfo.h"
 #include "data/DataTypes.h"
 #include "data/messages/GameMessage.h"
 #include "data/locations/LocationLayout.h"

@@ -1,6 +1,6 @@
 #include "GameWorld.h"
 
-#include "core/TimeInfo.h"
+#include "core/time/TimeInfo.h"
 #include "data/DataScope.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/io/Resources.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/FirebaseRemoteData.h"
-#include "core/RemoteBalanceSlot.h"
-#include "core/TimeSlot.h"
-#include "core/TradeSlot.h"
+#include "core/remote/FirebaseRemoteData.h"
+#include "core/remote/RemoteBalanceSlot.h"
+#include "core/time/TimeSlot.h"
+#include "core/trade/TradeSlot.h"
 #include "data/economy/AdsSlot.h"
 #include "data/AnalyticsSlot.h"
 #include "data/economy/BonusesSlot.h"

@@ -1,8 +1,8 @@
 #include "data/DataTypes.h"
 
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/TimeInfo.h"
-#include "core/TradeTypes.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/time/TimeInfo.h"
+#include "core/trade/TradeTypes.h"
 #include "data/economy/BonusTypes.h"
 #include "data/modules/BuildInfo.h"
 #include "data/DataScope.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/TradeController.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/trade/TradeController.h"
 #include "data/params/IParamsContainer.h"
 #include "data/params/ParamAccumulator.h"
 #include "data/schedule/ScheduleInfo.h"

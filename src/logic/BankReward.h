@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Absence.h"
-#include "core/IMoney.h"
+#include "core/time/Absence.h"
+#include "core/trade/IMoney.h"
 #include "data/units/UnitId.h"
 
 namespace bw {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TradeController.h"
+#include "core/trade/TradeController.h"
 #include "data/economy/AdsSlot.h"
 #include "data/economy/BonusKinds.h"
 #include "data/params/IParamsContainer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AbsenceController.h"
+#include "core/time/AbsenceController.h"
 #include "data/params/IParamsContainer.h"
 #include "data/params/ParamAccumulator.h"
 #include "engine/core/Subscription.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/IMessageConsumer.h"
-#include "core/IMessageSender.h"
-#include "core/IRewardController.h"
-#include "core/IRewardInfo.h"
-#include "core/RewardMessage.h"
-#include "core/StrictMessenger.h"
-#include "core/TradeController.h"
+#include "core/messages/IMessageConsumer.h"
+#include "core/messages/IMessageSender.h"
+#include "core/rewards/IRewardController.h"
+#include "core/rewards/IRewardInfo.h"
+#include "core/rewards/RewardMessage.h"
+#include "core/messages/StrictMessenger.h"
+#include "core/trade/TradeController.h"
 #include "data/economy/Bonus.h"
 #include "data/quests/IEntityInfo.h"
 #include "data/research/IResearchInfo.h"

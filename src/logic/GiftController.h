@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/TimeController.h"
-#include "core/TradeController.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/time/TimeController.h"
+#include "core/trade/TradeController.h"
 #include "data/economy/GiftsInfo.h"
 #include "data/params/IParamsContainer.h"
 #include "data/economy/LimitedRewards.h"

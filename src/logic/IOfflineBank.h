@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 
 namespace bw {
 

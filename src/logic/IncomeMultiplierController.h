@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "data/params/IParamsContainer.h"
 #include "data/economy/IncomeMultiplierInfo.h"
 #include "data/params/ParamEffect.h"

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "core/AbsenceController.h"
-#include "core/TimeController.h"
+#include "core/time/AbsenceController.h"
+#include "core/time/TimeController.h"
 #include "data/locations/LocationInfo.h"
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationsInfo.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/BroadcastMessenger.h"
-#include "core/RewardsController.h"
-#include "core/TimeController.h"
-#include "core/TimeInfo.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/rewards/RewardsController.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeInfo.h"
 #include "data/economy/AdsSlot.h"
 #include "data/economy/BonusesSlot.h"
 #include "data/economy/GiftsInfo.h"

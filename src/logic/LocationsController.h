@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/profiles/IProfilesAvailableChecker.h"
 #include "data/locations/LocationId.h"
 #include "data/locations/LocationsInfo.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/params/Param.h"
 #include "data/params/ParamAccumulator.h"
 #include "data/modules/RemoteEnabledModulesInfo.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/TradeController.h"
+#include "core/trade/TradeController.h"
 #include "logic/ModuleController.h"
 
 namespace bw {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/IRewardController.h"
+#include "core/rewards/IRewardController.h"
 #include "data/locations/LocationSlot.h"
 #include "data/quests/QuestInfo.h"
 #include "engine/core/Subscription.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/IRewardController.h"
-#include "core/RewardInfoKinds.h"
+#include "core/rewards/IRewardController.h"
+#include "core/rewards/RewardInfoKinds.h"
 #include "data/quests/QuestGoalInfos.h"
 #include "engine/di/IInjectable.h"
 #include "engine/log/Log.h"

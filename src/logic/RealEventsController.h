@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "data/real_events/RealEventsInfo.h"
 #include "data/real_events/RemoteEventInfo.h"
 #include "engine/core/Subscription.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "logic/RealEventControllers.h"
 
 namespace bw {

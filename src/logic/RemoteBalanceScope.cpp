@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "core/RemoteBalanceController.h"
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/RemoteBalanceSlot.h"
-#include "core/TimeController.h"
-#include "core/TimeInfo.h"
-#include "core/TimeSlot.h"
+#include "core/remote/RemoteBalanceController.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceSlot.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
 #include "data/locations/LocationsInfo.h"
 #include "data/locations/LocationsSlot.h"
 #include "data/profiles/ProfilesAvailableChecker.h"

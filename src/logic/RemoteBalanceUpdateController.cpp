@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/KeyInfo.h"
+#include "core/remote/KeyInfo.h"
 #include "data/economy/AdsInfo.h"
 #include "data/economy/ChestsInfo.h"
 #include "data/modules/DependentPremiumModulesInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/RemoteBalanceController.h"
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/TimeInfo.h"
+#include "core/remote/RemoteBalanceController.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/time/TimeInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "foundation/IReadOnlyReactive.h"

@@ -1,6 +1,6 @@
 #include "logic/RemoteStartingCrystalsSender.h"
 
-#include "core/MoneyHard.h"
+#include "core/trade/MoneyHard.h"
 
 namespace bw {
 

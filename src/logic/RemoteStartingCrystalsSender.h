@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/TradeController.h"
+#include "core/trade/TradeController.h"
 #include "data/locations/LocationId.h"
 #include "data/remote_balance/RemoteStartedCrystalsBalanceInfo.h"
 #include "data/VersionController.h"

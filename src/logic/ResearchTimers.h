@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "data/research/ResearchId.h"
 #include "data/research/ResearchesInfo.h"
 #include "engine/objects/Lifetime.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/TimerOverride.h"
+#include "core/time/TimerOverride.h"
 #include "framework/CoupleFactory.h"
 #include "framework/RecordKinds.h"
 #include "framework/To.h"

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/TimeController.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/time/TimeController.h"
 #include "data/params/IParam.h"
 #include "data/modules/ModuleDescriptor.h"
 #include "data/research/ResearchesInfo.h"

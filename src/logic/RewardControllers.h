@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/RewardController.h"
-#include "core/TradeController.h"
+#include "core/rewards/RewardController.h"
+#include "core/trade/TradeController.h"
 #include "data/economy/BonusRewardInfo.h"
 #include "logic/BankController.h"
 #include "logic/BonusesController.h"

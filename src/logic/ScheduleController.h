@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IMessageSender.h"
-#include "core/TimeInfo.h"
+#include "core/messages/IMessageSender.h"
+#include "core/time/TimeInfo.h"
 #include "data/messages/GameMessage.h"
 #include "data/params/IParamsContainer.h"
 #include "data/schedule/JobId.h"

@@ -1,6 +1,6 @@
 #include "logic/TimeTravelRewardInfo.h"
 
-#include "core/RewardInfoExtensions.h"
+#include "core/rewards/RewardInfoExtensions.h"
 #include "data/params/MoneyParam.h"
 #include "engine/di/Container.h"
 #include "engine/text/CompositeFormat.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/IRewardInfo.h"
+#include "core/rewards/IRewardInfo.h"
 #include "data/params/ParamId.h"
 #include "data/params/ParamsInfo.h"
 #include "data/modules/StyleInfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "data/locations/LocationSlot.h"
 #include "data/economy/OffersSlot.h"
 #include "data/economy/SkinsSlot.h"

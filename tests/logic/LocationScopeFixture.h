@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/params/ParamTrader.h"
 #include "data/profiles/ProfileTypes.h"
 #include "data/profiles/ProfilesInfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RewardsController.h"
+#include "core/rewards/RewardsController.h"
 #include "data/supplies/CartsInfo.h"
 #include "data/params/IParamsContainer.h"
 #include "data/profiles/ProfilesFixture.h"

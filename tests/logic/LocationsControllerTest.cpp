@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/profiles/IProfilesAvailableChecker.h"
 #include "data/locations/LocationsSlot.h"
 #include "engine/io/Preferences.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "core/TimeController.h"
-#include "core/TimeInfo.h"
-#include "core/TimeSlot.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/locations/LocationsInfo.h"

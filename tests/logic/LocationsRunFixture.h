@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/locations/LocationsSlot.h"
 #include "engine/io/Preferences.h"
 #include "logic/LocationsController.h"

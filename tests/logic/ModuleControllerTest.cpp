@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/modules/RemoteEnabledModulesInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/persistence/JsonSlotSerializer.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/TradeController.h"
-#include "core/TradeFixture.h"
+#include "core/trade/TradeController.h"
+#include "core/trade/TradeFixture.h"
 #include "data/params/ParamTrader.h"
 #include "engine/di/ContainerBuilder.h"
 #include "logic/ModulesTreeFixture.h"

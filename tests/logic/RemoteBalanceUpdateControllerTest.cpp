@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestPaths.h"
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "data/economy/AdsInfo.h"
 #include "data/economy/ChestsIds.h"
 #include "data/economy/ChestsInfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TradeFixture.h"
+#include "core/trade/TradeFixture.h"
 #include "data/DataTypes.h"
 #include "data/locations/LocationIds.h"
 #include "data/PlayerSlot.h"

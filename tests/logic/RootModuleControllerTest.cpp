@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/AbsenceController.h"
-#include "core/AbsenceState.h"
-#include "core/TimeFixture.h"
+#include "core/time/AbsenceController.h"
+#include "core/time/AbsenceState.h"
+#include "core/time/TimeFixture.h"
 #include "logic/ConstructionsController.h"
 #include "logic/LocationConstructions.h"
 #include "logic/ModuleConstruction.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BroadcastMessenger.h"
-#include "core/TimeInfo.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/time/TimeInfo.h"
 #include "data/messages/IncomeMessage.h"
 #include "data/schedule/JobIds.h"
 #include "data/locations/LocationTimeSlot.h"

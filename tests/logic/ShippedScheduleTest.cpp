@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "core/BroadcastMessenger.h"
-#include "core/TimeInfo.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/time/TimeInfo.h"
 #include "data/DataTypes.h"
 #include "data/schedule/JobIds.h"
 #include "data/locations/LocationIds.h"

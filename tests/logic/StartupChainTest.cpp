@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/RemoteBalanceSlot.h"
-#include "core/TradeController.h"
-#include "core/TradeSlot.h"
+#include "core/remote/RemoteBalanceSlot.h"
+#include "core/trade/TradeController.h"
+#include "core/trade/TradeSlot.h"
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/research/ResearchesSlot.h"

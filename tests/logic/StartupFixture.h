@@ -4,9 +4,9 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/TimeInfo.h"
-#include "core/TradeInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/time/TimeInfo.h"
+#include "core/trade/TradeInfo.h"
 #include "data/modules/BuildInfo.h"
 #include "data/DataScope.h"
 #include "engine/assets/AssetDatabase.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/RewardsController.h"
+#include "core/rewards/RewardsController.h"
 #include "data/units/UnitsFixture.h"
 #include "logic/EconomyFixture.h"
 #include "logic/units/UnitsController.h"

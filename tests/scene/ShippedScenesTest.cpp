@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TestPaths.h"
-#include "core/TimeController.h"
-#include "core/TimeInfo.h"
-#include "core/TimeSlot.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationLayout.h"
 #include "data/locations/LocationSlot.h"

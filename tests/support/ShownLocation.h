@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/locations/LocationsInfo.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/ConditionCombination.h"
+#include "core/conditions/ConditionCombination.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "core/ConditionCombination.h"
+#include "core/conditions/ConditionCombination.h"
 
 namespace bw {
 

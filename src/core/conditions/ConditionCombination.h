@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/IReactiveCondition.h"
-#include "core/ReactiveCondition.h"
+#include "core/conditions/IReactiveCondition.h"
+#include "core/conditions/ReactiveCondition.h"
 #include "engine/core/Subscription.h"
 #include "foundation/IReadOnlyReactive.h"
 

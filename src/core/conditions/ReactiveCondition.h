@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "core/IReactiveCondition.h"
+#include "core/conditions/IReactiveCondition.h"
 #include "foundation/Event.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "core/RelationOperator.h"
+#include "core/conditions/RelationOperator.h"
 
 namespace bw {
 

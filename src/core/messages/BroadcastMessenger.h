@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/IMessageReceiver.h"
-#include "core/IMessageSender.h"
-#include "core/MessageHandlerSet.h"
+#include "core/messages/IMessageReceiver.h"
+#include "core/messages/IMessageSender.h"
+#include "core/messages/MessageHandlerSet.h"
 
 namespace bw {
 

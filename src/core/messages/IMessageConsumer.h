@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageHandler.h"
+#include "core/messages/MessageHandler.h"
 
 namespace bw {
 

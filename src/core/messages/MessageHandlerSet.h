@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageHandler.h"
+#include "core/messages/MessageHandler.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/DemangledName.h"
 #include "engine/text/CompositeFormat.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/IMessageConsumer.h"
-#include "core/IMessageSender.h"
-#include "core/MessageHandlerSet.h"
+#include "core/messages/IMessageConsumer.h"
+#include "core/messages/IMessageSender.h"
+#include "core/messages/MessageHandlerSet.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "core/KeyInfo.h"
+#include "core/remote/KeyInfo.h"
 
 #include "engine/log/Log.h"
 

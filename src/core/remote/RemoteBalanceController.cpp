@@ -1,10 +1,10 @@
-#include "core/RemoteBalanceController.h"
+#include "core/remote/RemoteBalanceController.h"
 
 #include <algorithm>
 #include <exception>
 #include <vector>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"

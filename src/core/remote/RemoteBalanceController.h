@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "core/RemoteBalanceKeysInfo.h"
-#include "core/RemoteBalanceSlot.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceSlot.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "engine/di/IStartable.h"

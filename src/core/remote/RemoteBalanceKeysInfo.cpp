@@ -1,4 +1,4 @@
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 
 #include "engine/log/Log.h"
 #include "framework/To.h"

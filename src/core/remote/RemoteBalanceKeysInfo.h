@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/KeyInfo.h"
+#include "core/remote/KeyInfo.h"
 #include "engine/assets/Asset.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "core/RemoteBalanceSlot.h"
+#include "core/remote/RemoteBalanceSlot.h"
 
 #include <memory>
 

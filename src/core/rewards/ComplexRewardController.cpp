@@ -1,4 +1,4 @@
-#include "core/ComplexRewardController.h"
+#include "core/rewards/ComplexRewardController.h"
 
 #include "engine/di/Container.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "core/ComplexRewardInfo.h"
-#include "core/IMessageSender.h"
-#include "core/RewardController.h"
-#include "core/RewardMessage.h"
-#include "core/RewardsController.h"
+#include "core/rewards/ComplexRewardInfo.h"
+#include "core/messages/IMessageSender.h"
+#include "core/rewards/RewardController.h"
+#include "core/rewards/RewardMessage.h"
+#include "core/rewards/RewardsController.h"
 
 namespace bw::engine {
 class Container;

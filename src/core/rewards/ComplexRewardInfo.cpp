@@ -1,4 +1,4 @@
-#include "core/ComplexRewardInfo.h"
+#include "core/rewards/ComplexRewardInfo.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/IRewardInfo.h"
+#include "core/rewards/IRewardInfo.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

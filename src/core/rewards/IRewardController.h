@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/IRewardInfo.h"
-#include "core/TradeController.h"
+#include "core/rewards/IRewardInfo.h"
+#include "core/trade/TradeController.h"
 
 namespace bw {
 

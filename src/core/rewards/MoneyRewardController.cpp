@@ -1,4 +1,4 @@
-#include "core/MoneyRewardController.h"
+#include "core/rewards/MoneyRewardController.h"
 
 #include "engine/di/Container.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/MoneyRewardInfo.h"
-#include "core/RewardController.h"
-#include "core/TradeController.h"
+#include "core/rewards/MoneyRewardInfo.h"
+#include "core/rewards/RewardController.h"
+#include "core/trade/TradeController.h"
 
 namespace bw::engine {
 class Container;

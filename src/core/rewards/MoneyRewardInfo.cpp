@@ -1,6 +1,6 @@
-#include "core/MoneyRewardInfo.h"
+#include "core/rewards/MoneyRewardInfo.h"
 
-#include "core/RewardInfoExtensions.h"
+#include "core/rewards/RewardInfoExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 #include "foundation/ClassName.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/IMoney.h"
-#include "core/IRewardInfo.h"
+#include "core/trade/IMoney.h"
+#include "core/rewards/IRewardInfo.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

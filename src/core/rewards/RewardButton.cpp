@@ -1,4 +1,4 @@
-#include "core/RewardButton.h"
+#include "core/rewards/RewardButton.h"
 
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"

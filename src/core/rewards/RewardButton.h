@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/IMessageSender.h"
-#include "core/IRewardInfo.h"
-#include "core/RewardMessage.h"
-#include "core/RewardsController.h"
-#include "core/TradeButton.h"
-#include "core/TradeController.h"
+#include "core/messages/IMessageSender.h"
+#include "core/rewards/IRewardInfo.h"
+#include "core/rewards/RewardMessage.h"
+#include "core/rewards/RewardsController.h"
+#include "core/trade/TradeButton.h"
+#include "core/trade/TradeController.h"
 #include "engine/di/IInjectable.h"
 #include "engine/ui/UiComponent.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/IRewardController.h"
-#include "core/RewardInfoKinds.h"
+#include "core/rewards/IRewardController.h"
+#include "core/rewards/RewardInfoKinds.h"
 #include "framework/CoupleFactory.h"
 
 namespace bw {

@@ -1,6 +1,6 @@
-#include "core/RewardInfoExtensions.h"
+#include "core/rewards/RewardInfoExtensions.h"
 
-#include "core/ComplexRewardInfo.h"
+#include "core/rewards/ComplexRewardInfo.h"
 #include "foundation/ClassName.h"
 
 namespace bw {

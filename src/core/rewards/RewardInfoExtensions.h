@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IRewardInfo.h"
+#include "core/rewards/IRewardInfo.h"
 
 namespace bw {
 

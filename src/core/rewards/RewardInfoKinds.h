@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IRewardInfo.h"
+#include "core/rewards/IRewardInfo.h"
 #include "framework/RecordKinds.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "core/RewardMessage.h"
+#include "core/rewards/RewardMessage.h"
 
 #include "foundation/ClassName.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/IRewardInfo.h"
-#include "core/TradeController.h"
+#include "core/rewards/IRewardInfo.h"
+#include "core/trade/TradeController.h"
 
 namespace bw {
 

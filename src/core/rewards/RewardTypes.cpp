@@ -1,9 +1,9 @@
-#include "core/RewardTypes.h"
+#include "core/rewards/RewardTypes.h"
 
-#include "core/ComplexRewardController.h"
-#include "core/ComplexRewardInfo.h"
-#include "core/MoneyRewardController.h"
-#include "core/MoneyRewardInfo.h"
+#include "core/rewards/ComplexRewardController.h"
+#include "core/rewards/ComplexRewardInfo.h"
+#include "core/rewards/MoneyRewardController.h"
+#include "core/rewards/MoneyRewardInfo.h"
 
 namespace bw {
 

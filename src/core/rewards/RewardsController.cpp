@@ -1,11 +1,11 @@
-#include "core/RewardsController.h"
+#include "core/rewards/RewardsController.h"
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
-#include "core/RewardInfoKinds.h"
-#include "core/ScopedRewardController.h"
+#include "core/rewards/RewardInfoKinds.h"
+#include "core/rewards/ScopedRewardController.h"
 #include "engine/di/Container.h"
 #include "foundation/ClassName.h"
 #include "framework/CoupleFactory.h"

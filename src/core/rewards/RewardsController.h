@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/IMessageConsumer.h"
-#include "core/IRewardController.h"
-#include "core/RewardMessage.h"
+#include "core/messages/IMessageConsumer.h"
+#include "core/rewards/IRewardController.h"
+#include "core/rewards/RewardMessage.h"
 #include "engine/objects/Lifetime.h"
 
 namespace bw::engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/IRewardController.h"
+#include "core/rewards/IRewardController.h"
 #include "engine/di/Container.h"
 
 namespace bw {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/IStatController.h"
-#include "core/StatExtensions.h"
+#include "core/stats/IStatController.h"
+#include "core/stats/StatExtensions.h"
 #include "foundation/ReactiveValue.h"
 
 namespace bw {

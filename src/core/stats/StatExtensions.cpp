@@ -1,4 +1,4 @@
-#include "core/StatExtensions.h"
+#include "core/stats/StatExtensions.h"
 
 #include "foundation/TypeName.h"
 

@@ -1,4 +1,4 @@
-#include "core/StatInfo.h"
+#include "core/stats/StatInfo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "core/IStatController.h"
-#include "core/IStatInfo.h"
-#include "core/IStatTexts.h"
-#include "core/StatFormat.h"
+#include "core/stats/IStatController.h"
+#include "core/stats/IStatInfo.h"
+#include "core/stats/IStatTexts.h"
+#include "core/stats/StatFormat.h"
 
 namespace bw {
 

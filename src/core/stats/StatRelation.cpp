@@ -1,10 +1,10 @@
-#include "core/StatRelation.h"
+#include "core/stats/StatRelation.h"
 
 #include <cctype>
 #include <cmath>
 #include <limits>
 
-#include "core/StatsController.h"
+#include "core/stats/StatsController.h"
 #include "engine/log/Log.h"
 #include "framework/NumberText.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ReactiveCondition.h"
-#include "core/RelationOperator.h"
+#include "core/conditions/ReactiveCondition.h"
+#include "core/conditions/RelationOperator.h"
 #include "engine/core/Subscription.h"
 #include "foundation/IReadOnlyReactive.h"
 

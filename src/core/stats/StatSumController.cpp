@@ -1,4 +1,4 @@
-#include "core/StatSumController.h"
+#include "core/stats/StatSumController.h"
 
 #include "framework/MathG.h"
 

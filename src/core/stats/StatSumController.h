@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StatControllerBase.h"
+#include "core/stats/StatControllerBase.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "core/StatsController.h"
+#include "core/stats/StatsController.h"
 
 #include <cmath>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <type_traits>
 
-#include "core/IStatController.h"
-#include "core/StatsInfo.h"
-#include "core/StatsSlot.h"
+#include "core/stats/IStatController.h"
+#include "core/stats/StatsInfo.h"
+#include "core/stats/StatsSlot.h"
 #include "foundation/Event.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/IReadWriteReactive.h"

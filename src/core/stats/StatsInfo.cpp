@@ -1,4 +1,4 @@
-#include "core/StatsInfo.h"
+#include "core/stats/StatsInfo.h"
 
 namespace bw {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/IStatController.h"
-#include "core/IStatInfo.h"
-#include "core/StatInfo.h"
+#include "core/stats/IStatController.h"
+#include "core/stats/IStatInfo.h"
+#include "core/stats/StatInfo.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "core/StatsSlot.h"
+#include "core/stats/StatsSlot.h"
 
 namespace bw {
 

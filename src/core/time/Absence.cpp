@@ -1,4 +1,4 @@
-#include "core/Absence.h"
+#include "core/time/Absence.h"
 
 #include "engine/text/CompositeFormat.h"
 

@@ -1,4 +1,4 @@
-#include "core/AbsenceController.h"
+#include "core/time/AbsenceController.h"
 
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"

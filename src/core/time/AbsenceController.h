@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/Absence.h"
-#include "core/AbsenceState.h"
-#include "core/TimeController.h"
+#include "core/time/Absence.h"
+#include "core/time/AbsenceState.h"
+#include "core/time/TimeController.h"
 #include "engine/core/Subscription.h"
 #include "engine/loop/ApplicationEvents.h"
 #include "engine/text/TimeSpan.h"

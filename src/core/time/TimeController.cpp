@@ -1,4 +1,4 @@
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/text/CompositeFormat.h"

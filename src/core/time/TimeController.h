@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeInfo.h"
-#include "core/TimeSlot.h"
-#include "core/TimerOverride.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
+#include "core/time/TimerOverride.h"
 #include "engine/core/Subscription.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/net/HttpClient.h"

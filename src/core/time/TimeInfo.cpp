@@ -1,4 +1,4 @@
-#include "core/TimeInfo.h"
+#include "core/time/TimeInfo.h"
 
 #include <cmath>
 

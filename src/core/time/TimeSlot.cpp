@@ -1,4 +1,4 @@
-#include "core/TimeSlot.h"
+#include "core/time/TimeSlot.h"
 
 namespace bw {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AbsenceState.h"
-#include "core/TimerData.h"
+#include "core/time/AbsenceState.h"
+#include "core/time/TimerData.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/ReactiveList.h"

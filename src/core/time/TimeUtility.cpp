@@ -1,4 +1,4 @@
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 
 #include <algorithm>
 #include <cmath>

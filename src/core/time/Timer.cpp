@@ -1,9 +1,9 @@
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "engine/text/CompositeFormat.h"
 #include "engine/ui/UiNode.h"
 #include "framework/localization/LocalizeText.h"

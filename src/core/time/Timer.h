@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "engine/objects/Lifetime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"

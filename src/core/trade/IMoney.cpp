@@ -1,4 +1,4 @@
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 #include "foundation/ClassName.h"
 #include "foundation/ValueText.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/IMoney.h"
-#include "core/ITradeResultHandler.h"
-#include "core/TradeReceipt.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/ITradeResultHandler.h"
+#include "core/trade/TradeReceipt.h"
 #include "engine/reflect/IReflected.h"
 #include "foundation/Event.h"
 #include "foundation/EventBase.h"

@@ -1,4 +1,4 @@
-#include "core/MoneyAds.h"
+#include "core/trade/MoneyAds.h"
 
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "core/MoneyFree.h"
+#include "core/trade/MoneyFree.h"
 
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"

@@ -1,4 +1,4 @@
-#include "core/MoneyHard.h"
+#include "core/trade/MoneyHard.h"
 
 #include <cmath>
 #include <limits>

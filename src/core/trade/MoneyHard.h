@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "core/MoneyIndicator.h"
+#include "core/trade/MoneyIndicator.h"
 
 #include "engine/di/Container.h"
 #include "engine/ui/UiNode.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/IMoney.h"
-#include "core/TradeController.h"
-#include "core/TradeSlot.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/TradeController.h"
+#include "core/trade/TradeSlot.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/ui/Text.h"

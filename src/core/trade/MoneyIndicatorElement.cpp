@@ -1,7 +1,7 @@
-#include "core/MoneyIndicatorElement.h"
+#include "core/trade/MoneyIndicatorElement.h"
 
-#include "core/MoneyIndicator.h"
-#include "core/TradeController.h"
+#include "core/trade/MoneyIndicator.h"
+#include "core/trade/TradeController.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldVisitor.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 

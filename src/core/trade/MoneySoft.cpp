@@ -1,4 +1,4 @@
-#include "core/MoneySoft.h"
+#include "core/trade/MoneySoft.h"
 
 #include "framework/DoubleExtensions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

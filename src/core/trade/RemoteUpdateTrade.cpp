@@ -1,6 +1,6 @@
-#include "core/RemoteUpdateTrade.h"
+#include "core/trade/RemoteUpdateTrade.h"
 
-#include "core/TradeButton.h"
+#include "core/trade/TradeButton.h"
 #include "engine/di/Container.h"
 #include "engine/ui/UiNode.h"
 

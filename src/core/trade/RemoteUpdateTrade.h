@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/IShopPriceVariants.h"
-#include "core/TradeVariants.h"
+#include "core/trade/IShopPriceVariants.h"
+#include "core/trade/TradeVariants.h"
 #include "engine/di/IInjectable.h"
 #include "engine/ui/UiComponent.h"
 

@@ -1,7 +1,7 @@
-#include "core/TradeButton.h"
+#include "core/trade/TradeButton.h"
 
-#include "core/MoneyAds.h"
-#include "core/MoneyFree.h"
+#include "core/trade/MoneyAds.h"
+#include "core/trade/MoneyFree.h"
 #include "engine/di/Container.h"
 #include "engine/ui/UiNode.h"
 

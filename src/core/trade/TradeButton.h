@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/IMoney.h"
-#include "core/TradeController.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/TradeController.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Lifetime.h"
 #include "engine/ui/Button.h"

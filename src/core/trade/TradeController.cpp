@@ -1,15 +1,15 @@
-#include "core/TradeController.h"
+#include "core/trade/TradeController.h"
 
 #include <algorithm>
 #include <set>
 #include <stdexcept>
 
-#include "core/MoneyFree.h"
-#include "core/MoneyHard.h"
-#include "core/MoneySoft.h"
-#include "core/TradeReactionBuilder.h"
-#include "core/TraderFree.h"
-#include "core/TraderSimple.h"
+#include "core/trade/MoneyFree.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/MoneySoft.h"
+#include "core/trade/TradeReactionBuilder.h"
+#include "core/trade/TraderFree.h"
+#include "core/trade/TraderSimple.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInjectable.h"
 #include "engine/log/Log.h"

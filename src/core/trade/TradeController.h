@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IMoney.h"
-#include "core/ITradeReactionBuilder.h"
-#include "core/ITrader.h"
-#include "core/TradeInfo.h"
-#include "core/TradeSlot.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/ITradeReactionBuilder.h"
+#include "core/trade/ITrader.h"
+#include "core/trade/TradeInfo.h"
+#include "core/trade/TradeSlot.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"
 #include "engine/objects/Lifetime.h"

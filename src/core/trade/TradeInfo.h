@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/IMoney.h"
-#include "core/ITrader.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/ITrader.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
 

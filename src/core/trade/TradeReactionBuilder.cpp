@@ -1,4 +1,4 @@
-#include "core/TradeReactionBuilder.h"
+#include "core/trade/TradeReactionBuilder.h"
 
 #include <exception>
 #include <utility>

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/ITradeReactionBuilder.h"
-#include "core/ITradeResultHandler.h"
+#include "core/trade/ITradeReactionBuilder.h"
+#include "core/trade/ITradeResultHandler.h"
 
 namespace bw {
 

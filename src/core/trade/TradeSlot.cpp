@@ -1,4 +1,4 @@
-#include "core/TradeSlot.h"
+#include "core/trade/TradeSlot.h"
 
 namespace bw {
 

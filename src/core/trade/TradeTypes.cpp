@@ -1,11 +1,11 @@
-#include "core/TradeTypes.h"
+#include "core/trade/TradeTypes.h"
 
-#include "core/MoneyAds.h"
-#include "core/MoneyFree.h"
-#include "core/MoneyHard.h"
-#include "core/MoneyIndicatorElement.h"
-#include "core/MoneySoft.h"
-#include "core/TradeInfo.h"
+#include "core/trade/MoneyAds.h"
+#include "core/trade/MoneyFree.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/MoneyIndicatorElement.h"
+#include "core/trade/MoneySoft.h"
+#include "core/trade/TradeInfo.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 

@@ -1,4 +1,4 @@
-#include "core/TraderBehaviour.h"
+#include "core/trade/TraderBehaviour.h"
 
 #include "engine/di/Container.h"
 

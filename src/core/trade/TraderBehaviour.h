@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/ITrader.h"
-#include "core/TradeController.h"
+#include "core/trade/ITrader.h"
+#include "core/trade/TradeController.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 

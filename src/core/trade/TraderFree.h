@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ITrader.h"
-#include "core/MoneyFree.h"
+#include "core/trade/ITrader.h"
+#include "core/trade/MoneyFree.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "core/TraderSimple.h"
+#include "core/trade/TraderSimple.h"
 
 #include <stdexcept>
 

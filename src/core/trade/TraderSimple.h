@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ITrader.h"
-#include "core/TradeSlot.h"
+#include "core/trade/ITrader.h"
+#include "core/trade/TradeSlot.h"
 #include "engine/di/IInjectable.h"
 
 namespace bw {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/IMoney.h"
-#include "core/TradeController.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/TradeController.h"
 #include "data/economy/Bonus.h"
 #include "data/params/ParamEffect.h"
 #include "data/params/ParamId.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/IRewardInfo.h"
+#include "core/rewards/IRewardInfo.h"
 #include "data/economy/Bonus.h"
 #include "data/economy/Bonuses.h"
 

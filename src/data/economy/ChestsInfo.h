@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 #include "data/economy/ChestId.h"
 #include "data/profiles/RarityId.h"
 #include "engine/assets/Asset.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #include "data/economy/ShopTypes.h"
 
-#include "core/RewardTypes.h"
+#include "core/rewards/RewardTypes.h"
 #include "data/economy/OffersModalUIInfo.h"
 #include "data/economy/ShopInfo.h"
 

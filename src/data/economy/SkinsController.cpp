@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ITradeReactionBuilder.h"
+#include "core/trade/ITradeReactionBuilder.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/TradeController.h"
+#include "core/trade/TradeController.h"
 #include "data/economy/ChestsInfo.h"
 #include "data/economy/SkinInfo.h"
 #include "data/economy/SkinsInfo.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AbsenceState.h"
+#include "core/time/AbsenceState.h"
 #include "data/supplies/ItemId.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/units/UnitState.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/AbsenceState.h"
+#include "core/time/AbsenceState.h"
 #include "engine/text/DateTime.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"

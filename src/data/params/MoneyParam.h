@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IMoney.h"
+#include "core/trade/IMoney.h"
 #include "data/params/ParamId.h"
 #include "data/params/ParamInfo.h"
 #include "data/params/ParamsInfo.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ITrader.h"
-#include "core/TradeReceipt.h"
+#include "core/trade/ITrader.h"
+#include "core/trade/TradeReceipt.h"
 #include "data/params/IParamsContainer.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"

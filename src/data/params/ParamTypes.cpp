@@ -1,7 +1,7 @@
 #include "data/params/ParamTypes.h"
 
-#include "core/IMoney.h"
-#include "core/ITrader.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/ITrader.h"
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "data/params/ParamTrader.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "data/profiles/ProfilesRewardInfo.h"
 
 namespace bw {

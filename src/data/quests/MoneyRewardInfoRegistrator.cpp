@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/MoneyHard.h"
-#include "core/MoneyRewardInfo.h"
+#include "core/trade/MoneyHard.h"
+#include "core/rewards/MoneyRewardInfo.h"
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "data/quests/QuestInfoFactory.h"

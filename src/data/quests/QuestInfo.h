@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IRewardInfo.h"
+#include "core/rewards/IRewardInfo.h"
 #include "data/quests/IEntityInfo.h"
 #include "data/quests/IQuestFirebaseDependsInfo.h"
 #include "data/quests/IQuestGoalInfo.h"

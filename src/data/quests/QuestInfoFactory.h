@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/IRewardInfo.h"
+#include "core/rewards/IRewardInfo.h"
 #include "data/quests/IEntityInfo.h"
 #include "data/quests/IQuestFirebaseDependsInfo.h"
 #include "data/quests/IQuestGoalInfo.h"

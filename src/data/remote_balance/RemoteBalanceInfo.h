@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "data/schedule/JobId.h"
 #include "data/modules/ModuleId.h"
 #include "data/params/ParamId.h"

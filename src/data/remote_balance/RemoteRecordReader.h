@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "engine/log/Log.h"
 #include "framework/JsonMember.h"
 

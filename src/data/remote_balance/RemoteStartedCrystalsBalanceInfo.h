@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "data/locations/LocationId.h"
 
 namespace bw {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/MoneyHard.h"
-#include "core/MoneySoft.h"
-#include "core/TradeController.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/MoneySoft.h"
+#include "core/trade/TradeController.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"

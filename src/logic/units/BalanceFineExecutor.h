@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IMessageSender.h"
-#include "core/TradeController.h"
+#include "core/messages/IMessageSender.h"
+#include "core/trade/TradeController.h"
 #include "data/messages/GameMessage.h"
 #include "engine/objects/Lifetime.h"
 #include "logic/LocationController.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "engine/core/Subscription.h"
 #include "engine/text/DateTime.h"
 #include "foundation/Event.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/profiles/ProfileId.h"
 #include "data/profiles/ProfilesInfo.h"
 #include "data/profiles/ProfilesSlot.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/locations/LocationId.h"
 #include "data/profiles/ProfilesInfo.h"
 #include "engine/core/Subscription.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/IMessageSender.h"
+#include "core/messages/IMessageSender.h"
 #include "data/messages/GameMessage.h"
 #include "data/units/UnitsInfo.h"
 #include "data/units/UnitsSlot.h"

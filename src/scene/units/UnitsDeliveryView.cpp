@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "core/TimeController.h"
+#include "core/time/TimeController.h"
 #include "data/locations/LocationInfo.h"
 #include "data/schedule/ScheduleInfo.h"
 #include "data/units/UnitInfo.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/All.h"
-#include "core/Any.h"
-#include "core/BooleanConstant.h"
-#include "core/Relation.h"
-#include "core/RelationOperator.h"
+#include "core/conditions/All.h"
+#include "core/conditions/Any.h"
+#include "core/conditions/BooleanConstant.h"
+#include "core/conditions/Relation.h"
+#include "core/conditions/RelationOperator.h"
 #include "engine/log/ScopedCapture.h"
 #include "foundation/ReactiveValue.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BroadcastMessenger.h"
-#include "core/StrictMessenger.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/messages/StrictMessenger.h"
 #include "engine/log/ScopedCapture.h"
 
 using namespace bw;

@@ -1,4 +1,4 @@
-#include "core/RemoteBalanceController.h"
+#include "core/remote/RemoteBalanceController.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/FirebaseRemoteData.h"
+#include "core/remote/FirebaseRemoteData.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/log/ScopedCapture.h"
 #include "foundation/persistence/LocalDistributor.h"

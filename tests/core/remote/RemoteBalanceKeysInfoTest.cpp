@@ -1,4 +1,4 @@
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "core/ComplexRewardController.h"
-#include "core/ComplexRewardInfo.h"
-#include "core/MoneyHard.h"
-#include "core/MoneyRewardController.h"
-#include "core/MoneyRewardInfo.h"
-#include "core/MoneySoft.h"
-#include "core/RewardController.h"
-#include "core/RewardInfoExtensions.h"
-#include "core/RewardTypes.h"
-#include "core/RewardsController.h"
-#include "core/StrictMessenger.h"
-#include "core/TradeFixture.h"
+#include "core/rewards/ComplexRewardController.h"
+#include "core/rewards/ComplexRewardInfo.h"
+#include "core/trade/MoneyHard.h"
+#include "core/rewards/MoneyRewardController.h"
+#include "core/rewards/MoneyRewardInfo.h"
+#include "core/trade/MoneySoft.h"
+#include "core/rewards/RewardController.h"
+#include "core/rewards/RewardInfoExtensions.h"
+#include "core/rewards/RewardTypes.h"
+#include "core/rewards/RewardsController.h"
+#include "core/messages/StrictMessenger.h"
+#include "core/trade/TradeFixture.h"
 #include "support/LocalizationFixture.h"
 
 using namespace bw;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TimeFixture.h"
-#include "core/AbsenceController.h"
-#include "core/AbsenceState.h"
-#include "core/TimeUtility.h"
+#include "core/time/AbsenceController.h"
+#include "core/time/AbsenceState.h"
+#include "core/time/TimeUtility.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/text/TimeSpan.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TimeFixture.h"
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/text/TimeSpan.h"
 

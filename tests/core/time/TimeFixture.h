@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "core/TimeController.h"
-#include "core/TimeInfo.h"
-#include "core/TimeSlot.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
 #include "engine/net/HttpClient.h"
 #include "engine/text/DateTime.h"
 #include "support/LoopFixture.h"

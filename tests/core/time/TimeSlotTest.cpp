@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeInfo.h"
-#include "core/TimeSlot.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 

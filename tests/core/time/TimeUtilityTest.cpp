@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "engine/text/DateTime.h"
 #include "support/LocalizationFixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TimeFixture.h"
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/MoneyFree.h"
-#include "core/MoneyHard.h"
-#include "core/MoneySoft.h"
-#include "core/TradeFixture.h"
-#include "core/TradeInfo.h"
+#include "core/trade/MoneyFree.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/MoneySoft.h"
+#include "core/trade/TradeFixture.h"
+#include "core/trade/TradeInfo.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/JsonReader.h"
 

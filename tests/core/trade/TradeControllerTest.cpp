@@ -1,15 +1,15 @@
-#include "core/TradeController.h"
+#include "core/trade/TradeController.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/MoneyFree.h"
-#include "core/MoneyHard.h"
-#include "core/MoneySoft.h"
-#include "core/TradeFixture.h"
-#include "core/TradeReactionBuilder.h"
+#include "core/trade/MoneyFree.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/MoneySoft.h"
+#include "core/trade/TradeFixture.h"
+#include "core/trade/TradeReactionBuilder.h"
 
 using namespace bw;
 using namespace bw::test;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/IMoney.h"
-#include "core/ITrader.h"
-#include "core/TradeController.h"
-#include "core/TradeInfo.h"
-#include "core/TradeSlot.h"
-#include "core/TradeTypes.h"
+#include "core/trade/IMoney.h"
+#include "core/trade/ITrader.h"
+#include "core/trade/TradeController.h"
+#include "core/trade/TradeInfo.h"
+#include "core/trade/TradeSlot.h"
+#include "core/trade/TradeTypes.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/log/ScopedCapture.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/TradeTypes.h"
+#include "core/trade/TradeTypes.h"
 #include "data/economy/BonusKinds.h"
 #include "data/economy/BonusRewardInfo.h"
 #include "data/economy/BonusTypes.h"

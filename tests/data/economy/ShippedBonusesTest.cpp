@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestPaths.h"
-#include "core/TradeTypes.h"
+#include "core/trade/TradeTypes.h"
 #include "data/economy/BonusKinds.h"
 #include "data/economy/BonusTypes.h"
 #include "data/economy/Bonuses.h"

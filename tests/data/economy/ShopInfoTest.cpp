@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "core/MoneyRewardInfo.h"
+#include "core/rewards/MoneyRewardInfo.h"
 #include "data/DataTypes.h"
 #include "data/economy/OffersModalUIInfo.h"
 #include "data/economy/ShopInfo.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "TestPaths.h"
-#include "core/TradeFixture.h"
-#include "core/TradeInfo.h"
-#include "core/TradeSlot.h"
+#include "core/trade/TradeFixture.h"
+#include "core/trade/TradeInfo.h"
+#include "core/trade/TradeSlot.h"
 #include "data/economy/ChestsInfo.h"
 #include "data/DataTypes.h"
 #include "data/economy/SkinsController.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/MoneyHard.h"
-#include "core/TradeController.h"
-#include "core/TradeFixture.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/TradeController.h"
+#include "core/trade/TradeFixture.h"
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamsFixture.h"
 #include "engine/di/ContainerBuilder.h"

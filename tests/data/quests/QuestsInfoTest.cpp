@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/MoneyHard.h"
-#include "core/MoneyRewardInfo.h"
+#include "core/trade/MoneyHard.h"
+#include "core/rewards/MoneyRewardInfo.h"
 #include "data/DataTypes.h"
 #include "data/quests/FirebaseQuestDependsInfo.h"
 #include "data/modules/ModulesFixture.h"

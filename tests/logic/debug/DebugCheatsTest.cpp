@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TradeSlot.h"
+#include "core/trade/TradeSlot.h"
 #include "logic/ControllerInstallers.h"
 #include "logic/StartupFixture.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"

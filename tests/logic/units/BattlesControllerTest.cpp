@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/TimeController.h"
-#include "core/TimeSlot.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeSlot.h"
 #include "engine/net/HttpClient.h"
 #include "logic/units/BattlesController.h"
 #include "logic/units/IsolatorController.h"

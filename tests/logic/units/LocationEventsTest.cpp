@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/IMessageReceiver.h"
+#include "core/messages/IMessageReceiver.h"
 #include "data/economy/Bonuses.h"
 #include "data/messages/IncomeMessage.h"
 #include "data/location_events/LocationEventTypes.h"

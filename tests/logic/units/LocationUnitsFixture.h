@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/BroadcastMessenger.h"
-#include "core/TimeInfo.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/time/TimeInfo.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/supplies/NecessitiesInfo.h"
 #include "data/supplies/PatientCareTypes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/profiles/ProfilesFixture.h"
 #include "framework/localization/Localizator.h"
 #include "logic/units/ProfilesAvailabilityController.h"

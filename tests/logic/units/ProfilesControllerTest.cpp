@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RemoteBalanceKeysInfo.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/profiles/ProfilesFixture.h"
 #include "engine/core/Random.h"
 #include "engine/di/ContainerBuilder.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BroadcastMessenger.h"
-#include "core/TimeInfo.h"
+#include "core/messages/BroadcastMessenger.h"
+#include "core/time/TimeInfo.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/schedule/ScheduleInfo.h"
 #include "data/units/UnitIncomeMessage.h"

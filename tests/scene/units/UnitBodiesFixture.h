@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BroadcastMessenger.h"
+#include "core/messages/BroadcastMessenger.h"
 #include "data/supplies/NecessitiesInfo.h"
 #include "data/supplies/PatientCareTypes.h"
 #include "data/schedule/ScheduleInfo.h"
