@@ -26,7 +26,7 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
-#include "logic/LocationController.h"
+#include "logic/locations/LocationController.h"
 #include "scene/GameTypes.h"
 #include "scene/LocationView.h"
 #include "support/LoopFixture.h"

@@ -21,11 +21,11 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
-#include "logic/DayCycleController.h"
-#include "logic/ILocationActivity.h"
-#include "logic/LocationLayoutLoader.h"
-#include "logic/LocationModules.h"
-#include "logic/ScheduleController.h"
+#include "logic/schedule/DayCycleController.h"
+#include "logic/locations/ILocationActivity.h"
+#include "logic/locations/LocationLayoutLoader.h"
+#include "logic/modules/LocationModules.h"
+#include "logic/schedule/ScheduleController.h"
 #include "support/RatioCheck.h"
 
 namespace {

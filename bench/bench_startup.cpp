@@ -27,7 +27,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/persistence/LocalDistributor.h"
-#include "logic/ControllerScope.h"
+#include "logic/startup/ControllerScope.h"
 #include "scene/GameTypes.h"
 #include "support/RatioCheck.h"
 

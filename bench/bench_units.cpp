@@ -19,7 +19,7 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
-#include "logic/ILocationActivity.h"
+#include "logic/locations/ILocationActivity.h"
 #include "logic/units/UnitController.h"
 #include "support/RatioCheck.h"
 

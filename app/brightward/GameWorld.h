@@ -14,10 +14,10 @@
 #include "engine/world/DrawnWorld.h"
 #include "engine/world/WorldTaps.h"
 #include "foundation/SingletonUtility.h"
-#include "logic/ConsentTextTable.h"
+#include "logic/startup/ConsentTextTable.h"
 #include "platform/AdsConsentService.h"
 #ifdef BW_DEBUG_PANEL
-#include "logic/ControllerInstallers.h"
+#include "logic/startup/ControllerInstallers.h"
 #endif
 #include "platform/FacebookSdk.h"
 #include "platform/GConsentManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/objects/HandleField.h"
-#include "logic/units/CartsController.h"
+#include "logic/supplies/CartsController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 

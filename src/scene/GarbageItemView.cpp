@@ -9,8 +9,8 @@
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
-#include "logic/ScheduleController.h"
-#include "logic/units/GarbageController.h"
+#include "logic/schedule/ScheduleController.h"
+#include "logic/supplies/GarbageController.h"
 
 namespace bw {
 

@@ -16,10 +16,10 @@
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
 #include "framework/LowMemoryManager.h"
-#include "logic/LocationScenes.h"
-#include "logic/LocationScope.h"
-#include "logic/LocationsController.h"
-#include "logic/RemoteBalanceUpdateController.h"
+#include "logic/locations/LocationScenes.h"
+#include "logic/startup/LocationScope.h"
+#include "logic/locations/LocationsController.h"
+#include "logic/remote_balance/RemoteBalanceUpdateController.h"
 #include "sdk/KorvenitLocator.h"
 
 namespace bw {

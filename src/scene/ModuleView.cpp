@@ -16,7 +16,7 @@
 #include "engine/world/Renderer.h"
 #include "engine/world/WorldTaps.h"
 #include "framework/NavMeshExtensions.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleLevelView.h"
 #include "scene/ScaleTween.h"

@@ -13,7 +13,7 @@
 #include "data/economy/SkinsSlot.h"
 #include "data/TutorialSlot.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
-#include "logic/StartupFixture.h"
+#include "logic/startup/StartupFixture.h"
 
 using namespace bw;
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "engine/render/WorldCamera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldTaps.h"
-#include "logic/LocationsFixture.h"
+#include "logic/locations/LocationsFixture.h"
 #include "scene/IUpgradableModule.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleLevelView.h"

@@ -13,7 +13,7 @@
 #include "engine/di/LifetimeScope.h"
 #include "engine/loop/ApplicationEvents.h"
 #include "engine/objects/World.h"
-#include "logic/LocationController.h"
+#include "logic/locations/LocationController.h"
 
 namespace bw::test {
 

@@ -1,4 +1,4 @@
-#include "logic/BankController.h"
+#include "logic/economy/BankController.h"
 
 #include <cmath>
 

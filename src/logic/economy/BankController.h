@@ -15,9 +15,9 @@
 #include "engine/di/IAsyncStartable.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/ReactiveValue.h"
-#include "logic/BankReward.h"
-#include "logic/IOfflineBank.h"
-#include "logic/LocationController.h"
+#include "logic/economy/BankReward.h"
+#include "logic/economy/IOfflineBank.h"
+#include "logic/locations/LocationController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

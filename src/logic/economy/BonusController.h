@@ -6,7 +6,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "framework/CoupleFactory.h"
-#include "logic/IBonusController.h"
+#include "logic/economy/IBonusController.h"
 
 namespace bw {
 

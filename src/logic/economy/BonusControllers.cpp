@@ -1,4 +1,4 @@
-#include "logic/BonusControllers.h"
+#include "logic/economy/BonusControllers.h"
 
 #include "data/params/LinkedParamPurpose.h"
 #include "data/params/ParamIds.h"

@@ -10,11 +10,11 @@
 #include "data/supplies/NecessitiesInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
-#include "logic/BankController.h"
-#include "logic/BonusController.h"
-#include "logic/ConstructionsController.h"
-#include "logic/LocationController.h"
-#include "logic/units/INecessityEffects.h"
+#include "logic/economy/BankController.h"
+#include "logic/economy/BonusController.h"
+#include "logic/modules/ConstructionsController.h"
+#include "logic/locations/LocationController.h"
+#include "logic/supplies/INecessityEffects.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

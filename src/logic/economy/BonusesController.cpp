@@ -1,4 +1,4 @@
-#include "logic/BonusesController.h"
+#include "logic/economy/BonusesController.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/CoupleFactory.h"
-#include "logic/BonusController.h"
+#include "logic/economy/BonusController.h"
 
 namespace bw {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "foundation/Event.h"
-#include "logic/IBonusController.h"
+#include "logic/economy/IBonusController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/GiftController.h"
+#include "logic/economy/GiftController.h"
 
 #include "data/params/LinkedParamPurpose.h"
 #include "data/params/ParamIds.h"

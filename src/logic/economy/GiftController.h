@@ -20,8 +20,8 @@
 #include "foundation/ReactiveValue.h"
 #include "framework/ProbalityDistribution.h"
 #include "framework/Randomizer.h"
-#include "logic/Gift.h"
-#include "logic/LocationController.h"
+#include "logic/economy/Gift.h"
+#include "logic/locations/LocationController.h"
 
 namespace bw {
 

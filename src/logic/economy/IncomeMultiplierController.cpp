@@ -1,4 +1,4 @@
-#include "logic/IncomeMultiplierController.h"
+#include "logic/economy/IncomeMultiplierController.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
-#include "logic/BonusesController.h"
+#include "logic/economy/BonusesController.h"
 
 namespace bw {
 

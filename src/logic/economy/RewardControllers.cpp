@@ -1,4 +1,4 @@
-#include "logic/RewardControllers.h"
+#include "logic/economy/RewardControllers.h"
 
 #include "engine/di/Container.h"
 

@@ -5,9 +5,9 @@
 #include "core/rewards/RewardController.h"
 #include "core/trade/TradeController.h"
 #include "data/economy/BonusRewardInfo.h"
-#include "logic/BankController.h"
-#include "logic/BonusesController.h"
-#include "logic/TimeTravelRewardInfo.h"
+#include "logic/economy/BankController.h"
+#include "logic/economy/BonusesController.h"
+#include "logic/economy/TimeTravelRewardInfo.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw::engine {

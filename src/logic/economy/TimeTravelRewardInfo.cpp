@@ -1,4 +1,4 @@
-#include "logic/TimeTravelRewardInfo.h"
+#include "logic/economy/TimeTravelRewardInfo.h"
 
 #include "core/rewards/RewardInfoExtensions.h"
 #include "data/params/MoneyParam.h"
@@ -6,7 +6,7 @@
 #include "engine/text/CompositeFormat.h"
 #include "foundation/ClassName.h"
 #include "framework/localization/Localizator.h"
-#include "logic/BankController.h"
+#include "logic/economy/BankController.h"
 
 namespace bw {
 

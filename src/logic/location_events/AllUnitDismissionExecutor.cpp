@@ -1,10 +1,10 @@
-#include "logic/units/AllUnitDismissionExecutor.h"
+#include "logic/location_events/AllUnitDismissionExecutor.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/Random.h"
-#include "logic/units/LocationEventModules.h"
+#include "logic/location_events/LocationEventModules.h"
 
 namespace bw {
 

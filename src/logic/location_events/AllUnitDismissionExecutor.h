@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "logic/units/IEventConsequenceController.h"
+#include "logic/location_events/IEventConsequenceController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

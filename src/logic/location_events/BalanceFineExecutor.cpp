@@ -1,4 +1,4 @@
-#include "logic/units/BalanceFineExecutor.h"
+#include "logic/location_events/BalanceFineExecutor.h"
 
 #include "data/messages/IncomeMessage.h"
 #include "data/params/MoneyParam.h"

@@ -1,10 +1,10 @@
-#include "logic/units/CrashModuleController.h"
+#include "logic/location_events/CrashModuleController.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "logic/units/LocationEventModules.h"
+#include "logic/location_events/LocationEventModules.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "logic/units/EventProbability.h"
+#include "logic/location_events/EventProbability.h"
 
 #include <algorithm>
 #include <cmath>

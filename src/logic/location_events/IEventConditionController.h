@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/location_events/LocationEventConditionInfo.h"
-#include "logic/units/LocationEventResults.h"
+#include "logic/location_events/LocationEventResults.h"
 
 namespace bw {
 

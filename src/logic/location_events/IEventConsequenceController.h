@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/location_events/LocationEventConsequenceInfo.h"
-#include "logic/units/LocationEventResults.h"
+#include "logic/location_events/LocationEventResults.h"
 
 namespace bw {
 

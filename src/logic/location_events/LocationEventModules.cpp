@@ -1,4 +1,4 @@
-#include "logic/units/LocationEventModules.h"
+#include "logic/location_events/LocationEventModules.h"
 
 #include <algorithm>
 

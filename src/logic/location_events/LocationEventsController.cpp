@@ -1,4 +1,4 @@
-#include "logic/units/LocationEventsController.h"
+#include "logic/location_events/LocationEventsController.h"
 
 namespace bw {
 

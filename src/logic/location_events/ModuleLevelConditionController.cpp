@@ -1,4 +1,4 @@
-#include "logic/units/ModuleLevelConditionController.h"
+#include "logic/location_events/ModuleLevelConditionController.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "logic/units/ModuleUnitDismissionExecutor.h"
+#include "logic/location_events/ModuleUnitDismissionExecutor.h"
 
 #include "engine/core/Random.h"
-#include "logic/units/LocationEventModules.h"
+#include "logic/location_events/LocationEventModules.h"
 
 namespace bw {
 

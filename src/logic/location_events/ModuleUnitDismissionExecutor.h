@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/units/IEventConsequenceController.h"
+#include "logic/location_events/IEventConsequenceController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

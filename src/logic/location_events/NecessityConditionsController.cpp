@@ -1,4 +1,4 @@
-#include "logic/units/NecessityConditionsController.h"
+#include "logic/location_events/NecessityConditionsController.h"
 
 #include <algorithm>
 #include <vector>

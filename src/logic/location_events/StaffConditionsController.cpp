@@ -1,8 +1,8 @@
-#include "logic/units/StaffConditionsController.h"
+#include "logic/location_events/StaffConditionsController.h"
 
 #include <vector>
 
-#include "logic/units/LocationEventModules.h"
+#include "logic/location_events/LocationEventModules.h"
 
 namespace bw {
 

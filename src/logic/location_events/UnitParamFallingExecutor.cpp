@@ -1,6 +1,6 @@
-#include "logic/units/UnitParamFallingExecutor.h"
+#include "logic/location_events/UnitParamFallingExecutor.h"
 
-#include "logic/units/LocationEventModules.h"
+#include "logic/location_events/LocationEventModules.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/LocationController.h"
+#include "logic/locations/LocationController.h"
 
 #include "data/params/LinkedParamPurpose.h"
 #include "data/params/ParamIds.h"

@@ -14,10 +14,10 @@
 #include "data/params/ParamsInfo.h"
 #include "engine/loop/ApplicationEvents.h"
 #include "foundation/Event.h"
-#include "logic/ILocationActivity.h"
-#include "logic/LocationModules.h"
-#include "logic/ModuleController.h"
-#include "logic/RootModuleController.h"
+#include "logic/locations/ILocationActivity.h"
+#include "logic/modules/LocationModules.h"
+#include "logic/modules/ModuleController.h"
+#include "logic/modules/RootModuleController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/LocationLayoutLoader.h"
+#include "logic/locations/LocationLayoutLoader.h"
 
 #include <algorithm>
 #include <vector>

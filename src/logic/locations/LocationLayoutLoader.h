@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/locations/LocationLayout.h"
-#include "logic/LocationModules.h"
+#include "logic/modules/LocationModules.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/LocationsController.h"
+#include "logic/locations/LocationsController.h"
 
 #include <algorithm>
 

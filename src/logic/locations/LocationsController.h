@@ -19,8 +19,8 @@
 #include "foundation/ReactivePreferenceString.h"
 #include "foundation/ReactiveValue.h"
 #include "framework/Controller.h"
-#include "logic/LocationController.h"
-#include "logic/NamedSlotResolver.h"
+#include "logic/locations/LocationController.h"
+#include "logic/startup/NamedSlotResolver.h"
 
 namespace bw {
 

@@ -1,9 +1,9 @@
-#include "logic/ConstructionsController.h"
+#include "logic/modules/ConstructionsController.h"
 
 #include <algorithm>
 
 #include "data/params/ParamIds.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "data/params/ParamAccumulator.h"
 #include "engine/core/Subscription.h"
 #include "foundation/ReactiveValue.h"
-#include "logic/LocationModules.h"
+#include "logic/modules/LocationModules.h"
 
 namespace bw {
 

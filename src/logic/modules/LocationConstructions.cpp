@@ -1,4 +1,4 @@
-#include "logic/LocationConstructions.h"
+#include "logic/modules/LocationConstructions.h"
 
 namespace bw {
 

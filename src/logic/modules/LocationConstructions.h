@@ -8,9 +8,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/ITickable.h"
 #include "engine/loop/Time.h"
-#include "logic/ConstructionsController.h"
-#include "logic/LocationModules.h"
-#include "logic/ModuleConstruction.h"
+#include "logic/modules/ConstructionsController.h"
+#include "logic/modules/LocationModules.h"
+#include "logic/modules/ModuleConstruction.h"
 
 namespace bw {
 

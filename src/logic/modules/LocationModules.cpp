@@ -1,4 +1,4 @@
-#include "logic/LocationModules.h"
+#include "logic/modules/LocationModules.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include "data/modules/ModulesInfo.h"
 #include "data/params/ParamsInfo.h"
 #include "foundation/Event.h"
-#include "logic/ModuleController.h"
-#include "logic/RootModuleController.h"
+#include "logic/modules/ModuleController.h"
+#include "logic/modules/RootModuleController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/ModuleConstruction.h"
+#include "logic/modules/ModuleConstruction.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include "data/modules/ModulesInfo.h"
 #include "engine/core/Subscription.h"
-#include "logic/ConstructionsController.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ConstructionsController.h"
+#include "logic/modules/ModuleController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 
 #include <algorithm>
 #include <deque>

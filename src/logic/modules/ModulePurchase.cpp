@@ -1,4 +1,4 @@
-#include "logic/ModulePurchase.h"
+#include "logic/modules/ModulePurchase.h"
 
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"

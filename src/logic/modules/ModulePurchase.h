@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/trade/TradeController.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/RootModuleController.h"
+#include "logic/modules/RootModuleController.h"
 
 #include <stdexcept>
 

@@ -6,7 +6,7 @@
 #include "data/params/IParamsContainer.h"
 #include "data/locations/LocationId.h"
 #include "data/modules/ModulesInfo.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/LocalNotification.h"
+#include "logic/notifications/LocalNotification.h"
 
 #include <charconv>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "logic/NotificationController.h"
+#include "logic/notifications/NotificationController.h"
 
 #include "engine/log/Log.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/io/Preferences.h"
 #include "foundation/ReactivePreferenceBool.h"
-#include "logic/LocalNotification.h"
+#include "logic/notifications/LocalNotification.h"
 #include "platform/LocalNotificationPlugin.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "logic/PushNotificationController.h"
+#include "logic/notifications/PushNotificationController.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/localization/Localizator.h"
-#include "logic/LocalNotification.h"
+#include "logic/notifications/LocalNotification.h"
 
 namespace bw {
 namespace {

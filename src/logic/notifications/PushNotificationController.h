@@ -7,9 +7,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"
 #include "engine/loop/ApplicationEvents.h"
-#include "logic/IOfflineBank.h"
-#include "logic/LocationController.h"
-#include "logic/NotificationController.h"
+#include "logic/economy/IOfflineBank.h"
+#include "logic/locations/LocationController.h"
+#include "logic/notifications/NotificationController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/units/IntentsController.h"
+#include "logic/profiles/IntentsController.h"
 
 #include <algorithm>
 

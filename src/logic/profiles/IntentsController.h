@@ -7,7 +7,7 @@
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "foundation/Event.h"
-#include "logic/units/IProfileUnit.h"
+#include "logic/profiles/IProfileUnit.h"
 
 namespace bw {
 

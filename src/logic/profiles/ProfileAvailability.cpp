@@ -1,4 +1,4 @@
-#include "logic/units/ProfileAvailability.h"
+#include "logic/profiles/ProfileAvailability.h"
 
 #include "framework/localization/Localizator.h"
 

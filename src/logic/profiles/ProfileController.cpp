@@ -1,4 +1,4 @@
-#include "logic/units/ProfileController.h"
+#include "logic/profiles/ProfileController.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "data/profiles/ProfileInfo.h"
 #include "foundation/Event.h"
-#include "logic/units/TraitControllers.h"
+#include "logic/profiles/TraitControllers.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
-#include "logic/ProfileLocations.h"
+#include "logic/profiles/ProfileLocations.h"
 
 #include "data/params/IParam.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 
 namespace bw {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "logic/LocationsController.h"
-#include "logic/units/IProfileLocations.h"
+#include "logic/locations/LocationsController.h"
+#include "logic/profiles/IProfileLocations.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/units/ProfileResearch.h"
+#include "logic/profiles/ProfileResearch.h"
 
 #include <algorithm>
 #include <stdexcept>

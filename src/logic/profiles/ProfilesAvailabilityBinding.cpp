@@ -1,4 +1,4 @@
-#include "logic/units/ProfilesAvailabilityBinding.h"
+#include "logic/profiles/ProfilesAvailabilityBinding.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Subscription.h"
-#include "logic/units/ProfilesAvailabilityController.h"
-#include "logic/units/ProfilesController.h"
+#include "logic/profiles/ProfilesAvailabilityController.h"
+#include "logic/profiles/ProfilesController.h"
 
 namespace bw {
 

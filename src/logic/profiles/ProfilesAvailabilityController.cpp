@@ -1,4 +1,4 @@
-#include "logic/units/ProfilesAvailabilityController.h"
+#include "logic/profiles/ProfilesAvailabilityController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,9 +11,9 @@
 #include "data/profiles/ProfilesSlot.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
-#include "logic/units/IProfileLocations.h"
-#include "logic/units/ProfileAvailability.h"
-#include "logic/units/ProfileResearch.h"
+#include "logic/profiles/IProfileLocations.h"
+#include "logic/profiles/ProfileAvailability.h"
+#include "logic/profiles/ProfileResearch.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/units/ProfilesController.h"
+#include "logic/profiles/ProfilesController.h"
 
 #include <typeindex>
 #include <vector>

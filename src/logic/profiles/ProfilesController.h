@@ -12,9 +12,9 @@
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "framework/IManager.h"
-#include "logic/units/IProfileUnit.h"
-#include "logic/units/ProfileController.h"
-#include "logic/units/ProfileResearch.h"
+#include "logic/profiles/IProfileUnit.h"
+#include "logic/profiles/ProfileController.h"
+#include "logic/profiles/ProfileResearch.h"
 #include "logic/units/UnitController.h"
 
 namespace bw {

@@ -1,12 +1,12 @@
-#include "logic/units/TraitControllers.h"
+#include "logic/profiles/TraitControllers.h"
 
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "framework/CoupleFactory.h"
-#include "logic/units/ProfileController.h"
-#include "logic/units/ProfilesController.h"
+#include "logic/profiles/ProfileController.h"
+#include "logic/profiles/ProfilesController.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
-#include "logic/units/IProfileUnit.h"
+#include "logic/profiles/IProfileUnit.h"
 
 namespace bw::engine {
 class Container;

@@ -1,4 +1,4 @@
-#include "logic/QuestController.h"
+#include "logic/quests/QuestController.h"
 
 #include <algorithm>
 

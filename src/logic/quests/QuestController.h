@@ -10,7 +10,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
 #include "foundation/ReactiveValue.h"
-#include "logic/IEntity.h"
+#include "logic/quests/IEntity.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/QuestEntities.h"
+#include "logic/quests/QuestEntities.h"
 
 #include <algorithm>
 

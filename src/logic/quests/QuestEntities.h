@@ -16,9 +16,9 @@
 #include "foundation/ReactiveValue.h"
 #include "framework/CoupleFactory.h"
 #include "framework/RecordKinds.h"
-#include "logic/IEntity.h"
-#include "logic/LocationController.h"
-#include "logic/ResearchesController.h"
+#include "logic/quests/IEntity.h"
+#include "logic/locations/LocationController.h"
+#include "logic/research/ResearchesController.h"
 
 namespace bw {
 

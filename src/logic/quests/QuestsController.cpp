@@ -1,4 +1,4 @@
-#include "logic/QuestsController.h"
+#include "logic/quests/QuestsController.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,7 +12,7 @@
 #include "engine/text/CompositeFormat.h"
 #include "framework/CoupleFactory.h"
 #include "framework/RecordKinds.h"
-#include "logic/IEntity.h"
+#include "logic/quests/IEntity.h"
 
 namespace bw {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "foundation/Event.h"
-#include "logic/QuestController.h"
+#include "logic/quests/QuestController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/RealEventLocationController.h"
+#include "logic/real_events/RealEventLocationController.h"
 
 namespace bw {
 

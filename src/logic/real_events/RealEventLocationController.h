@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logic/LocationsController.h"
-#include "logic/RealEventControllers.h"
+#include "logic/locations/LocationsController.h"
+#include "logic/real_events/RealEventControllers.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/RealEventsController.h"
+#include "logic/real_events/RealEventsController.h"
 
 #include <typeindex>
 

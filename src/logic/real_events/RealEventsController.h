@@ -13,7 +13,7 @@
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "foundation/Event.h"
-#include "logic/RealEventControllers.h"
+#include "logic/real_events/RealEventControllers.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/RemoteBalanceUpdateController.h"
+#include "logic/remote_balance/RemoteBalanceUpdateController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +31,8 @@
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 #include "framework/To.h"
-#include "logic/LocationController.h"
-#include "logic/LocationsController.h"
+#include "logic/locations/LocationController.h"
+#include "logic/locations/LocationsController.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "logic/RemoteStartingCrystalsSender.h"
+#include "logic/remote_balance/RemoteStartingCrystalsSender.h"
 
 #include "core/trade/MoneyHard.h"
 

@@ -10,7 +10,7 @@
 #include "engine/di/IStartable.h"
 #include "engine/io/Preferences.h"
 #include "foundation/ReactivePreferenceBool.h"
-#include "logic/ILocationActivity.h"
+#include "logic/locations/ILocationActivity.h"
 
 namespace bw {
 

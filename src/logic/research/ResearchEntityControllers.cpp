@@ -1,4 +1,4 @@
-#include "logic/ResearchEntityControllers.h"
+#include "logic/research/ResearchEntityControllers.h"
 
 #include <vector>
 

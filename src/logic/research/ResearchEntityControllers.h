@@ -8,10 +8,10 @@
 #include "data/research/TalentResearchInfo.h"
 #include "framework/CoupleFactory.h"
 #include "framework/RecordKinds.h"
-#include "logic/BonusesController.h"
-#include "logic/IResearchEntityController.h"
-#include "logic/LocationController.h"
-#include "logic/ResearchTimers.h"
+#include "logic/economy/BonusesController.h"
+#include "logic/research/IResearchEntityController.h"
+#include "logic/locations/LocationController.h"
+#include "logic/research/ResearchTimers.h"
 
 namespace bw {
 

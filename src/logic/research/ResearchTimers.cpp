@@ -1,4 +1,4 @@
-#include "logic/ResearchTimers.h"
+#include "logic/research/ResearchTimers.h"
 
 namespace bw {
 

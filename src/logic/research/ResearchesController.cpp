@@ -1,4 +1,4 @@
-#include "logic/ResearchesController.h"
+#include "logic/research/ResearchesController.h"
 
 #include <cmath>
 #include <string>

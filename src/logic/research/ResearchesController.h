@@ -18,9 +18,9 @@
 #include "engine/objects/Lifetime.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
-#include "logic/IResearchEntityController.h"
-#include "logic/LocationController.h"
-#include "logic/ResearchTimers.h"
+#include "logic/research/IResearchEntityController.h"
+#include "logic/locations/LocationController.h"
+#include "logic/research/ResearchTimers.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/DayCycleController.h"
+#include "logic/schedule/DayCycleController.h"
 
 namespace bw {
 

@@ -2,8 +2,8 @@
 
 #include "engine/di/IFixedTickable.h"
 #include "foundation/Event.h"
-#include "logic/ILocationActivity.h"
-#include "logic/ScheduleController.h"
+#include "logic/locations/ILocationActivity.h"
+#include "logic/schedule/ScheduleController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/RelativeScheduleController.h"
+#include "logic/schedule/RelativeScheduleController.h"
 
 #include <algorithm>
 

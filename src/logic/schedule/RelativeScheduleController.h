@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/time/TimeController.h"
-#include "logic/RealEventControllers.h"
+#include "logic/real_events/RealEventControllers.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/ScheduleController.h"
+#include "logic/schedule/ScheduleController.h"
 
 #include <algorithm>
 #include <cmath>

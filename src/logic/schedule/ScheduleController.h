@@ -18,7 +18,7 @@
 #include "foundation/Event.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "framework/Controller.h"
-#include "logic/JobController.h"
+#include "logic/schedule/JobController.h"
 
 namespace bw {
 

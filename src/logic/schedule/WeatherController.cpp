@@ -1,4 +1,4 @@
-#include "logic/WeatherController.h"
+#include "logic/schedule/WeatherController.h"
 
 #include <algorithm>
 

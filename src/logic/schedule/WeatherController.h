@@ -10,8 +10,8 @@
 #include "engine/di/IFixedTickable.h"
 #include "engine/text/DateTime.h"
 #include "foundation/Event.h"
-#include "logic/ILocationActivity.h"
-#include "logic/ScheduleController.h"
+#include "logic/locations/ILocationActivity.h"
+#include "logic/schedule/ScheduleController.h"
 
 namespace bw {
 

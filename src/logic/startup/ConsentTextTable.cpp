@@ -1,4 +1,4 @@
-#include "logic/ConsentTextTable.h"
+#include "logic/startup/ConsentTextTable.h"
 
 #include "framework/localization/LocalizationTable.h"
 

@@ -1,4 +1,4 @@
-#include "logic/ControllerScope.h"
+#include "logic/startup/ControllerScope.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,17 +23,17 @@
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
 #include "framework/CoupleFactory.h"
-#include "logic/ControllerInstallers.h"
-#include "logic/IBonusController.h"
-#include "logic/IEntity.h"
-#include "logic/IResearchEntityController.h"
-#include "logic/LocationsController.h"
-#include "logic/NotificationController.h"
-#include "logic/ProfileLocations.h"
-#include "logic/RealEventsController.h"
-#include "logic/RemoteBalanceUpdateController.h"
-#include "logic/TutorialController.h"
-#include "logic/units/ProfilesAvailabilityController.h"
+#include "logic/startup/ControllerInstallers.h"
+#include "logic/economy/IBonusController.h"
+#include "logic/quests/IEntity.h"
+#include "logic/research/IResearchEntityController.h"
+#include "logic/locations/LocationsController.h"
+#include "logic/notifications/NotificationController.h"
+#include "logic/profiles/ProfileLocations.h"
+#include "logic/real_events/RealEventsController.h"
+#include "logic/remote_balance/RemoteBalanceUpdateController.h"
+#include "logic/tutorial/TutorialController.h"
+#include "logic/profiles/ProfilesAvailabilityController.h"
 
 namespace bw {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/di/LifetimeScope.h"
-#include "logic/LocationController.h"
+#include "logic/locations/LocationController.h"
 #include "logic/units/UnitsLocation.h"
 
 namespace bw {

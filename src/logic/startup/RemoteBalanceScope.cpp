@@ -1,4 +1,4 @@
-#include "logic/RemoteBalanceScope.h"
+#include "logic/startup/RemoteBalanceScope.h"
 
 #include <vector>
 
@@ -23,12 +23,12 @@
 #include "engine/tasks/Await.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/RemoteData.h"
-#include "logic/LocationScenes.h"
-#include "logic/LocationsController.h"
-#include "logic/NamedSlotResolver.h"
-#include "logic/RemoteBalanceUpdateController.h"
-#include "logic/ResearchTimers.h"
-#include "logic/SDKInitChecker.h"
+#include "logic/locations/LocationScenes.h"
+#include "logic/locations/LocationsController.h"
+#include "logic/startup/NamedSlotResolver.h"
+#include "logic/remote_balance/RemoteBalanceUpdateController.h"
+#include "logic/research/ResearchTimers.h"
+#include "logic/startup/SDKInitChecker.h"
 
 namespace bw {
 namespace {

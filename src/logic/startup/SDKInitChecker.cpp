@@ -1,4 +1,4 @@
-#include "logic/SDKInitChecker.h"
+#include "logic/startup/SDKInitChecker.h"
 
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"

@@ -1,4 +1,4 @@
-#include "logic/units/CartController.h"
+#include "logic/supplies/CartController.h"
 
 #include <algorithm>
 

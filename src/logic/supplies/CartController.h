@@ -2,8 +2,8 @@
 
 #include "data/supplies/CartInfo.h"
 #include "foundation/Event.h"
-#include "logic/units/IItemsContainer.h"
-#include "logic/units/ItemsController.h"
+#include "logic/supplies/IItemsContainer.h"
+#include "logic/supplies/ItemsController.h"
 
 namespace bw {
 

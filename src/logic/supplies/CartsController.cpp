@@ -1,4 +1,4 @@
-#include "logic/units/CartsController.h"
+#include "logic/supplies/CartsController.h"
 
 #include <algorithm>
 #include <cctype>

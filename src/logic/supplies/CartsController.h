@@ -8,9 +8,9 @@
 #include "data/supplies/CartsInfo.h"
 #include "data/supplies/ItemsInfo.h"
 #include "engine/core/Subscription.h"
-#include "logic/ScheduleController.h"
-#include "logic/units/CartController.h"
-#include "logic/units/ItemsController.h"
+#include "logic/schedule/ScheduleController.h"
+#include "logic/supplies/CartController.h"
+#include "logic/supplies/ItemsController.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/UnitsLocation.h"
 

@@ -1,4 +1,4 @@
-#include "logic/units/GarbageController.h"
+#include "logic/supplies/GarbageController.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
 #include "foundation/IReadWriteReactive.h"
-#include "logic/ScheduleController.h"
-#include "logic/units/INecessityEffects.h"
+#include "logic/schedule/ScheduleController.h"
+#include "logic/supplies/INecessityEffects.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/UnitsLocation.h"
 

@@ -1,4 +1,4 @@
-#include "logic/units/ItemsController.h"
+#include "logic/supplies/ItemsController.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "logic/units/NecessitiesController.h"
+#include "logic/supplies/NecessitiesController.h"
 
 #include <algorithm>
 

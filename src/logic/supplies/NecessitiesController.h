@@ -13,13 +13,13 @@
 #include "engine/core/Subscription.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
-#include "logic/ILocationActivity.h"
-#include "logic/ScheduleController.h"
-#include "logic/units/INecessityEffects.h"
-#include "logic/units/IntentsController.h"
-#include "logic/units/UnitNecessity.h"
+#include "logic/locations/ILocationActivity.h"
+#include "logic/schedule/ScheduleController.h"
+#include "logic/supplies/INecessityEffects.h"
+#include "logic/profiles/IntentsController.h"
+#include "logic/supplies/UnitNecessity.h"
 #include "logic/units/UnitsController.h"
-#include "logic/units/UnitsNecessity.h"
+#include "logic/supplies/UnitsNecessity.h"
 
 namespace bw {
 

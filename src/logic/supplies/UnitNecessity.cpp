@@ -1,4 +1,4 @@
-#include "logic/units/UnitNecessity.h"
+#include "logic/supplies/UnitNecessity.h"
 
 #include "logic/units/UnitController.h"
 

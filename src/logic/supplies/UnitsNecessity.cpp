@@ -1,4 +1,4 @@
-#include "logic/units/UnitsNecessity.h"
+#include "logic/supplies/UnitsNecessity.h"
 
 #include <cmath>
 

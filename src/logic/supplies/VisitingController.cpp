@@ -1,4 +1,4 @@
-#include "logic/units/VisitingController.h"
+#include "logic/supplies/VisitingController.h"
 
 #include <algorithm>
 

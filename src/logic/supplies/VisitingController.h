@@ -7,8 +7,8 @@
 #include "data/supplies/VisitingInfo.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
-#include "logic/JobController.h"
-#include "logic/ScheduleController.h"
+#include "logic/schedule/JobController.h"
+#include "logic/schedule/ScheduleController.h"
 #include "logic/units/UnitsController.h"
 #include "logic/units/UnitsLocation.h"
 

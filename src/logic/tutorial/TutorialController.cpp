@@ -1,4 +1,4 @@
-#include "logic/TutorialController.h"
+#include "logic/tutorial/TutorialController.h"
 
 #include <algorithm>
 

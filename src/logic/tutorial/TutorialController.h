@@ -7,7 +7,7 @@
 #include "data/TutorialSlot.h"
 #include "engine/di/Container.h"
 #include "foundation/Event.h"
-#include "logic/ScenarioHandle.h"
+#include "logic/tutorial/ScenarioHandle.h"
 
 namespace bw {
 

@@ -10,7 +10,7 @@
 #include "engine/text/DateTime.h"
 #include "foundation/Event.h"
 #include "logic/units/GroupsBattleController.h"
-#include "logic/units/NecessitiesController.h"
+#include "logic/supplies/NecessitiesController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

@@ -6,8 +6,8 @@
 #include "data/modules/InfirmaryInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"
-#include "logic/LocationModules.h"
-#include "logic/units/NecessitiesController.h"
+#include "logic/modules/LocationModules.h"
+#include "logic/supplies/NecessitiesController.h"
 
 namespace bw {
 

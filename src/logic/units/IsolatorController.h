@@ -8,7 +8,7 @@
 #include "engine/text/DateTime.h"
 #include "foundation/Event.h"
 #include "foundation/IReadOnlyReactive.h"
-#include "logic/LocationModules.h"
+#include "logic/modules/LocationModules.h"
 #include "logic/units/BattlesController.h"
 #include "logic/units/UnitsController.h"
 

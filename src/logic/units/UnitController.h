@@ -18,9 +18,9 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
-#include "logic/ILocationActivity.h"
-#include "logic/units/IItemsContainer.h"
-#include "logic/units/IProfileUnit.h"
+#include "logic/locations/ILocationActivity.h"
+#include "logic/supplies/IItemsContainer.h"
+#include "logic/profiles/IProfileUnit.h"
 
 namespace bw {
 

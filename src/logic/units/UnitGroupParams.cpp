@@ -7,7 +7,7 @@
 #include "data/params/ParamsContainerExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
-#include "logic/RootModuleController.h"
+#include "logic/modules/RootModuleController.h"
 
 namespace bw {
 

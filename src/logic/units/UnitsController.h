@@ -16,7 +16,7 @@
 #include "foundation/Event.h"
 #include "framework/IManager.h"
 #include "framework/IndicesPool.h"
-#include "logic/ScheduleController.h"
+#include "logic/schedule/ScheduleController.h"
 #include "logic/units/DischargedPatientInfo.h"
 #include "logic/units/UnitController.h"
 #include "logic/units/UnitGroupParams.h"

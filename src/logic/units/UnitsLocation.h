@@ -2,8 +2,8 @@
 
 #include "data/locations/LocationId.h"
 #include "data/locations/LocationSlot.h"
-#include "logic/ILocationActivity.h"
-#include "logic/LocationModules.h"
+#include "logic/locations/ILocationActivity.h"
+#include "logic/modules/LocationModules.h"
 
 namespace bw {
 

@@ -9,9 +9,9 @@
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
-#include "logic/ConstructionsController.h"
-#include "logic/LocationConstructions.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ConstructionsController.h"
+#include "logic/modules/LocationConstructions.h"
+#include "logic/modules/ModuleController.h"
 #include "scene/units/graphs/GraphEvents.h"
 
 namespace bw {

@@ -12,7 +12,7 @@
 #include "engine/objects/Component.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
-#include "logic/ModuleConstruction.h"
+#include "logic/modules/ModuleConstruction.h"
 #include "scene/interaction/Action.h"
 #include "scene/interaction/ActionInfo.h"
 #include "scene/modules/InteractableModule.h"

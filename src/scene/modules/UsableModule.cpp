@@ -2,8 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
-#include "logic/ModuleController.h"
-#include "logic/ScheduleController.h"
+#include "logic/modules/ModuleController.h"
+#include "logic/schedule/ScheduleController.h"
 #include "scene/modules/QueueView.h"
 #include "scene/modules/UntilCancelled.h"
 #include "scene/modules/UsageProgressLoop.h"

@@ -1,6 +1,6 @@
 #include "scene/modules/UsageCounter.h"
 
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 #include "scene/modules/UsableModule.h"
 
 namespace bw {

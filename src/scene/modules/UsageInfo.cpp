@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/objects/HandleField.h"
-#include "logic/ScheduleController.h"
+#include "logic/schedule/ScheduleController.h"
 #include "scene/modules/QueueView.h"
 
 namespace bw {

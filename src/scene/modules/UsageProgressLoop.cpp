@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logic/ScheduleController.h"
+#include "logic/schedule/ScheduleController.h"
 #include "scene/interaction/ActionExtensions.h"
 #include "scene/modules/UsableModule.h"
 

@@ -1,7 +1,7 @@
 #include "scene/units/InteractableUnit.h"
 
 #include "engine/di/Container.h"
-#include "logic/ScheduleController.h"
+#include "logic/schedule/ScheduleController.h"
 #include "scene/units/UnitView.h"
 
 namespace bw {

@@ -4,7 +4,7 @@
 
 #include "data/params/IParam.h"
 #include "engine/reflect/FieldVisitor.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 #include "logic/units/UnitController.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/UnitView.h"

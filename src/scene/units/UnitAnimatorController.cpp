@@ -7,7 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/World.h"
-#include "logic/LocationController.h"
+#include "logic/locations/LocationController.h"
 #include "scene/AnimationMocks.h"
 #include "scene/interaction/ActionExtensions.h"
 #include "scene/units/UnitView.h"

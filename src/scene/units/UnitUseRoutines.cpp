@@ -15,7 +15,7 @@
 #include "engine/tasks/OperationCanceled.h"
 #include "framework/NavMeshExtensions.h"
 #include "framework/TemporalValue.h"
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 #include "logic/units/UnitController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"

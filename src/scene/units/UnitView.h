@@ -19,7 +19,7 @@
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
 #include "framework/UniqueCancellationTokenSource.h"
-#include "logic/units/IItemsContainer.h"
+#include "logic/supplies/IItemsContainer.h"
 #include "scene/interaction/IAction.h"
 #include "scene/interaction/IActorView.h"
 #include "scene/interaction/Picking.h"

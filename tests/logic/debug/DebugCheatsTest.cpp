@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/trade/TradeSlot.h"
-#include "logic/ControllerInstallers.h"
-#include "logic/StartupFixture.h"
+#include "logic/startup/ControllerInstallers.h"
+#include "logic/startup/StartupFixture.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"
 
 namespace bw {

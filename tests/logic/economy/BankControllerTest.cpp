@@ -1,11 +1,11 @@
-#include "logic/BankController.h"
+#include "logic/economy/BankController.h"
 
 #include <gtest/gtest.h>
 
 #include "data/params/MoneyParam.h"
 #include "data/units/UnitsFixture.h"
-#include "logic/EconomyFixture.h"
-#include "logic/IOfflineBank.h"
+#include "logic/economy/EconomyFixture.h"
+#include "logic/economy/IOfflineBank.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "logic/BonusesController.h"
+#include "logic/economy/BonusesController.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "data/params/ParamsContainerExtensions.h"
 #include "data/units/UnitsFixture.h"
-#include "logic/ConstructionsController.h"
-#include "logic/EconomyFixture.h"
+#include "logic/modules/ConstructionsController.h"
+#include "logic/economy/EconomyFixture.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

@@ -3,9 +3,9 @@
 #include "data/economy/Bonuses.h"
 #include "data/params/ParamAccumulator.h"
 #include "engine/text/DateTime.h"
-#include "logic/BankController.h"
-#include "logic/BonusesController.h"
-#include "logic/LocationScopeFixture.h"
+#include "logic/economy/BankController.h"
+#include "logic/economy/BonusesController.h"
+#include "logic/startup/LocationScopeFixture.h"
 
 namespace bw::test {
 

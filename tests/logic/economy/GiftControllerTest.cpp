@@ -1,4 +1,4 @@
-#include "logic/GiftController.h"
+#include "logic/economy/GiftController.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/economy/LimitedRewards.h"
-#include "logic/LocationScopeFixture.h"
+#include "logic/startup/LocationScopeFixture.h"
 
 namespace bw {
 namespace {

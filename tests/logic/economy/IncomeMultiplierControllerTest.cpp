@@ -1,11 +1,11 @@
-#include "logic/IncomeMultiplierController.h"
+#include "logic/economy/IncomeMultiplierController.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "logic/EconomyFixture.h"
+#include "logic/economy/EconomyFixture.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "logic/TimeTravelRewardInfo.h"
+#include "logic/economy/TimeTravelRewardInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/rewards/RewardsController.h"
 #include "data/units/UnitsFixture.h"
-#include "logic/EconomyFixture.h"
+#include "logic/economy/EconomyFixture.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

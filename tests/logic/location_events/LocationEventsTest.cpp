@@ -1,4 +1,4 @@
-#include "logic/units/LocationEventsController.h"
+#include "logic/location_events/LocationEventsController.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,15 @@
 #include "data/units/UnitsFixture.h"
 #include "engine/core/Random.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
-#include "logic/LocationScopeFixture.h"
-#include "logic/units/AllUnitDismissionExecutor.h"
-#include "logic/units/BalanceFineExecutor.h"
-#include "logic/units/CrashModuleController.h"
-#include "logic/units/ModuleLevelConditionController.h"
-#include "logic/units/ModuleUnitDismissionExecutor.h"
-#include "logic/units/NecessityConditionsController.h"
-#include "logic/units/StaffConditionsController.h"
-#include "logic/units/UnitParamFallingExecutor.h"
+#include "logic/startup/LocationScopeFixture.h"
+#include "logic/location_events/AllUnitDismissionExecutor.h"
+#include "logic/location_events/BalanceFineExecutor.h"
+#include "logic/location_events/CrashModuleController.h"
+#include "logic/location_events/ModuleLevelConditionController.h"
+#include "logic/location_events/ModuleUnitDismissionExecutor.h"
+#include "logic/location_events/NecessityConditionsController.h"
+#include "logic/location_events/StaffConditionsController.h"
+#include "logic/location_events/UnitParamFallingExecutor.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

@@ -1,11 +1,11 @@
-#include "logic/LocationController.h"
+#include "logic/locations/LocationController.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "logic/LocationsFixture.h"
+#include "logic/locations/LocationsFixture.h"
 
 namespace bw {
 namespace {

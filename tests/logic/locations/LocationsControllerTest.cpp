@@ -1,4 +1,4 @@
-#include "logic/LocationsController.h"
+#include "logic/locations/LocationsController.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "data/profiles/IProfilesAvailableChecker.h"
 #include "data/locations/LocationsSlot.h"
 #include "engine/io/Preferences.h"
-#include "logic/LocationsFixture.h"
+#include "logic/locations/LocationsFixture.h"
 #include "support/FrameWait.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"

@@ -15,8 +15,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/net/HttpClient.h"
-#include "logic/LocationController.h"
-#include "logic/NamedSlotResolver.h"
+#include "logic/locations/LocationController.h"
+#include "logic/startup/NamedSlotResolver.h"
 
 namespace bw::test {
 

@@ -7,8 +7,8 @@
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/locations/LocationsSlot.h"
 #include "engine/io/Preferences.h"
-#include "logic/LocationsController.h"
-#include "logic/LocationsFixture.h"
+#include "logic/locations/LocationsController.h"
+#include "logic/locations/LocationsFixture.h"
 #include "support/TempFolder.h"
 
 namespace bw::test {

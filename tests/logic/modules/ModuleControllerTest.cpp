@@ -1,4 +1,4 @@
-#include "logic/ModuleController.h"
+#include "logic/modules/ModuleController.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"
-#include "logic/ModulesTreeFixture.h"
+#include "logic/modules/ModulesTreeFixture.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "logic/ModulePurchase.h"
+#include "logic/modules/ModulePurchase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/trade/TradeFixture.h"
 #include "data/params/ParamTrader.h"
 #include "engine/di/ContainerBuilder.h"
-#include "logic/ModulesTreeFixture.h"
+#include "logic/modules/ModulesTreeFixture.h"
 
 namespace bw {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/modules/ModulesFixture.h"
 #include "data/params/Param.h"
 #include "data/params/ParamAccumulator.h"
-#include "logic/LocationModules.h"
+#include "logic/modules/LocationModules.h"
 
 namespace bw::test {
 

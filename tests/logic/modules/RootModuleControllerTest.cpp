@@ -1,4 +1,4 @@
-#include "logic/RootModuleController.h"
+#include "logic/modules/RootModuleController.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include "core/time/AbsenceController.h"
 #include "core/time/AbsenceState.h"
 #include "core/time/TimeFixture.h"
-#include "logic/ConstructionsController.h"
-#include "logic/LocationConstructions.h"
-#include "logic/ModuleConstruction.h"
-#include "logic/ModulesTreeFixture.h"
+#include "logic/modules/ConstructionsController.h"
+#include "logic/modules/LocationConstructions.h"
+#include "logic/modules/ModuleConstruction.h"
+#include "logic/modules/ModulesTreeFixture.h"
 
 namespace bw {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
-#include "logic/LocationLayoutLoader.h"
-#include "logic/LocationModules.h"
+#include "logic/locations/LocationLayoutLoader.h"
+#include "logic/modules/LocationModules.h"
 #include "support/LoopFixture.h"
 
 namespace bw {

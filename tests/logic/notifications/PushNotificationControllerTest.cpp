@@ -1,4 +1,4 @@
-#include "logic/PushNotificationController.h"
+#include "logic/notifications/PushNotificationController.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "engine/log/ScopedCapture.h"
-#include "logic/LocationsRunFixture.h"
+#include "logic/locations/LocationsRunFixture.h"
 
 namespace bw {
 namespace {

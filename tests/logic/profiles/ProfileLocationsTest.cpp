@@ -1,4 +1,4 @@
-#include "logic/ProfileLocations.h"
+#include "logic/profiles/ProfileLocations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "data/profiles/ProfilesFixture.h"
 #include "data/profiles/ProfilesSlot.h"
 #include "data/units/UnitTypes.h"
-#include "logic/LocationsRunFixture.h"
-#include "logic/units/ProfilesAvailabilityController.h"
+#include "logic/locations/LocationsRunFixture.h"
+#include "logic/profiles/ProfilesAvailabilityController.h"
 
 namespace bw {
 namespace {

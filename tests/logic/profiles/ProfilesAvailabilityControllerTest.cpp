@@ -10,7 +10,7 @@
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/profiles/ProfilesFixture.h"
 #include "framework/localization/Localizator.h"
-#include "logic/units/ProfilesAvailabilityController.h"
+#include "logic/profiles/ProfilesAvailabilityController.h"
 
 namespace bw {
 namespace {

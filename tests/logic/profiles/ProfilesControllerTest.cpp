@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/di/ContainerBuilder.h"
 #include "framework/CoupleFactory.h"
-#include "logic/units/ProfilesController.h"
-#include "logic/units/TraitControllers.h"
+#include "logic/profiles/ProfilesController.h"
+#include "logic/profiles/TraitControllers.h"
 
 namespace bw {
 namespace {

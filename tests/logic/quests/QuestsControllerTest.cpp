@@ -1,4 +1,4 @@
-#include "logic/QuestsController.h"
+#include "logic/quests/QuestsController.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "logic/EconomyFixture.h"
-#include "logic/ResearchesController.h"
+#include "logic/economy/EconomyFixture.h"
+#include "logic/research/ResearchesController.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "logic/RealEventsController.h"
+#include "logic/real_events/RealEventsController.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 
 #include "data/real_events/RealEventTypes.h"
 #include "engine/log/ScopedCapture.h"
-#include "logic/LocationsRunFixture.h"
-#include "logic/RealEventLocationController.h"
-#include "logic/RelativeScheduleController.h"
+#include "logic/locations/LocationsRunFixture.h"
+#include "logic/real_events/RealEventLocationController.h"
+#include "logic/schedule/RelativeScheduleController.h"
 #include "support/TestServices.h"
 
 namespace bw {

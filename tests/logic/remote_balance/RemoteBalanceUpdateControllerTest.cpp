@@ -1,4 +1,4 @@
-#include "logic/RemoteBalanceUpdateController.h"
+#include "logic/remote_balance/RemoteBalanceUpdateController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TestPaths.h"
-#include "logic/RemoteStartingCrystalsSender.h"
+#include "logic/remote_balance/RemoteStartingCrystalsSender.h"
 
 #include <gtest/gtest.h>
 

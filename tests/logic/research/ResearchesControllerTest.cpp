@@ -1,4 +1,4 @@
-#include "logic/ResearchesController.h"
+#include "logic/research/ResearchesController.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "data/economy/Bonuses.h"
 #include "data/economy/BonusesSlot.h"
-#include "logic/EconomyFixture.h"
+#include "logic/economy/EconomyFixture.h"
 
 namespace bw {
 namespace {

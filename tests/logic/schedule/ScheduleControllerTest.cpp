@@ -14,9 +14,9 @@
 #include "data/schedule/ScheduleInfo.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "logic/DayCycleController.h"
-#include "logic/ModulesTreeFixture.h"
-#include "logic/ScheduleController.h"
+#include "logic/schedule/DayCycleController.h"
+#include "logic/modules/ModulesTreeFixture.h"
+#include "logic/schedule/ScheduleController.h"
 
 namespace bw {
 namespace {

@@ -24,9 +24,9 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
-#include "logic/LocationLayoutLoader.h"
-#include "logic/LocationModules.h"
-#include "logic/ScheduleController.h"
+#include "logic/locations/LocationLayoutLoader.h"
+#include "logic/modules/LocationModules.h"
+#include "logic/schedule/ScheduleController.h"
 #include "support/LocalizationFixture.h"
 #include "support/LoopFixture.h"
 

@@ -11,9 +11,9 @@
 #include "data/schedule/ScheduleInfo.h"
 #include "data/schedule/WeatherInfo.h"
 #include "engine/core/Random.h"
-#include "logic/ModulesTreeFixture.h"
-#include "logic/ScheduleController.h"
-#include "logic/WeatherController.h"
+#include "logic/modules/ModulesTreeFixture.h"
+#include "logic/schedule/ScheduleController.h"
+#include "logic/schedule/WeatherController.h"
 #include "logic/units/LocationActivity.h"
 
 namespace bw {

@@ -1,5 +1,5 @@
 #include "TestPaths.h"
-#include "logic/ConsentTextTable.h"
+#include "logic/startup/ConsentTextTable.h"
 
 #include <gtest/gtest.h>
 

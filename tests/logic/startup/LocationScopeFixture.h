@@ -12,11 +12,11 @@
 #include "data/profiles/ProfilesInfo.h"
 #include "data/profiles/ProfilesSlot.h"
 #include "logic/AboveScope.h"
-#include "logic/LocationScope.h"
-#include "logic/LocationsFixture.h"
-#include "logic/units/IProfileLocations.h"
-#include "logic/units/ProfilesAvailabilityController.h"
-#include "logic/units/TraitControllers.h"
+#include "logic/startup/LocationScope.h"
+#include "logic/locations/LocationsFixture.h"
+#include "logic/profiles/IProfileLocations.h"
+#include "logic/profiles/ProfilesAvailabilityController.h"
+#include "logic/profiles/TraitControllers.h"
 
 namespace bw::test {
 

@@ -15,11 +15,11 @@
 #include "data/research/ResearchesSlot.h"
 #include "data/TutorialSlot.h"
 #include "engine/di/IInjectable.h"
-#include "logic/ControllerInstallers.h"
-#include "logic/NamedSlotResolver.h"
-#include "logic/RemoteBalanceUpdateController.h"
-#include "logic/StartupFixture.h"
-#include "logic/TutorialController.h"
+#include "logic/startup/ControllerInstallers.h"
+#include "logic/startup/NamedSlotResolver.h"
+#include "logic/remote_balance/RemoteBalanceUpdateController.h"
+#include "logic/startup/StartupFixture.h"
+#include "logic/tutorial/TutorialController.h"
 
 using namespace bw;
 

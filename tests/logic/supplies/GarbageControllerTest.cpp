@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/supplies/GarbageInfo.h"
-#include "logic/units/GarbageController.h"
+#include "logic/supplies/GarbageController.h"
 #include "logic/units/LocationUnitsFixture.h"
 
 namespace bw {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "logic/units/NeedsFixture.h"
+#include "logic/supplies/NeedsFixture.h"
 
 namespace bw {
 namespace {

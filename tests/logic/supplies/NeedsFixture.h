@@ -16,11 +16,11 @@
 #include "data/units/UnitsSlot.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "logic/ModulesTreeFixture.h"
-#include "logic/ScheduleController.h"
-#include "logic/units/IntentsController.h"
+#include "logic/modules/ModulesTreeFixture.h"
+#include "logic/schedule/ScheduleController.h"
+#include "logic/profiles/IntentsController.h"
 #include "logic/units/LocationActivity.h"
-#include "logic/units/NecessitiesController.h"
+#include "logic/supplies/NecessitiesController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw::test {

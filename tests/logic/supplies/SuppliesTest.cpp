@@ -10,8 +10,8 @@
 #include "data/supplies/ItemsInfo.h"
 #include "data/supplies/PatientCareFixture.h"
 #include "engine/core/Random.h"
-#include "logic/units/CartsController.h"
-#include "logic/units/ItemsController.h"
+#include "logic/supplies/CartsController.h"
+#include "logic/supplies/ItemsController.h"
 #include "logic/units/LocationUnitsFixture.h"
 
 namespace bw {

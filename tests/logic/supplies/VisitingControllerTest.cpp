@@ -9,7 +9,7 @@
 #include "data/supplies/VisitingInfo.h"
 #include "engine/core/Random.h"
 #include "logic/units/LocationUnitsFixture.h"
-#include "logic/units/VisitingController.h"
+#include "logic/supplies/VisitingController.h"
 
 namespace bw {
 namespace {

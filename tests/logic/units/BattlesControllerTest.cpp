@@ -11,7 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "logic/units/BattlesController.h"
 #include "logic/units/IsolatorController.h"
-#include "logic/units/NeedsFixture.h"
+#include "logic/supplies/NeedsFixture.h"
 #include "support/TestServices.h"
 
 namespace bw {

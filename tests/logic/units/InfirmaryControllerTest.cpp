@@ -7,7 +7,7 @@
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"
 #include "logic/units/InfirmaryController.h"
-#include "logic/units/NeedsFixture.h"
+#include "logic/supplies/NeedsFixture.h"
 
 namespace bw {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Event.h"
-#include "logic/ILocationActivity.h"
+#include "logic/locations/ILocationActivity.h"
 
 namespace bw::test {
 

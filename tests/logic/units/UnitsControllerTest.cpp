@@ -15,8 +15,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"
-#include "logic/ModulesTreeFixture.h"
-#include "logic/ScheduleController.h"
+#include "logic/modules/ModulesTreeFixture.h"
+#include "logic/schedule/ScheduleController.h"
 #include "logic/units/LocationActivity.h"
 #include "logic/units/UnitsController.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "logic/JobController.h"
+#include "logic/schedule/JobController.h"
 #include "scene/units/graphs/LocationVariables.h"
 #include "scene/units/graphs/UnitGraphsFixture.h"
 #include "scene/units/graphs/VisualScriptingExtensions.h"

@@ -6,8 +6,8 @@
 
 #include "engine/graph/GraphEventBus.h"
 #include "engine/graph/SceneVariables.h"
-#include "logic/EconomyFixture.h"
-#include "logic/ResearchesController.h"
+#include "logic/economy/EconomyFixture.h"
+#include "logic/research/ResearchesController.h"
 #include "scene/units/graphs/LocationVariables.h"
 #include "scene/units/graphs/SceneEventHubs.h"
 

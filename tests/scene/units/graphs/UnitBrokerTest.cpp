@@ -6,7 +6,7 @@
 
 #include "data/params/IParam.h"
 #include "data/profiles/ProfileTypes.h"
-#include "logic/units/IntentsController.h"
+#include "logic/profiles/IntentsController.h"
 #include "scene/GarbageItemView.h"
 #include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
