@@ -29,7 +29,7 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/DemangledName.h"
 #include "foundation/persistence/LocalDistributor.h"
-#include "framework/RemoteData.h"
+#include "framework/remote/RemoteData.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/LocalNotificationPlugin.h"
 #include "platform/RemoteConfigService.h"

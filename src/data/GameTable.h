@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/RemoteData.h"
+#include "framework/remote/RemoteData.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 #include "data/VersionController.h"
 
 #include "data/params/ParamIds.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "engine/physics/PhysicsObjectTypes.h"
 #include "engine/ui/UiObjectTypes.h"
 #include "engine/world/WorldObjectTypes.h"
-#include "framework/SceneUtilityTypes.h"
+#include "framework/scene_tools/SceneUtilityTypes.h"
 #include "logic/LogicTypes.h"
 #include "scene/SceneTypes.h"
 #include "scene/interaction/InteractionTypes.h"

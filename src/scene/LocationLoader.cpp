@@ -15,7 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
-#include "framework/LowMemoryManager.h"
+#include "framework/managers/LowMemoryManager.h"
 #include "logic/locations/LocationScenes.h"
 #include "logic/startup/LocationScope.h"
 #include "logic/locations/LocationsController.h"

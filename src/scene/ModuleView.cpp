@@ -15,7 +15,7 @@
 #include "engine/objects/World.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/WorldTaps.h"
-#include "framework/NavMeshExtensions.h"
+#include "framework/scene_tools/NavMeshExtensions.h"
 #include "logic/modules/ModuleController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleLevelView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw::test {
 

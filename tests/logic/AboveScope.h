@@ -45,7 +45,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/economy/IBonusController.h"
 #include "logic/quests/IEntity.h"
 #include "logic/research/IResearchEntityController.h"

@@ -1,7 +1,7 @@
 #include "core/remote/RemoteBalanceKeysInfo.h"
 
 #include "engine/log/Log.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

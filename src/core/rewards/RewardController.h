@@ -4,7 +4,7 @@
 
 #include "core/rewards/IRewardController.h"
 #include "core/rewards/RewardInfoKinds.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 
 namespace bw {
 

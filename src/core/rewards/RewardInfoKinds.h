@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rewards/IRewardInfo.h"
-#include "framework/RecordKinds.h"
+#include "framework/infos/RecordKinds.h"
 
 namespace bw {
 

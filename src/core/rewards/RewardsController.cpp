@@ -8,7 +8,7 @@
 #include "core/rewards/ScopedRewardController.h"
 #include "engine/di/Container.h"
 #include "foundation/ClassName.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 
 namespace bw {
 

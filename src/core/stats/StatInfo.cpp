@@ -6,8 +6,8 @@
 
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormatter.h"
-#include "framework/DoubleExtensions.h"
-#include "framework/NumberText.h"
+#include "framework/math/DoubleExtensions.h"
+#include "framework/math/NumberText.h"
 #include "framework/localization/Localizator.h"
 
 namespace bw {

@@ -6,7 +6,7 @@
 
 #include "core/stats/StatsController.h"
 #include "engine/log/Log.h"
-#include "framework/NumberText.h"
+#include "framework/math/NumberText.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #include "core/stats/StatSumController.h"
 
-#include "framework/MathG.h"
+#include "framework/math/MathG.h"
 
 namespace bw {
 

@@ -22,7 +22,7 @@
 #include "foundation/Listener.h"
 #include "foundation/ReactiveDictionary.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/Controller.h"
+#include "framework/managers/Controller.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #include "core/trade/MoneySoft.h"
 
-#include "framework/DoubleExtensions.h"
+#include "framework/math/DoubleExtensions.h"
 
 namespace bw {
 

@@ -16,7 +16,7 @@
 #include "engine/objects/Lifetime.h"
 #include "foundation/Event.h"
 #include "foundation/Listener.h"
-#include "framework/Controller.h"
+#include "framework/managers/Controller.h"
 
 namespace bw::engine {
 class Container;

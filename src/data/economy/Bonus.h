@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/render/Color.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

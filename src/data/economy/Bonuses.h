@@ -4,7 +4,7 @@
 
 #include "data/economy/Bonus.h"
 #include "engine/assets/AssetRef.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

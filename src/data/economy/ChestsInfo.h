@@ -12,7 +12,7 @@
 #include "data/profiles/RarityId.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
-#include "framework/IProbable.h"
+#include "framework/random/IProbable.h"
 
 namespace bw {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/FloatRange.h"
-#include "framework/IProbable.h"
+#include "framework/random/IProbable.h"
 
 namespace bw {
 

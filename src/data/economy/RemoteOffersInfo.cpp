@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/remote_balance/RemoteRecordReader.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/remote_balance/RemoteRecordReader.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 namespace {

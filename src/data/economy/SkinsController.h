@@ -14,8 +14,8 @@
 #include "data/economy/SkinsInfo.h"
 #include "data/economy/SkinsSlot.h"
 #include "foundation/Event.h"
-#include "framework/ProbalityDistribution.h"
-#include "framework/Randomizer.h"
+#include "framework/random/ProbalityDistribution.h"
+#include "framework/random/Randomizer.h"
 
 namespace bw::engine {
 class Container;

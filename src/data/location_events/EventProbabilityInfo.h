@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/IProbable.h"
+#include "framework/random/IProbable.h"
 
 namespace bw {
 

@@ -8,7 +8,7 @@
 #include "data/modules/ModuleId.h"
 #include "data/params/ParamId.h"
 #include "data/units/UnitsGroup.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

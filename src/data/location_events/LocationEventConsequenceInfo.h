@@ -10,7 +10,7 @@
 #include "data/params/ParamId.h"
 #include "data/units/UnitsGroup.h"
 #include "engine/reflect/IReflected.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

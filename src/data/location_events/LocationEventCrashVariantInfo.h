@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/modules/ModuleId.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

@@ -6,7 +6,7 @@
 #include "data/location_events/LocationEventConsequenceInfo.h"
 #include "data/location_events/LocationEventId.h"
 #include "data/location_events/LocationEventTimeInfo.h"
-#include "framework/Info.h"
+#include "framework/infos/Info.h"
 
 namespace bw {
 

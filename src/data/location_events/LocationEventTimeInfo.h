@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/schedule/JobId.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #include "data/location_events/LocationEventsInfo.h"
 
-#include "framework/ScriptableInfoExtensions.h"
+#include "framework/infos/ScriptableInfoExtensions.h"
 
 namespace bw {
 

@@ -6,7 +6,7 @@
 #include "data/schedule/JobId.h"
 #include "data/location_events/LocationEventInfo.h"
 #include "engine/assets/Asset.h"
-#include "framework/IScriptableInfo.h"
+#include "framework/infos/IScriptableInfo.h"
 
 namespace bw {
 

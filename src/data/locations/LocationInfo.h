@@ -7,7 +7,7 @@
 #include "data/locations/LocationId.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/IntRange.h"
-#include "framework/Info.h"
+#include "framework/infos/Info.h"
 
 namespace bw {
 

@@ -5,7 +5,7 @@
 
 #include "data/locations/LocationIds.h"
 #include "data/params/ParamIds.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

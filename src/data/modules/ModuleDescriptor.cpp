@@ -1,6 +1,6 @@
 #include "data/modules/ModuleDescriptor.h"
 
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

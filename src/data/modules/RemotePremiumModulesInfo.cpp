@@ -6,7 +6,7 @@
 #include "data/locations/LocationIds.h"
 #include "data/modules/ModuleIds.h"
 #include "data/remote_balance/RemoteRecordReader.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 namespace {

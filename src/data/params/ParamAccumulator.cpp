@@ -5,7 +5,7 @@
 #include "data/params/ParamExtensions.h"
 #include "engine/log/Log.h"
 #include "foundation/ValueText.h"
-#include "framework/MathG.h"
+#include "framework/math/MathG.h"
 
 namespace bw {
 

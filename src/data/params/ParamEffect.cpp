@@ -5,7 +5,7 @@
 
 #include "data/params/ParamIds.h"
 #include "foundation/ValueText.h"
-#include "framework/Is.h"
+#include "framework/extensions/Is.h"
 
 namespace bw {
 

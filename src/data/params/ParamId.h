@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

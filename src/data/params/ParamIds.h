@@ -2,7 +2,7 @@
 
 #include "data/params/ParamId.h"
 #include "engine/assets/AssetRef.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

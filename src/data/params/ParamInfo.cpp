@@ -10,7 +10,7 @@
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/Rounding.h"
 #include "engine/text/TimeSpan.h"
-#include "framework/DoubleExtensions.h"
+#include "framework/math/DoubleExtensions.h"
 #include "framework/localization/Localizator.h"
 
 namespace bw {

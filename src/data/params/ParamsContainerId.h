@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

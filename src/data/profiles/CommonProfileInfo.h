@@ -9,7 +9,7 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/render/Color.h"
 #include "engine/render/ColorField.h"
-#include "framework/Info.h"
+#include "framework/infos/Info.h"
 
 namespace bw {
 

@@ -4,7 +4,7 @@
 
 #include "data/profiles/IntentId.h"
 #include "engine/reflect/FieldVisitor.h"
-#include "framework/Info.h"
+#include "framework/infos/Info.h"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 #include "data/profiles/IntentsInfo.h"
 
-#include "framework/ScriptableInfoExtensions.h"
+#include "framework/infos/ScriptableInfoExtensions.h"
 
 namespace bw {
 

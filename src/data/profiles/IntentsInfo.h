@@ -6,7 +6,7 @@
 #include "data/profiles/IntentInfo.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"
-#include "framework/IScriptableInfo.h"
+#include "framework/infos/IScriptableInfo.h"
 
 namespace bw {
 

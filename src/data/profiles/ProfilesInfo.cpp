@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "framework/BatchLog.h"
-#include "framework/ScriptableInfoExtensions.h"
+#include "framework/logging/BatchLog.h"
+#include "framework/infos/ScriptableInfoExtensions.h"
 
 namespace bw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/ColorField.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

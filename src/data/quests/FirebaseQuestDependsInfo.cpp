@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/quests/QuestInfoFactory.h"
-#include "framework/Is.h"
+#include "framework/extensions/Is.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "data/quests/QuestInfoFactory.h"
-#include "framework/Is.h"
+#include "framework/extensions/Is.h"
 
 namespace bw {
 

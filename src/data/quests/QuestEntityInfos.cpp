@@ -7,7 +7,7 @@
 #include "data/quests/QuestInfoFactory.h"
 #include "data/research/ResearchIds.h"
 #include "data/units/UnitsGroups.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 namespace {

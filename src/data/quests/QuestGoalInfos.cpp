@@ -7,7 +7,7 @@
 #include "data/quests/QuestInfoFactory.h"
 #include "engine/di/Container.h"
 #include "engine/text/CompositeFormat.h"
-#include "framework/Is.h"
+#include "framework/extensions/Is.h"
 
 namespace bw {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 #include "engine/text/TimeSpan.h"
-#include "framework/Info.h"
+#include "framework/infos/Info.h"
 
 namespace bw {
 

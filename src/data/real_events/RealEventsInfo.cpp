@@ -1,6 +1,6 @@
 #include "data/real_events/RealEventsInfo.h"
 
-#include "framework/ScriptableInfoExtensions.h"
+#include "framework/infos/ScriptableInfoExtensions.h"
 
 namespace bw {
 

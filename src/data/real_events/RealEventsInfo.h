@@ -6,7 +6,7 @@
 
 #include "data/real_events/RealEventInfo.h"
 #include "engine/assets/Asset.h"
-#include "framework/IScriptableInfo.h"
+#include "framework/infos/IScriptableInfo.h"
 
 namespace bw {
 

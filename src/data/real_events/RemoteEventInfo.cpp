@@ -4,7 +4,7 @@
 
 #include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 

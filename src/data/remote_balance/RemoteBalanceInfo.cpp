@@ -5,7 +5,7 @@
 #include "engine/io/InputLimits.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "data/params/ParamIds.h"
 #include "data/remote_balance/RemoteRecordReader.h"
 #include "data/units/UnitIds.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/remote/FirebaseRemoteData.h"
 #include "engine/log/Log.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "data/locations/LocationIds.h"
 #include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 namespace bw {
 namespace {

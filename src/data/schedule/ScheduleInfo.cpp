@@ -7,7 +7,7 @@
 #include "data/schedule/JobIds.h"
 #include "data/locations/LocationIds.h"
 #include "engine/text/TimeSpan.h"
-#include "framework/BatchLog.h"
+#include "framework/logging/BatchLog.h"
 
 namespace bw {
 void ScheduleInfo::Fields(engine::FieldVisitor& v) {

@@ -6,7 +6,7 @@
 
 #include "data/locations/LocationIds.h"
 #include "data/TableSections.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/supplies/ItemId.h"
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 namespace bw {
 

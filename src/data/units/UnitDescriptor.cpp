@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

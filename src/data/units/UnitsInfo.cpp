@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-#include "framework/BatchLog.h"
+#include "framework/logging/BatchLog.h"
 
 namespace bw {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "data/TableSections.h"
-#include "framework/Is.h"
-#include "framework/To.h"
+#include "framework/extensions/Is.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/units/UnitInfo.h"
-#include "framework/BatchLog.h"
+#include "framework/logging/BatchLog.h"
 
 namespace bw {
 

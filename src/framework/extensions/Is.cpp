@@ -1,8 +1,8 @@
-#include "framework/Is.h"
+#include "framework/extensions/Is.h"
 
 #include "engine/text/NumberParser.h"
 #include "engine/text/NumberStyles.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/StringExtensions.h"
+#include "framework/extensions/StringExtensions.h"
 
 #include "engine/text/Regex.h"
 #include "engine/text/TextCase.h"

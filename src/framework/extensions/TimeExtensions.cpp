@@ -1,4 +1,4 @@
-#include "framework/TimeExtensions.h"
+#include "framework/extensions/TimeExtensions.h"
 
 #include <cmath>
 

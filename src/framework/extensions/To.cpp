@@ -1,4 +1,4 @@
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 #include "engine/text/NumberParser.h"
 #include "engine/text/NumberStyles.h"

@@ -1,4 +1,4 @@
-#include "framework/UniqueCancellationTokenSource.h"
+#include "framework/extensions/UniqueCancellationTokenSource.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/IdsComparer.h"
+#include "framework/infos/IdsComparer.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/JsonMember.h"
+#include "framework/infos/JsonMember.h"
 
 #include <algorithm>
 #include <cctype>

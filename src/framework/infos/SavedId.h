@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "foundation/ClassName.h"
-#include "framework/ScriptableEnumEntry.h"
+#include "framework/infos/ScriptableEnumEntry.h"
 
 namespace bw {
 

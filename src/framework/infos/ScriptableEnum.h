@@ -11,8 +11,8 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "foundation/ClassName.h"
 #include "foundation/SingletonAsset.h"
-#include "framework/IdsComparer.h"
-#include "framework/ScriptableEnumEntry.h"
+#include "framework/infos/IdsComparer.h"
+#include "framework/infos/ScriptableEnumEntry.h"
 
 namespace bw {
 

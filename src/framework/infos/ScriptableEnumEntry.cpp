@@ -1,4 +1,4 @@
-#include "framework/ScriptableEnumEntry.h"
+#include "framework/infos/ScriptableEnumEntry.h"
 
 #include "engine/text/Culture.h"
 #include "engine/text/TextCase.h"

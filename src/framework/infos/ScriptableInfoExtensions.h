@@ -11,8 +11,8 @@
 #include "engine/text/CompositeFormat.h"
 #include "foundation/ClassName.h"
 #include "foundation/ValueText.h"
-#include "framework/IScriptableInfo.h"
-#include "framework/ScriptableEnumEntry.h"
+#include "framework/infos/IScriptableInfo.h"
+#include "framework/infos/ScriptableEnumEntry.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/SerializableType.h"
+#include "framework/infos/SerializableType.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "framework/TypeConstraintAttribute.h"
+#include "framework/infos/TypeConstraintAttribute.h"
 
 #include <exception>
 #include <functional>

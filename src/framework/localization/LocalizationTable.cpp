@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/Utf8.h"
-#include "framework/Is.h"
+#include "framework/extensions/Is.h"
 #include "framework/localization/Localizator.h"
 #include "framework/localization/ReplaceAll.h"
 

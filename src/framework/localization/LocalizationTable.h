@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "framework/SimpleTSVRemoteData.h"
+#include "framework/remote/SimpleTSVRemoteData.h"
 #include "framework/localization/LocalizationRow.h"
 #include "framework/localization/SystemLanguage.h"
 

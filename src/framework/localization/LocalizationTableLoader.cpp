@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/log/Log.h"
-#include "framework/Is.h"
+#include "framework/extensions/Is.h"
 #include "framework/localization/Localizator.h"
 
 namespace bw {

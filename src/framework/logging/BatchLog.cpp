@@ -1,6 +1,6 @@
-#include "framework/BatchLog.h"
+#include "framework/logging/BatchLog.h"
 
-#include "framework/LogTypeWriter.h"
+#include "framework/logging/LogTypeWriter.h"
 
 namespace bw {
 

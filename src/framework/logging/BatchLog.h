@@ -7,7 +7,7 @@
 #include "engine/text/CompositeFormat.h"
 #include "foundation/ClassName.h"
 #include "foundation/EngineObjects.h"
-#include "framework/LogType.h"
+#include "framework/logging/LogType.h"
 
 namespace bw {
 

@@ -8,8 +8,8 @@
 
 #include "engine/text/CompositeFormat.h"
 #include "foundation/EngineObjects.h"
-#include "framework/LogType.h"
-#include "framework/LogTypeWriter.h"
+#include "framework/logging/LogType.h"
+#include "framework/logging/LogTypeWriter.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/LogTypeWriter.h"
+#include "framework/logging/LogTypeWriter.h"
 
 #include "engine/log/Log.h"
 

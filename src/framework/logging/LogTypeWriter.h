@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/LogType.h"
+#include "framework/logging/LogType.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/LowMemoryManager.h"
+#include "framework/managers/LowMemoryManager.h"
 
 #include <malloc.h>
 

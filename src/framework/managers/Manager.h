@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "foundation/ClassName.h"
 #include "foundation/Event.h"
-#include "framework/IManager.h"
+#include "framework/managers/IManager.h"
 
 namespace bw {
 

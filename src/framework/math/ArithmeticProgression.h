@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/reflect/FieldVisitor.h"
-#include "framework/ISequence.h"
-#include "framework/MathG.h"
-#include "framework/NumberText.h"
+#include "framework/sequences/ISequence.h"
+#include "framework/math/MathG.h"
+#include "framework/math/NumberText.h"
 
 namespace bw {
 

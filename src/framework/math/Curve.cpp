@@ -1,4 +1,4 @@
-#include "framework/Curve.h"
+#include "framework/math/Curve.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/ICurveAnchor.h"
+#include "framework/math/ICurveAnchor.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/DoubleExtensions.h"
+#include "framework/math/DoubleExtensions.h"
 
 #include <cmath>
 #include <string_view>

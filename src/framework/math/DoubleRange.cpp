@@ -1,4 +1,4 @@
-#include "framework/DoubleRange.h"
+#include "framework/math/DoubleRange.h"
 
 #include <algorithm>
 #include <cmath>

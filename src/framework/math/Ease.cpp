@@ -1,4 +1,4 @@
-#include "framework/Ease.h"
+#include "framework/math/Ease.h"
 
 #include <cmath>
 

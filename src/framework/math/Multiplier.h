@@ -8,8 +8,8 @@
 
 #include "foundation/Event.h"
 #include "foundation/IReadOnlyReactive.h"
-#include "framework/MathG.h"
-#include "framework/NumberText.h"
+#include "framework/math/MathG.h"
+#include "framework/math/NumberText.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/IndicesPool.h"
+#include "framework/random/IndicesPool.h"
 
 namespace bw {
 

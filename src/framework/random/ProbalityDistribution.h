@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "framework/IDistribution.h"
-#include "framework/IProbable.h"
+#include "framework/random/IDistribution.h"
+#include "framework/random/IProbable.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/IPartialDistribution.h"
+#include "framework/random/IPartialDistribution.h"
 
 namespace bw {
 

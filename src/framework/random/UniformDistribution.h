@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/IDistribution.h"
+#include "framework/random/IDistribution.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/RemoteData.h"
+#include "framework/remote/RemoteData.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/tasks/OperationCanceled.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

@@ -11,7 +11,7 @@
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "foundation/TypedEvents.h"
-#include "framework/FetchBehaviour.h"
+#include "framework/remote/FetchBehaviour.h"
 
 namespace bw {
 

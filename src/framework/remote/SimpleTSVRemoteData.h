@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/RemoteData.h"
+#include "framework/remote/RemoteData.h"
 
 namespace bw {
 

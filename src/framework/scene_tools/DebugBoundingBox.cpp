@@ -1,4 +1,4 @@
-#include "framework/DebugBoundingBox.h"
+#include "framework/scene_tools/DebugBoundingBox.h"
 
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/VectorField.h"

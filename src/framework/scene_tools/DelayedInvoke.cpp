@@ -1,4 +1,4 @@
-#include "framework/DelayedInvoke.h"
+#include "framework/scene_tools/DelayedInvoke.h"
 
 #include "engine/objects/World.h"
 #include "engine/reflect/FieldVisitor.h"

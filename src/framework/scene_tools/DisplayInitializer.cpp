@@ -1,4 +1,4 @@
-#include "framework/DisplayInitializer.h"
+#include "framework/scene_tools/DisplayInitializer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/NavMeshExtensions.h"
+#include "framework/scene_tools/NavMeshExtensions.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "framework/RotationToDirection.h"
+#include "framework/scene_tools/RotationToDirection.h"
 
 #include <glm/gtc/quaternion.hpp>
 

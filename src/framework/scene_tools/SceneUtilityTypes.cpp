@@ -1,11 +1,11 @@
-#include "framework/SceneUtilityTypes.h"
+#include "framework/scene_tools/SceneUtilityTypes.h"
 
-#include "framework/DelayedInvoke.h"
-#include "framework/DisplayInitializer.h"
-#include "framework/RandomSpriteImage.h"
-#include "framework/RotationToDirection.h"
-#include "framework/UIInvariantScale.h"
-#include "framework/UIInvariantScaleOnStart.h"
+#include "framework/scene_tools/DelayedInvoke.h"
+#include "framework/scene_tools/DisplayInitializer.h"
+#include "framework/scene_tools/RandomSpriteImage.h"
+#include "framework/scene_tools/RotationToDirection.h"
+#include "framework/scene_tools/UIInvariantScale.h"
+#include "framework/scene_tools/UIInvariantScaleOnStart.h"
 #include "framework/localization/LocalizeText.h"
 
 namespace bw {

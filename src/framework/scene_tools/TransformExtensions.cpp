@@ -1,4 +1,4 @@
-#include "framework/TransformExtensions.h"
+#include "framework/scene_tools/TransformExtensions.h"
 
 #include <cmath>
 

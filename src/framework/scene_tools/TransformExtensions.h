@@ -6,7 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/objects/Transform.h"
 #include "foundation/ExtensionsComponent.h"
-#include "framework/Bounds.h"
+#include "framework/math/Bounds.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "framework/UIInvariantScale.h"
+#include "framework/scene_tools/UIInvariantScale.h"
 
 #include <glm/common.hpp>
 

@@ -1,4 +1,4 @@
-#include "framework/UIInvariantScaleOnStart.h"
+#include "framework/scene_tools/UIInvariantScaleOnStart.h"
 
 #include <algorithm>
 

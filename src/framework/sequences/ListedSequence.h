@@ -10,12 +10,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldVisitor.h"
-#include "framework/ArithmeticProgression.h"
-#include "framework/Extrapolation.h"
-#include "framework/ISequence.h"
-#include "framework/MathG.h"
-#include "framework/QualifiedTypeName.h"
-#include "framework/SingleValueSequence.h"
+#include "framework/math/ArithmeticProgression.h"
+#include "framework/math/Extrapolation.h"
+#include "framework/sequences/ISequence.h"
+#include "framework/math/MathG.h"
+#include "framework/infos/QualifiedTypeName.h"
+#include "framework/sequences/SingleValueSequence.h"
 
 namespace bw {
 

@@ -8,10 +8,10 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "foundation/EventBase.h"
 #include "foundation/IReactive.h"
-#include "framework/ISequence.h"
-#include "framework/MathG.h"
-#include "framework/Multiplier.h"
-#include "framework/SingleValueSequence.h"
+#include "framework/sequences/ISequence.h"
+#include "framework/math/MathG.h"
+#include "framework/math/Multiplier.h"
+#include "framework/sequences/SingleValueSequence.h"
 
 namespace bw {
 

@@ -1,12 +1,12 @@
-#include "framework/SequenceTypes.h"
+#include "framework/sequences/SequenceTypes.h"
 
 #include <cstdint>
 #include <string>
 
-#include "framework/ArithmeticProgression.h"
-#include "framework/ListedSequence.h"
-#include "framework/MultipliedSequence.h"
-#include "framework/SingleValueSequence.h"
+#include "framework/math/ArithmeticProgression.h"
+#include "framework/sequences/ListedSequence.h"
+#include "framework/sequences/MultipliedSequence.h"
+#include "framework/sequences/SingleValueSequence.h"
 
 namespace bw {
 namespace {

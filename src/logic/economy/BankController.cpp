@@ -8,7 +8,7 @@
 #include "data/params/ParamsContainerExtensions.h"
 #include "data/units/UnitsGroups.h"
 #include "engine/tasks/Await.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/di/ContainerBuilder.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/economy/IBonusController.h"
 
 namespace bw {

@@ -5,7 +5,7 @@
 #include "data/economy/Bonuses.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/economy/BonusController.h"
 
 namespace bw {

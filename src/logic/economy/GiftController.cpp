@@ -4,7 +4,7 @@
 #include "data/params/ParamIds.h"
 #include "data/params/ParamsContainerExtensions.h"
 #include "engine/tasks/Await.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/tasks/Task.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/ProbalityDistribution.h"
-#include "framework/Randomizer.h"
+#include "framework/random/ProbalityDistribution.h"
+#include "framework/random/Randomizer.h"
 #include "logic/economy/Gift.h"
 #include "logic/locations/LocationController.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/location_events/EventProbabilityInfo.h"
-#include "framework/ProbalityDistribution.h"
-#include "framework/Randomizer.h"
+#include "framework/random/ProbalityDistribution.h"
+#include "framework/random/Randomizer.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/EnumerableExtensions.h"
+#include "framework/extensions/EnumerableExtensions.h"
 
 namespace bw {
 

@@ -18,7 +18,7 @@
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/ReactivePreferenceString.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/Controller.h"
+#include "framework/managers/Controller.h"
 #include "logic/locations/LocationController.h"
 #include "logic/startup/NamedSlotResolver.h"
 

@@ -9,7 +9,7 @@
 #include "data/modules/RemoteEnabledModulesInfo.h"
 #include "engine/log/Log.h"
 #include "foundation/ReactiveValueCastExtensions.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 

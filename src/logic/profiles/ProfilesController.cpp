@@ -5,7 +5,7 @@
 
 #include "foundation/ClassName.h"
 #include "foundation/ExtensionsList.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 
 namespace bw {
 

@@ -11,7 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
-#include "framework/IManager.h"
+#include "framework/managers/IManager.h"
 #include "logic/profiles/IProfileUnit.h"
 #include "logic/profiles/ProfileController.h"
 #include "logic/profiles/ProfileResearch.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/profiles/ProfileController.h"
 #include "logic/profiles/ProfilesController.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/ClassName.h"
 #include "foundation/IReadOnlyReactive.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 
 namespace bw {
 

@@ -30,7 +30,7 @@
 #include "data/units/UnitsInfo.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 #include "logic/locations/LocationController.h"
 #include "logic/locations/LocationsController.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/time/TimerOverride.h"
-#include "framework/CoupleFactory.h"
-#include "framework/RecordKinds.h"
-#include "framework/To.h"
+#include "framework/managers/CoupleFactory.h"
+#include "framework/infos/RecordKinds.h"
+#include "framework/extensions/To.h"
 
 namespace bw {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "foundation/IReadOnlyReactive.h"
-#include "framework/Controller.h"
+#include "framework/managers/Controller.h"
 #include "logic/schedule/JobController.h"
 
 namespace bw {

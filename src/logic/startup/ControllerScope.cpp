@@ -22,7 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/startup/ControllerInstallers.h"
 #include "logic/economy/IBonusController.h"
 #include "logic/quests/IEntity.h"

@@ -21,7 +21,7 @@
 #include "data/profiles/ProfilesInfo.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/economy/BankController.h"
 #include "logic/economy/BonusesController.h"
 #include "logic/modules/ConstructionsController.h"

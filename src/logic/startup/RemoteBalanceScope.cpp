@@ -22,7 +22,7 @@
 #include "engine/reflect/DemangledName.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/WhenAll.h"
-#include "framework/RemoteData.h"
+#include "framework/remote/RemoteData.h"
 #include "logic/locations/LocationScenes.h"
 #include "logic/locations/LocationsController.h"
 #include "logic/startup/NamedSlotResolver.h"

@@ -7,7 +7,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
-#include "framework/Curve.h"
+#include "framework/math/Curve.h"
 
 namespace bw {
 

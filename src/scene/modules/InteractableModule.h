@@ -11,7 +11,7 @@
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/UniqueCancellationTokenSource.h"
+#include "framework/extensions/UniqueCancellationTokenSource.h"
 #include "scene/interaction/Interactable.h"
 #include "scene/modules/IModuleView.h"
 #include "scene/modules/InteractionMode.h"

@@ -5,7 +5,7 @@
 
 #include "engine/objects/Handle.h"
 #include "engine/objects/SceneObject.h"
-#include "framework/ICurveAnchor.h"
+#include "framework/math/ICurveAnchor.h"
 
 namespace bw {
 

@@ -15,7 +15,7 @@
 #include "engine/tasks/Task.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/Curve.h"
+#include "framework/math/Curve.h"
 
 namespace bw {
 

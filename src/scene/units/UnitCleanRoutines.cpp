@@ -11,7 +11,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"
-#include "framework/NavMeshExtensions.h"
+#include "framework/scene_tools/NavMeshExtensions.h"
 #include "logic/units/UnitController.h"
 #include "scene/GarbageItemView.h"
 #include "scene/GarbageView.h"

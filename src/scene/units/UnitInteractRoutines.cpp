@@ -16,7 +16,7 @@
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/text/Culture.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/NavMeshExtensions.h"
+#include "framework/scene_tools/NavMeshExtensions.h"
 #include "logic/schedule/ScheduleController.h"
 #include "logic/supplies/CartController.h"
 #include "logic/units/UnitController.h"

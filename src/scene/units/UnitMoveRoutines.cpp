@@ -12,7 +12,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/tasks/Await.h"
-#include "framework/NavMeshExtensions.h"
+#include "framework/scene_tools/NavMeshExtensions.h"
 #include "logic/units/UnitController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"

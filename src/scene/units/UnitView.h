@@ -18,7 +18,7 @@
 #include "engine/tasks/Task.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/UniqueCancellationTokenSource.h"
+#include "framework/extensions/UniqueCancellationTokenSource.h"
 #include "logic/supplies/IItemsContainer.h"
 #include "scene/interaction/IAction.h"
 #include "scene/interaction/IActorView.h"

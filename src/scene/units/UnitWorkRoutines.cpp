@@ -13,7 +13,7 @@
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/text/TextCase.h"
-#include "framework/NavMeshExtensions.h"
+#include "framework/scene_tools/NavMeshExtensions.h"
 #include "logic/units/UnitController.h"
 #include "scene/LocationView.h"
 #include "scene/interaction/Moveable.h"

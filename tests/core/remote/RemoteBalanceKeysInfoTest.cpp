@@ -6,7 +6,7 @@
 #include "engine/io/Resources.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/To.h"
+#include "framework/extensions/To.h"
 
 using namespace bw;
 using bw::engine::LogLevel;

@@ -19,7 +19,7 @@
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
-#include "framework/ScriptableInfoExtensions.h"
+#include "framework/infos/ScriptableInfoExtensions.h"
 #include "support/LoopFixture.h"
 
 namespace bw {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "framework/EnumerableExtensions.h"
+#include "framework/extensions/EnumerableExtensions.h"
 
 using namespace bw;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/StringExtensions.h"
+#include "framework/extensions/StringExtensions.h"
 
 using namespace bw;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/text/TimeSpan.h"
-#include "framework/TimeExtensions.h"
+#include "framework/extensions/TimeExtensions.h"
 #include "support/LocalizationFixture.h"
 
 using namespace bw;

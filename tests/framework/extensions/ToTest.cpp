@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "framework/FetchBehaviour.h"
-#include "framework/Is.h"
-#include "framework/To.h"
+#include "framework/remote/FetchBehaviour.h"
+#include "framework/extensions/Is.h"
+#include "framework/extensions/To.h"
 
 using namespace bw;
 

@@ -1,4 +1,4 @@
-#include "framework/SavedId.h"
+#include "framework/infos/SavedId.h"
 
 #include <gtest/gtest.h>
 

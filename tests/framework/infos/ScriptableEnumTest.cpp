@@ -1,4 +1,4 @@
-#include "framework/ScriptableEnum.h"
+#include "framework/infos/ScriptableEnum.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
 #include "foundation/SingletonFixture.h"
-#include "framework/Info.h"
+#include "framework/infos/Info.h"
 #include "framework/TestIds.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "framework/ScriptableInfoExtensions.h"
+#include "framework/infos/ScriptableInfoExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/log/ScopedCapture.h"
-#include "framework/Info.h"
+#include "framework/infos/Info.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/SerializableType.h"
+#include "framework/infos/SerializableType.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/TypeConstraintAttribute.h"
+#include "framework/infos/TypeConstraintAttribute.h"
 
 namespace bw {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/BatchLog.h"
-#include "framework/DebugLog.h"
+#include "framework/logging/BatchLog.h"
+#include "framework/logging/DebugLog.h"
 #include "framework/TestIds.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "framework/Controller.h"
+#include "framework/managers/Controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 
 #include <gtest/gtest.h>
 

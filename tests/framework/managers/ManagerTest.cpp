@@ -1,4 +1,4 @@
-#include "framework/Manager.h"
+#include "framework/managers/Manager.h"
 
 #include <gtest/gtest.h>
 

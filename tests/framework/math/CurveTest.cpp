@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Curve.h"
+#include "framework/math/Curve.h"
 
 using namespace bw;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/text/Culture.h"
-#include "framework/DoubleExtensions.h"
+#include "framework/math/DoubleExtensions.h"
 
 using namespace bw;
 using bw::engine::Culture;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/MathG.h"
+#include "framework/math/MathG.h"
 
 using namespace bw;
 

@@ -7,11 +7,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/log/ScopedCapture.h"
-#include "framework/DistributionUtility.h"
-#include "framework/ProbalityDistribution.h"
-#include "framework/Randomizer.h"
-#include "framework/SimplePartialDistribution.h"
-#include "framework/UniformDistribution.h"
+#include "framework/random/DistributionUtility.h"
+#include "framework/random/ProbalityDistribution.h"
+#include "framework/random/Randomizer.h"
+#include "framework/random/SimplePartialDistribution.h"
+#include "framework/random/UniformDistribution.h"
 
 using namespace bw;
 

@@ -7,7 +7,7 @@
 
 #include "engine/log/ScopedCapture.h"
 #include "engine/net/HttpClient.h"
-#include "framework/RemoteData.h"
+#include "framework/remote/RemoteData.h"
 #include "support/FrameWait.h"
 #include "support/LoopFixture.h"
 #include "support/TestServices.h"

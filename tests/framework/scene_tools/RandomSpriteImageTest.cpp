@@ -1,4 +1,4 @@
-#include "framework/RandomSpriteImage.h"
+#include "framework/scene_tools/RandomSpriteImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/ScrollRectExtension.h"
+#include "framework/scene_tools/ScrollRectExtension.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ArithmeticProgression.h"
-#include "framework/ListedSequence.h"
-#include "framework/MultipliedSequence.h"
-#include "framework/Multiplier.h"
+#include "framework/math/ArithmeticProgression.h"
+#include "framework/sequences/ListedSequence.h"
+#include "framework/sequences/MultipliedSequence.h"
+#include "framework/math/Multiplier.h"
 
 using namespace bw;
 

@@ -9,11 +9,11 @@
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
-#include "framework/ArithmeticProgression.h"
-#include "framework/ListedSequence.h"
-#include "framework/MultipliedSequence.h"
-#include "framework/SequenceTypes.h"
-#include "framework/SingleValueSequence.h"
+#include "framework/math/ArithmeticProgression.h"
+#include "framework/sequences/ListedSequence.h"
+#include "framework/sequences/MultipliedSequence.h"
+#include "framework/sequences/SequenceTypes.h"
+#include "framework/sequences/SingleValueSequence.h"
 
 using namespace bw;
 

@@ -9,7 +9,7 @@
 #include "data/profiles/ProfilesFixture.h"
 #include "engine/core/Random.h"
 #include "engine/di/ContainerBuilder.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/profiles/ProfilesController.h"
 #include "logic/profiles/TraitControllers.h"
 

@@ -14,7 +14,7 @@
 #include "data/units/UnitTypes.h"
 #include "engine/log/ScopedCapture.h"
 #include "foundation/ClassName.h"
-#include "framework/CoupleFactory.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/economy/BankController.h"
 #include "logic/modules/ConstructionsController.h"
 #include "logic/economy/IOfflineBank.h"

@@ -17,7 +17,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
 #include "foundation/persistence/Storage.h"
-#include "framework/RemoteData.h"
+#include "framework/remote/RemoteData.h"
 #include "logic/startup/ControllerScope.h"
 #include "logic/LogicTypes.h"
 #include "logic/startup/RemoteBalanceScope.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Curve.h"
+#include "framework/math/Curve.h"
 #include "scene/interaction/ActionPath.h"
 #include "scene/interaction/InteractablePlace.h"
 #include "scene/modules/ObjectAnchor.h"
