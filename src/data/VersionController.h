@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "data/params/IParamsContainer.h"
 #include "data/PlayerSlot.h"
+#include "data/params/IParamsContainer.h"
 
 namespace bw {
 

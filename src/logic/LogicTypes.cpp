@@ -1,17 +1,17 @@
 #include "logic/LogicTypes.h"
 
 #include "logic/economy/BonusControllers.h"
-#include "logic/startup/ControllerScope.h"
-#include "logic/startup/LocationScope.h"
+#include "logic/economy/RewardControllers.h"
+#include "logic/profiles/TraitControllers.h"
 #include "logic/quests/QuestEntities.h"
 #include "logic/quests/QuestsController.h"
 #include "logic/real_events/RealEventLocationController.h"
-#include "logic/schedule/RelativeScheduleController.h"
-#include "logic/startup/RemoteBalanceScope.h"
 #include "logic/research/ResearchEntityControllers.h"
-#include "logic/economy/RewardControllers.h"
+#include "logic/schedule/RelativeScheduleController.h"
+#include "logic/startup/ControllerScope.h"
+#include "logic/startup/LocationScope.h"
+#include "logic/startup/RemoteBalanceScope.h"
 #include "logic/startup/SDKInitChecker.h"
-#include "logic/profiles/TraitControllers.h"
 
 namespace bw {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "data/supplies/GarbageInfo.h"
 #include "data/params/IParam.h"
 #include "data/params/IParamsContainer.h"
+#include "data/supplies/GarbageInfo.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"

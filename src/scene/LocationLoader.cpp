@@ -17,9 +17,9 @@
 #include "engine/tasks/Await.h"
 #include "framework/managers/LowMemoryManager.h"
 #include "logic/locations/LocationScenes.h"
-#include "logic/startup/LocationScope.h"
 #include "logic/locations/LocationsController.h"
 #include "logic/remote_balance/RemoteBalanceUpdateController.h"
+#include "logic/startup/LocationScope.h"
 #include "sdk/KorvenitLocator.h"
 
 namespace bw {

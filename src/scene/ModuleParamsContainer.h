@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/params/IParamIdsContainer.h"
 #include "data/locations/LocationId.h"
+#include "data/params/IParamIdsContainer.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/remote/FirebaseRemoteData.h"
-#include "data/locations/LocationSlot.h"
+#include "data/TutorialSlot.h"
 #include "data/economy/OffersSlot.h"
 #include "data/economy/SkinsSlot.h"
-#include "data/TutorialSlot.h"
+#include "data/locations/LocationSlot.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "logic/startup/StartupFixture.h"
 

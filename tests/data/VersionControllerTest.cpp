@@ -5,10 +5,10 @@
 
 #include "TestPaths.h"
 #include "data/DataTypes.h"
-#include "data/params/Param.h"
-#include "data/params/ParamIds.h"
 #include "data/PlayerSlot.h"
 #include "data/VersionController.h"
+#include "data/params/Param.h"
+#include "data/params/ParamIds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -26,16 +26,6 @@ bool IsBlank(const std::string& value) {
     });
 }
 
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // A saved value is worth seeing in the log, but it is no error.
 void LogSavedValue(const std::string& key, const std::string& value) {
     engine::Log::Info("Save new json config key " + key + ":", Context);
@@ -66,9 +56,10 @@ RemoteBalanceController::RemoteBalanceController(RemoteBalanceSlot& slot, Remote
         // Also when the SDK is ready: a fetch that never ends must not hold up start-up.
         timer = Fallback();
     } catch (...) {
-        engine::Log::Error(engine::CompositeFormat::FormatInvariant("Start Fetch exception {0}",
-                                                                    ErrorText(std::current_exception())),
-                           Context);
+        engine::Log::Error(
+            engine::CompositeFormat::FormatInvariant("Start Fetch exception {0}",
+                                                     engine::Log::ExceptionText(std::current_exception())),
+            Context);
         UpdateData();
     }
 }
@@ -93,9 +84,10 @@ engine::Task<void> RemoteBalanceController::Fetch() {
         throw;  // the controller or the service has ended
     } catch (...) {
         // The values active before (an earlier activation, or the defaults) are saved and applied.
-        engine::Log::Error(engine::CompositeFormat::FormatInvariant("RemoteFetch exception {0}",
-                                                                    ErrorText(std::current_exception())),
-                           Context);
+        engine::Log::Error(
+            engine::CompositeFormat::FormatInvariant("RemoteFetch exception {0}",
+                                                     engine::Log::ExceptionText(std::current_exception())),
+            Context);
     }
     engine::Log::Info(engine::CompositeFormat::FormatInvariant("RemoteConfigFetchStatus {0}",
                                                                sdk->RemoteConfigFetchStatus()),

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/rewards/ComplexRewardInfo.h"
 #include "core/messages/IMessageSender.h"
+#include "core/rewards/ComplexRewardInfo.h"
 #include "core/rewards/RewardController.h"
 #include "core/rewards/RewardMessage.h"
 #include "core/rewards/RewardsController.h"

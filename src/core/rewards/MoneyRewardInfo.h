@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/trade/IMoney.h"
 #include "core/rewards/IRewardInfo.h"
+#include "core/trade/IMoney.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

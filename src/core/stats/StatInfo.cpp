@@ -6,9 +6,9 @@
 
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormatter.h"
+#include "framework/localization/Localizator.h"
 #include "framework/math/DoubleExtensions.h"
 #include "framework/math/NumberText.h"
-#include "framework/localization/Localizator.h"
 
 namespace bw {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/trade/IMoney.h"
 #include "core/rewards/IRewardedVideoBypass.h"
+#include "core/trade/IMoney.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Lifetime.h"
 #include "engine/reflect/FieldVisitor.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/profiles/RarityId.h"
 #include "data/economy/SkinId.h"
+#include "data/profiles/RarityId.h"
 #include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"

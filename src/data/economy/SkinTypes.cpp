@@ -2,10 +2,10 @@
 
 #include "data/economy/ChestsIds.h"
 #include "data/economy/ChestsInfo.h"
-#include "data/profiles/RarityIds.h"
 #include "data/economy/SkinInfo.h"
 #include "data/economy/SkinsIds.h"
 #include "data/economy/SkinsInfo.h"
+#include "data/profiles/RarityIds.h"
 
 namespace bw {
 

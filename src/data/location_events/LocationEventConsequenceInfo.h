@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/messages/IncomeMessage.h"
 #include "data/location_events/LocationEventCrashVariantInfo.h"
+#include "data/messages/IncomeMessage.h"
 #include "data/modules/ModuleId.h"
 #include "data/params/ParamId.h"
 #include "data/units/UnitsGroup.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/schedule/JobId.h"
 #include "data/location_events/LocationEventInfo.h"
+#include "data/schedule/JobId.h"
 #include "engine/assets/Asset.h"
 #include "framework/infos/IScriptableInfo.h"
 

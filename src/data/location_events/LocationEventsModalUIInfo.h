@@ -5,8 +5,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "data/location_events/LocationEventId.h"
 #include "data/economy/OffersModalUIInfo.h"
+#include "data/location_events/LocationEventId.h"
 #include "data/params/ParamId.h"
 #include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/time/AbsenceState.h"
-#include "data/supplies/ItemId.h"
 #include "data/locations/LocationTimeSlot.h"
+#include "data/supplies/ItemId.h"
 #include "data/units/UnitState.h"
 #include "engine/di/IInjectable.h"
 #include "foundation/ReactiveDictionary.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/schedule/JobId.h"
 #include "data/locations/LocationId.h"
 #include "data/modules/ModuleInfo.h"
 #include "data/modules/RoomEconomyModel.h"
+#include "data/schedule/JobId.h"
 
 namespace bw {
 

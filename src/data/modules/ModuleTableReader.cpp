@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "engine/log/Log.h"
-#include "framework/remote/RemoteData.h"
 #include "framework/extensions/To.h"
+#include "framework/remote/RemoteData.h"
 
 namespace bw {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/modules/IModuleParamResolver.h"
 #include "data/locations/LocationId.h"
+#include "data/modules/IModuleParamResolver.h"
 #include "data/modules/ModuleCommonInfo.h"
 #include "data/modules/ModuleInfo.h"
 #include "data/modules/ModuleTableReader.h"

@@ -11,14 +11,9 @@ namespace {
 constexpr std::string_view Context = "RemoteBalanceUpdateController";
 
 void LogFailure(const char* format) {
-    std::string what = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        what = error.what();
-    } catch (...) {
-    }
-    engine::Log::Error(engine::CompositeFormat::FormatInvariant(format, what), Context);
+    engine::Log::Error(engine::CompositeFormat::FormatInvariant(
+                           format, engine::Log::ExceptionText(std::current_exception())),
+                       Context);
 }
 
 // The grade's after effect on the param, as a grade's lookup finds it: the first one.

@@ -10,8 +10,8 @@
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/Rounding.h"
 #include "engine/text/TimeSpan.h"
-#include "framework/math/DoubleExtensions.h"
 #include "framework/localization/Localizator.h"
+#include "framework/math/DoubleExtensions.h"
 
 namespace bw {
 

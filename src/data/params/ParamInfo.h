@@ -15,8 +15,8 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/render/Color.h"
 #include "engine/render/ColorField.h"
-#include "framework/math/DoubleRange.h"
 #include "framework/infos/Info.h"
+#include "framework/math/DoubleRange.h"
 
 namespace bw {
 

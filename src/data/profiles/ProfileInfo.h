@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/profiles/CommonProfileInfo.h"
 #include "data/locations/LocationId.h"
 #include "data/modules/ModuleDescriptor.h"
+#include "data/profiles/CommonProfileInfo.h"
 #include "data/profiles/ProfileId.h"
 #include "data/units/UnitsGroup.h"
 #include "foundation/IntRange.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/profiles/IProfilesAvailableChecker.h"
 #include "data/locations/LocationId.h"
+#include "data/profiles/IProfilesAvailableChecker.h"
 #include "data/profiles/ProfilesInfo.h"
 #include "data/profiles/ProfilesSlot.h"
 #include "engine/core/Subscription.h"

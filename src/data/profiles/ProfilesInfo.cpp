@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "framework/logging/BatchLog.h"
 #include "framework/infos/ScriptableInfoExtensions.h"
+#include "framework/logging/BatchLog.h"
 
 namespace bw {
 namespace {

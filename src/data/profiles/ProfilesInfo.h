@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/profiles/CommonProfileInfo.h"
 #include "data/GameTable.h"
 #include "data/locations/LocationId.h"
+#include "data/profiles/CommonProfileInfo.h"
 #include "data/profiles/ProfileInfo.h"
 #include "data/profiles/TraitInfo.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/schedule/JobId.h"
 #include "data/modules/ModuleId.h"
 #include "data/params/ParamId.h"
+#include "data/schedule/JobId.h"
 #include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/FieldVisitor.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/trade/MoneyHard.h"
 #include "core/rewards/MoneyRewardInfo.h"
+#include "core/trade/MoneyHard.h"
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "data/quests/QuestInfoFactory.h"

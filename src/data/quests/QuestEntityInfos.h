@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/quests/IEntityInfo.h"
 #include "data/modules/ModuleId.h"
+#include "data/quests/IEntityInfo.h"
 #include "data/research/ResearchId.h"
 #include "data/units/UnitsGroup.h"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/quests/IQuestGoalInfo.h"
 #include "data/params/ParamId.h"
 #include "data/params/ParamInfo.h"
 #include "data/params/ParamsInfo.h"
+#include "data/quests/IQuestGoalInfo.h"
 #include "engine/di/IInjectable.h"
 
 namespace bw {

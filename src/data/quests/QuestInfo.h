@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/rewards/IRewardInfo.h"
+#include "data/locations/LocationId.h"
 #include "data/quests/IEntityInfo.h"
 #include "data/quests/IQuestFirebaseDependsInfo.h"
 #include "data/quests/IQuestGoalInfo.h"
-#include "data/locations/LocationId.h"
 
 namespace bw {
 

@@ -5,8 +5,8 @@
 
 #include "data/locations/LocationIds.h"
 #include "data/quests/QuestInfoFactory.h"
-#include "framework/logging/BatchLog.h"
 #include "framework/extensions/To.h"
+#include "framework/logging/BatchLog.h"
 
 namespace bw {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "core/remote/FirebaseRemoteData.h"
-#include "data/schedule/JobId.h"
 #include "data/modules/ModuleId.h"
 #include "data/params/ParamId.h"
 #include "data/remote_balance/RemoteBalanceSections.h"
+#include "data/schedule/JobId.h"
 #include "data/units/UnitId.h"
 
 namespace bw {

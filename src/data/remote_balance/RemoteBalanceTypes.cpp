@@ -1,12 +1,12 @@
 #include "data/remote_balance/RemoteBalanceTypes.h"
 
 #include "data/economy/AdsInfo.h"
+#include "data/economy/RemoteOffersInfo.h"
+#include "data/economy/RemoteShopInfo.h"
 #include "data/modules/DependentPremiumModulesInfo.h"
+#include "data/modules/RemotePremiumModulesInfo.h"
 #include "data/remote_balance/RemoteAggregateInfo.h"
 #include "data/remote_balance/RemoteBalanceInfo.h"
-#include "data/economy/RemoteOffersInfo.h"
-#include "data/modules/RemotePremiumModulesInfo.h"
-#include "data/economy/RemoteShopInfo.h"
 #include "data/units/RemoteUnitsLimits.h"
 
 namespace bw {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/research/IResearchInfo.h"
 #include "data/locations/LocationId.h"
 #include "data/modules/ModuleDescriptor.h"
+#include "data/research/IResearchInfo.h"
 #include "data/research/ResearchCommonInfo.h"
 
 namespace bw {

@@ -11,8 +11,8 @@
 #include "data/modules/ModuleIds.h"
 #include "data/params/ParamIds.h"
 #include "engine/text/CompositeFormat.h"
-#include "framework/logging/BatchLog.h"
 #include "framework/extensions/To.h"
+#include "framework/logging/BatchLog.h"
 
 namespace bw {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "data/GameTable.h"
-#include "data/research/IResearchInfo.h"
 #include "data/locations/LocationId.h"
 #include "data/modules/ModuleId.h"
-#include "data/research/ModuleResearchInfo.h"
 #include "data/params/ParamId.h"
+#include "data/research/IResearchInfo.h"
+#include "data/research/ModuleResearchInfo.h"
 #include "data/research/ResearchCommonInfo.h"
 #include "data/research/TalentResearchInfo.h"
 #include "data/units/UnitsGroup.h"

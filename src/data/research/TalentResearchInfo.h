@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/economy/Bonus.h"
-#include "data/research/IResearchInfo.h"
 #include "data/modules/ModuleDescriptor.h"
 #include "data/modules/ModuleId.h"
 #include "data/params/ParamEffect.h"
+#include "data/research/IResearchInfo.h"
 #include "data/research/ResearchCommonInfo.h"
 
 namespace bw {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/locations/LocationId.h"
 #include "data/schedule/JobCommonInfo.h"
 #include "data/schedule/JobId.h"
-#include "data/locations/LocationId.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "data/schedule/JobIds.h"
 #include "data/locations/LocationIds.h"
+#include "data/schedule/JobIds.h"
 #include "engine/text/TimeSpan.h"
 #include "framework/logging/BatchLog.h"
 

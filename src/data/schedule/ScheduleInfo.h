@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/GameTable.h"
+#include "data/locations/LocationId.h"
 #include "data/messages/IncomeMessage.h"
 #include "data/schedule/JobCommonInfo.h"
 #include "data/schedule/JobInfo.h"
-#include "data/locations/LocationId.h"
 #include "engine/text/DateTime.h"
 
 namespace bw {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/supplies/CartId.h"
-#include "data/schedule/JobId.h"
 #include "data/locations/LocationId.h"
+#include "data/schedule/JobId.h"
+#include "data/supplies/CartId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/schedule/JobId.h"
 #include "data/supplies/FoodMessage.h"
 #include "data/supplies/ItemId.h"
-#include "data/schedule/JobId.h"
 #include "engine/assets/Asset.h"
 
 namespace bw {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "data/locations/LocationIds.h"
 #include "data/TableSections.h"
+#include "data/locations/LocationIds.h"
 #include "framework/extensions/To.h"
 
 namespace bw {

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "data/supplies/ItemId.h"
 #include "data/locations/LocationId.h"
 #include "data/params/ParamEffects.h"
 #include "data/params/ParamId.h"
+#include "data/supplies/ItemId.h"
 #include "engine/reflect/FieldVisitor.h"
 
 namespace bw {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/locations/LocationIds.h"
 #include "data/TableSections.h"
+#include "data/locations/LocationIds.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
 

@@ -6,8 +6,8 @@
 
 #include "data/locations/LocationIds.h"
 #include "data/params/ParamIds.h"
-#include "framework/logging/BatchLog.h"
 #include "framework/extensions/To.h"
+#include "framework/logging/BatchLog.h"
 
 namespace bw {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "data/GameTable.h"
+#include "data/locations/LocationId.h"
+#include "data/params/ParamId.h"
 #include "data/profiles/IntentId.h"
 #include "data/schedule/JobId.h"
-#include "data/locations/LocationId.h"
 #include "data/supplies/NecessityInfo.h"
 #include "data/supplies/NecessityLimitsInfo.h"
-#include "data/params/ParamId.h"
 #include "data/units/UnitsGroup.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/FloatRange.h"

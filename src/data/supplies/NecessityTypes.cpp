@@ -1,8 +1,8 @@
 #include "data/supplies/NecessityTypes.h"
 
 #include "data/modules/InfirmaryInfo.h"
-#include "data/profiles/IntentsInfo.h"
 #include "data/modules/IsolatorInfo.h"
+#include "data/profiles/IntentsInfo.h"
 #include "data/supplies/NecessitiesInfo.h"
 
 namespace bw {

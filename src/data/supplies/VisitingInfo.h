@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/schedule/JobId.h"
 #include "data/modules/ModuleId.h"
+#include "data/schedule/JobId.h"
 #include "data/units/UnitId.h"
 #include "data/units/UnitsGroup.h"
 #include "engine/assets/Asset.h"

@@ -75,6 +75,16 @@ void Log::Exception(std::exception_ptr error, std::string_view context) {
     }
 }
 
+std::string Log::ExceptionText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
 void Log::Write(LogEntry entry) {
     std::lock_guard lock(Mutex());
     for (const auto& sink : Sinks()) sink->Write(entry);

@@ -23,6 +23,8 @@ public:
     static void Exception(const std::exception& error, std::string_view context = {});
     // For a caught exception of unknown type (catch (...)).
     static void Exception(std::exception_ptr error, std::string_view context = {});
+    // What an exception says (its what()), or "unknown exception" for one that is no std::exception.
+    static std::string ExceptionText(std::exception_ptr error);
 
     static void Write(LogEntry entry);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "framework/remote/SimpleTSVRemoteData.h"
 #include "framework/localization/LocalizationRow.h"
 #include "framework/localization/SystemLanguage.h"
+#include "framework/remote/SimpleTSVRemoteData.h"
 
 namespace bw {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/reflect/FieldVisitor.h"
-#include "framework/sequences/ISequence.h"
 #include "framework/math/MathG.h"
 #include "framework/math/NumberText.h"
+#include "framework/sequences/ISequence.h"
 
 namespace bw {
 

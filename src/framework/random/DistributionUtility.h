@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "framework/infos/QualifiedTypeName.h"
 #include "framework/random/IDistribution.h"
 #include "framework/random/IPartialDistribution.h"
-#include "framework/infos/QualifiedTypeName.h"
 
 namespace bw {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
-#include "framework/random/IDistribution.h"
 #include "framework/infos/QualifiedTypeName.h"
+#include "framework/random/IDistribution.h"
 
 namespace bw {
 

@@ -1,12 +1,12 @@
 #include "framework/scene_tools/SceneUtilityTypes.h"
 
+#include "framework/localization/LocalizeText.h"
 #include "framework/scene_tools/DelayedInvoke.h"
 #include "framework/scene_tools/DisplayInitializer.h"
 #include "framework/scene_tools/RandomSpriteImage.h"
 #include "framework/scene_tools/RotationToDirection.h"
 #include "framework/scene_tools/UIInvariantScale.h"
 #include "framework/scene_tools/UIInvariantScaleOnStart.h"
-#include "framework/localization/LocalizeText.h"
 
 namespace bw {
 

@@ -10,11 +10,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldVisitor.h"
+#include "framework/infos/QualifiedTypeName.h"
 #include "framework/math/ArithmeticProgression.h"
 #include "framework/math/Extrapolation.h"
-#include "framework/sequences/ISequence.h"
 #include "framework/math/MathG.h"
-#include "framework/infos/QualifiedTypeName.h"
+#include "framework/sequences/ISequence.h"
 #include "framework/sequences/SingleValueSequence.h"
 
 namespace bw {

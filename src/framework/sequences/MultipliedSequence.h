@@ -8,9 +8,9 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "foundation/EventBase.h"
 #include "foundation/IReactive.h"
-#include "framework/sequences/ISequence.h"
 #include "framework/math/MathG.h"
 #include "framework/math/Multiplier.h"
+#include "framework/sequences/ISequence.h"
 #include "framework/sequences/SingleValueSequence.h"
 
 namespace bw {

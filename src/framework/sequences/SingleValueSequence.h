@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/reflect/FieldVisitor.h"
-#include "framework/sequences/ISequence.h"
 #include "framework/math/MathG.h"
+#include "framework/sequences/ISequence.h"
 
 namespace bw {
 

@@ -12,8 +12,8 @@
 #include "engine/di/Container.h"
 #include "logic/economy/BankController.h"
 #include "logic/economy/BonusController.h"
-#include "logic/modules/ConstructionsController.h"
 #include "logic/locations/LocationController.h"
+#include "logic/modules/ConstructionsController.h"
 #include "logic/supplies/INecessityEffects.h"
 #include "logic/units/UnitsController.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/time/TimeController.h"
-#include "data/params/IParamsContainer.h"
 #include "data/economy/IncomeMultiplierInfo.h"
+#include "data/params/IParamsContainer.h"
 #include "data/params/ParamEffect.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IDisposable.h"

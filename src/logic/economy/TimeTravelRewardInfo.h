@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/rewards/IRewardInfo.h"
+#include "data/modules/StyleInfo.h"
 #include "data/params/ParamId.h"
 #include "data/params/ParamsInfo.h"
-#include "data/modules/StyleInfo.h"
 #include "engine/di/IInjectable.h"
 #include "engine/text/TimeSpan.h"
 

@@ -4,8 +4,8 @@
 #include "core/trade/TradeController.h"
 #include "data/messages/GameMessage.h"
 #include "engine/objects/Lifetime.h"
-#include "logic/locations/LocationController.h"
 #include "logic/location_events/IEventConsequenceController.h"
+#include "logic/locations/LocationController.h"
 
 namespace bw {
 

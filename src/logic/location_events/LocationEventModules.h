@@ -6,9 +6,9 @@
 
 #include "data/modules/ModuleConditions.h"
 #include "data/modules/ModuleId.h"
+#include "logic/location_events/EventProbability.h"
 #include "logic/locations/LocationController.h"
 #include "logic/modules/ModuleController.h"
-#include "logic/location_events/EventProbability.h"
 #include "logic/units/UnitController.h"
 
 namespace bw {

@@ -5,10 +5,10 @@
 #include "data/location_events/LocationEventsInfo.h"
 #include "engine/core/Subscription.h"
 #include "foundation/Event.h"
-#include "logic/locations/LocationController.h"
-#include "logic/schedule/ScheduleController.h"
 #include "logic/location_events/IEventConditionController.h"
 #include "logic/location_events/IEventConsequenceController.h"
+#include "logic/locations/LocationController.h"
+#include "logic/schedule/ScheduleController.h"
 
 namespace bw {
 

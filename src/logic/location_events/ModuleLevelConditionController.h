@@ -1,10 +1,10 @@
 #pragma once
 
 #include "logic/economy/BonusesController.h"
-#include "logic/locations/LocationController.h"
 #include "logic/location_events/EventProbability.h"
 #include "logic/location_events/IEventConditionController.h"
 #include "logic/location_events/LocationEventModules.h"
+#include "logic/locations/LocationController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

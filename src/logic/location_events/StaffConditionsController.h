@@ -2,9 +2,9 @@
 
 #include "data/economy/SkinsController.h"
 #include "data/units/UnitsInfo.h"
-#include "logic/locations/LocationController.h"
 #include "logic/location_events/EventProbability.h"
 #include "logic/location_events/IEventConditionController.h"
+#include "logic/locations/LocationController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

@@ -6,8 +6,8 @@
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/modules/ModulesInfo.h"
-#include "data/params/ParamsInfo.h"
 #include "data/modules/RemoteEnabledModulesInfo.h"
+#include "data/params/ParamsInfo.h"
 #include "engine/loop/FrameLoop.h"
 
 namespace bw {

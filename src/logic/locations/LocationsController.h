@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/remote/RemoteBalanceKeysInfo.h"
-#include "data/profiles/IProfilesAvailableChecker.h"
 #include "data/locations/LocationId.h"
 #include "data/locations/LocationsInfo.h"
 #include "data/locations/LocationsSlot.h"
+#include "data/profiles/IProfilesAvailableChecker.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "engine/io/Preferences.h"

@@ -4,9 +4,9 @@
 #include <deque>
 
 #include "core/remote/RemoteBalanceKeysInfo.h"
+#include "data/modules/RemoteEnabledModulesInfo.h"
 #include "data/params/Param.h"
 #include "data/params/ParamAccumulator.h"
-#include "data/modules/RemoteEnabledModulesInfo.h"
 #include "engine/log/Log.h"
 #include "foundation/ReactiveValueCastExtensions.h"
 #include "framework/extensions/To.h"

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/params/IParam.h"
 #include "data/locations/LocationSlot.h"
 #include "data/modules/ModuleDescriptor.h"
 #include "data/modules/ModuleInfo.h"
+#include "data/params/IParam.h"
 #include "data/params/ParamEffect.h"
 #include "data/params/ParamsContainerId.h"
 #include "data/params/ParamsInfo.h"

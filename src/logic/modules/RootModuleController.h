@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "data/params/IParamsContainer.h"
 #include "data/locations/LocationId.h"
 #include "data/modules/ModulesInfo.h"
+#include "data/params/IParamsContainer.h"
 #include "logic/modules/ModuleController.h"
 
 namespace bw {

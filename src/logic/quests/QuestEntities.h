@@ -14,10 +14,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
 #include "foundation/ReactiveValue.h"
-#include "framework/managers/CoupleFactory.h"
 #include "framework/infos/RecordKinds.h"
-#include "logic/quests/IEntity.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/locations/LocationController.h"
+#include "logic/quests/IEntity.h"
 #include "logic/research/ResearchesController.h"
 
 namespace bw {

@@ -10,8 +10,8 @@
 #include "engine/di/IInjectable.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
-#include "framework/managers/CoupleFactory.h"
 #include "framework/infos/RecordKinds.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/quests/IEntity.h"
 
 namespace bw {

@@ -10,23 +10,23 @@
 #include "core/remote/KeyInfo.h"
 #include "data/economy/AdsInfo.h"
 #include "data/economy/ChestsInfo.h"
-#include "data/modules/DependentPremiumModulesInfo.h"
 #include "data/economy/GiftsInfo.h"
+#include "data/economy/RemoteShopInfo.h"
 #include "data/location_events/LocationEventsInfo.h"
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationsInfo.h"
+#include "data/modules/DependentPremiumModulesInfo.h"
 #include "data/modules/ModulePrices.h"
 #include "data/modules/ModulesInfo.h"
 #include "data/modules/PremiumModuleEffects.h"
 #include "data/modules/PremiumModulesSlot.h"
+#include "data/modules/RemotePremiumModulesInfo.h"
 #include "data/profiles/ProfilesInfo.h"
 #include "data/quests/QuestsInfo.h"
 #include "data/remote_balance/RemoteAggregateInfo.h"
 #include "data/remote_balance/RemoteBalanceInfo.h"
-#include "data/modules/RemotePremiumModulesInfo.h"
-#include "data/economy/RemoteShopInfo.h"
-#include "data/units/RemoteUnitsLimits.h"
 #include "data/schedule/ScheduleInfo.h"
+#include "data/units/RemoteUnitsLimits.h"
 #include "data/units/UnitsInfo.h"
 #include "engine/log/Log.h"
 #include "engine/text/CompositeFormat.h"
@@ -39,18 +39,9 @@ namespace {
 
 constexpr std::string_view Context = "RemoteBalanceUpdateController";
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 void LogStepError(const char* format) {
-    engine::Log::Error(engine::CompositeFormat::FormatInvariant(format, Describe(std::current_exception())),
+    engine::Log::Error(engine::CompositeFormat::FormatInvariant(
+                           format, engine::Log::ExceptionText(std::current_exception())),
                        Context);
 }
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/trade/TradeController.h"
+#include "data/VersionController.h"
 #include "data/locations/LocationId.h"
 #include "data/remote_balance/RemoteStartedCrystalsBalanceInfo.h"
-#include "data/VersionController.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IStartable.h"
 #include "engine/io/Preferences.h"

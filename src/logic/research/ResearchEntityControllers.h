@@ -6,11 +6,11 @@
 #include "data/research/ModuleResearchInfo.h"
 #include "data/research/ResearchesSlot.h"
 #include "data/research/TalentResearchInfo.h"
-#include "framework/managers/CoupleFactory.h"
 #include "framework/infos/RecordKinds.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/economy/BonusesController.h"
-#include "logic/research/IResearchEntityController.h"
 #include "logic/locations/LocationController.h"
+#include "logic/research/IResearchEntityController.h"
 #include "logic/research/ResearchTimers.h"
 
 namespace bw {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/time/TimerOverride.h"
-#include "framework/managers/CoupleFactory.h"
-#include "framework/infos/RecordKinds.h"
 #include "framework/extensions/To.h"
+#include "framework/infos/RecordKinds.h"
+#include "framework/managers/CoupleFactory.h"
 
 namespace bw {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "core/time/TimeController.h"
-#include "data/params/IParam.h"
 #include "data/modules/ModuleDescriptor.h"
+#include "data/params/IParam.h"
 #include "data/research/ResearchesInfo.h"
 #include "data/research/ResearchesSlot.h"
 #include "engine/core/Subscription.h"
@@ -18,8 +18,8 @@
 #include "engine/objects/Lifetime.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
-#include "logic/research/IResearchEntityController.h"
 #include "logic/locations/LocationController.h"
+#include "logic/research/IResearchEntityController.h"
 #include "logic/research/ResearchTimers.h"
 
 namespace bw {

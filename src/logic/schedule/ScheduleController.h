@@ -6,11 +6,11 @@
 
 #include "core/messages/IMessageSender.h"
 #include "core/time/TimeInfo.h"
+#include "data/locations/LocationId.h"
+#include "data/locations/LocationTimeSlot.h"
 #include "data/messages/GameMessage.h"
 #include "data/params/IParamsContainer.h"
 #include "data/schedule/JobId.h"
-#include "data/locations/LocationId.h"
-#include "data/locations/LocationTimeSlot.h"
 #include "data/schedule/ScheduleInfo.h"
 #include "engine/di/IFixedTickable.h"
 #include "engine/text/DateTime.h"

@@ -25,9 +25,9 @@
 #include "framework/remote/RemoteData.h"
 #include "logic/locations/LocationScenes.h"
 #include "logic/locations/LocationsController.h"
-#include "logic/startup/NamedSlotResolver.h"
 #include "logic/remote_balance/RemoteBalanceUpdateController.h"
 #include "logic/research/ResearchTimers.h"
+#include "logic/startup/NamedSlotResolver.h"
 #include "logic/startup/SDKInitChecker.h"
 
 namespace bw {

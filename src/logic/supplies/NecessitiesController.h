@@ -8,18 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "data/supplies/NecessitiesInfo.h"
 #include "data/params/ParamAccumulator.h"
+#include "data/supplies/NecessitiesInfo.h"
 #include "engine/core/Subscription.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "logic/locations/ILocationActivity.h"
+#include "logic/profiles/IntentsController.h"
 #include "logic/schedule/ScheduleController.h"
 #include "logic/supplies/INecessityEffects.h"
-#include "logic/profiles/IntentsController.h"
 #include "logic/supplies/UnitNecessity.h"
-#include "logic/units/UnitsController.h"
 #include "logic/supplies/UnitsNecessity.h"
+#include "logic/units/UnitsController.h"
 
 namespace bw {
 

@@ -9,8 +9,8 @@
 #include "engine/core/Subscription.h"
 #include "engine/text/DateTime.h"
 #include "foundation/Event.h"
-#include "logic/units/GroupsBattleController.h"
 #include "logic/supplies/NecessitiesController.h"
+#include "logic/units/GroupsBattleController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

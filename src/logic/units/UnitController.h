@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/params/IParamsContainer.h"
 #include "data/modules/ModuleDescriptor.h"
-#include "data/supplies/NecessitiesInfo.h"
+#include "data/params/IParamsContainer.h"
 #include "data/params/ParamAccumulator.h"
+#include "data/supplies/NecessitiesInfo.h"
 #include "data/units/UnitDescriptor.h"
 #include "data/units/UnitInfo.h"
 #include "data/units/UnitState.h"
@@ -19,8 +19,8 @@
 #include "engine/text/TimeSpan.h"
 #include "foundation/Event.h"
 #include "logic/locations/ILocationActivity.h"
-#include "logic/supplies/IItemsContainer.h"
 #include "logic/profiles/IProfileUnit.h"
+#include "logic/supplies/IItemsContainer.h"
 
 namespace bw {
 

@@ -2,8 +2,8 @@
 
 #include "data/economy/Bonus.h"
 #include "data/economy/Bonuses.h"
-#include "data/schedule/JobId.h"
 #include "data/modules/ModuleId.h"
+#include "data/schedule/JobId.h"
 #include "data/units/UnitIncomeMessage.h"
 #include "data/units/UnitsGroup.h"
 #include "engine/core/Subscription.h"

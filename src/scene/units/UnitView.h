@@ -8,9 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "data/supplies/ItemId.h"
 #include "data/modules/ModuleId.h"
 #include "data/params/ParamId.h"
+#include "data/supplies/ItemId.h"
 #include "engine/di/IInjectable.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/objects/Component.h"

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "core/messages/StrictMessenger.h"
 #include "core/rewards/ComplexRewardController.h"
 #include "core/rewards/ComplexRewardInfo.h"
-#include "core/trade/MoneyHard.h"
 #include "core/rewards/MoneyRewardController.h"
 #include "core/rewards/MoneyRewardInfo.h"
-#include "core/trade/MoneySoft.h"
 #include "core/rewards/RewardController.h"
 #include "core/rewards/RewardInfoExtensions.h"
 #include "core/rewards/RewardTypes.h"
 #include "core/rewards/RewardsController.h"
-#include "core/messages/StrictMessenger.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/MoneySoft.h"
 #include "core/trade/TradeFixture.h"
 #include "support/LocalizationFixture.h"
 

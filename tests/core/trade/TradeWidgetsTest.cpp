@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "core/messages/StrictMessenger.h"
 #include "core/rewards/ComplexRewardController.h"
+#include "core/rewards/MoneyRewardInfo.h"
+#include "core/rewards/RewardButton.h"
+#include "core/rewards/RewardTypes.h"
+#include "core/rewards/RewardsController.h"
 #include "core/trade/MoneyAds.h"
 #include "core/trade/MoneyFree.h"
 #include "core/trade/MoneyHard.h"
 #include "core/trade/MoneyIndicator.h"
-#include "core/rewards/MoneyRewardInfo.h"
 #include "core/trade/RemoteUpdateTrade.h"
-#include "core/rewards/RewardButton.h"
-#include "core/rewards/RewardTypes.h"
-#include "core/rewards/RewardsController.h"
-#include "core/messages/StrictMessenger.h"
 #include "core/trade/TradeButton.h"
 #include "core/trade/TradeFixture.h"
 #include "core/trade/TraderBehaviour.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/supplies/FoodMessage.h"
 #include "data/messages/IncomeMessage.h"
+#include "data/supplies/FoodMessage.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/text/Culture.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/trade/MoneyHard.h"
 #include "core/rewards/MoneyRewardInfo.h"
+#include "core/trade/MoneyHard.h"
 #include "data/DataTypes.h"
-#include "data/quests/FirebaseQuestDependsInfo.h"
 #include "data/modules/ModulesFixture.h"
 #include "data/params/MoneyParam.h"
+#include "data/quests/FirebaseQuestDependsInfo.h"
 #include "data/quests/QuestEntityInfos.h"
 #include "data/quests/QuestGoalInfos.h"
 #include "data/quests/QuestInfoFactory.h"

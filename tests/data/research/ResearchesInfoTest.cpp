@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/economy/Bonuses.h"
 #include "data/DataTypes.h"
+#include "data/economy/Bonuses.h"
 #include "data/modules/ModulesFixture.h"
 #include "data/research/ResearchesSlot.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/schedule/JobIds.h"
 #include "data/modules/ModulesFixture.h"
+#include "data/schedule/JobIds.h"
 #include "data/schedule/ScheduleInfo.h"
 #include "engine/net/HttpClient.h"
 #include "support/FrameWait.h"

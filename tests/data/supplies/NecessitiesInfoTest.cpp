@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "data/profiles/IntentsInfo.h"
 #include "data/modules/ModulesFixture.h"
+#include "data/profiles/IntentsInfo.h"
+#include "data/profiles/ProfileTypes.h"
 #include "data/supplies/NecessitiesInfo.h"
 #include "data/supplies/NecessityStateMessage.h"
-#include "data/profiles/ProfileTypes.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/LocalizationFixture.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/supplies/GarbageInfo.h"
-#include "data/supplies/ItemsInfo.h"
 #include "data/locations/LocationSlot.h"
 #include "data/modules/ModulesFixture.h"
+#include "data/supplies/GarbageInfo.h"
+#include "data/supplies/ItemsInfo.h"
 #include "data/supplies/PatientCareFixture.h"
 #include "data/supplies/PatientCareTypes.h"
 #include "data/units/UnitTypes.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "framework/remote/FetchBehaviour.h"
 #include "framework/extensions/Is.h"
 #include "framework/extensions/To.h"
+#include "framework/remote/FetchBehaviour.h"
 
 using namespace bw;
 

@@ -8,8 +8,8 @@
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
 #include "foundation/SingletonFixture.h"
-#include "framework/infos/Info.h"
 #include "framework/TestIds.h"
+#include "framework/infos/Info.h"
 
 namespace bw {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "framework/TestIds.h"
 #include "framework/logging/BatchLog.h"
 #include "framework/logging/DebugLog.h"
-#include "framework/TestIds.h"
 
 namespace bw {
 namespace {

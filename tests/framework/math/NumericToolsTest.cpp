@@ -6,10 +6,10 @@
 #include "engine/core/Random.h"
 #include "foundation/IRange.h"
 #include "foundation/ReactiveValue.h"
+#include "framework/extensions/TemporalValue.h"
 #include "framework/math/DoubleRange.h"
 #include "framework/math/Ease.h"
 #include "framework/random/IndicesPool.h"
-#include "framework/extensions/TemporalValue.h"
 
 using namespace bw;
 

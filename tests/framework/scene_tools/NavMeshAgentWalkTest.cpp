@@ -12,8 +12,8 @@
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/objects/World.h"
-#include "framework/scene_tools/NavMeshExtensions.h"
 #include "framework/extensions/UniqueCancellationTokenSource.h"
+#include "framework/scene_tools/NavMeshExtensions.h"
 #include "support/LoopFixture.h"
 
 namespace bw {

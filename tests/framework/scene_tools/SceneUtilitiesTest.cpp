@@ -9,14 +9,14 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonFixture.h"
+#include "framework/managers/LowMemoryManager.h"
+#include "framework/math/VectorExtension.h"
 #include "framework/scene_tools/DelayedInvoke.h"
 #include "framework/scene_tools/DisplayInitializer.h"
-#include "framework/managers/LowMemoryManager.h"
 #include "framework/scene_tools/RotationToDirection.h"
 #include "framework/scene_tools/TransformExtensions.h"
 #include "framework/scene_tools/UIInvariantScale.h"
 #include "framework/scene_tools/UIInvariantScaleOnStart.h"
-#include "framework/math/VectorExtension.h"
 
 namespace bw {
 namespace {

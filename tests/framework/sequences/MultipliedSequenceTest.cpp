@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/math/ArithmeticProgression.h"
+#include "framework/math/Multiplier.h"
 #include "framework/sequences/ListedSequence.h"
 #include "framework/sequences/MultipliedSequence.h"
-#include "framework/math/Multiplier.h"
 
 using namespace bw;
 

@@ -6,8 +6,8 @@
 
 #include "data/params/ParamsContainerExtensions.h"
 #include "data/units/UnitsFixture.h"
-#include "logic/modules/ConstructionsController.h"
 #include "logic/economy/EconomyFixture.h"
+#include "logic/modules/ConstructionsController.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

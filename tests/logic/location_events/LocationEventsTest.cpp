@@ -10,14 +10,13 @@
 
 #include "core/messages/IMessageReceiver.h"
 #include "data/economy/Bonuses.h"
-#include "data/messages/IncomeMessage.h"
+#include "data/economy/SkinsController.h"
 #include "data/location_events/LocationEventTypes.h"
 #include "data/location_events/LocationEventsInfo.h"
-#include "data/economy/SkinsController.h"
+#include "data/messages/IncomeMessage.h"
 #include "data/units/UnitsFixture.h"
 #include "engine/core/Random.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
-#include "logic/startup/LocationScopeFixture.h"
 #include "logic/location_events/AllUnitDismissionExecutor.h"
 #include "logic/location_events/BalanceFineExecutor.h"
 #include "logic/location_events/CrashModuleController.h"
@@ -26,6 +25,7 @@
 #include "logic/location_events/NecessityConditionsController.h"
 #include "logic/location_events/StaffConditionsController.h"
 #include "logic/location_events/UnitParamFallingExecutor.h"
+#include "logic/startup/LocationScopeFixture.h"
 #include "logic/units/UnitsController.h"
 
 namespace bw {

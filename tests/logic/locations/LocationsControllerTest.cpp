@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/remote/RemoteBalanceKeysInfo.h"
-#include "data/profiles/IProfilesAvailableChecker.h"
 #include "data/locations/LocationsSlot.h"
+#include "data/profiles/IProfilesAvailableChecker.h"
 #include "engine/io/Preferences.h"
 #include "logic/locations/LocationsFixture.h"
 #include "support/FrameWait.h"

@@ -9,8 +9,8 @@
 
 #include "core/trade/TradeFixture.h"
 #include "data/DataTypes.h"
-#include "data/locations/LocationIds.h"
 #include "data/PlayerSlot.h"
+#include "data/locations/LocationIds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"

@@ -8,14 +8,14 @@
 
 #include "core/messages/BroadcastMessenger.h"
 #include "core/time/TimeInfo.h"
+#include "data/locations/LocationTimeSlot.h"
 #include "data/messages/IncomeMessage.h"
 #include "data/schedule/JobIds.h"
-#include "data/locations/LocationTimeSlot.h"
 #include "data/schedule/ScheduleInfo.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "logic/schedule/DayCycleController.h"
 #include "logic/modules/ModulesTreeFixture.h"
+#include "logic/schedule/DayCycleController.h"
 #include "logic/schedule/ScheduleController.h"
 
 namespace bw {

@@ -12,11 +12,11 @@
 #include "data/profiles/ProfilesInfo.h"
 #include "data/profiles/ProfilesSlot.h"
 #include "logic/AboveScope.h"
-#include "logic/startup/LocationScope.h"
 #include "logic/locations/LocationsFixture.h"
 #include "logic/profiles/IProfileLocations.h"
 #include "logic/profiles/ProfilesAvailabilityController.h"
 #include "logic/profiles/TraitControllers.h"
+#include "logic/startup/LocationScope.h"
 
 namespace bw::test {
 

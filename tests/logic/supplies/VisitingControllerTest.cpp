@@ -8,8 +8,8 @@
 
 #include "data/supplies/VisitingInfo.h"
 #include "engine/core/Random.h"
-#include "logic/units/LocationUnitsFixture.h"
 #include "logic/supplies/VisitingController.h"
+#include "logic/units/LocationUnitsFixture.h"
 
 namespace bw {
 namespace {

@@ -9,9 +9,9 @@
 #include "core/time/TimeController.h"
 #include "core/time/TimeSlot.h"
 #include "engine/net/HttpClient.h"
+#include "logic/supplies/NeedsFixture.h"
 #include "logic/units/BattlesController.h"
 #include "logic/units/IsolatorController.h"
-#include "logic/supplies/NeedsFixture.h"
 #include "support/TestServices.h"
 
 namespace bw {

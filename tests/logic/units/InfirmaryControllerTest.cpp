@@ -6,8 +6,8 @@
 #include "data/modules/InfirmaryInfo.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"
-#include "logic/units/InfirmaryController.h"
 #include "logic/supplies/NeedsFixture.h"
+#include "logic/units/InfirmaryController.h"
 
 namespace bw {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/messages/BroadcastMessenger.h"
+#include "data/schedule/ScheduleInfo.h"
 #include "data/supplies/NecessitiesInfo.h"
 #include "data/supplies/PatientCareTypes.h"
-#include "data/schedule/ScheduleInfo.h"
 #include "data/units/UnitTypes.h"
 #include "data/units/UnitsFixture.h"
 #include "data/units/UnitsSlot.h"
@@ -15,8 +15,8 @@
 #include "engine/nav/NavObjectTypes.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/world/WorldObjectTypes.h"
-#include "logic/modules/ConstructionsController.h"
 #include "logic/locations/LocationsFixture.h"
+#include "logic/modules/ConstructionsController.h"
 #include "logic/modules/ModuleController.h"
 #include "logic/schedule/ScheduleController.h"
 #include "logic/units/UnitsController.h"

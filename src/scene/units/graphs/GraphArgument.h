@@ -4,9 +4,9 @@
 #include <string>
 #include <type_traits>
 
+#include "data/modules/ModuleId.h"
 #include "data/profiles/IntentId.h"
 #include "data/schedule/JobId.h"
-#include "data/modules/ModuleId.h"
 #include "engine/graph/GraphValue.h"
 #include "engine/graph/ValueType.h"
 #include "engine/objects/Component.h"

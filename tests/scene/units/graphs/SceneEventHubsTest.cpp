@@ -4,10 +4,10 @@
 #include <string>
 
 #include "data/modules/InfirmaryInfo.h"
-#include "logic/schedule/JobController.h"
-#include "logic/units/InfirmaryController.h"
 #include "logic/profiles/IntentsController.h"
+#include "logic/schedule/JobController.h"
 #include "logic/supplies/NecessitiesController.h"
+#include "logic/units/InfirmaryController.h"
 #include "scene/units/graphs/SceneEventHubs.h"
 #include "scene/units/graphs/UnitGraphsFixture.h"
 
