@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Fails when a file of src/ includes a header of a layer it may not use.
+"""Fails when a file of src/, or a test of tests/, includes a header of a layer it may not use.
 
-Each folder of src/ is one layer (its subfolders belong to it). USES names the layers a layer may use
+Each folder of src/ is one layer (its subfolders belong to it); a folder of tests/ named after a layer
+holds that layer's tests, which keep to the same table (tests/app and the shared helpers may use all). USES names the layers a layer may use
 directly; a layer may also use everything those may use. A project header is included with quotes and
 its path from src/ ("engine/log/Log.h"), so the first folder of the path names its layer.
 
-Usage: check-layers.py [ROOT]   (ROOT holds src/; the repository by default)
+Usage: check-layers.py [ROOT]   (ROOT holds src/ and tests/; the repository by default)
 The links of src/CMakeLists.txt are checked against the same table, so the build cannot drift from it.
 """
 
@@ -45,24 +46,32 @@ def usable(layer):
     return seen
 
 
-def check_includes(src):
+def check_includes(src, tests):
     faults = []
     for folder in sorted(p for p in src.iterdir() if p.is_dir()):
-        layer = folder.name
-        if layer not in USES:
+        if folder.name not in USES:
             faults.append(f"{folder}: folder is no known layer; add it to USES in {pathlib.Path(__file__).name}")
             continue
-        allowed = usable(layer)
-        for path in sorted(folder.rglob("*")):
-            if path.suffix not in (".h", ".cpp"):
-                continue
-            text = path.read_text(encoding="utf-8", errors="replace")
-            for match in INCLUDE.finditer(text):
-                target = match.group(1).split("/")[0]
-                if "/" in match.group(1) and target in USES and target not in allowed:
-                    line = text.count("\n", 0, match.start()) + 1
-                    faults.append(f"{path}:{line}: {layer} may not include {match.group(1)} "
-                                  f"({layer} may use: {', '.join(sorted(allowed - {layer})) or 'nothing'})")
+        faults += check_folder(folder, folder.name)
+    if tests.is_dir():
+        for folder in sorted(p for p in tests.iterdir() if p.is_dir() and p.name in USES):
+            faults += check_folder(folder, folder.name)
+    return faults
+
+
+def check_folder(folder, layer):
+    faults = []
+    allowed = usable(layer)
+    for path in sorted(folder.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for match in INCLUDE.finditer(text):
+            target = match.group(1).split("/")[0]
+            if "/" in match.group(1) and target in USES and target not in allowed:
+                line = text.count("\n", 0, match.start()) + 1
+                faults.append(f"{path}:{line}: {layer} may not include {match.group(1)} "
+                              f"({layer} may use: {', '.join(sorted(allowed - {layer})) or 'nothing'})")
     return faults
 
 
@@ -93,7 +102,7 @@ def main():
     if not src.is_dir():
         print(f"check-layers: no src/ folder under {root}", file=sys.stderr)
         return 2
-    faults = check_includes(src) + check_links(src / "CMakeLists.txt")
+    faults = check_includes(src, root / "tests") + check_links(src / "CMakeLists.txt")
     for fault in faults:
         print(fault)
     if faults:
