@@ -275,7 +275,7 @@ TEST(StatRelation, CombinationInitializesNestedRelations) {
 }
 
 TEST(StatsSlot, IsSavedWithItsFlagsAndNumbers) {
-    JsonSlotSerializer serializer(test::kSecurityText, test::FixtureIv());
+    JsonSlotSerializer serializer(test::SecurityText, test::FixtureIv());
     StatsSlot written;
     written.Reinit();
     written.Bools.Add("tutorial_done", std::make_shared<ReactiveValue<bool>>(true));

@@ -57,12 +57,17 @@ TEST(GameMessageTest, TextsComeFromTheLocalizationKeyAndRecordsStartWithTheirCol
     EXPECT_EQ(food.SourceIcon(), "kitchen");
     EXPECT_EQ(income.SourceIcon(), "") << "no source block";
 
+    // A record takes the colours it names; the others stay clear behind white text, so that a record
+    // authored with a text alone still shows.
+    Read(food, R"({"messageId": "no_food", "titleColor": "#FF0000FF", "backgroundColor": "#00FF0080"})");
+    EXPECT_EQ(food.TitleColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(food.BackgroundColor().g, 1.0f);
+    EXPECT_EQ(food.MessageColor(), engine::Color::White());
+    EXPECT_EQ(food.SourceBorderColor(), engine::Color::Clear());
     EXPECT_EQ(income.BackgroundIconColor(), engine::Color::Clear());
     EXPECT_EQ(income.BackgroundColor(), engine::Color::Clear());
-    EXPECT_EQ(income.SourceBorderColor(), engine::Color::Clear());
     EXPECT_EQ(income.SourceBackgroundColor(), engine::Color::Clear());
     EXPECT_EQ(income.TitleColor(), engine::Color::White());
-    EXPECT_EQ(income.MessageColor(), engine::Color::White());
     EXPECT_EQ(food.ShowTime(), engine::TimeSpan::FromMilliseconds(6283));
 }
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const SlotCipher& Cipher() {
-    static const SlotCipher cipher(kSecurityText, FixtureIv());
+    static const SlotCipher cipher(SecurityText, FixtureIv());
     return cipher;
 }
 
@@ -54,7 +54,7 @@ std::vector<uint8_t> DeepBson(int depth) {
 // The storage on a folder of JSON slot files, with the profile kind.
 struct StorageRun {
     explicit StorageRun(const fs::path& folder) {
-        storage.securityKey = kSecurityText;
+        storage.securityKey = SecurityText;
         storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
         storage.security = 0;
         storage.Load();
@@ -82,7 +82,7 @@ class HostileSlotFiles : public testing::TestWithParam<SlotFileCase> {};
 TEST_P(HostileSlotFiles, AreRefusedClearlyOrReadIntoWhatCanBeWrittenAgain) {
     const SlotFileCase& c = GetParam();
     engine::ScopedCapture log;
-    JsonSlotSerializer serializer(kSecurityText, FixtureIv());
+    JsonSlotSerializer serializer(SecurityText, FixtureIv());
     ProfileSlot slot;
     const bool read = serializer.Deserialize(c.file(), slot, false);
     if (!c.startVersion) {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SlotFileCase>& info) { return std::string(info.param.name); });
 
 TEST(HostileSlotFiles, AKeyThatBsonCannotHoldIsWrittenRepaired) {
-    JsonSlotSerializer serializer(kSecurityText, FixtureIv());
+    JsonSlotSerializer serializer(SecurityText, FixtureIv());
     ProfileSlot slot;
     ASSERT_TRUE(serializer.Deserialize(R"({"money": {"a\u0000b": 1, "c\u00e9": 2}})", slot, false));
     std::string written;

@@ -25,7 +25,7 @@ std::string ReadFile(const std::string& path) {
 
 class SlotSerializer : public testing::Test {
 protected:
-    SlotSerializer() : serializer(kSecurityText, FixtureIv()) { RegisterTestKinds(factory); }
+    SlotSerializer() : serializer(SecurityText, FixtureIv()) { RegisterTestKinds(factory); }
 
     std::unique_ptr<ProfileSlot> NewProfile() {
         return std::unique_ptr<ProfileSlot>(
@@ -162,7 +162,7 @@ TEST_F(SlotSerializer, AnotherKeyOrCraftedLengthsFailWithoutCrashing) {
     EXPECT_FALSE(other.Deserialize(file, *slot, false));
 
     // Documents encrypted with the right key whose lengths lie.
-    const SlotCipher cipher(kSecurityText, FixtureIv());
+    const SlotCipher cipher(SecurityText, FixtureIv());
     const auto document = BsonConverter::ToBson({{"startVersion", "1.4.0"}, {"owned", {"a", "b"}}});
     for (size_t at : {size_t(0), size_t(3), size_t(5), size_t(18), size_t(30)}) {
         for (uint8_t value : {uint8_t(0x00), uint8_t(0x7F), uint8_t(0xFF)}) {

@@ -16,7 +16,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-const SlotCipher::Block kFixtureIv = SlotCipher::ParseBlock("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+const SlotCipher::Block TestIv = SlotCipher::ParseBlock("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
 
 }  // namespace
 
@@ -26,7 +26,7 @@ TEST(SlotCipher, KeyIsTheMd5OfTheUtf16Text) {
 }
 
 TEST(SlotCipher, ZeroPaddingAddsNoBlockToAWholeNumberOfBlocks) {
-    const SlotCipher cipher("secret", kFixtureIv);
+    const SlotCipher cipher("secret", TestIv);
     for (size_t size : {0u, 1u, 15u, 16u, 17u, 32u}) {
         const std::vector<uint8_t> plain(size, 0xAB);
         const auto encrypted = cipher.Encrypt(plain);
@@ -43,7 +43,7 @@ TEST(SlotCipher, ReadsAFileEncryptedByTheOpensslTool) {
     const auto file = ReadFile(BW_TEST_FIXTURES_DIR "/persistence/encrypted.slot");
     ASSERT_EQ(file.size(), 129u);
     ASSERT_EQ(file[0], 0x5D);
-    const SlotCipher cipher("6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e43", kFixtureIv);
+    const SlotCipher cipher("6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e43", TestIv);
     const auto plain = cipher.Decrypt(file.data() + 1, file.size() - 1);
     const auto doc = BsonConverter::FromBson(plain.data(), plain.size());
     EXPECT_EQ(doc["#"].get<int64_t>(), 3);
@@ -55,7 +55,7 @@ TEST(SlotCipher, ReadsAFileEncryptedByTheOpensslTool) {
 
 TEST(SlotCipher, AnotherKeyReadsAsADamagedDocument) {
     const auto file = ReadFile(BW_TEST_FIXTURES_DIR "/persistence/encrypted.slot");
-    const SlotCipher wrong("another security text", kFixtureIv);
+    const SlotCipher wrong("another security text", TestIv);
     const auto plain = wrong.Decrypt(file.data() + 1, file.size() - 1);
     EXPECT_THROW(BsonConverter::FromBson(plain.data(), plain.size()), std::runtime_error);
 }

@@ -18,7 +18,7 @@ class Plain final : public Slot {};
 struct SlotFixture : testing::Test {
     SlotFixture() { RegisterTestKinds(factory); }
     SlotsFactory factory{5};
-    JsonSlotSerializer serializer{kSecurityText, FixtureIv()};
+    JsonSlotSerializer serializer{SecurityText, FixtureIv()};
     engine::ScopedCapture log;
 };
 

@@ -39,7 +39,7 @@ void WriteText(const fs::path& path, const std::string& text) {
 // local target with a period of 1 s.
 struct GameRun {
     explicit GameRun(const fs::path& folder, bool secure = false) {
-        storage.securityKey = kSecurityText;
+        storage.securityKey = SecurityText;
         storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
         storage.security = secure ? 1 : 0;
         storage.Load();
@@ -187,7 +187,7 @@ TEST(LocalStorage, AFailingHandOverListenerDoesNotStopSaving) {
     engine::ScopedCapture log;
     LoopFixture loop;
     Storage storage;
-    storage.securityKey = kSecurityText;
+    storage.securityKey = SecurityText;
     storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
     storage.security = 0;
     storage.Load();
@@ -232,7 +232,7 @@ TEST(LocalStorage, LeavingTheForegroundWritesAtOnce) {
 
 TEST(LocalStorage, CraftedFilesDoNotCrashTheLoader) {
     TempFolder folder;
-    const SlotCipher cipher(kSecurityText, FixtureIv());
+    const SlotCipher cipher(SecurityText, FixtureIv());
     const std::vector<std::string> contents = {
         "",  "]",     "]0123456789abcdef0123", "\x5D\xFF\xFF\xFF\xFF",
         "{", "[1,2]", R"({"level": "x"})",     R"({"#": 99999999999})"};
@@ -337,7 +337,7 @@ TEST(LocalStorage, TheLoadedStateWaitsForSomeoneToTakeIt) {
     LoopFixture loop;
     SlotsFactory factory(0);
     factory.Register<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); });
-    JsonSlotSerializer serializer(kSecurityText, FixtureIv());
+    JsonSlotSerializer serializer(SecurityText, FixtureIv());
     LocalDistributor target(1.0, ".slot", folder.Path());
     target.SetState(std::make_unique<State>(factory, serializer, &target));
     target.Start();

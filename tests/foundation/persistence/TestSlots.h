@@ -57,7 +57,7 @@ inline void RegisterTestKinds(SlotsFactory& factory) {
 }
 
 // The settings of the committed encrypted fixture, which are also those of the game's storage asset.
-inline constexpr const char* kSecurityText = "6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e43";
+inline constexpr const char* SecurityText = "6c1f0e2a-93d4-4b57-8e1a-f25c7d0b9e43";
 inline SlotCipher::Block FixtureIv() {
     return SlotCipher::ParseBlock("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
 }

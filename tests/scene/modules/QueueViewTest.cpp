@@ -116,10 +116,22 @@ TEST_F(QueueViewTest, ReturningTheHeadMovesEveryOtherTicketUpWithinAFrame) {
 
 TEST_F(QueueViewTest, TicketsOutlivingTheirLineAreSafe) {
     auto ticket = queue.RetainTicket(nullptr);
+    auto second = queue.RetainTicket(nullptr);
+    Frame();
+    const glm::vec3 place = ticket->WorldPosition();
     world.Destroy(lineObject);
     Frame();
+    // Without its line the ticket keeps the place it had, and giving it back neither reaches the line
+    // nor renumbers the tickets that are left.
+    int renumbered = 0;
+    auto counting = second->Index().OnChanged().Subscribe([&](const int32_t&) { ++renumbered; });
+    EXPECT_EQ(ticket->Index().Value(), 0);
+    EXPECT_NEAR(glm::length(ticket->WorldPosition() - place), 0, 1e-5);
     ticket->Dispose();
     ticket.reset();
+    Frames(2);
+    EXPECT_EQ(renumbered, 0);
+    EXPECT_EQ(second->Index().Value(), 1);
 }
 
 }  // namespace
