@@ -23,8 +23,8 @@ namespace bw {
 //     class ModuleIds : public ScriptableEnum<ModuleIds, ModuleId> {};
 //
 // The enumeration file lists the entry assets by path in "all". A member `const ModuleId*` is stored as
-// the entry's name and read back by a lookup in the kind's enumeration; slots hold SavedId<ModuleId>
-// instead, which keeps a name that no longer names an entry.
+// the entry's name and read back by a lookup in the kind's enumeration. Slots keep the entry's name as text
+// and look it up where they read it, so a name that no longer names an entry is kept and saved back.
 template <class TEnum, class TEntry>
 class ScriptableEnum : public SingletonAsset<TEnum> {
 public:
