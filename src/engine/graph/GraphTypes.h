@@ -20,6 +20,9 @@ public:
     void RegisterIdKind(std::string kind);
     bool HasEnum(std::string_view type) const { return enums.find(type) != enums.end(); }
     bool HasIdKind(std::string_view kind) const { return idKinds.find(kind) != idKinds.end(); }
+    // The registered enum types with their entries, and the identifier kinds, in alphabetical order.
+    const std::map<std::string, std::set<std::string>, std::less<>>& Enums() const { return enums; }
+    const std::set<std::string, std::less<>>& IdKinds() const { return idKinds; }
 
     // "int", "double", "bool", "text", "object", "object:Class", "list", "any", "enum:Type", "id:Kind";
     // throws GraphError for anything else.

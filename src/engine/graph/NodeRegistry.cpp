@@ -64,4 +64,11 @@ const NodeRegistry::Kind* NodeRegistry::Find(std::string_view kind) const {
     return found == kinds.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> NodeRegistry::KindNames() const {
+    std::vector<std::string> names;
+    names.reserve(kinds.size());
+    for (const auto& entry : kinds) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace bw::engine

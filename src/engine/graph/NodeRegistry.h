@@ -68,6 +68,8 @@ public:
     void RegisterEvent(const std::string& name, std::vector<std::pair<std::string, ValueSpec>> outputs);
 
     const Kind* Find(std::string_view kind) const;
+    // The names of every registered kind, in alphabetical order.
+    std::vector<std::string> KindNames() const;
     GraphTypes& Types() { return types; }
     const GraphTypes& Types() const { return types; }
     const TypeRegistry& Reflection() const { return reflection; }

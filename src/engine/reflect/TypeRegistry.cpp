@@ -52,4 +52,11 @@ std::vector<const TypeInfo*> TypeRegistry::All(std::type_index base) const {
     return result;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> result;
+    result.reserve(types.size());
+    for (const auto& type : types) result.push_back(type.get());
+    return result;
+}
+
 }  // namespace bw::engine

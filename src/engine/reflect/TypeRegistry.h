@@ -65,6 +65,8 @@ public:
 
     // Every registered class that is a T, in registration order.
     std::vector<const TypeInfo*> All(std::type_index base) const;
+    // Every registered class, in registration order.
+    std::vector<const TypeInfo*> All() const;
 
 private:
     TypeInfo& Add(std::type_index id, std::string fullName);
