@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Lifetime.h"
 #include "foundation/ClassName.h"
@@ -58,8 +58,10 @@ private:
 
     static std::shared_ptr<T> Load() {
         const std::string path = AssetPath();
-        if (!SingletonUtility::HasResource(path)) return nullptr;
-        return SingletonUtility::Assets()->template Load<T>(path);
+        std::shared_ptr<engine::Asset> asset = SingletonUtility::LoadAsset(path);
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (asset && !typed) SingletonUtility::LogNotOfClass(path, typeid(T));
+        return typed;
     }
 };
 

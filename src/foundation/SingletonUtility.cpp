@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/DemangledName.h"
 #include "foundation/ClassName.h"
 
 namespace bw {
@@ -51,6 +53,15 @@ std::string SingletonUtility::AssetPathOf(const std::type_info& type) {
 bool SingletonUtility::HasResource(const std::string& path) {
     engine::AssetDatabase* assets = Assets();
     return assets && !path.empty() && assets->Exists(path);
+}
+
+std::shared_ptr<engine::Asset> SingletonUtility::LoadAsset(const std::string& path) {
+    if (!HasResource(path)) return nullptr;
+    return Assets()->LoadAsset(path);
+}
+
+void SingletonUtility::LogNotOfClass(const std::string& path, const std::type_info& type) {
+    engine::Log::Error("Asset '" + path + "' is not a " + engine::DemangledName(type));
 }
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -8,6 +9,7 @@
 namespace bw {
 
 namespace engine {
+class Asset;
 class AssetDatabase;
 class World;
 }  // namespace engine
@@ -50,6 +52,11 @@ public:
     static std::string AssetPathOf(const std::type_info& type);
     // Whether the content folder of the run holds a file at `path` (without ".json").
     static bool HasResource(const std::string& path);
+    // The asset at `path` in the content folder of the run; nullptr when there is none. The loading step
+    // of every singleton asset, compiled once.
+    static std::shared_ptr<engine::Asset> LoadAsset(const std::string& path);
+    // Logs that the asset at `path` is not of the class `type`.
+    static void LogNotOfClass(const std::string& path, const std::type_info& type);
 
 private:
     static Run*& Current();

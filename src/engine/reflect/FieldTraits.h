@@ -22,8 +22,6 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/IReflected.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/text/DateTime.h"
-#include "engine/text/TimeSpan.h"
 
 namespace bw::engine {
 
@@ -262,26 +260,16 @@ struct FieldTraits<std::shared_ptr<T>> {
     }
 };
 
+// Defined with the visitor (FieldVisitor.cpp), so that the date and time headers stay out of every record.
 template <>
 struct FieldTraits<DateTime> {
-    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value) {
-        return v.Value(name, value);
-    }
+    static bool Visit(FieldVisitor& v, std::string_view name, DateTime& value);
 };
 
 // A time span as its constant text form, [-][d.]hh:mm:ss[.fffffff].
 template <>
 struct FieldTraits<TimeSpan> {
-    static bool Visit(FieldVisitor& v, std::string_view name, TimeSpan& value) {
-        std::string text = value.ToString();
-        if (!v.IsLoading()) return v.Value(name, text);
-        const std::string path = v.FieldPath(name);
-        if (!v.Value(name, text)) return false;
-        auto parsed = TimeSpan::Parse(text);
-        if (!parsed) throw FieldError(path, "'" + text + "' is not a time span");
-        value = *parsed;
-        return true;
-    }
+    static bool Visit(FieldVisitor& v, std::string_view name, TimeSpan& value);
 };
 
 template <class T>

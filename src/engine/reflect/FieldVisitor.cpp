@@ -2,6 +2,8 @@
 
 #include "engine/reflect/FieldError.h"
 #include "engine/text/Culture.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace bw::engine {
 
@@ -18,6 +20,21 @@ bool FieldVisitor::Value(std::string_view name, DateTime& value) {
     if (!Value(name, text)) return false;
     auto parsed = DateTime::ParseRoundTrip(text);
     if (!parsed) throw FieldError(path, "'" + text + "' is not a date-time");
+    value = *parsed;
+    return true;
+}
+
+bool FieldTraits<DateTime>::Visit(FieldVisitor& v, std::string_view name, DateTime& value) {
+    return v.Value(name, value);
+}
+
+bool FieldTraits<TimeSpan>::Visit(FieldVisitor& v, std::string_view name, TimeSpan& value) {
+    std::string text = value.ToString();
+    if (!v.IsLoading()) return v.Value(name, text);
+    const std::string path = v.FieldPath(name);
+    if (!v.Value(name, text)) return false;
+    auto parsed = TimeSpan::Parse(text);
+    if (!parsed) throw FieldError(path, "'" + text + "' is not a time span");
     value = *parsed;
     return true;
 }

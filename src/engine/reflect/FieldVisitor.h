@@ -8,11 +8,12 @@
 
 #include "engine/reflect/IReferenceField.h"
 #include "engine/reflect/IReferenceResolver.h"
-#include "engine/text/DateTime.h"
 
 namespace bw::engine {
 
+class DateTime;
 class FieldVisitor;
+class TimeSpan;
 class TypeRegistry;
 
 template <class T>

@@ -5,6 +5,8 @@
 
 #include "engine/reflect/AppendIndex.h"
 #include "engine/reflect/FieldError.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace bw::engine {
 

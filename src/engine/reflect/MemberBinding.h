@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/reflect/MethodInfo.h"
+#include "engine/tasks/TaskFwd.h"
 
 namespace bw::engine::detail {
 
@@ -19,14 +20,16 @@ template <class U>
 struct TaskValue<Task<U>> {
     static constexpr bool isTask = true;
     using type = U;
+    using Boxed = Task<std::any>;
 };
 
 template <class A>
 constexpr bool IsOutParam = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
 
-// Turns a running task of any result into one of std::any.
+// Turns a running task of any result into one of std::any. The result's type is named through U, so that
+// the task needs to be complete (engine/tasks/Task.h) only where an awaitable method is bound.
 template <class U>
-Task<std::any> BoxTask(Task<U> task) {
+typename TaskValue<Task<U>>::Boxed BoxTask(Task<U> task) {
     if constexpr (std::is_void_v<U>) {
         co_await task;
         co_return std::any();

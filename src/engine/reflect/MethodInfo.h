@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/reflect/IReflected.h"
-#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskFwd.h"
 
 namespace bw::engine {
 

@@ -9,11 +9,9 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/FramePool.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/TaskFwd.h"
 
 namespace bw::engine {
-
-template <class T = void>
-class Task;
 
 namespace detail {
 
