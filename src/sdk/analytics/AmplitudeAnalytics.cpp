@@ -183,6 +183,8 @@ void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::
                                        const std::string& signature) {
     if (!isInited) return;
     SetCountProperty("playing_days", DaysOfPlaying());
+    // The impression data belongs to this purchase alone, sent or not: kept, it would go with the next.
+    const analytics::ImpressionParameters impression = std::exchange(Impression(), nullptr);
     const auto price = CurrencyConverter::TryConvertToUSD(currencyCode, unitPrice * StoreShare);
     // A price of 0 labelled USD would be a wrong revenue: the purchase waits for no rates, it is told.
     if (!price) {
@@ -194,9 +196,8 @@ void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::
     }
     auto* client = Client();
     if (!client) return;
-    if (Impression()) {
-        const JsonObject properties = *std::exchange(Impression(), nullptr);
-        client->logRevenue(productId, 1, *price, receipt, signature, "inapp", analytics::ToJson(properties));
+    if (impression) {
+        client->logRevenue(productId, 1, *price, receipt, signature, "inapp", analytics::ToJson(*impression));
     } else {
         client->logRevenue(productId, 1, *price, receipt, signature, "");
     }
