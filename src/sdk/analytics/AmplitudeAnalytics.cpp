@@ -13,8 +13,8 @@
 #include "engine/text/TextCase.h"
 #include "platform/analytics/AmplitudeClient.h"
 #include "sdk/CurrencyConverter.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/KorvenitLocator.h"
-#include "sdk/TokenInformation.h"
 #include "sdk/analytics/AnalyticsSupport.h"
 #include "sdk/analytics/BoxedJson.h"
 #include "sdk/consent/UserPrivacy.h"
@@ -73,7 +73,7 @@ void AmplitudeAnalytics::Init(bool allowPersonalized, bool isNewUser) {
     const int allowed = preferences->GetInt(AllowedKey);
     if (allowed == 2) return;
     if (allowed != 1) {
-        const std::string countries = TokenInformation::GetTokenByName("amplitude_countries");
+        const std::string countries = KorvenitIDChecker::GetTokenByType(TokenType::Amplitude_Countries);
         if (!countries.empty()) {
             const std::string current = country();
             if (current.empty()) {
@@ -93,8 +93,8 @@ void AmplitudeAnalytics::Init(bool allowPersonalized, bool isNewUser) {
 }
 
 void AmplitudeAnalytics::Start(bool allowPersonalized) {
-    std::string key = TokenInformation::GetTokenByName("amplitude_platform");
-    if (key.empty()) key = TokenInformation::GetTokenByName("amplitude");
+    std::string key = KorvenitIDChecker::GetTokenByType(TokenType::Amplitude_Platform);
+    if (key.empty()) key = KorvenitIDChecker::GetTokenByType(TokenType::Amplitude);
     if (key.empty()) {
         engine::Log::Error("Amplitude has no api key", Context);
         return;
