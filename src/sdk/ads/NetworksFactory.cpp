@@ -6,7 +6,9 @@
 
 namespace bw {
 
-NetworksFactory::NetworksFactory(IKorvenit& sdk, platform::SimulatedAds* device) : sdk(sdk), device(device) {}
+NetworksFactory::NetworksFactory(IKorvenit& sdk, platform::SimulatedAds* device,
+                                 std::atomic<bool>& yandexDisabled)
+    : sdk(sdk), device(device), yandexDisabled(yandexDisabled) {}
 
 NetworksFactory::~NetworksFactory() = default;
 
