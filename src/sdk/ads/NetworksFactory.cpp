@@ -2,6 +2,7 @@
 
 #include "platform/ads/SimulatedAds.h"
 #include "sdk/ads/AdmobNetwork.h"
+#include "sdk/ads/KorvenitAdsNetwork.h"
 #include "sdk/ads/YandexNetwork.h"
 
 namespace bw {
@@ -18,6 +19,8 @@ NetworkSingleton& NetworksFactory::GetWrapperFor(AdNetwork network) {
             return GetAdmob();
         case AdNetwork::Yandex:
             return GetYandex();
+        case AdNetwork::KorvenitAds:
+            return GetKorvenitAds();
         default:
             return dummy;
     }
@@ -37,6 +40,11 @@ YandexNetwork& NetworksFactory::GetYandex() {
             dummy, sdk, device ? &device->Network(platform::SimulatedAds::Yandex) : nullptr, yandexDisabled);
     }
     return *yandex;
+}
+
+KorvenitAdsNetwork& NetworksFactory::GetKorvenitAds() {
+    if (!korvenitAds) korvenitAds = std::make_unique<KorvenitAdsNetwork>(dummy, sdk);
+    return *korvenitAds;
 }
 
 std::string NetworksFactory::NameOf(AdNetwork network) {

@@ -15,6 +15,7 @@ class SimulatedAds;
 
 class AdmobNetwork;
 class IKorvenit;
+class KorvenitAdsNetwork;
 class YandexNetwork;
 
 // Makes each ad network object once, on its first request, and keeps it for the ads' life; the show
@@ -32,6 +33,7 @@ public:
     NetworkSingleton& GetWrapperFor(AdNetwork network);
     AdmobNetwork& GetAdmob();
     YandexNetwork& GetYandex();
+    KorvenitAdsNetwork& GetKorvenitAds();
 
     static std::string NameOf(AdNetwork network);
 
@@ -42,6 +44,7 @@ private:
     DummyNetwork dummy;
     std::unique_ptr<AdmobNetwork> admob;
     std::unique_ptr<YandexNetwork> yandex;
+    std::unique_ptr<KorvenitAdsNetwork> korvenitAds;
 };
 
 }  // namespace bw
