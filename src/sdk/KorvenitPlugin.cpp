@@ -11,8 +11,8 @@
 #include "platform/FacebookSdk.h"
 #include "platform/ads/SimulatedAds.h"
 #include "sdk/KorvenitAds.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/KorvenitLocator.h"
-#include "sdk/TokenInformation.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/consent/UserPrivacy.h"
@@ -349,7 +349,7 @@ int64_t KorvenitPlugin::GetReferrerInstallTime() {
 }
 
 std::optional<std::string> KorvenitPlugin::GetAppleLinkPath() {
-    return TokenInformation::GetTokenByName("apple_link_path");
+    return KorvenitIDChecker::GetTokenByType(TokenType::Apple_Link_Path);
 }
 
 }  // namespace bw

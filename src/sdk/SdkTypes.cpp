@@ -3,6 +3,7 @@
 #include "sdk/KorvenitAds.h"
 #include "sdk/KorvenitIDSettings.h"
 #include "sdk/KorvenitPlugin.h"
+#include "sdk/KorvenitTestSuite.h"
 #include "sdk/WWWLoader.h"
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/consent/DelayShow.h"
@@ -15,6 +16,7 @@ namespace bw {
 void SdkTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<KorvenitPlugin>("Korvenit.KorvenitPlugin").Base<engine::Component>();
     registry.Register<KorvenitAds>("Korvenit.KorvenitAds").Base<engine::Component>();
+    registry.Register<KorvenitTestSuite>("Korvenit.KorvenitTestSuite").Base<engine::Component>();
     registry.Register<AnalyticsManager>("Korvenit.AnalyticsManager").Base<engine::Component>();
     registry.Register<WWWLoader>("Korvenit.WWWLoader").Base<engine::Component>();
     registry.Register<KorvenitConsentDialog>("Korvenit.KorvenitConsentDialog").Base<engine::Component>();

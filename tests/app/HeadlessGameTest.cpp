@@ -19,6 +19,7 @@
 #include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 
@@ -26,9 +27,11 @@ namespace {
 
 using bw::test::GameRun;
 
-GameRun Play(const fs::path& folder, int gameSeconds = 30) {
-    return bw::test::RunGame(BW_GAME_EXECUTABLE, {"--headless", "--game-seconds", std::to_string(gameSeconds),
-                                                  "--data-dir", folder.string()});
+GameRun Play(const fs::path& folder, int gameSeconds = 30, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless", "--game-seconds", std::to_string(gameSeconds),
+                                     "--data-dir", folder.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return bw::test::RunGame(BW_GAME_EXECUTABLE, std::move(args));
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -39,11 +42,16 @@ size_t Count(const std::string& text, const std::string& what) {
 
 TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
     bw::test::TempFolder folder;
-    // A player who allowed personalised data, so that the SDK fetches the remote configuration.
+    // A player who allowed personalised data, so that the SDK fetches the remote configuration, in a
+    // country that the id settings' "amplitude_countries" list, so that Amplitude starts too.
     fs::create_directories(folder / "korvenit");
     std::ofstream(folder / "korvenit" / "gconsent.json")
         << R"({"gdpr":true,"personalized":true,"asked":true})";
-    const GameRun first = Play(folder.Path());
+    bw::test::TestServices services;
+    ASSERT_TRUE(services.IsRunning());
+    services.SwitchReply("/iseu.php", {{"body", "0,KZ"}});
+    const std::vector<std::string> kazakhstan = {"--services-url", services.Url("")};
+    const GameRun first = Play(folder.Path(), 30, kazakhstan);
     ASSERT_EQ(first.status, 0) << first.log;
     for (const char* stage : {"The SDK is initialized", "The configuration tables and the storage are ready",
                               "The remote balance scope is built", "The controller scope is created",
@@ -68,8 +76,11 @@ TEST(HeadlessGame, ComposesTheChainWritesWhatStartUpChangedAndLoadsItAgain) {
     EXPECT_EQ(Count(adjust, R"("call":"start")"), 1u) << adjust;
     EXPECT_EQ(Count(adjust, R"("enabled":true)"), 1u) << adjust;
     EXPECT_EQ(Count(bw::test::ReadFile(folder / "analytics" / "facebook.jsonl"), R"("call":"init")"), 1u);
+    const std::string amplitude = bw::test::ReadFile(folder / "analytics" / "amplitude.jsonl");
+    EXPECT_EQ(Count(amplitude, R"("call":"init")"), 1u) << first.log;
+    EXPECT_EQ(Count(amplitude, R"("name":"session_id")"), 1u) << amplitude;
 
-    const GameRun second = Play(folder.Path());
+    const GameRun second = Play(folder.Path(), 30, kazakhstan);
     ASSERT_EQ(second.status, 0) << second.log;
     for (const char* loaded : {"RemoteBalance.slot", "Trade.slot", "Time.slot"})
         EXPECT_EQ(Count(second.log, "loading " + (folder / loaded).string()), 1u) << loaded;

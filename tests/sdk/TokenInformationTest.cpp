@@ -6,8 +6,10 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/KorvenitIDSettings.h"
 #include "sdk/SdkTypes.h"
+#include "sdk/analytics/AnalyticsFixture.h"
 
 namespace bw {
 namespace {
@@ -46,6 +48,47 @@ TEST(TokenInformation, EmptySettingsGiveNoTokensAndAnError) {
     EXPECT_TRUE(
         log->Contains(engine::LogLevel::Error,
                       "Local Token values could not be deserialized. Ad values can't be initialized"));
+}
+
+// Every type reads the token of its own name: each token of the run's settings holds a value of its own.
+struct TokenTypeCase {
+    TokenType type;
+    const char* token;
+};
+constexpr TokenTypeCase TokenTypes[] = {
+    {TokenType::Admob_Interstitial, "admob_interstitial"},
+    {TokenType::Admob_Interstitial_Main, "admob_interstitial_main"},
+    {TokenType::Admob_Rewarded, "admob_rewarded"},
+    {TokenType::Admob_Rewarded_Main, "admob_rewarded_main"},
+    {TokenType::Admob_Banner, "admob_banner"},
+    {TokenType::Admob_Banner_Main, "admob_banner_main"},
+    {TokenType::Yandex_Interstitial, "yandex_interstitial"},
+    {TokenType::Yandex_Rewarded, "yandex_rewarded"},
+    {TokenType::Apple_Link_Path, "apple_link_path"},
+    {TokenType::Amplitude, "amplitude"},
+    {TokenType::Amplitude_Platform, "amplitude_platform"},
+    {TokenType::Amplitude_Countries, "amplitude_countries"},
+    {TokenType::Facebook_App_Id, "facebook_app_id"},
+    {TokenType::Adjust_App_Token, "adjust_app_token"},
+    {TokenType::Adjust_Events, "adjust_events"},
+};
+
+nlohmann::json TokensOfTheirOwn() {
+    nlohmann::json tokens = nlohmann::json::object();
+    for (const auto& c : TokenTypes) tokens[c.token] = std::string(" value of ") + c.token + " ";
+    return tokens;
+}
+
+class KorvenitIDCheckerTest : protected test::AnalyticsContent, public test::SdkFixture {
+protected:
+    KorvenitIDCheckerTest() : AnalyticsContent(TokensOfTheirOwn()), SdkFixture(content.Path().string()) {}
+};
+
+TEST_F(KorvenitIDCheckerTest, EveryTypeReadsTheTokenOfItsLowerCasedName) {
+    for (const auto& c : TokenTypes) {
+        EXPECT_EQ(KorvenitIDChecker::GetTokenByType(c.type), std::string("value of ") + c.token) << c.token;
+        EXPECT_EQ(KorvenitIDChecker::GetTokenByType(c.type), TokenInformation::GetTokenByName(c.token));
+    }
 }
 
 TEST(KorvenitIDSettings, TheShippedSettingsHoldTheTokensTheGameReads) {

@@ -8,8 +8,8 @@
 #include "engine/log/Log.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "sdk/IKorvenit.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/KorvenitLocator.h"
-#include "sdk/TokenInformation.h"
 #include "sdk/ads/AdRevenueValidator.h"
 #include "sdk/consent/UserPrivacy.h"
 
@@ -23,9 +23,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string TokenOrFallback(const char* main, const char* fallback) {
-    std::string id = TokenInformation::GetTokenByName(main);
-    return id.empty() ? TokenInformation::GetTokenByName(fallback) : id;
+std::string TokenOrFallback(TokenType main, TokenType fallback) {
+    std::string id = KorvenitIDChecker::GetTokenByType(main);
+    return id.empty() ? KorvenitIDChecker::GetTokenByType(fallback) : id;
 }
 
 const char* AdType(AdFormat format) {
@@ -95,8 +95,8 @@ std::string AdmobNetwork::AdapterName(const std::string& adapterClassName) {
 }
 
 void AdmobNetwork::OnInitInterstitial() {
-    interstitial.id = TokenOrFallback("admob_interstitial_main", "admob_interstitial");
-    rewarded.id = TokenOrFallback("admob_rewarded_main", "admob_rewarded");
+    interstitial.id = TokenOrFallback(TokenType::Admob_Interstitial_Main, TokenType::Admob_Interstitial);
+    rewarded.id = TokenOrFallback(TokenType::Admob_Rewarded_Main, TokenType::Admob_Rewarded);
     interstitial.enabled = !interstitial.id.empty();
     rewarded.enabled = !rewarded.id.empty();
     if (!device) {
@@ -299,7 +299,7 @@ void AdmobNetwork::ShowRewarded() {
 }
 
 void AdmobNetwork::OnInitBanner() {
-    if (!banner.ad) banner.id = TokenOrFallback("admob_banner_main", "admob_banner");
+    if (!banner.ad) banner.id = TokenOrFallback(TokenType::Admob_Banner_Main, TokenType::Admob_Banner);
     banner.enabled = !banner.id.empty();
 }
 

@@ -8,7 +8,8 @@ namespace bw {
 class DummyNetwork : public NetworkSingleton,
                      public INetworkInterstitial,
                      public INetworkRewarded,
-                     public INetworkBanner {
+                     public INetworkBanner,
+                     public INetworkNative {
 public:
     DummyNetwork() : NetworkSingleton(nullptr) {}
 
@@ -28,6 +29,13 @@ public:
     void OnHideBanner() override {}
     void OnLoadBanner(bool) override {}
     float GetBannerHeightInPixels() override { return 0; }
+
+    void OnInitNative() override {}
+    void LoadNative() override {}
+    bool IsSupported() override { return false; }
+    void OnUpdateNative() override {}
+    bool IsNativeLoaded() override { return false; }
+    void ShowNative(engine::SceneObject&, engine::SceneObject&) override {}
 };
 
 }  // namespace bw

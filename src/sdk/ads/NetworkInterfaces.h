@@ -2,6 +2,10 @@
 
 #include <functional>
 
+namespace bw::engine {
+class SceneObject;
+}
+
 namespace bw {
 
 // The interstitial side of an ad network, as the interstitial wrapper drives it.
@@ -36,6 +40,20 @@ public:
     virtual void OnHideBanner() = 0;
     virtual void OnLoadBanner(bool positionAtBottom) = 0;
     virtual float GetBannerHeightInPixels() = 0;
+};
+
+// The native-ad side: an ad drawn by the game into its own icon and label objects, which the network
+// makes clickable. No network of this build serves native ads.
+class INetworkNative {
+public:
+    virtual ~INetworkNative() = default;
+    virtual void OnInitNative() = 0;
+    virtual void LoadNative() = 0;
+    virtual bool IsSupported() = 0;
+    // Called every frame while native ads run.
+    virtual void OnUpdateNative() = 0;
+    virtual bool IsNativeLoaded() = 0;
+    virtual void ShowNative(engine::SceneObject& icon, engine::SceneObject& label) = 0;
 };
 
 }  // namespace bw

@@ -22,4 +22,8 @@ INetworkBanner& NetworkSingleton::GetBanner() {
     return SideOrDummy<INetworkBanner>();
 }
 
+INetworkNative& NetworkSingleton::GetNative() {
+    return SideOrDummy<INetworkNative>();
+}
+
 }  // namespace bw

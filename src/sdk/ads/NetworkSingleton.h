@@ -15,6 +15,7 @@ public:
     INetworkInterstitial& GetInterstitial();
     INetworkRewarded& GetRewarded();
     INetworkBanner& GetBanner();
+    INetworkNative& GetNative();
 
 protected:
     // `dummy` stands in for the sides this network lacks; none for the do-nothing network itself.

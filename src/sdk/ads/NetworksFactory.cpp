@@ -2,11 +2,14 @@
 
 #include "platform/ads/SimulatedAds.h"
 #include "sdk/ads/AdmobNetwork.h"
+#include "sdk/ads/KorvenitAdsNetwork.h"
 #include "sdk/ads/YandexNetwork.h"
 
 namespace bw {
 
-NetworksFactory::NetworksFactory(IKorvenit& sdk, platform::SimulatedAds* device) : sdk(sdk), device(device) {}
+NetworksFactory::NetworksFactory(IKorvenit& sdk, platform::SimulatedAds* device,
+                                 std::atomic<bool>& yandexDisabled)
+    : sdk(sdk), device(device), yandexDisabled(yandexDisabled) {}
 
 NetworksFactory::~NetworksFactory() = default;
 
@@ -16,6 +19,8 @@ NetworkSingleton& NetworksFactory::GetWrapperFor(AdNetwork network) {
             return GetAdmob();
         case AdNetwork::Yandex:
             return GetYandex();
+        case AdNetwork::KorvenitAds:
+            return GetKorvenitAds();
         default:
             return dummy;
     }
@@ -35,6 +40,11 @@ YandexNetwork& NetworksFactory::GetYandex() {
             dummy, sdk, device ? &device->Network(platform::SimulatedAds::Yandex) : nullptr, yandexDisabled);
     }
     return *yandex;
+}
+
+KorvenitAdsNetwork& NetworksFactory::GetKorvenitAds() {
+    if (!korvenitAds) korvenitAds = std::make_unique<KorvenitAdsNetwork>(dummy, sdk);
+    return *korvenitAds;
 }
 
 std::string NetworksFactory::NameOf(AdNetwork network) {

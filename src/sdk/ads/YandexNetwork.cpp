@@ -11,8 +11,8 @@
 #include "engine/text/NumberParser.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "sdk/IKorvenit.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/KorvenitLocator.h"
-#include "sdk/TokenInformation.h"
 #include "sdk/consent/UserPrivacy.h"
 
 namespace bw {
@@ -51,8 +51,8 @@ void YandexNetwork::OnInitInterstitial() {
     if (country != Country || !device) return;
     const std::string personalized = answers.ShowPersonalized ? "true" : "false";
     device->SetPartnerSetting("yandex", "user_consent", personalized);
-    interstitial.id = TokenInformation::GetTokenByName("yandex_interstitial");
-    rewarded.id = TokenInformation::GetTokenByName("yandex_rewarded");
+    interstitial.id = KorvenitIDChecker::GetTokenByType(TokenType::Yandex_Interstitial);
+    rewarded.id = KorvenitIDChecker::GetTokenByType(TokenType::Yandex_Rewarded);
     try {
         device->InitPartner("mytarget");
         engine::Log::Info("myTarget initSdk OK");

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "platform/analytics/AdjustSdk.h"
 #include "sdk/Json.h"
-#include "sdk/TokenInformation.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/analytics/AnalyticsSupport.h"
 
 namespace bw {
@@ -28,7 +28,7 @@ double UnscaledNow() {
 
 void AdjustAnalytics::Init(bool allowPersonalized, bool) {
     if (isInited) return;
-    const std::string appToken = TokenInformation::GetTokenByName("adjust_app_token");
+    const std::string appToken = KorvenitIDChecker::GetTokenByType(TokenType::Adjust_App_Token);
     if (appToken.empty()) {
         engine::Log::Error("Adjust App Token is empty!", Context);
         return;
@@ -58,7 +58,7 @@ void AdjustAnalytics::Init(bool allowPersonalized, bool) {
 }
 
 void AdjustAnalytics::ReadEventTokens() {
-    const std::string text = TokenInformation::GetTokenByName("adjust_events");
+    const std::string text = KorvenitIDChecker::GetTokenByType(TokenType::Adjust_Events);
     const JsonValue table = Json::Deserialize(text, "the token adjust_events");
     const auto* object = table.As<JsonObject>();
     if (!object) {

@@ -13,8 +13,8 @@
 #include "engine/text/TextCase.h"
 #include "platform/analytics/AmplitudeClient.h"
 #include "sdk/CurrencyConverter.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/KorvenitLocator.h"
-#include "sdk/TokenInformation.h"
 #include "sdk/analytics/AnalyticsSupport.h"
 #include "sdk/analytics/BoxedJson.h"
 #include "sdk/consent/UserPrivacy.h"
@@ -73,7 +73,7 @@ void AmplitudeAnalytics::Init(bool allowPersonalized, bool isNewUser) {
     const int allowed = preferences->GetInt(AllowedKey);
     if (allowed == 2) return;
     if (allowed != 1) {
-        const std::string countries = TokenInformation::GetTokenByName("amplitude_countries");
+        const std::string countries = KorvenitIDChecker::GetTokenByType(TokenType::Amplitude_Countries);
         if (!countries.empty()) {
             const std::string current = country();
             if (current.empty()) {
@@ -93,8 +93,8 @@ void AmplitudeAnalytics::Init(bool allowPersonalized, bool isNewUser) {
 }
 
 void AmplitudeAnalytics::Start(bool allowPersonalized) {
-    std::string key = TokenInformation::GetTokenByName("amplitude_platform");
-    if (key.empty()) key = TokenInformation::GetTokenByName("amplitude");
+    std::string key = KorvenitIDChecker::GetTokenByType(TokenType::Amplitude_Platform);
+    if (key.empty()) key = KorvenitIDChecker::GetTokenByType(TokenType::Amplitude);
     if (key.empty()) {
         engine::Log::Error("Amplitude has no api key", Context);
         return;
@@ -183,6 +183,8 @@ void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::
                                        const std::string& signature) {
     if (!isInited) return;
     SetCountProperty("playing_days", DaysOfPlaying());
+    // The impression data belongs to this purchase alone, sent or not: kept, it would go with the next.
+    const analytics::ImpressionParameters impression = std::exchange(Impression(), nullptr);
     const auto price = CurrencyConverter::TryConvertToUSD(currencyCode, unitPrice * StoreShare);
     // A price of 0 labelled USD would be a wrong revenue: the purchase waits for no rates, it is told.
     if (!price) {
@@ -194,9 +196,8 @@ void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::
     }
     auto* client = Client();
     if (!client) return;
-    if (Impression()) {
-        const JsonObject properties = *std::exchange(Impression(), nullptr);
-        client->logRevenue(productId, 1, *price, receipt, signature, "inapp", analytics::ToJson(properties));
+    if (impression) {
+        client->logRevenue(productId, 1, *price, receipt, signature, "inapp", analytics::ToJson(*impression));
     } else {
         client->logRevenue(productId, 1, *price, receipt, signature, "");
     }

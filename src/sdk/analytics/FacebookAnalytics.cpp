@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "platform/FacebookSdk.h"
-#include "sdk/TokenInformation.h"
+#include "sdk/KorvenitIDChecker.h"
 #include "sdk/analytics/AnalyticsSupport.h"
 #include "sdk/analytics/BoxedJson.h"
 
@@ -22,7 +22,7 @@ void FacebookAnalytics::Init(bool, bool) {
         sdk->ActivateApp();
         return;
     }
-    const std::string appId = TokenInformation::GetTokenByName("facebook_app_id");
+    const std::string appId = KorvenitIDChecker::GetTokenByType(TokenType::Facebook_App_Id);
     if (appId.empty()) {
         engine::Log::Error("Wrong Facebook app id!", Context);
         return;

@@ -11,6 +11,7 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Sha256.h"
 #include "engine/text/TextCase.h"
+#include "foundation/SingletonUtility.h"
 #include "platform/DeviceInfo.h"
 #include "sdk/CurrencyConverter.h"
 #include "sdk/Json.h"
@@ -40,6 +41,18 @@ std::string& TimeHostSetting() {
 analytics::ImpressionParameters& Impression() {
     static analytics::ImpressionParameters impression;
     return impression;
+}
+
+// The user's uuid as the client of the current run last cached it; a new run (a test's) starts without.
+std::optional<std::string>& RunUuid() {
+    struct Cached {
+        engine::LifetimeRef run;
+        std::optional<std::string> uuid;
+    };
+    static Cached cached;
+    engine::LifetimeRef run = SingletonUtility::RunLife();
+    if (!cached.run.IsAlive() || cached.run.IsBound() != run.IsBound()) cached = {run, std::nullopt};
+    return cached.uuid;
 }
 
 void Info(const std::string& line) {
@@ -257,7 +270,12 @@ void MorvalithAnalitycs::CacheIds() {
         if (values.size() > 1 && !values[1].empty()) cachedAdvId = values[1];
     }
     if (auto* preferences = Preferences()) preferences->SetString(UuidKey, cachedUuid);
+    RunUuid() = cachedUuid;
     attStatus = true;
+}
+
+std::optional<std::string> MorvalithAnalitycs::GetUuid() {
+    return RunUuid();
 }
 
 void MorvalithAnalitycs::SetUserProperties(const JsonObject& properties) {

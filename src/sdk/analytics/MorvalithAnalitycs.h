@@ -74,6 +74,8 @@ public:
     // The data the game's analytics attach to the next revenue or purchase event, used once.
     static void SetImpressionEventDataParam(const std::string& key, const JsonValue& value);
     static void SetImpressionEventData(analytics::ImpressionParameters parameters);
+    // The user's uuid once the client of this run has cached its ids (2 s after its start); none before.
+    static std::optional<std::string> GetUuid();
 
     bool IsInited() const { return isInited; }
     const MorvalithQueue& Queue() const { return toSendQueue; }

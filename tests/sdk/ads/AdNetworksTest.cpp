@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "sdk/KorvenitAds.h"
 #include "sdk/ads/AdRevenueValidator.h"
 #include "sdk/ads/AdsFixture.h"
+#include "sdk/ads/KorvenitAdsNetwork.h"
+#include "sdk/ads/KorvenitInterstitialWrapper.h"
 
 namespace bw {
 namespace {
@@ -114,6 +117,32 @@ TEST_F(AdNetworksTest, TheSecondNetworkStopsForTheRunOnceTheFirstLoadsAnything) 
     Run(40);
     EXPECT_EQ(Device(SimulatedAds::Yandex).LoadsStarted(), loads);
     EXPECT_FALSE(Yandex().IsInterstitialReady());
+}
+
+TEST_F(AdNetworksTest, TheNativeSdksNetworkFindsItsBridgeWhenAskedToLoadButNeverHasAnAd) {
+    ASSERT_TRUE(Start());
+    NetworksFactory& factory = manager->Networks();
+    NetworkSingleton& network = factory.GetWrapperFor(AdNetwork::KorvenitAds);
+    KorvenitAdsNetwork& native = factory.GetKorvenitAds();
+    EXPECT_EQ(&network, &native) << "one object, made on the first request";
+    EXPECT_EQ(&network.GetInterstitial(), static_cast<INetworkInterstitial*>(&native));
+    EXPECT_EQ(&network.GetRewarded(), &factory.GetWrapperFor(AdNetwork::Dummy).GetRewarded());
+    EXPECT_EQ(&network.GetNative(), &factory.GetWrapperFor(AdNetwork::Dummy).GetNative());
+    EXPECT_FALSE(network.GetNative().IsSupported());
+    EXPECT_TRUE(native.IsInterstitialEnabled());
+    EXPECT_EQ(native.Bridge(), nullptr);
+
+    KorvenitInterstitialWrapper interstitials(factory, {AdNetwork::KorvenitAds});
+    interstitials.Load();
+    ASSERT_NE(native.Bridge(), nullptr);
+    EXPECT_EQ(native.Bridge(), plugin->Object().GetComponent<KorvenitAds>());
+    Run(2);
+    EXPECT_FALSE(interstitials.IsLoaded());
+    int closes = 0;
+    interstitials.Show([&] { ++closes; });
+    Run(1);
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Information, "Show KorvenitAds interstitial"));
 }
 
 TEST_F(AdNetworksTest, APaidInterstitialReachesTheAnalyticsAndThenThePaidEvent) {

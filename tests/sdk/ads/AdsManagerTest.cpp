@@ -55,6 +55,62 @@ TEST_F(AdsManagerTest, TheNextInterstitialWaitsStrictlyMoreThanTheDelayInScaledG
     EXPECT_TRUE(plugin->IsInterstitialLoaded());
 }
 
+TEST_F(AdsManagerTest, TheDelayCheckAndTheShowStampWorkOnTheirOwn) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(manager->CheckInterstitialDelay()) << "nothing shown yet";
+    ASSERT_TRUE(InterstitialReady());
+    manager->SetInterstitialShownTime();
+    const double stampedAt = GameNow();
+    EXPECT_FALSE(manager->CheckInterstitialDelay());
+    EXPECT_FALSE(plugin->IsInterstitialLoaded()) << "the stamp holds the next interstitial back";
+    Run(30);
+    ASSERT_EQ(GameNow() - stampedAt, 30);
+    EXPECT_FALSE(manager->CheckInterstitialDelay()) << "strictly more than the delay";
+    Step();
+    EXPECT_TRUE(manager->CheckInterstitialDelay());
+    EXPECT_TRUE(plugin->IsInterstitialLoaded());
+    EXPECT_EQ(ui.Find("AdOverlay"), nullptr) << "stamping shows nothing";
+}
+
+TEST_F(AdsManagerTest, SetValuesSetsTheAdsUpAnewOverTheQueuesItIsGiven) {
+    Options options;
+    options.country = "RU";
+    ASSERT_TRUE(Start(options));
+    ASSERT_TRUE(RunUntil([&] { return Yandex().IsDisabled(); }, 3)) << "the first network has loaded";
+    AdsManagerSettings values = manager->Settings();
+    values.loadInterstitialAtInit = false;
+    manager->SetValues(values, AdsManager::Queue{AdNetwork::Yandex, AdNetwork::Admob},
+                       AdsManager::Queue{AdNetwork::Admob}, AdsManager::Queue{AdNetwork::Yandex});
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "!!! Skip loading interstitials"));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Information, "!!! Skip loading rewarded"));
+    EXPECT_TRUE(RewardedReady());
+    EXPECT_FALSE(plugin->IsInterstitialLoaded()) << "the earlier ads went with their networks";
+
+    // The second network stays off for the run, so the queue's second network shows.
+    plugin->LoadInterstitial();
+    ASSERT_TRUE(InterstitialReady());
+    EXPECT_TRUE(Yandex().IsDisabled());
+    int closes = 0;
+    plugin->ShowInterstitial([&] { ++closes; });
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Show Admob interstitial"));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Information, "Show Yandex interstitial"));
+    EXPECT_TRUE(RunUntil([&] { return closes == 1; }, 7));
+
+    // The banner's queue holds only a network without banners.
+    plugin->ShowBanner(true);
+    Run(1);
+    EXPECT_EQ(ui.Find("AdBannerStrip"), nullptr);
+    EXPECT_EQ(plugin->GetBannerHeightInPixels(), 0);
+
+    // Interstitials once disabled stay so.
+    plugin->DisableAds();
+    values.loadInterstitialAtInit = true;
+    manager->SetValues(values);
+    EXPECT_TRUE(RewardedReady());
+    Run(1);
+    EXPECT_FALSE(plugin->IsInterstitialLoaded());
+}
+
 TEST_F(AdsManagerTest, ARewardedShowAlsoStartsTheInterstitialDelay) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(InterstitialReady());

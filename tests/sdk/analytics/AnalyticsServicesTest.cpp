@@ -26,6 +26,7 @@ protected:
         CurrencyConverter::SetServiceHost(services.Url(""));
     }
     ~AnalyticsServicesTest() override {
+        AmplitudeAnalytics::SetImpressionEventData(nullptr);
         CurrencyConverter::ClearRates();
         CurrencyConverter::SetServiceHost("");
     }
@@ -51,8 +52,11 @@ TEST_F(AnalyticsServicesTest, PurchasesAreReportedInDollarsOnceRatesAreLoaded) {
     firebaseWrapper.Init(true, true);
     ASSERT_TRUE(test::RunFramesUntil(frames, [&] { return firebaseWrapper.HasApp(); }));
 
-    // Without rates nothing is sent as 0: the conversion is logged as unavailable.
+    // Without rates nothing is sent as 0: the conversion is logged as unavailable. The impression data
+    // given for that purchase goes with it, not with the next one.
+    AmplitudeAnalytics::SetImpressionEventDataParam("placement", "shop");
     amplitudeWrapper.TrackPurchase("gems_small", "RUB", 100, "{}", "sig");
+    EXPECT_FALSE(AmplitudeAnalytics::ImpressionEventData());
     firebaseWrapper.TrackPurchase("gems_small", "RUB", 100, "{}", "sig");
     EXPECT_TRUE(sink.Of("amplitude", "logRevenue").empty());
     EXPECT_TRUE(sink.Of("firebase", "logEvent").empty());
@@ -71,6 +75,7 @@ TEST_F(AnalyticsServicesTest, PurchasesAreReportedInDollarsOnceRatesAreLoaded) {
     const auto revenue = sink.Of("amplitude", "logRevenue");
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_NEAR(revenue[0]["price"].get<double>(), expected, 1e-9);
+    EXPECT_EQ(revenue[0]["revenue_type"], "") << "no impression data of its own: " << revenue[0].dump();
     const auto purchase = sink.Of("firebase", "logEvent");
     ASSERT_EQ(purchase.size(), 1u);
     EXPECT_EQ(purchase[0]["name"], "sdk_purchase");

@@ -119,6 +119,21 @@ TEST_F(MorvalithTest, SessionStartIsPostedAsOneCheckedFormTwoSecondsAfterTheStar
     EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Morvalith: Flush {\"status\":1,"));
 }
 
+TEST_F(MorvalithTest, TheUuidIsKnownOnceTheIdsAreCachedAndIsTheOneTheEventsCarry) {
+    preferences.SetString(Prefs::UuidKey, "stored-uuid-of-an-earlier-run");
+    auto client = std::make_unique<MorvalithAnalitycs>();
+    client->Init(false, true);
+    RunFor(1.5);
+    EXPECT_EQ(MorvalithAnalitycs::GetUuid(), std::nullopt) << "the ids are cached 2 s after the start";
+    RunFor(0.6);
+    EXPECT_EQ(MorvalithAnalitycs::GetUuid(), "stored-uuid-of-an-earlier-run");
+    ASSERT_TRUE(Drained(*client));
+    const auto stored = Stored(services);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(stored[0]["event"].get<std::string>())["uuid"],
+              "stored-uuid-of-an-earlier-run");
+}
+
 TEST_F(MorvalithTest, APeerRefusesAWrongHashAndAWrongOrder) {
     MorvalithEvent event;
     event.euid = "e1";
