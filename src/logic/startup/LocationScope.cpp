@@ -116,6 +116,35 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                       c.Resolve<IMessageSender<GameMessage>>());
               }).AsSelf();
          }},
+        {IntentsControllerRow,
+         [](Builder& b, LocationController&) {
+             b.Register<IntentsController>([](engine::Container& c) {
+                  return std::make_shared<IntentsController>(c.Resolve<IntentsInfo>());
+              }).AsSelf();
+         }},
+        {BattlesControllerRow,
+         [](Builder& b, LocationController&) {
+             b.Register<BattlesController>([](engine::Container& c) {
+                  return std::make_shared<BattlesController>(c.Resolve<NecessitiesController>(),
+                                                             c.Resolve<UnitsController>(),
+                                                             c.Resolve<TimeController>());
+              }).AsSelf();
+         }},
+        {IsolatorControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<IsolatorController>([&location](engine::Container& c) {
+                  return std::make_shared<IsolatorController>(
+                      c.Resolve<IsolatorInfo>(), location.ModuleTree(), location.Slot().Time(),
+                      c.Resolve<UnitsController>(), c.Resolve<BattlesController>());
+              }).AsSelf();
+         }},
+        {InfirmaryControllerRow,
+         [](Builder& b, LocationController& location) {
+             b.RegisterEntryPoint<InfirmaryController>([&location](engine::Container& c) {
+                  return std::make_shared<InfirmaryController>(
+                      c.Resolve<InfirmaryInfo>(), location.ModuleTree(), c.Resolve<NecessitiesController>());
+              }).AsSelf();
+         }},
         {VisitingControllerRow,
          [](Builder& b, LocationController& location) {
              b.Register<VisitingController>([&location](engine::Container& c) {
@@ -151,44 +180,14 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
          [](Builder& b, LocationController&) {
              CoupleFactory<ITraitInfo, ITraitController>::RegisterCoupleFactory(b);
          }},
-        {GarbageControllerRow,
+        {BankControllerRow,
          [](Builder& b, LocationController& location) {
-             b.Register<GarbageController>([&location](engine::Container& c) {
-                  // The needs of the location, once they are registered, are what the garbage changes.
-                  return std::make_shared<GarbageController>(
-                      c.Resolve<GarbageInfo>(), UnitsSide(location), c.Resolve<ScheduleController>(),
-                      c.Resolve<UnitsController>(), c.Resolve<UnitsInfo>(),
-                      c.TryResolve<INecessityEffects>());
-              }).AsSelf();
-         }},
-        {IntentsControllerRow,
-         [](Builder& b, LocationController&) {
-             b.Register<IntentsController>([](engine::Container& c) {
-                  return std::make_shared<IntentsController>(c.Resolve<IntentsInfo>());
-              }).AsSelf();
-         }},
-        {BattlesControllerRow,
-         [](Builder& b, LocationController&) {
-             b.Register<BattlesController>([](engine::Container& c) {
-                  return std::make_shared<BattlesController>(c.Resolve<NecessitiesController>(),
-                                                             c.Resolve<UnitsController>(),
-                                                             c.Resolve<TimeController>());
-              }).AsSelf();
-         }},
-        {IsolatorControllerRow,
-         [](Builder& b, LocationController& location) {
-             b.RegisterEntryPoint<IsolatorController>([&location](engine::Container& c) {
-                  return std::make_shared<IsolatorController>(
-                      c.Resolve<IsolatorInfo>(), location.ModuleTree(), location.Slot().Time(),
-                      c.Resolve<UnitsController>(), c.Resolve<BattlesController>());
-              }).AsSelf();
-         }},
-        {InfirmaryControllerRow,
-         [](Builder& b, LocationController& location) {
-             b.RegisterEntryPoint<InfirmaryController>([&location](engine::Container& c) {
-                  return std::make_shared<InfirmaryController>(
-                      c.Resolve<InfirmaryInfo>(), location.ModuleTree(), c.Resolve<NecessitiesController>());
-              }).AsSelf();
+             b.RegisterEntryPoint<BankController>([&location](engine::Container& c) {
+                  return std::make_shared<BankController>(
+                      location, c.Resolve<ScheduleInfo>(), c.Resolve<UnitsInfo>(),
+                      c.Resolve<UnitsController>(), location.RootModule(), c.Resolve<TradeController>(),
+                      c.Resolve<RemoteBalanceKeysInfo>());
+              }).As<BankController, IOfflineBank>();
          }},
         {NecessitiesControllerRow,
          [](Builder& b, LocationController& location) {
@@ -198,14 +197,15 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                       c.Resolve<UnitsController>(), c.Resolve<IntentsController>(), location);
               }).As<NecessitiesController, INecessityEffects>();
          }},
-        {BankControllerRow,
+        {GarbageControllerRow,
          [](Builder& b, LocationController& location) {
-             b.RegisterEntryPoint<BankController>([&location](engine::Container& c) {
-                  return std::make_shared<BankController>(
-                      location, c.Resolve<ScheduleInfo>(), c.Resolve<UnitsInfo>(),
-                      c.Resolve<UnitsController>(), location.RootModule(), c.Resolve<TradeController>(),
-                      c.Resolve<RemoteBalanceKeysInfo>());
-              }).As<BankController, IOfflineBank>();
+             b.Register<GarbageController>([&location](engine::Container& c) {
+                  // The needs of the location, once they are registered, are what the garbage changes.
+                  return std::make_shared<GarbageController>(
+                      c.Resolve<GarbageInfo>(), UnitsSide(location), c.Resolve<ScheduleController>(),
+                      c.Resolve<UnitsController>(), c.Resolve<UnitsInfo>(),
+                      c.TryResolve<INecessityEffects>());
+              }).AsSelf();
          }},
         {ConstructionsControllerRow,
          [](Builder& b, LocationController& location) {
@@ -315,7 +315,7 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                       c.Resolve<ResearchTimers>());
               }).AsSelf();
          }},
-        {SceneStandInsRow,
+        {ConstructionsStandInRow,
          [](Builder& b, LocationController& location) {
              // Until the location's scene exists, its construction views count down here.
              b.RegisterEntryPoint<LocationConstructions>([&location](engine::Container& c) {
@@ -324,7 +324,7 @@ const std::vector<LocationScope::Row>& LocationScope::Rows() {
                       c.Resolve<engine::FrameLoop>().GetTime());
               }).AsSelf();
          }},
-        {SceneStandInsRow,
+        {ProfilesAvailabilityStandInRow,
          [](Builder& b, LocationController&) {
              // Until the location's scene exists, its profiles learn the availability here.
              b.Register<ProfilesAvailabilityBinding>([](engine::Container& c) {

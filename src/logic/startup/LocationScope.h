@@ -29,14 +29,16 @@ public:
     static constexpr int BattlesControllerRow = 12;
     static constexpr int IsolatorControllerRow = 13;
     static constexpr int InfirmaryControllerRow = 14;
-    static constexpr int BankControllerRow = 21;
-    static constexpr int NecessitiesControllerRow = 22;
     static constexpr int VisitingControllerRow = 15;
     static constexpr int ItemsControllerRow = 16;
     static constexpr int CartsControllerRow = 17;
     static constexpr int ProfilesControllerRow = 18;
     // The trait couple factory: each trait of a unit's profile is made in a child scope of the location.
     static constexpr int TraitCouplesRow = 19;
+    // Row 20 is the location's notifications, which the scene would hand over as a component of its own;
+    // without that scene object they are made by the stand-in row below.
+    static constexpr int BankControllerRow = 21;
+    static constexpr int NecessitiesControllerRow = 22;
     static constexpr int GarbageControllerRow = 23;
     static constexpr int ConstructionsControllerRow = 24;
     static constexpr int BonusesControllerRow = 25;
@@ -56,10 +58,17 @@ public:
     static constexpr int LocationEventsControllerRow = 37;
     static constexpr int IncomeMultiplierControllerRow = 38;
     static constexpr int ResearchesControllerRow = 39;
-    // The stand-ins for the location scene's views go after the location's own services.
-    static constexpr int SceneStandInsRow = 39;
-    static constexpr int StartingCrystalsSenderRow = 40;
-    static constexpr int PushNotificationControllerRow = 41;
+    // Row 40 is the build callback (OnBuilt). The rows of this game's own come after it: stand-ins for what
+    // the location's scene views would do before the scene exists, the starting crystals and the
+    // notifications of row 20.
+    // The construction views' countdown.
+    static constexpr int ConstructionsStandInRow = 41;
+    // The profiles' availability, which the profile screens would bind.
+    static constexpr int ProfilesAvailabilityStandInRow = 42;
+    // The crystals a location gives once per device.
+    static constexpr int StartingCrystalsSenderRow = 43;
+    // The location's local notifications, made here rather than found on a scene object.
+    static constexpr int PushNotificationControllerRow = 44;
 
     struct Row {
         int number = 0;

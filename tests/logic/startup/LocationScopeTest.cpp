@@ -71,6 +71,13 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
     EXPECT_EQ(location->GetContainer(), first) << "built once";
 }
 
+TEST(LocationScopeRows, AreInstalledInTheOrderOfTheirNumbersEachNumberOnce) {
+    const std::vector<LocationScope::Row>& rows = LocationScope::Rows();
+    ASSERT_FALSE(rows.empty());
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i - 1].number, rows[i].number) << "row " << i << " of the list";
+}
+
 TEST_F(LocationScopeTest, RewardsAreTakenOnlyWhileTheLocationIsShown) {
     location->Init(*town);
     RewardsController& rewards = Built().Resolve<RewardsController>();
