@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestPaths.h"
+#include "core/messages/IMessageReceiver.h"
 #include "core/trade/TradeController.h"
 #include "data/location_events/LocationEventConsequenceInfo.h"
 #include "data/location_events/LocationEventTypes.h"
+#include "data/messages/GameMessage.h"
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
+#include "data/units/UnitIds.h"
+#include "data/units/UnitIncomeMessage.h"
 #include "data/units/UnitTypes.h"
 #include "engine/io/Preferences.h"
 #include "engine/world/WorldObjectTypes.h"
@@ -23,11 +29,13 @@
 #include "logic/locations/LocationsFixture.h"
 #include "logic/modules/ModulePurchase.h"
 #include "logic/startup/LocationScope.h"
+#include "logic/units/UnitsController.h"
 #include "scene/GameTypes.h"
 #include "scene/LoadingGate.h"
 #include "scene/LocationLoader.h"
 #include "sdk/DummyPlugin.h"
 #include "sdk/KorvenitLocator.h"
+#include "support/LocalizationFixture.h"
 #include "support/TempFolder.h"
 
 namespace bw {
@@ -191,6 +199,42 @@ TEST_F(SceneTraderTest, PurchasesPayoutsAndFinesMoveTheShownClinicsMoneyAndFollo
         }
     }
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "is not available"), 0u);
+}
+
+// The shipped units table announces a patient's admission and discharge pay on the location's messenger,
+// the money effect as the amount, in English and in Russian.
+TEST_F(SceneTraderTest, APayingAdmissionAndDischargeAreAnnouncedWithTheirPay) {
+    std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
+    std::stringstream general;
+    general << file.rdbuf();
+    test::LocalizationFixture words;
+    words.StartGeneral(general.str());
+    Start();
+    LocationController& town = Owned("TownClinic");
+    std::vector<const UnitIncomeMessage*> told;
+    std::vector<double> amounts;
+    ScopeOf("TownClinic").Resolve<IMessageReceiver<GameMessage>>().Listen([&](const GameMessage& message) {
+        if (const auto* income = dynamic_cast<const UnitIncomeMessage*>(&message)) {
+            told.push_back(income);
+            amounts.push_back(income->Amount());
+        }
+    });
+    auto& units = ScopeOf("TownClinic").Resolve<UnitsController>();
+    const UnitId* guest = nullptr;
+    ASSERT_TRUE(UnitIds::TryGet("Guest", guest));
+    const double before = Money(town).Value();
+    UnitController* patient = units.Add(guest, false);
+    ASSERT_NE(patient, nullptr);
+    units.Persist(*patient);
+    units.Unpersist(*patient, false);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(amounts, (std::vector<double>{5, 20})) << "the admission's pay, then the discharge's";
+    EXPECT_DOUBLE_EQ(Money(town).Value(), before + 25);
+    EXPECT_EQ(told[0]->MessageText(), "Patient admitted");
+    EXPECT_EQ(told[1]->MessageText(), "Patient discharged");
+    words.StartGeneral(general.str(), SystemLanguage::Russian);
+    EXPECT_EQ(told[0]->MessageText(), "Пациент поступил");
+    EXPECT_EQ(told[1]->MessageText(), "Пациент выписан");
 }
 
 }  // namespace
