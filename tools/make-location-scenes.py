@@ -82,7 +82,7 @@ USES = {
     "KitchenFryer": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
     "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
 }
-USAGE_PARAM = "TreatmentDuration"
+USAGE_PARAM = "UsageDuration"
 # The builders' slots at every module that is built over time, in fractions of its width at its front.
 BUILD_SLOTS = [0.15, 0.85]
 
