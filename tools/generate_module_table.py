@@ -35,15 +35,15 @@ LOCATIONS = {
 # how long one use lasts in game seconds. A ward rests its patients, a therapy treats them faster; the
 # dining room, the bathroom and the pharmacy meet the needs.
 CARE = {
-    "Registration": {"TreatmentDuration": 300},
-    "Room": {"Recovery": [25, 30, 35], "TreatmentDuration": 3600},
-    "Rooms": {"Recovery": [25, 30, 35], "TreatmentDuration": 3600},
-    "Psychotherapy": {"Recovery": [50, 60, 70], "TreatmentDuration": 1800},
-    "DinningRoom": {"Hunger": [50, 60, 70], "TreatmentDuration": 1200},
-    "Bathroom": {"Hygiene": [50, 60], "TreatmentDuration": 900},
-    "Pharmacy": {"Sickness": [40, 50, 60], "TreatmentDuration": 900},
+    "Registration": {"UsageDuration": 300},
+    "Room": {"Recovery": [25, 30, 35], "UsageDuration": 3600},
+    "Rooms": {"Recovery": [25, 30, 35], "UsageDuration": 3600},
+    "Psychotherapy": {"Recovery": [50, 60, 70], "UsageDuration": 1800},
+    "DinningRoom": {"Hunger": [50, 60, 70], "UsageDuration": 1200},
+    "Bathroom": {"Hygiene": [50, 60], "UsageDuration": 900},
+    "Pharmacy": {"Sickness": [40, 50, 60], "UsageDuration": 900},
 }
-CARE_COLUMNS = ["Recovery", "Hunger", "Hygiene", "Sickness", "TreatmentDuration"]
+CARE_COLUMNS = ["Recovery", "Hunger", "Hygiene", "Sickness", "UsageDuration"]
 
 # The grid's last column is the Vip flag, after every effect column.
 # Per location, in build order: kind, instances, grades, parent kind for submodules, what a grade gives.

@@ -3,8 +3,8 @@
 layouts (content/Game/Data/Locations/<Location>Layout.json), so that a scene shows the same modules under
 the same ids and indices: the top-level modules on a grid of floors centred on the camera, each with its
 furniture per level, its supply cart and its sub-modules inside it, then the research bureau (where the
-layout has none to buy), the street in front with the guests' vehicle, and the camera with its range and
-the area the player pans it over; every floor is walkable. Also writes the shared meshes, materials and
+layout has none to buy), the street in front with the guests' vehicle, the trader of the clinic's money,
+and the camera with its range and the area the player pans it over; every floor is walkable. Also writes the shared meshes, materials and
 placeholder clips, the vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json
 names, the unit templates with their animator, and the templates of the garbage that lies about. The
 pictures they name come from tools/make-art.py. Deterministic; run it again after changing a layout."""
@@ -82,7 +82,7 @@ USES = {
     "KitchenFryer": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
     "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
 }
-USAGE_PARAM = "TreatmentDuration"
+USAGE_PARAM = "UsageDuration"
 # The builders' slots at every module that is built over time, in fractions of its width at its front.
 BUILD_SLOTS = [0.15, 0.85]
 
@@ -449,6 +449,14 @@ def hud():
              {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
 
 
+def trade():
+    # The trader of the clinic's money, held in the params of the shown location's root (the scene's scope
+    # injects that root): registered while the scene is shown, so a location switch moves it to the other
+    # clinic with the scenes.
+    return {"name": "Trade", "components": [{"$type": "Game.Core.Trade.TraderBehaviour",
+                                              "trader": {"$type": "Game.Data.Params.ParamTrader"}}]}
+
+
 def scene(location):
     with open(os.path.join(CONTENT, "Game/Data/Locations/%sLayout.json" % location)) as f:
         layout = json.load(f)
@@ -492,6 +500,7 @@ def scene(location):
                 "subscopeTemplates": [],
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
+            trade(),
             hud(),
             camera(depth),
             camera_area(width, depth),

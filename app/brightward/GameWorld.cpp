@@ -88,6 +88,10 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     UnitGraphTypes::Register(graphNodes, graphValues);
     provided.push_back(services.Provide(graphs));
     provided.push_back(services.Provide(graphBus));
+    // The pointer and keys, which the scenes' camera and the screens read, and the rows that layers above
+    // the controllers add to the controller scope.
+    provided.push_back(services.Provide(window.GetInput()));
+    provided.push_back(services.Provide(installers));
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
@@ -108,11 +112,9 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
 // The debug panel comes first, kept across loads, so that its console has every line of the start-up.
 void GameWorld::AddDebugPanel(GameWindow& window) {
     auto& services = world.Services();
-    provided.push_back(services.Provide(window.GetInput()));
     if (auto* overlay = window.Overlay()) provided.push_back(services.Provide(*overlay));
     installers.Add(DebugCheats::Row,
                    [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<DebugCheats>(); });
-    provided.push_back(services.Provide(installers));
     engine::SceneObject& panel = world.CreateObject("KorvenitGameplayTestSuite");
     panel.AddComponent<KorvenitGameplayTestSuite>();
     world.KeepAcrossLoads(panel);

@@ -15,10 +15,8 @@
 #include "engine/world/WorldTaps.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/startup/ConsentTextTable.h"
-#include "platform/AdsConsentService.h"
-#ifdef BW_DEBUG_PANEL
 #include "logic/startup/ControllerInstallers.h"
-#endif
+#include "platform/AdsConsentService.h"
 #include "platform/FacebookSdk.h"
 #include "platform/GConsentManager.h"
 #include "platform/KorvApplication.h"
@@ -72,10 +70,9 @@ private:
     ConsentTextTable consentTexts;
     // The ad networks: simulated, their behaviour from the content asset, their ads over the window.
     platform::SimulatedAds ads;
-#ifdef BW_DEBUG_PANEL
-    // The rows that development builds add to the controller scope (the cheats of the debug panel).
+    // The rows that higher layers add to the controller scope (in development builds, the cheats of the
+    // debug panel).
     ControllerInstallers installers;
-#endif
     // The behaviour graphs of the units and the scenes: the node kinds and values they may name, the
     // graph files of content/ (read when a graph first runs, so an edited file needs no rebuild) and the
     // bus their events travel on.

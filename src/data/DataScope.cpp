@@ -69,7 +69,7 @@ void DataScope::AddSlots(Storage::Initializer& initializer) {
     AddUnique<TutorialSlot>(initializer);
     AddUnique<SkinsSlot>(initializer);
     AddUnique<PlayerSlot>(initializer);
-    AddNamed<LocationSlot>(initializer);
+    initializer.AddSlot<LocationSlot>([](const std::string&) { return LocationSlot::Fresh(); });
     AddNamed<LocationTimeSlot>(initializer);
     AddUnique<PremiumModulesSlot>(initializer);
     AddUnique<MetaGamesSlot>(initializer);

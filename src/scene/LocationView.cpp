@@ -149,7 +149,7 @@ void LocationView::RegisterModules() {
             }
             ModuleView* parentView = view->Parent();
             ModuleController* parent = parentView ? parentView->Module() : nullptr;
-            ModuleController& module = location->Register(ModuleDescriptor(kind, index), parent, paramIds);
+            ModuleController& module = *location->Register(ModuleDescriptor(kind, index), parent, paramIds);
             view->Init(*this, module);
             auto& named = namedModuleViews[module.Info().Module()];
             if (named.empty()) kinds.push_back(module.Info().Module());

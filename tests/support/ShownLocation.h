@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/time/TimeController.h"
+#include "core/trade/TradeController.h"
+#include "core/trade/TradeFixture.h"
+#include "core/trade/TradeInfo.h"
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/locations/LocationsInfo.h"
@@ -18,8 +21,9 @@
 namespace bw::test {
 
 // A location of the shipped tables on a fresh slot, under a scope object that gives a location scene what
-// the game's location scope gives it: the location, the tables and the location's id. A scene loaded with
-// `Scope()` as its parent scope shows this location.
+// the game's scopes give it: the location, the tables, the location's id, its root as the owner of the
+// clinic's money and a trade controller. A scene loaded with `Scope()` as its parent scope shows this
+// location.
 class ShownLocation {
 public:
     struct Tables {
@@ -43,6 +47,7 @@ public:
         scope->location = location.get();
         scope->locations = &tables.locations;
         scope->modules = &tables.modules;
+        scope->tradeSlot = tradeSlot.get();
         scopeObject->SetActive(true);
     }
     ~ShownLocation() { world.Destroy(*scopeObject); }
@@ -58,6 +63,8 @@ private:
         LocationController* location = nullptr;
         LocationsInfo* locations = nullptr;
         ModulesInfo* modules = nullptr;
+        TradeSlot* tradeSlot = nullptr;
+        TradeInfo trade;
 
     protected:
         void Configure(engine::ContainerBuilder& builder) override {
@@ -65,10 +72,16 @@ private:
             builder.RegisterInstance(*locations);
             builder.RegisterInstance(*modules);
             builder.RegisterInstance(const_cast<LocationId&>(*location->Id()));
+            builder.RegisterInstance(location->RootModule()).As<IParamsContainer>();
+            builder.RegisterInstance(trade);
+            builder.RegisterInstance(*tradeSlot);
+            builder.RegisterEntryPoint<TradeController>().AsSelf();
         }
     };
 
     engine::World& world;
+    TradeRecords tradeRecords;
+    std::unique_ptr<TradeSlot> tradeSlot = tradeRecords.Fresh();
     LocationTimeSlot timeSlots;
     LocationSlot slot;
     std::unique_ptr<LocationController> location;

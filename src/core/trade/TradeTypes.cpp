@@ -6,6 +6,7 @@
 #include "core/trade/MoneyIndicatorElement.h"
 #include "core/trade/MoneySoft.h"
 #include "core/trade/TradeInfo.h"
+#include "core/trade/TraderBehaviour.h"
 
 namespace bw {
 
@@ -17,6 +18,7 @@ void TradeTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<MoneyIndicatorElement>("Game.Core.Trade.MoneyIndicatorElement")
         .Base<engine::Component>();
     registry.Register<TradeInfo>("Game.Core.Trade.TradeInfo").Base<engine::Asset>();
+    registry.Register<TraderBehaviour>("Game.Core.Trade.TraderBehaviour").Base<engine::Component>();
 }
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "data/economy/ChestsInfo.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -25,12 +26,15 @@ std::string SkinChestInfo::GetAnalyticKey() const {
     return Id() ? Id()->ToLocalizationId() : std::string();
 }
 
-const std::map<std::string, std::string>& SkinChestInfo::GetRewardsDescription() const {
+const SkinChestInfo::RewardsDescription& SkinChestInfo::GetRewardsDescription() const {
     if (rewardsDescription) return *rewardsDescription;
     rewardsDescription.emplace();
     for (const auto& reward : RewardsInfo()) {
         const std::string rarity =
             reward.Rarity() ? Localizator::Get(reward.Rarity()->ToLocalizationId()) : std::string();
+        if (std::ranges::any_of(*rewardsDescription,
+                                [&rarity](const auto& line) { return line.first == rarity; }))
+            continue;
         std::string text;
         if (reward.Probability() >= 0.9f) {
             text = Localizator::Get(guaranteedKey);
@@ -43,7 +47,7 @@ const std::map<std::string, std::string>& SkinChestInfo::GetRewardsDescription()
                 engine::Log::Exception(error);
             }
         }
-        rewardsDescription->emplace(rarity, std::move(text));
+        rewardsDescription->emplace_back(rarity, std::move(text));
     }
     return *rewardsDescription;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/trade/IMoney.h"
@@ -65,16 +65,18 @@ class SkinChestInfo final : public BaseChestInfo {
 public:
     // The chest id's localization id, its lower-case name.
     std::string GetAnalyticKey() const;
-    // Built on the first call and kept: per outcome, the localized name of its rarity against the
-    // "guaranteed" text (a probability of 0.9 or more) or the drop-chance text with the percentage.
-    const std::map<std::string, std::string>& GetRewardsDescription() const;
+    using RewardsDescription = std::vector<std::pair<std::string, std::string>>;
+    // Built on the first call and kept: per outcome in the chest's order, the localized name of its
+    // rarity with the "guaranteed" text (a probability of 0.9 or more) or the drop-chance text with the
+    // percentage; a rarity named twice keeps its first outcome.
+    const RewardsDescription& GetRewardsDescription() const;
 
     void Fields(engine::FieldVisitor& v) override;
 
 private:
     std::string guaranteedKey = "guaranteed";
     std::string dropChangeKey = "skin_drop_chance";
-    mutable std::optional<std::map<std::string, std::string>> rewardsDescription;
+    mutable std::optional<RewardsDescription> rewardsDescription;
 };
 
 // Every chest of the game.

@@ -3,6 +3,7 @@
 #include "data/economy/ChestsIds.h"
 #include "data/economy/ChestsInfo.h"
 #include "data/economy/SkinInfo.h"
+#include "data/economy/SkinReward.h"
 #include "data/economy/SkinsIds.h"
 #include "data/economy/SkinsInfo.h"
 #include "data/profiles/RarityIds.h"
@@ -20,6 +21,8 @@ void SkinTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<SkinsInfo>("Game.Data.Skins.SkinsInfo").Base<engine::Asset>();
     registry.Register<SkinChestInfo>("Game.Data.Skins.SkinChestInfo").Interface<BaseChestInfo>();
     registry.Register<ChestsInfo>("Game.Data.Skins.ChestsInfo").Base<engine::Asset>();
+    registry.Register<SkinRewardInfo>("Game.Data.Skins.SkinRewardInfo").Interface<IRewardInfo>();
+    SkinRewardController::Register();
 }
 
 }  // namespace bw

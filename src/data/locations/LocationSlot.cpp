@@ -3,9 +3,28 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/supplies/ItemIds.h"
 #include "engine/di/Container.h"
 
 namespace bw {
+
+std::unique_ptr<LocationSlot> LocationSlot::Fresh() {
+    auto slot = std::make_unique<LocationSlot>();
+    const auto& all = ItemIds::All();
+    if (!all.empty() && all.front()) slot->servingName = all.front()->Name();
+    return slot;
+}
+
+const ItemId* LocationSlot::Serving() const {
+    const ItemId* item = nullptr;
+    return ItemIds::TryGet(servingName, item) ? item : nullptr;
+}
+
+void LocationSlot::SetServing(const ItemId* item) {
+    servingName = item ? item->Name() : std::string();
+    SetDirty();
+    OnServingChanged.Raise(item);
+}
 
 void LocationSlot::Inject(engine::Container& container) {
     timeSlot = &container.Resolve<LocationTimeSlot>();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/supplies/ItemId.h"
 #include "data/units/UnitState.h"
 #include "engine/di/IInjectable.h"
+#include "foundation/Event.h"
 #include "foundation/ReactiveDictionary.h"
 #include "foundation/ReactiveValue.h"
 #include "foundation/persistence/Slot.h"
@@ -25,6 +27,10 @@ namespace bw {
 // here.
 class LocationSlot final : public Slot, public engine::IInjectable {
 public:
+    // The slot of a location the game keeps for the first time: it serves the first item of the
+    // enumeration, none when it has no entry.
+    static std::unique_ptr<LocationSlot> Fresh();
+
     ReactiveValue<int32_t> GarbageCount;
     ReactiveDictionary<std::string, ReactiveValue<int32_t>> items;
     std::string servingName;
@@ -56,6 +62,12 @@ public:
     // Drops the item's entry; false when it has none or its count is below 1.
     bool Clear(const ItemId& item);
     std::map<std::string, int32_t> Researches() const { return completeResearches; }
+    // The item being served: the one servingName names, none when it names no item.
+    const ItemId* Serving() const;
+    // Stores the item's name (none: empty), marks the slot and raises OnServingChanged, also for the item
+    // already served.
+    void SetServing(const ItemId* item);
+    Event<const ItemId*> OnServingChanged;
     // Adds `count` to the event's counter, which a first occurrence creates.
     void SaveLocationEvent(const std::string& name, int32_t count);
     // 0 for an event that never happened.

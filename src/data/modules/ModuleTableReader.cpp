@@ -149,9 +149,9 @@ ModuleTableReader::Records ModuleTableReader::Read(const Table& table) const {
                                          Extract(table, gradeRow, "grading", location, module, moduleIndex),
                                          Extract(table, gradeRow, "after", location, module, moduleIndex)));
             const size_t next = gradeRow + 1;
-            if (next >= table.size() || table[next].empty() || !IsBlank(table[next][0]) ||
-                RemoteData::IsBlankRow(table[next]))
-                break;
+            // A row whose first cell is blank is the next grade, a blank one a grade without effects; an
+            // empty line (the end of the text) is none.
+            if (next >= table.size() || table[next].size() < 2 || !IsBlank(table[next][0])) break;
             gradeRow = next;
         }
         if (auto vip = To::Int(table[gradeRow][lastColumn])) record->SetVip(*vip > 0);

@@ -5,6 +5,7 @@
 #include "data/quests/QuestEntityInfos.h"
 #include "data/quests/QuestGoalInfos.h"
 #include "data/quests/QuestsInfo.h"
+#include "data/quests/SkinRewardInfoRegistrator.h"
 #include "data/research/ResearchCommonInfo.h"
 #include "data/research/ResearchGroups.h"
 #include "data/research/ResearchIds.h"
@@ -30,6 +31,7 @@ void ResearchTypes::Register(engine::TypeRegistry& registry) {
     ParamGoalInfo::Register();
     ResearchTalentGoalInfo::Register();
     MoneyRewardInfoRegistrator::Register();
+    SkinRewardInfoRegistrator::RegisterSkin();
     FirebaseQuestDependsInfo::Register();
 }
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/trade/MoneyHard.h"
-#include "core/trade/MoneySoft.h"
 #include "core/trade/TradeController.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -39,7 +40,9 @@ void DebugCheats::Start() {
 
 void DebugCheats::AddMoneyTab(KorvenitGameplayTestSuite& suite) {
     suite.AddButton("Money", "Soft money +1000", WhileAlive([this] {
-                        const MoneySoft gift(SoftMoneyGift);
+                        // The clinic's money is the shown location's root param, which its scene's trader
+                        // keeps.
+                        const MoneyParam gift(ParamIds::MoneySoft(), SoftMoneyGift);
                         trade.Earn(&gift, LogContext, TradeController::MethodObtaining::Free);
                     }));
     suite.AddButton("Money", "Hard money +100", WhileAlive([this] {

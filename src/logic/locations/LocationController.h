@@ -60,8 +60,9 @@ public:
     Event<bool>& OnWillActivate() { return onWillActivate; }
     Event<bool>& OnActivated() override { return onActivated; }
 
-    // The module's controller, made on its first registration (on a placeholder record without one).
-    ModuleController& Register(const ModuleDescriptor& descriptor, ModuleController* parent,
+    // The module's controller, made on its first registration (on a placeholder record without one); none
+    // (logged) for a negative index.
+    ModuleController* Register(const ModuleDescriptor& descriptor, ModuleController* parent,
                                std::span<const ParamId* const> paramIds) {
         return modules.Register(descriptor, parent, paramIds);
     }

@@ -29,10 +29,12 @@ void LocationLayoutLoader::Load(const LocationLayout& layout, LocationModules& m
             for (const ParamId* id : view.params) modules.RootModule().TryAddParam(id, 0);
             continue;
         }
-        views.push_back(&view);
         ModuleController* parent = view.parent.empty() ? nullptr : Find(modules, view.parent, layout);
-        registered.push_back(
-            &modules.Register(ModuleDescriptor(view.module, view.index), parent, view.params));
+        ModuleController* module =
+            modules.Register(ModuleDescriptor(view.module, view.index), parent, view.params);
+        if (!module) continue;
+        views.push_back(&view);
+        registered.push_back(module);
     }
     modules.RootModule().PostInit({});
     std::vector<ModuleController*> initialised;

@@ -1,7 +1,5 @@
 #include "logic/modules/LocationModules.h"
 
-#include <algorithm>
-
 #include "data/params/ParamIds.h"
 #include "engine/log/Log.h"
 
@@ -23,13 +21,21 @@ LocationModules::~LocationModules() {
     while (!owned.empty()) owned.pop_back();
 }
 
-ModuleController& LocationModules::Register(const ModuleDescriptor& descriptor, ModuleController* parent,
+ModuleController* LocationModules::Register(const ModuleDescriptor& descriptor, ModuleController* parent,
                                             std::span<const ParamId* const> paramIds) {
-    std::vector<ModuleController*>& list = registry[descriptor.Id()];
     const int32_t index = descriptor.Index();
-    // A negative index names no place of the list; such a module is kept in the first one.
-    const size_t position = static_cast<size_t>(std::max(index, 0));
-    if (position < list.size() && list[position]) return *list[position];
+    if (index < 0) {
+        // A negative index names no place of the kind's list.
+        engine::Log::Error("Module " + (location ? location->Name() : std::string()) + "/" +
+                           (descriptor.Id() ? descriptor.Id()->Name() : std::string()) + "/" +
+                           std::to_string(index) + " is not registered: its index is negative");
+        return nullptr;
+    }
+    auto [found, added] = registry.try_emplace(descriptor.Id());
+    if (added) order.push_back(descriptor.Id());
+    std::vector<ModuleController*>& list = found->second;
+    const auto position = static_cast<size_t>(index);
+    if (position < list.size() && list[position]) return list[position];
 
     std::shared_ptr<ModuleInfo> info;
     if (!modulesInfo.TryGet(location, descriptor.Id(), index, info)) {
@@ -48,7 +54,7 @@ ModuleController& LocationModules::Register(const ModuleDescriptor& descriptor, 
     ModuleController* created = owned.back().get();
     if (position >= list.size()) list.resize(position + 1, nullptr);
     list[position] = created;
-    return *created;
+    return created;
 }
 
 void LocationModules::FinishRegistration() {
@@ -78,14 +84,15 @@ bool LocationModules::TryGet(const ModuleId* kind, const std::vector<ModuleContr
 }
 
 std::vector<const ModuleId*> LocationModules::ModuleIds() const {
-    std::vector<const bw::ModuleId*> ids;
-    for (const auto& [id, list] : registry) ids.push_back(id);
-    return ids;
+    return order;
 }
 
 std::vector<ModuleController*> LocationModules::Modules() const {
     std::vector<ModuleController*> all;
-    for (const auto& [id, list] : registry) all.insert(all.end(), list.begin(), list.end());
+    for (const bw::ModuleId* id : order) {
+        const auto& list = registry.at(id);
+        all.insert(all.end(), list.begin(), list.end());
+    }
     return all;
 }
 

@@ -34,8 +34,9 @@ public:
 
     RootModuleController& RootModule() { return *root; }
     // The controller of the instance, created on its record (a placeholder without one) under `parent`
-    // (the root for none); registering an instance again gives the first controller.
-    ModuleController& Register(const ModuleDescriptor& descriptor, ModuleController* parent,
+    // (the root for none); registering an instance again gives the first controller. None (logged) for a
+    // negative index.
+    ModuleController* Register(const ModuleDescriptor& descriptor, ModuleController* parent,
                                std::span<const ParamId* const> paramIds);
     void FinishRegistration();
     bool IsRegistrationFinished() const { return isRegistrationFinished; }
@@ -45,8 +46,10 @@ public:
     const std::vector<ModuleController*>& Get(const ModuleId* kind) const;
     bool TryGet(const ModuleDescriptor& descriptor, ModuleController*& module) const;
     bool TryGet(const ModuleId* kind, const std::vector<ModuleController*>*& modules) const;
+    // The kinds in the order of their first registration.
     std::vector<const ModuleId*> ModuleIds() const;
-    // Every list flattened as it stands, empty places included.
+    // Every list flattened as it stands, empty places included, kinds in the order of their first
+    // registration.
     std::vector<ModuleController*> Modules() const;
     // Whether any module of the location, the root included, has a countdown running.
     bool IsAnyUpgrading() const;
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<RootModuleController> root;
     std::vector<std::unique_ptr<ModuleController>> owned;
     std::map<const bw::ModuleId*, std::vector<ModuleController*>> registry;
+    std::vector<const bw::ModuleId*> order;
     bool isRegistrationFinished = false;
     Event<> onRegistrationFinished;
 };

@@ -46,7 +46,7 @@ NecessitiesController::NecessitiesController(const NecessitiesInfo& info, const 
     subscriptions.push_back(
         schedule.OnTimeChanged.Subscribe([this](engine::TimeSpan elapsed) { UpdateNecessities(elapsed); }));
     subscriptions.push_back(location.OnActivated().Subscribe([this](bool active) {
-        if (active) ApplyPendingRemovals();
+        if (active) ApplyPendingChanges();
     }));
     // Units the controller had before this one came.
     for (UnitController* unit : units.All()) AddUnit(*unit);
@@ -111,41 +111,42 @@ const ParamAccumulator* NecessitiesController::Generator(const ParamId* param) c
 }
 
 void NecessitiesController::AddEffect(const std::string& sourceName, const ParamEffect& effect) {
-    if (!location.IsActive()) return;
-    const auto found = necessities.find(effect.ParamId());
-    if (found == necessities.end()) return;
-    // A removal still waiting for the location to be shown is overtaken by this addition.
-    std::erase_if(pendingRemovals, [&](const auto& pending) {
-        return pending.first == sourceName && pending.second.ParamId() == effect.ParamId() &&
-               pending.second.IsMultiplier() == effect.IsMultiplier();
-    });
-    ParamAccumulator& generator = *found->second.generator;
-    if (effect.IsMultiplier()) {
-        generator.Multiply(sourceName, effect.Value());
-    } else {
-        generator.Add(sourceName, effect.Value());
-    }
+    Change(sourceName, effect, true);
 }
 
 void NecessitiesController::RemoveEffect(const std::string& sourceName, const ParamEffect& effect) {
+    Change(sourceName, effect, false);
+}
+
+void NecessitiesController::Change(const std::string& sourceName, const ParamEffect& effect, bool add) {
     const auto found = necessities.find(effect.ParamId());
     if (found == necessities.end()) return;
+    // A source holds one addition and one multiplier per need: its latest change, made now or waiting
+    // for the location to be shown, replaces one still waiting.
+    std::erase_if(pendingChanges, [&](const PendingChange& pending) {
+        return pending.source == sourceName && pending.effect.ParamId() == effect.ParamId() &&
+               pending.effect.IsMultiplier() == effect.IsMultiplier();
+    });
     if (!location.IsActive()) {
-        pendingRemovals.emplace_back(sourceName, effect);
+        pendingChanges.push_back({sourceName, effect, add});
         return;
     }
     ParamAccumulator& generator = *found->second.generator;
-    if (effect.IsMultiplier()) {
+    if (add && effect.IsMultiplier()) {
+        generator.Multiply(sourceName, effect.Value());
+    } else if (add) {
+        generator.Add(sourceName, effect.Value());
+    } else if (effect.IsMultiplier()) {
         generator.UnMultiply(sourceName);
     } else {
         generator.UnAdd(sourceName);
     }
 }
 
-void NecessitiesController::ApplyPendingRemovals() {
-    const auto removals = std::move(pendingRemovals);
-    pendingRemovals.clear();
-    for (const auto& [source, effect] : removals) RemoveEffect(source, effect);
+void NecessitiesController::ApplyPendingChanges() {
+    const auto changes = std::move(pendingChanges);
+    pendingChanges.clear();
+    for (const PendingChange& change : changes) Change(change.source, change.effect, change.add);
 }
 
 void NecessitiesController::AddUnit(UnitController& unit) {

@@ -32,8 +32,10 @@ namespace bw {
 // turn critical or fatal.
 //
 // Units are followed whether or not the location is shown, so that its views and aggregates stay true
-// while another location is current. Effects change the rates only while it is shown; an effect removed
-// meanwhile is removed when it is shown again, so that no effect outlives its source. Main thread only;
+// while another location is current. Effects change the rates only while it is shown; an effect added or
+// removed meanwhile (a saved bonus is made again at start, before any location is shown) is applied when
+// it is shown again, the latest change of a source winning, so that no effect is lost or outlives its
+// source. Main thread only;
 // the units controller, the clock and the intents must outlive it.
 class NecessitiesController final : public INecessityEffects {
 public:
@@ -91,7 +93,8 @@ private:
     void UpdateParam(IParam& param, const ParamId* id, const ParamAccumulator& generator, double ratio);
     void OnCritical(UnitController& unit, const ParamId* id, bool critical);
     void OnFatal(UnitController& unit, const ParamId* id, bool fatal);
-    void ApplyPendingRemovals();
+    void Change(const std::string& sourceName, const ParamEffect& effect, bool add);
+    void ApplyPendingChanges();
 
     const NecessitiesInfo& info;
     const LocationId* locationId;
@@ -103,7 +106,13 @@ private:
     std::map<const UnitController*, std::vector<engine::Subscription>> unitListeners;
     std::map<const ParamId*, std::set<UnitController*>> criticalUnits;
     std::set<UnitController*> fatalUnits;
-    std::vector<std::pair<std::string, ParamEffect>> pendingRemovals;
+    // Effect changes made while the location was not shown, applied in order once it is.
+    struct PendingChange {
+        std::string source;
+        ParamEffect effect;
+        bool add = false;
+    };
+    std::vector<PendingChange> pendingChanges;
     std::vector<engine::Subscription> subscriptions;
 };
 

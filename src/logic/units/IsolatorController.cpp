@@ -1,5 +1,7 @@
 #include "logic/units/IsolatorController.h"
 
+#include <algorithm>
+
 namespace bw {
 
 IsolatorController::IsolatorController(const IsolatorInfo& info, LocationModules& modules,
@@ -7,7 +9,16 @@ IsolatorController::IsolatorController(const IsolatorInfo& info, LocationModules
                                        UnitsController& units, BattlesController& battles)
     : info(info), modules(modules), time(time), units(units), battles(battles) {
     // Before any riot listens, so that a rioter is isolated before its departure can end the riot.
-    removals = units.OnUnitRemoved.Subscribe([this](UnitController* unit) { Isolate(*unit); });
+    removals = units.OnUnitRemoved.Subscribe([this](UnitController* unit) {
+        // A unit that leaves the location is destroyed after this event: its watch goes with it, and it
+        // is not sent anywhere.
+        const auto& kind = this->units.Get(unit->Descriptor().Id());
+        if (std::ranges::find(kind, unit) == kind.end()) {
+            releases.erase(unit);
+            return;
+        }
+        Isolate(*unit);
+    });
 }
 
 void IsolatorController::Start() {

@@ -18,7 +18,8 @@ namespace bw {
 // isolator module for its isolation hours of location time (the stay survives restarts in the unit's
 // saved assignment and ends when the unit's own update clears it), and tells the scene: true when the unit
 // goes in (its body is hidden), false when it comes out (its body comes back at the isolator's exit).
-// Starts once the location's modules are registered; a location without an isolator isolates nobody.
+// Starts once the location's modules are registered; a location without an isolator isolates nobody. A
+// unit that leaves the location is neither isolated nor watched any more.
 // Main thread only; the modules, the time, the units and the riots must outlive it.
 class IsolatorController final : public engine::IStartable {
 public:
@@ -46,6 +47,7 @@ private:
     ModuleController* isolatorModule = nullptr;
     engine::Subscription removals;
     engine::Subscription registration;
+    // The units watched for their release.
     std::map<const UnitController*, engine::Subscription> releases;
 };
 

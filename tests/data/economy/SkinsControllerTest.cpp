@@ -6,16 +6,23 @@
 #include <vector>
 
 #include "TestPaths.h"
+#include "core/messages/StrictMessenger.h"
+#include "core/rewards/RewardMessage.h"
+#include "core/rewards/RewardsController.h"
 #include "core/trade/TradeFixture.h"
 #include "core/trade/TradeInfo.h"
 #include "core/trade/TradeSlot.h"
 #include "data/DataTypes.h"
 #include "data/economy/ChestsInfo.h"
+#include "data/economy/SkinReward.h"
 #include "data/economy/SkinsController.h"
 #include "data/economy/SkinsInfo.h"
 #include "data/economy/SkinsSlot.h"
+#include "data/quests/QuestInfoFactory.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Random.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -184,9 +191,50 @@ TEST_F(SkinsControllerTest, ChestOddsAreDescribedAsGuaranteedOrAsADropChance) {
         "key\tEnglish\tRussian\ncommon\tCommon\tОбычный\nrare\tRare\tРедкий\n"
         "epic\tEpic\tЭпический\nguaranteed\tSure\tТочно\nskin_drop_chance\tChance {0}%\tШанс {0}%\n");
     const auto& small = dynamic_cast<const SkinChestInfo&>(Chest("SmallChest"));
-    EXPECT_EQ(small.GetRewardsDescription(),
-              (std::map<std::string, std::string>{{"Common", "Chance 75%"}, {"Rare", "Chance 25%"}}));
+    using Description = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(small.GetRewardsDescription(), (Description{{"Common", "Chance 75%"}, {"Rare", "Chance 25%"}}));
     EXPECT_EQ(small.GetAnalyticKey(), "smallchest");
+    const auto& big = dynamic_cast<const SkinChestInfo&>(Chest("BigChest"));
+    EXPECT_EQ(big.GetRewardsDescription(), (Description{{"Rare", "Chance 70%"}, {"Epic", "Chance 30%"}}))
+        << "in the order of the chest's outcomes, not of the names";
+}
+
+// A quest's "Skin" reward, delivered as every reward is: it unlocks the named skin, or with "-1" the first
+// locked one; once every skin is owned it delivers nothing and says so.
+TEST_F(SkinsControllerTest, ASkinRewardOfAQuestUnlocksItsSkinAndNothingOnceAllAreOwned) {
+    SkinsController controller(slot, *skins);
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(controller);
+    builder.Register<StrictMessenger<RewardMessage>>()
+        .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
+    CoupleFactory<IRewardInfo, IRewardController>::RegisterCoupleFactory(builder);
+    const std::unique_ptr<engine::Container> container = builder.Build("skins");
+    RewardsController rewards(*container);
+    const auto reward = [&](const std::string& id) {
+        std::shared_ptr<IRewardInfo> info;
+        EXPECT_TRUE(QuestInfoFactory::TryParseAndCreate("Skin", id, info)) << id;
+        EXPECT_NE(dynamic_cast<SkinRewardInfo*>(info.get()), nullptr) << id;
+        if (auto* injectable = dynamic_cast<engine::IInjectable*>(info.get())) container->Inject(*injectable);
+        return info;
+    };
+
+    const auto riot = reward("GuardsRiot");
+    EXPECT_EQ(riot->GetTitle(), Skin("GuardsRiot").GetTitle());
+    auto deliverer = rewards.Resolve(riot);
+    ASSERT_NE(deliverer, nullptr);
+    deliverer->Deliver();
+    EXPECT_TRUE(controller.IsUnlockedSkins(Skin("GuardsRiot")));
+    EXPECT_EQ(riot->GetTitle(), "") << "no locked skin of that id any more";
+
+    const auto first = reward("-1");
+    const SkinInfo* locked = controller.GetLockedSkins().front();
+    rewards.Resolve(first)->Deliver();
+    EXPECT_TRUE(controller.IsUnlockedSkins(*locked));
+    while (!controller.CheckIsUnLockedAllSkins()) rewards.Resolve(first)->Deliver();
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "Not found skins"));
+    rewards.Resolve(first)->Deliver();
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Not found skins"), 1u);
+    EXPECT_EQ(first->GetTitle(), "");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "data/locations/LocationTimeSlot.h"
 #include "data/locations/LocationsSlot.h"
 #include "data/modules/ModulesFixture.h"
+#include "data/supplies/ItemIds.h"
+#include "data/supplies/PatientCareTypes.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 
@@ -61,6 +63,36 @@ TEST_F(LocationSlotsTest, TheLocationSlotCountsEventsAndReachesTheClockOfItsTime
     slot.completeResearches["Diagnostics"] = 2;
     EXPECT_EQ(slot.Items(), (std::map<std::string, int32_t>{{"Soup", 4}}));
     EXPECT_EQ(slot.Researches(), (std::map<std::string, int32_t>{{"Diagnostics", 2}}));
+}
+
+// The item served: a location's first slot serves the first item of the enumeration (none without one);
+// setting it stores the name, marks the slot and tells, also for the item already served; a name of no item
+// serves none.
+TEST_F(LocationSlotsTest, TheServedItemIsTheFirstOneAtFirstAndEverySettingIsToldAndSaved) {
+    PatientCareTypes::Register(engine::TypeRegistry::Shared());
+    const auto items = assets.Load<ItemIds>("Game/Data/Items/ItemIds");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(ItemIds::All().size(), 2u);
+    const ItemId* meal = ItemIds::All()[0];
+    const ItemId* linen = ItemIds::All()[1];
+
+    const std::unique_ptr<LocationSlot> fresh = LocationSlot::Fresh();
+    LocationSlot& slot = *fresh;
+    slot.Reinit();
+    EXPECT_EQ(slot.Serving(), meal);
+    EXPECT_EQ(slot.servingName, "Meal");
+    EXPECT_FALSE(slot.IsDirty(0));
+    std::vector<const ItemId*> told;
+    const engine::Subscription listening =
+        slot.OnServingChanged.Subscribe([&told](const ItemId* item) { told.push_back(item); });
+    slot.SetServing(meal);
+    EXPECT_TRUE(slot.IsDirty(0)) << "the same item still marks the slot";
+    slot.SetServing(linen);
+    slot.SetServing(nullptr);
+    EXPECT_EQ(told, (std::vector<const ItemId*>{meal, linen, nullptr}));
+    EXPECT_EQ(slot.servingName, "");
+    slot.servingName = "Caviar";
+    EXPECT_EQ(slot.Serving(), nullptr) << "a name of no item";
 }
 
 }  // namespace

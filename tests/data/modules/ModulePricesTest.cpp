@@ -68,7 +68,7 @@ TEST(RoomEconomyModel, RoundingTiesGoToEvenAndIntegersOfNonFiniteValuesAreZero) 
 // Pharmacy (recovery 2, price 0.5); psychotherapy boosters: Psychotherapy (recovery 5, price 0.25); staff:
 // Doctor (workLoad 0.5, salary 2); the town's record: every factor 1, laundry room 2, infirmary room 3,
 // psychotherapy rooms 2 and 3, patientHP 100; Pharma seance 1200 s and 10 health, Therapist 1800 s and 20.
-// There is no "usageduration" param, so the boosters take nothing off a seance.
+// The boosters take nothing off a seance (their usageDuration is 0).
 //
 // Location: 4 rooms (R 4), 2 room blocks (BM 2), one Bathroom of 3 grades (MS 3), one Pharmacy of 2
 // grades (MS_ph 2), two Psychotherapy rooms of 3 grades (W 2, MS_ps 3), a sector, a laundry and an
@@ -81,8 +81,8 @@ const char* const ReferenceBalance = R"({
   "Boosters": {"BoosterRevenueCoefficient": 2, "BoosterPriceCoefficient": 0.5,
     "PharmaBoosterPriceCoefficient": 1, "TherapistBoosterPriceCoefficient": 1,
     "BoostersBaseRevenue": [{"id": "Bathroom", "revenue": 1, "price": 1}],
-    "PharmaBoostersBase": [{"id": "Pharmacy", "recovery": 2, "usageDuration": 1, "price": 0.5}],
-    "TherapistBoostersBase": [{"id": "Psychotherapy", "recovery": 5, "usageDuration": 1, "price": 0.25}]},
+    "PharmaBoostersBase": [{"id": "Pharmacy", "recovery": 2, "usageDuration": 0, "price": 0.5}],
+    "TherapistBoostersBase": [{"id": "Psychotherapy", "recovery": 5, "usageDuration": 0, "price": 0.25}]},
   "Staff": {"Employees": [{"id": "Doctor", "workLoad": 0.5, "salary": 2}]},
   "LocationParameters": {"Locations": [{"id": "TownClinic", "basePatientRevenueCoefficient": 1,
     "employeesSalaryCoefficient": 1, "boosterRevenueCoefficientMultiplier": 1,
@@ -261,6 +261,64 @@ TEST_F(ModulePricesTest, TheTherapistStageIsCappedAtThePharmacyMaximumAndWorkers
     EXPECT_EQ(model.GetPsychotherapyWorkers(4, 3), 2);
     EXPECT_DOUBLE_EQ(model.GetRoomBuildTime(1), 10) << "the constant term alone";
     EXPECT_DOUBLE_EQ(model.GetRoomBuildTime(0), 12) << "(-1)^2 = 1";
+}
+
+// The seance length of a root treatment module ("usageduration") is the base less a minute per grade for
+// each minute the booster takes off.
+TEST_F(ModulePricesTest, TheSeanceLengthOfTheRootTreatmentModulesShortensWithEveryGrade) {
+    balance->FetchData("economy", Balance(R"({"Boosters": {"PharmaBoostersBase": [
+        {"id": "Pharmacy", "recovery": 2, "usageDuration": 1, "price": 0.5}]}})"));
+    Update();
+    const ParamId* length = nullptr;
+    ASSERT_TRUE(ParamIds::TryGet("usageduration", length));
+    std::vector<double> lengths;
+    for (const ModuleGrade& grade : Record("Pharmacy", 0).Grades()) {
+        ParamEffect effect;
+        if (grade.TryGetAfter(length, effect)) lengths.push_back(effect.Value());
+    }
+    EXPECT_EQ(lengths, (std::vector<double>{1200, 1140}));
+}
+
+// A location without employees in the balance pays no salaries.
+TEST_F(ModulePricesTest, WithoutEmployeesTheSalariesAreZero) {
+    balance->FetchData("economy", Balance(R"({"Staff": {"Employees": []}})"));
+    ModulePrices prices(*balance, *modules, schedule.get(), units.get());
+    prices.Update(Town());
+    const RoomEconomyModel model(*balance, *modules, units.get(), prices.State());
+    for (int32_t n : {0, 1, 3}) EXPECT_EQ(model.GetTotalSalaries(n), 0) << n;
+}
+
+// Five psychotherapy boosters of one kind over two psychotherapy rooms: two groups of two, priced from
+// the first and the second target room; the fifth is left over and keeps its authored price.
+TEST_F(ModulePricesTest, BoostersLeftOverAfterTheGroupsOfThePsychotherapyRoomsKeepTheirPrice) {
+    balance->FetchData("economy", Balance(R"({"Boosters": {"TherapistBoostersBase": [
+        {"id": "Psychotherapy", "recovery": 5, "usageDuration": 0, "price": 0.25},
+        {"id": "Kitchen", "recovery": 0, "usageDuration": 0, "price": 0.25}]}})"));
+    Grid grid = ReferenceModules();
+    for (int i = 0; i < 5; ++i) grid.push_back(Grade("TownClinic", "Kitchen", "1"));
+    modules->Read(grid);
+    Update();
+    // One grade each, k = 1: from T1 2 the first level is 2 (45), from T2 3 it is 3 (117).
+    std::vector<double> kitchens;
+    for (int i = 0; i < 5; ++i) kitchens.push_back(Prices("Kitchen", i).front());
+    EXPECT_EQ(kitchens, (std::vector<double>{45, 45, 117, 117, 1}));
+}
+
+// A first psychotherapy target room of 0 names no room: the copying stops quietly, so neither room takes
+// a room's price for its first grade and the booster prices stay.
+TEST_F(ModulePricesTest, AFirstPsychotherapyTargetRoomOfZeroStopsTheCopy) {
+    balance->FetchData("economy", Balance(R"({"LocationParameters": {"Locations": [{"id": "TownClinic",
+        "basePatientRevenueCoefficient": 1, "employeesSalaryCoefficient": 1,
+        "boosterRevenueCoefficientMultiplier": 1, "boosterPriceCoefficientMultiplier": 1,
+        "laundryTargetRoom": 2, "infirmaryTargetRoom": 3, "psychotherapyTargetRoom": 0,
+        "psychotherapy2TargetRoom": 3, "patientHP": 100}]}})"));
+    Update();
+    // The second room's boosters are all priced from its target room 3, at the same first level.
+    const std::vector<double> second = Prices("Psychotherapy", 1);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], second[1]) << "its first grade keeps the booster price";
+    EXPECT_NE(second[0], Prices("Room", 2).front()) << "and takes no room's";
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "UpdatePsychotherapistsPrice"));
 }
 
 // A build time beyond the doubles makes every price infinite: each keeps its authored value, told per grade.

@@ -28,7 +28,9 @@ namespace bw::test {
 // jobs Breakfast, Night (over midnight), AllDay and Blink (one second long).
 class ModulesFixture : public testing::Test {
 protected:
-    ModulesFixture() {
+    ModulesFixture() : ModulesFixture(std::string(BW_TEST_FIXTURES_DIR) + "/modules") {}
+    // The same over another content folder.
+    explicit ModulesFixture(const std::string& content) : assets{content, engine::TypeRegistry::Shared()} {
         ParamTypes::Register(engine::TypeRegistry::Shared());
         ModuleTypes::Register(engine::TypeRegistry::Shared());
         ScheduleTypes::Register(engine::TypeRegistry::Shared());

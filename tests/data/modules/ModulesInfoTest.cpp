@@ -114,11 +114,16 @@ TEST_F(ModulesInfoTest, UnknownLocationsAndModulesAndCellsThatDoNotParseAreSkipp
         {"Town", "Sofa", "", "", "", "1", ""},
         {"Town", "Bed", "x", "", "", "2", "yes"},
         {"", "", "", "", "", "", ""},
+        {"", "", "3", "", "", "4", ""},
         {"Town", "Lamp", "", "15%", "", "", ""},
     }));
     const auto bed = Record("Bed", 0);
     EXPECT_TRUE(bed->GetGrade(0).BeforeEffects().empty());
-    EXPECT_EQ(bed->Grades().size(), 1u);  // a blank line is no grade
+    ASSERT_EQ(bed->Grades().size(), 3u) << "a blank row of full width is a grade without effects";
+    EXPECT_TRUE(bed->GetGrade(1).BeforeEffects().empty());
+    EXPECT_TRUE(bed->GetGrade(1).AfterEffects().empty());
+    EXPECT_EQ(bed->GetGrade(2).BeforeEffects().size(), 1u) << "the grade after the blank row is kept";
+    EXPECT_EQ(bed->GetGrade(2).AfterEffects().size(), 1u);
     EXPECT_FALSE(bed->IsVip());
     ParamEffect price;
     ASSERT_TRUE(Record("Lamp", 0)->GetGrade(0).TryGetGrading(Param("MoneySoft"), price));
@@ -138,6 +143,7 @@ TEST_F(ModulesInfoTest, AMalformedTableIsRefusedWholeWithItsCellAndTheRecordsSta
         {"instance list without a number", {"Town", "Bed:x", "", "", "", "1", ""}, 3, 1},
         {"instance above the limit", {"Town", "Bed:1-5000", "", "", "", "1", ""}, 3, 1},
         {"row shorter than the section row", {"Town", "Bed", "1"}, 3, 3},
+        {"blank grade row shorter than the section row", {"", "", ""}, 3, 3},
     };
     const auto roomBefore = Record("Room", 0);
     for (const Case& c : cases) {

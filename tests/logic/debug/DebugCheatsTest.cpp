@@ -5,13 +5,41 @@
 #include <string>
 #include <vector>
 
+#include "core/trade/TradeController.h"
 #include "core/trade/TradeSlot.h"
+#include "data/params/MoneyParam.h"
+#include "data/params/ParamIds.h"
 #include "logic/startup/ControllerInstallers.h"
 #include "logic/startup/StartupFixture.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"
 
 namespace bw {
 namespace {
+
+// The clinic's money as the shown location's trader takes it: what it was given.
+class ParamEarnings final : public ITrader {
+public:
+    const std::string& Currency() const override { return MoneyParam::CurrencyName; }
+    EventBase& OnChanged() override { return changed; }
+    Event<const TradeReceipt&>& OnEarnReceiptCreated() override { return receipts; }
+    bool CanPay(const IMoney&) override { return false; }
+    void Earn(const IMoney& earning) override { Record(earning); }
+    void Earn(const IMoney& earning, const std::string&, const std::string&) override { Record(earning); }
+    void Pay(const IMoney&, std::shared_ptr<ITradeResultHandler> handler) override {
+        handler->SetResult(false);
+    }
+    void Fields(engine::FieldVisitor&) override {}
+
+    std::vector<std::pair<const ParamId*, double>> earned;
+
+private:
+    void Record(const IMoney& earning) {
+        if (const auto* money = dynamic_cast<const MoneyParam*>(&earning))
+            earned.emplace_back(money->Id(), money->Amount());
+    }
+    Event<> changed;
+    Event<const TradeReceipt&> receipts;
+};
 
 // The start-up chain of the game with the debug panel and its cheats' row in the controller scope.
 class DebugCheatsTest : public testing::Test {
@@ -52,10 +80,17 @@ TEST_F(DebugCheatsTest, TheTabsOfTheBuiltSubsystemsAddMoneySetTheGameSpeedSaveAn
     for (const auto& tab : suite->TabButtons()) tabs.push_back(tab.name);
     EXPECT_EQ(tabs, (std::vector<std::string>{"Money", "Time", "Saves", "SDK"}));
 
-    const double soft = Balance("Soft"), hard = Balance("Hard");
+    ParamEarnings clinic;
+    auto& trade = game.Controllers()->GetContainer()->Resolve<TradeController>();
+    ASSERT_TRUE(trade.RegisterTrader(clinic));
+    const double hard = Balance("Hard");
     Press("Soft money +1000");
     Press("Hard money +100");
-    EXPECT_DOUBLE_EQ(Balance("Soft"), soft + DebugCheats::SoftMoneyGift);
+    trade.UnregisterTrader(clinic);
+    EXPECT_EQ(
+        clinic.earned,
+        (std::vector<std::pair<const ParamId*, double>>{{ParamIds::MoneySoft(), DebugCheats::SoftMoneyGift}}))
+        << "the clinic's money, held by the shown location's root";
     EXPECT_DOUBLE_EQ(Balance("Hard"), hard + DebugCheats::HardMoneyGift);
 
     Press("Game speed x5");

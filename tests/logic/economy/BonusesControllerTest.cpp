@@ -17,8 +17,8 @@ class BonusesControllerTest : public test::EconomyFixture {
 protected:
     double Crystals() { return aboveScope->tradeSlot->GetMoney("Hard").Value(); }
     ModuleController& Room() {
-        return town->Register(ModuleDescriptor(Module("Room"), 0), nullptr,
-                              std::vector<const ParamId*>{Param("UpgradeDuration")});
+        return *town->Register(ModuleDescriptor(Module("Room"), 0), nullptr,
+                               std::vector<const ParamId*>{Param("UpgradeDuration")});
     }
     ParamAccumulator& UpgradeDuration(ModuleController& module) {
         ParamAccumulator* duration = nullptr;

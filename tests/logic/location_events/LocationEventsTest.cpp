@@ -95,7 +95,7 @@ protected:
 
     engine::Container& C() { return *scope->GetContainer(); }
     ModuleController& Register(const char* kind, int index, ModuleController* parent) {
-        return town->Register(ModuleDescriptor(Module(kind), index), parent, std::vector<const ParamId*>{});
+        return *town->Register(ModuleDescriptor(Module(kind), index), parent, std::vector<const ParamId*>{});
     }
     UnitsController& Units() { return C().Resolve<UnitsController>(); }
     LocationEventsController& Events() { return C().Resolve<LocationEventsController>(); }
@@ -454,6 +454,9 @@ TEST_F(LocationEventsTest, FewerStaffThanHalfTheirMostRaiseTheOdds) {
     EXPECT_LT(enough, 60);
     for (int i = 0; i < 2; ++i) Units().Remove(test::UnitNamed("Chef"));
     EXPECT_EQ(passes(), 60);
+    Odds("FireOdds", 0, 1000);
+    EXPECT_EQ(passes(), 0) << "odds of 0 never pass, whatever the shortage adds";
+    Odds("FireOdds", 0.4f, 1.0f);
 
     IEventConditionController::Results results;
     for (UnitController* guest : Guests()) Units().Remove(*guest);
@@ -479,6 +482,9 @@ TEST_F(LocationEventsTest, WornEquipmentRaisesTheOddsUntilTheCancellationBonusIs
         EXPECT_EQ(struck.UnitsDismissionConsequenceModule(), ward);
     }
     IEventConditionController::Results results;
+    Odds("WornOdds", 0, 1000);
+    EXPECT_FALSE(worn.TryGetIsPassed(*record, results)) << "odds of 0 never pass, however worn";
+    Odds("WornOdds", 0.25f, 1.0f);
     EXPECT_FALSE(C().Resolve<StaffConditionsController>().TryGetIsPassed(*record, results))
         << "a condition of another kind";
     const Bonus* managers = nullptr;

@@ -13,7 +13,7 @@ namespace {
 class LocationControllerTest : public test::LocationsFixture {
 protected:
     ModuleController& Add(const char* module, int32_t index) {
-        return town->Register(ModuleDescriptor(Module(module), index), nullptr, {});
+        return *town->Register(ModuleDescriptor(Module(module), index), nullptr, {});
     }
     double Money() { return ParamOf(town->RootModule(), "MoneySoft").Value(); }
 

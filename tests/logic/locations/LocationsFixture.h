@@ -27,6 +27,10 @@ namespace bw::test {
 class LocationsFixture : public ModulesFixture {
 protected:
     LocationsFixture() { timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php"); }
+    // The same over the tables of another content folder.
+    explicit LocationsFixture(const std::string& content) : ModulesFixture(content) {
+        timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
+    }
     ~LocationsFixture() override {
         scope.reset();
         time.reset();

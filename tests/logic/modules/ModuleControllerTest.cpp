@@ -288,7 +288,20 @@ TEST_F(ModuleControllerTest, TheRegistryKeepsEachInstanceOnceInItsPlace) {
 
     Add("Kitchen", 0);  // no row in the table: a placeholder record
     EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "Module Town/Kitchen/0 is not found"));
-    EXPECT_EQ(&Add("Lamp", -1), &Add("Lamp", -1));
+    EXPECT_EQ(tree->Register(ModuleDescriptor(Module("Lamp"), -1), nullptr, {}), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                              "Module Town/Lamp/-1 is not registered: its index is negative"));
+    EXPECT_TRUE(tree->Get(Module("Lamp")).empty()) << "nor does it take the first place";
+    Add("Lamp", 0);
+    Add("Bed", 1);
+    // The kinds in the order they were first registered, whatever their records' places in memory.
+    EXPECT_EQ(tree->ModuleIds(),
+              (std::vector<const ModuleId*>{Module("Bed"), Module("Kitchen"), Module("Lamp")}));
+    const std::vector<ModuleController*> all = tree->Modules();
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[3], &fourth);
+    EXPECT_EQ(all[4], &Add("Kitchen", 0));
+    EXPECT_EQ(all[5], &Add("Lamp", 0));
 
     bool finished = false;
     auto subscription = tree->OnRegistrationFinished().Subscribe([&] { finished = true; });

@@ -28,7 +28,7 @@ protected:
     }
     ModuleController& Add(const char* module, int32_t index, ModuleController* parent = nullptr,
                           std::vector<const ParamId*> paramIds = {}) {
-        return tree->Register(ModuleDescriptor(Module(module), index), parent, paramIds);
+        return *tree->Register(ModuleDescriptor(Module(module), index), parent, paramIds);
     }
     IParam& RootParam(const char* name) {
         IParam* param = nullptr;

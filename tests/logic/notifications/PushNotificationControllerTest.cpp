@@ -56,7 +56,7 @@ protected:
         const std::vector<const ParamId*> roomParams{Param("UpgradeDuration")};
         const std::vector<const ParamId*> none;
         ModuleController& room =
-            town.ModuleTree().Register(ModuleDescriptor(Module("Room"), index), nullptr, roomParams);
+            *town.ModuleTree().Register(ModuleDescriptor(Module("Room"), index), nullptr, roomParams);
         town.ModuleTree().Register(ModuleDescriptor(Module("Bed"), index), &room, none);
         IParam* upgrade = nullptr;
         ASSERT_TRUE(room.TryGetUpgradeDuration(upgrade));

@@ -37,8 +37,8 @@ protected:
     // A priced room of the town, not built, with the town's registration finished.
     ModuleController& RegisterRoom() {
         LocationController& town = Owned("Town");
-        ModuleController& room = town.Register(ModuleDescriptor(Module("Room"), 0), nullptr,
-                                               std::vector<const ParamId*>{Param("UpgradeDuration")});
+        ModuleController& room = *town.Register(ModuleDescriptor(Module("Room"), 0), nullptr,
+                                                std::vector<const ParamId*>{Param("UpgradeDuration")});
         town.RootModule().PostInit({});
         room.PostInit({});
         town.FinishRegistration();

@@ -133,9 +133,9 @@ TEST_F(QuestsControllerTest, ARelativeQuestCountsFromItsSavedBaseAcrossRestarts)
 }
 
 TEST_F(QuestsControllerTest, ModuleQuestsFoldTheParamOfTheirOwnedModules) {
-    ModuleController& bed = town->Register(ModuleDescriptor(Module("Bed"), 0), nullptr, {});
-    ModuleController& dinning = town->Register(ModuleDescriptor(Module("DinningRoom"), 0), nullptr, {});
-    ModuleController& spare = town->Register(ModuleDescriptor(Module("DinningRoom"), 1), nullptr, {});
+    ModuleController& bed = *town->Register(ModuleDescriptor(Module("Bed"), 0), nullptr, {});
+    ModuleController& dinning = *town->Register(ModuleDescriptor(Module("DinningRoom"), 0), nullptr, {});
+    ModuleController& spare = *town->Register(ModuleDescriptor(Module("DinningRoom"), 1), nullptr, {});
     IEntity& sum = EntityOf({"Town", "False", "Module", "Bed;DinningRoom", "Level", "99", "Soft", "1", ""});
     IEntity& max =
         EntityOf({"Town", "False", "Module", "Bed;DinningRoom", "Level;Max", "99", "Soft", "1", ""});

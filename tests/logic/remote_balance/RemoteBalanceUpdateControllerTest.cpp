@@ -221,6 +221,16 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, AnUnparsableIntervalIsZeroAndAnAbsen
     EXPECT_DOUBLE_EQ(gifts->AvailabilityInterval().TotalSeconds(), 300);
 }
 
+// The soft income period is the remote number of two-minute steps; a text that is no number gives the
+// default 30 steps, an hour.
+TEST_F(RemoteBalanceUpdateOnShippedContent, TheRevenueIntervalSetsTheIncomePeriodAndATextGivesAnHour) {
+    ASSERT_TRUE(Run({{"revenue_interval", "15"}}));
+    EXPECT_DOUBLE_EQ(time.SoftIncomePeriod().TotalSeconds(), 1800);
+    time.SetSoftIntervalPeriod(1);
+    ASSERT_TRUE(Run({{"revenue_interval", "x"}}));
+    EXPECT_DOUBLE_EQ(time.SoftIncomePeriod().TotalSeconds(), 3600);
+}
+
 TEST_F(RemoteBalanceUpdateOnShippedContent, LocationBalancesAndRequirementsComeFromTheirRecords) {
     const Values remote{{"economy", R"({"LocationParameters": {"StartingBalance": 77, "Locations": [
         {"id": "HillsideSanatorium", "startingBalance": 900, "healedPatients": 40}]}})"}};

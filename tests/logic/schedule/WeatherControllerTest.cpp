@@ -105,5 +105,22 @@ TEST_F(WeatherControllerTest, NoWeatherWithoutDataOnAHiddenLocationOrWhereItMayN
     EXPECT_EQ(states.size(), 2u);
 }
 
+// With every probability at 0 a weather starts only on a draw of exactly 0 (the first draw after the
+// seed 5322908 is 0, after 7 it is not).
+TEST_F(WeatherControllerTest, WithAllProbabilitiesZeroOnlyADrawOfExactlyZeroStartsAWeather) {
+    auto* town = const_cast<LocationWeatherData*>(info->TryGet(Location("Town")));
+    ASSERT_NE(town, nullptr);
+    for (WeatherData& weather : town->weathers) weather.probability = 0;
+    auto& weather = Weather("Town");
+    engine::Random::Seed(7);
+    JobStarts();
+    EXPECT_TRUE(states.empty());
+    engine::Random::Seed(5322908);
+    JobStarts();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0], std::make_pair(town->weathers.front().key, true)) << "the first of the list";
+    EXPECT_EQ(weather.ActiveWeathers().size(), 1u);
+}
+
 }  // namespace
 }  // namespace bw

@@ -98,8 +98,8 @@ TEST_F(LocationScopeTest, RewardsAreTakenOnlyWhileTheLocationIsShown) {
 
 TEST_F(LocationScopeTest, TheConstructionsOfTheModulesCountDownOnceTheyAreRegistered) {
     location->Init(*town);
-    ModuleController& room = town->Register(ModuleDescriptor(Module("Room"), 0), nullptr,
-                                            std::vector<const ParamId*>{Param("UpgradeDuration")});
+    ModuleController& room = *town->Register(ModuleDescriptor(Module("Room"), 0), nullptr,
+                                             std::vector<const ParamId*>{Param("UpgradeDuration")});
     town->RootModule().PostInit({});
     room.PostInit({});
     town->FinishRegistration();

@@ -151,19 +151,35 @@ TEST_F(NecessitiesControllerTest, EffectsChangeTheRateAndWaitForTheLocationToBeS
     Tick(3600);
     EXPECT_FLOAT_EQ(static_cast<float>(hunger.Value()), 47)
         << "needs stand still while another location is shown";
-    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -30) << "the removal waits";
+    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -30) << "the changes wait";
+    necessities->AddEffect("Late", ParamEffect(Param("Hunger"), false, -1000));
+    necessities->RemoveEffect("Late", ParamEffect(Param("Hunger"), false, -1000));
     activity.active = true;
     activity.OnActivated().Raise(true);
-    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -15)
-        << "removed once shown; Other ignored";
+    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -165)
+        << "(-10 - 100) x 1.5 once shown: Garbage removed, Other added, Late's removal came last";
 
     activity.active = false;
     necessities->RemoveEffect("Bonus", ParamEffect(Param("Hunger"), true, 0.5));
     activity.active = true;
     necessities->AddEffect("Bonus", ParamEffect(Param("Hunger"), true, 1));
     activity.OnActivated().Raise(true);
-    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -20)
-        << "a later addition overtakes it";
+    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -220)
+        << "a later addition overtakes the waiting removal";
+}
+
+// At a start the saved bonuses are made again before any location is shown: their effects apply once
+// the location is.
+TEST_F(NecessitiesControllerTest, AnEffectAddedBeforeTheLocationIsShownAfterARestartAppliesOnceItIs) {
+    activity.active = false;
+    Open();
+    necessities->AddEffect("Bonus", ParamEffect(Param("Hunger"), true, 0.5));
+    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -10);
+    activity.active = true;
+    activity.OnActivated().Raise(true);
+    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -15);
+    activity.OnActivated().Raise(true);
+    EXPECT_DOUBLE_EQ(necessities->Generator(Param("Hunger"))->Value(), -15) << "applied once";
 }
 
 TEST_F(NecessitiesControllerTest, UnitsAddedWhileAnotherLocationIsShownHaveTheirViews) {

@@ -189,5 +189,40 @@ TEST_F(IsolatorControllerTest, ARioterLeavingTheSceneStaysIsolatedForItsHoursOfL
               (std::vector<std::string>{rioters[0]->SourceId() + "+", rioters[0]->SourceId() + "-"}));
 }
 
+// A rioter that leaves the location for good during its riot is not isolated.
+TEST_F(IsolatorControllerTest, ARioterLeavingTheLocationIsNotIsolated) {
+    battles.reset();
+    Open();
+    battles = std::make_unique<BattlesController>(*necessities, *units, *time);
+    Isolate();
+    std::vector<UnitController*> rioters = Hungry(2);
+    Tick(36);
+    ASSERT_TRUE(Riot());
+    for (UnitController* rioter : rioters) Riot()->AddParticipant(*rioter);
+    ASSERT_TRUE(Riot()->IsBattling(*rioters[0]));
+    units->Remove(*rioters[0], true);
+    EXPECT_TRUE(isolated.empty());
+}
+
+// An isolated unit that then leaves the location is watched no more: no release is told for a unit that
+// is gone.
+TEST_F(IsolatorControllerTest, AnIsolatedUnitLeavingTheLocationIsWatchedNoMore) {
+    battles.reset();
+    Open();
+    battles = std::make_unique<BattlesController>(*necessities, *units, *time);
+    Isolate();
+    std::vector<UnitController*> rioters = Hungry(2);
+    Tick(36);
+    ASSERT_TRUE(Riot());
+    for (UnitController* rioter : rioters) Riot()->AddParticipant(*rioter);
+    const std::string first = rioters[0]->SourceId();
+    units->Remove(*rioters[0], false);
+    ASSERT_EQ(isolated, std::vector<std::string>{first + "+"});
+    units->Remove(*rioters[0], true);
+    Tick(1);
+    EXPECT_EQ(isolated, std::vector<std::string>{first + "+"});
+    isolator.reset();
+}
+
 }  // namespace
 }  // namespace bw
