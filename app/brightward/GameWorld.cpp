@@ -129,7 +129,13 @@ bool GameWorld::Load() {
     engine::SceneLoader loader(world, assets);
     if (!loader.Load(RootScene, engine::SceneLoader::Mode::Single)) return false;
     auto* data = world.FindComponent<DataScope>();
-    if (!data || !data->storage || !data->storage->IsInitialized()) {
+    if (!data) {
+        engine::Log::Error(
+            std::string(RootScene) + ".json has no data scope: the game has no records and no save",
+            "GameWorld");
+        return false;
+    }
+    if (!data->storage || !data->storage->IsInitialized()) {
         engine::Log::Error("The save storage could not be set up: the game cannot keep its progress",
                            "GameWorld");
         return false;

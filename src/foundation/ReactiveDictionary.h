@@ -195,7 +195,8 @@ public:
         entries.reserve(keys.size());
         for (const std::string& key : keys) {
             auto value = std::make_shared<TValue>();
-            engine::VisitField(v, key, *value);
+            // An entry whose value was refused is left out, so that its owner starts it afresh.
+            if (!engine::VisitField(v, key, *value)) continue;
             entries.emplace_back(engine::fields::ParseKey<TKey>(v, key, key), std::move(value));
         }
         v.EndDictionary();

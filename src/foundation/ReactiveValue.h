@@ -91,7 +91,8 @@ public:
         if (!v.Null(name, isNull)) return false;
         if (isNull) return true;
         T read = value;
-        engine::VisitField(v, name, read);
+        // A stored value the member cannot hold is refused by the reader: the value stays.
+        if (!engine::VisitField(v, name, read)) return false;
         value = std::move(read);
         return true;
     }

@@ -1,5 +1,7 @@
 #include "platform/RemoteConfigService.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/io/InputLimitError.h"
@@ -36,13 +38,7 @@ engine::Task<void> RemoteConfigService::FetchAsync(engine::TimeSpan cacheExpirat
             "remote configuration fetch failed: " + std::string(ToString(response.result)) +
             (response.error.empty() ? "" : " (" + response.error + ")"));
     }
-    try {
-        // Before the parse and the dump of non-text values, both of which recurse.
-        engine::InputLimits::RemoteReply().CheckJsonText(response.body, "the reply of " + url);
-    } catch (const engine::InputLimitError& error) {
-        throw RemoteConfigFetchError(std::string("remote configuration fetch failed: ") + error.what());
-    }
-    fetched = ParseDocument(response.body);
+    fetched = ReadReply(url, response);
     fetchedIsActive = false;
     lastFetchTime = time.RealtimeSinceStartup();
 }
@@ -101,6 +97,35 @@ engine::Task<void> RemoteConfigService::RunFirstFetch(FirebaseAnalytics& sdk) {
 bool RemoteConfigService::IsCacheFresh(engine::TimeSpan cacheExpiration) const {
     return lastFetchTime && cacheExpiration > engine::TimeSpan::Zero() &&
            time.RealtimeSinceStartup() - *lastFetchTime < cacheExpiration.TotalSeconds();
+}
+
+RemoteConfigService::Values RemoteConfigService::ReadReply(const std::string& url,
+                                                           const engine::HttpResponse& response) {
+    // A portal page or an error page of a proxy is no configuration, whatever it holds.
+    if (!IsJsonContentType(response.contentType)) {
+        throw RemoteConfigFetchError("remote configuration fetch failed: the reply of " + url +
+                                     " has the content type '" + response.contentType.substr(0, 64) +
+                                     "', not application/json");
+    }
+    try {
+        // Before the parse and the dump of non-text values, both of which recurse.
+        engine::InputLimits::RemoteReply().CheckJsonText(response.body, "the reply of " + url);
+    } catch (const engine::InputLimitError& error) {
+        throw RemoteConfigFetchError(std::string("remote configuration fetch failed: ") + error.what());
+    }
+    return ParseDocument(response.body);
+}
+
+bool RemoteConfigService::IsJsonContentType(std::string_view contentType) {
+    // The media type, before any parameter ("application/json; charset=utf-8"), in any case.
+    std::string_view type = contentType.substr(0, contentType.find(';'));
+    while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+    while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
+    constexpr std::string_view json = "application/json";
+    if (type.size() != json.size()) return false;
+    for (size_t i = 0; i < json.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(type[i])) != json[i]) return false;
+    return true;
 }
 
 RemoteConfigService::Values RemoteConfigService::ParseDocument(const std::string& body) {

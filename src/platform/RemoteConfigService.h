@@ -54,10 +54,16 @@ public:
     // `sdk`, which must outlive the service.
     void StartFirstFetch(FirebaseAnalytics& sdk);
 
+    // The values of a successful reply of `url`: a JSON object of keys, sent as JSON, within the bounds of
+    // a reply; anything else throws RemoteConfigFetchError, so that nothing of it is applied.
+    static Values ReadReply(const std::string& url, const engine::HttpResponse& response);
+
 private:
     engine::Task<void> RunFirstFetch(FirebaseAnalytics& sdk);
     bool IsCacheFresh(engine::TimeSpan cacheExpiration) const;
     static Values ParseDocument(const std::string& body);
+    // Whether a reply's Content-Type names JSON.
+    static bool IsJsonContentType(std::string_view contentType);
 
     engine::HttpClient& http;
     const engine::Time& time;

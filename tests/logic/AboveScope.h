@@ -109,8 +109,9 @@ public:
     InfirmaryInfo infirmary;
     IsolatorInfo isolator;
     ParamsInfo* params = nullptr;
-    std::shared_ptr<RemoteBalanceKeysInfo> keys =
-        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{});
+    // Listed with its default, so that a test can give the bank's key another value before the bank is made.
+    std::shared_ptr<RemoteBalanceKeysInfo> keys = std::make_shared<RemoteBalanceKeysInfo>(
+        std::vector<KeyInfo>{{"offline_income_max_interval", "3600"}});
     IncomeMultiplierInfo multiplier;
     StyleInfo style;
     BonusesSlot bonuses;

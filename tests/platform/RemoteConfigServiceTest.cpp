@@ -110,8 +110,12 @@ TEST_F(RemoteConfigServiceTest, AFailedFetchKeepsTheValuesThatWereThere) {
     const Case cases[] = {
         {"server error", {{"status", "500"}}},
         {"not JSON", {{"body", "revenue_interval=45"}}},
-        {"JSON but not an object", {{"body", R"(["revenue_interval", "45"])"}}},
+        {"JSON but not an object",
+         {{"body", R"(["revenue_interval", "45"])"}, {"content_type", "application/json"}}},
         {"nested too deep", {{"body", deep}}},
+        {"a portal page holding a JSON object",
+         {{"body", R"({"revenue_interval": "45"})"}, {"content_type", "text/html"}}},
+        {"no content type", {{"body", R"({"revenue_interval": "45"})"}, {"content_type", ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +178,7 @@ TEST_F(RemoteConfigServiceTest, TheFirstFetchReportsItsEndToTheSdkFlagsOnce) {
         bool status;
     };
     const Case cases[] = {
-        {"success", {{"body", R"({"k": "v"})"}}, true},
+        {"success", {{"body", R"({"k": "v"})"}, {"content_type", "application/json"}}, true},
         {"failure", {{"status", "503"}}, false},
     };
     for (const auto& c : cases) {
@@ -198,4 +202,13 @@ TEST_F(RemoteConfigServiceTest, TheFirstFetchReportsItsEndToTheSdkFlagsOnce) {
         EXPECT_EQ(sdk.RemoteConfigFetchStatus(), c.status) << "only the first fetch of the run counts";
         EXPECT_EQ(raised.size(), 1u);
     }
+}
+
+TEST_F(RemoteConfigServiceTest, AJsonReplyWithParametersInItsContentTypeIsRead) {
+    ASSERT_TRUE(services.IsRunning());
+    services.SwitchReply("/remote-config",
+                         {{"body", R"({"k": "v"})"}, {"content_type", "Application/JSON; charset=utf-8"}});
+    Fetch();
+    Activate();
+    EXPECT_EQ(config->GetString("k"), "v");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/remote/FirebaseRemoteData.h"
+#include "core/remote/RemoteNumbers.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Await.h"
 #include "engine/tasks/OperationCanceled.h"
@@ -111,6 +112,8 @@ void RemoteBalanceController::SaveFetchedValues() {
                 engine::Log::Error("Error data " + key + "   " + value, Context);
                 continue;
             }
+            // The value saved before stays and is applied.
+            if (RemoteNumbers::IsRefused(key, value)) continue;
             slot.SetConfig(key, value);
             LogSavedValue(key, value);
         }
@@ -148,7 +151,8 @@ void RemoteBalanceController::Apply(const std::vector<FirebaseRemoteData*>& asse
         return;
     }
     KeyInfo* keyInfo = nullptr;
-    if (keysInfo.TryGet(key, keyInfo)) keyInfo->UpdateValue(value);
+    // A value saved by a build that did not check it yet is not applied either: the key keeps its default.
+    if (keysInfo.TryGet(key, keyInfo) && !RemoteNumbers::IsRefused(key, value)) keyInfo->UpdateValue(value);
 }
 
 }  // namespace bw

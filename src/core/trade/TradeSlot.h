@@ -28,7 +28,11 @@ public:
     MoneyReset CustomMoneyReset;
 
     void Fields(engine::FieldVisitor& v) override {
-        v("$", Money);
+        {
+            // A balance is never below 0: payments are refused before that.
+            engine::NonNegativeNumbers balances(v);
+            v("$", Money);
+        }
         v("AppMoneyGiven", AppMoneyGiven);
         v("UserMoneyGiven", UserMoneyGiven);
     }

@@ -74,13 +74,18 @@ public:
     int32_t GetLocationEventsCount(const std::string& name) const;
 
     void Fields(engine::FieldVisitor& v) override {
-        v("GarbageCount", GarbageCount);
-        v("items", items);
+        // Counts and the time left of upgrades, none of which can be negative.
+        const auto count = [&v](std::string_view name, auto& member) {
+            engine::NonNegativeNumbers counts(v);
+            v(name, member);
+        };
+        count("GarbageCount", GarbageCount);
+        count("items", items);
         v("servingName", servingName);
-        v("locationEvents", locationEvents);
-        v("ModuleUpgradeDurationRemain", ModuleUpgradeDurationRemain);
+        count("locationEvents", locationEvents);
+        count("ModuleUpgradeDurationRemain", ModuleUpgradeDurationRemain);
         v("ModuleParams", ModuleParams);
-        v("ArchivedQuestCount", ArchivedQuestCount);
+        count("ArchivedQuestCount", ArchivedQuestCount);
         v("QuestsParamBases", QuestsParamBases);
         v("researches", researches);
         v("completeResearches", completeResearches);

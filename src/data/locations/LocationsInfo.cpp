@@ -1,10 +1,13 @@
 #include "data/locations/LocationsInfo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "data/locations/LocationIds.h"
 #include "data/params/ParamIds.h"
+#include "foundation/ValueText.h"
 #include "framework/extensions/To.h"
 
 namespace bw {
@@ -103,13 +106,22 @@ std::shared_ptr<LocationInfo> LocationsInfo::ReadRecord(const Row& row, const Lo
         info->preview = (*known)->preview;
         info->teasers = (*known)->teasers;
     }
-    info->moneySoftInitial = To::Double(row[1]).value_or(0);
-    info->moneySoftBaseIncome = To::Double(row[2]).value_or(0);
+    // A number that is not finite (a cell of "NaN" or "Infinity") would make the clinic's money one.
+    const auto finite = [&](size_t column, double fallback) {
+        const std::optional<double> number = To::Double(row[column]);
+        if (!number) return fallback;
+        if (std::isfinite(*number)) return *number;
+        LogWarning("locations table: the cell " + std::to_string(column) + " of " + id->Name() + " ('" +
+                   row[column].substr(0, 32) + "') is no finite number; it reads as " + ValueText(fallback));
+        return fallback;
+    };
+    info->moneySoftInitial = finite(1, 0);
+    info->moneySoftBaseIncome = finite(2, 0);
     info->guestsGroupPeriod = To::Int(row[3]).value_or(0);
     const std::optional<int32_t> minimum = To::Int(row[4]);
     info->guestsGroupSize.SetMin(minimum.value_or(0));
     info->guestsGroupSize.SetMax(To::Int(row[5]).value_or(minimum.value_or(1)));
-    info->pricesMultiplier = To::Double(row[6]).value_or(1);
+    info->pricesMultiplier = finite(6, 1);
     info->requirePreviousParamAmount = To::Int(row[7]).value_or(0);
     info->isListed = To::Bool(row[9]).value_or(false);
     return info;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/log/Log.h"
+#include "framework/extensions/Is.h"
 #include "framework/extensions/To.h"
 #include "framework/remote/RemoteData.h"
 
@@ -98,6 +100,17 @@ ModuleTableReader::Records ModuleTableReader::Read(const Table& table) const {
             "the table has " + std::to_string(table.size()) + " rows, more than " + std::to_string(MaxRows));
     }
     if (table.size() < 2) throw ModuleTableError(0, 0, "the section row and the column row are missing");
+    // Records where the header rows belong: read as headers, they would give every module wrong effects.
+    for (int header = 0; header < 2; ++header) {
+        const LocationId* location = nullptr;
+        const auto& row = table[static_cast<size_t>(header)];
+        if (!row.empty() && LocationIds::TryGet(row[0], location)) {
+            throw ModuleTableError(header, 0,
+                                   "the section row and the column row are missing: the row holds a record "
+                                   "of " +
+                                       location->Name());
+        }
+    }
     const std::vector<std::string>& sections = table[0];
     if (sections.size() > MaxColumns) {
         throw ModuleTableError(0, static_cast<int>(MaxColumns),
@@ -200,6 +213,14 @@ std::vector<ParamEffect> ModuleTableReader::Extract(const Table& table, size_t r
     for (size_t column = static_cast<size_t>(first - sections.begin()); column < sections.size(); ++column) {
         if (sections[column] != section && !IsBlank(sections[column])) break;
         const std::string name = column < names.size() ? names[column] : std::string();
+        if (double number = 0; Is::Double(table[row][column], number) && !std::isfinite(number)) {
+            engine::Log::Warning(ModuleTableError(static_cast<int>(row), static_cast<int>(column),
+                                                  "the " + name + " of " +
+                                                      (module ? module->Name() : std::string("a module")) +
+                                                      " is no finite number; the cell is left out")
+                                     .what());
+            continue;
+        }
         if (auto effect = Resolve(name, table[row][column], location, module, moduleIndex))
             effects.push_back(*effect);
     }

@@ -19,7 +19,9 @@ void ModulesInfo::Fields(engine::FieldVisitor& v) {
 
 void ModulesInfo::ReadAuthored() {
     additionalConstructorRate = std::clamp(additionalConstructorRate, 0.0f, 1.0f);
-    if (!table.empty()) {
+    if (table.empty()) {
+        LogWarning("the authored module table is empty: no location has modules until a table is fetched");
+    } else {
         try {
             Read(table);
         } catch (const ModuleTableError& error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "data/params/ParamIds.h"
 #include "foundation/ValueText.h"
@@ -21,7 +22,8 @@ bool ParamEffect::TryParse(std::string_view paramName, std::string_view text, Pa
 bool ParamEffect::TryParse(const bw::ParamId* param, std::string_view text, ParamEffect& effect,
                            double valueMultiplier) {
     double parsed = 0;
-    if (param == nullptr || !Is::Double(text, parsed)) {
+    // A cell of "NaN" or "Infinity" parses, but no param can take what it gives.
+    if (param == nullptr || !Is::Double(text, parsed) || !std::isfinite(parsed * valueMultiplier)) {
         effect = {};
         return false;
     }

@@ -119,7 +119,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
 
     AssetFileReferences references(*this);
     try {
-        JsonReader::Read(*json, *asset, types, &references);
+        JsonReader::Read(*json, *asset, types, &references, file);
     } catch (const FieldError& e) {
         return fail(e.what());
     }

@@ -6,12 +6,20 @@
 #include <cmath>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "engine/log/Log.h"
 #include "engine/tasks/MainThreadQueue.h"
 
 namespace bw::engine {
 namespace {
+
+// "scheme://host:port" of a URL: what the requests to one service share.
+std::string OriginOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    return std::string(url.substr(0, url.find_first_of("/?#", start)));
+}
 
 void InitialiseCurlOnce() {
     static std::once_flag once;
@@ -168,6 +176,7 @@ uint64_t HttpClientCore::Start(HttpRequest request, Callback onDone) {
     deadlines.emplace(id, std::chrono::steady_clock::now() +
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(wait)));
+    origins.emplace(id, OriginOf(request.url));
     {
         std::lock_guard lock(mutex);
         starting.emplace_back(id, std::move(request));
@@ -179,6 +188,7 @@ uint64_t HttpClientCore::Start(HttpRequest request, Callback onDone) {
 void HttpClientCore::Cancel(uint64_t id) {
     if (callbacks.erase(id) == 0) return;
     deadlines.erase(id);
+    origins.erase(id);
     {
         std::lock_guard lock(mutex);
         cancelling.push_back(id);
@@ -190,14 +200,26 @@ void HttpClientCore::Cancel(uint64_t id) {
 bool HttpClientCore::AwaitsAnswer() const {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(mutex);
+    bool awaits = false;
     for (const auto& [id, deadline] : deadlines) {
-        if (deadline > now && !answered.contains(id)) return true;
+        if (answered.contains(id)) continue;
+        const auto origin = origins.find(id);
+        if (origin != origins.end() && silentOrigins.contains(origin->second)) continue;
+        if (deadline > now) {
+            awaits = true;
+        } else if (origin != origins.end()) {
+            silentOrigins.insert(origin->second);
+        }
     }
-    return false;
+    return awaits;
 }
 
 void HttpClientCore::Deliver(uint64_t id, const HttpResponse& response) {
     deadlines.erase(id);
+    if (const auto origin = origins.find(id); origin != origins.end()) {
+        if (response.result == HttpResult::TimedOut) silentOrigins.insert(origin->second);
+        origins.erase(origin);
+    }
     {
         std::lock_guard lock(mutex);
         answered.erase(id);

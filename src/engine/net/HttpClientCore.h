@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,7 +36,9 @@ public:
     uint64_t Start(HttpRequest request, Callback onDone);
     void Cancel(uint64_t id);
     bool IsPending(uint64_t id) const { return callbacks.contains(id); }
-    // Some request is still out on the network (its answer not yet posted) before its time-out.
+    // Some request is still out on the network (its answer not yet posted) before its time-out. Requests
+    // to an origin (scheme, host and port) that once let a request reach its time-out unanswered are not
+    // counted for the rest of the run: services that never answer must not hold every frame that waits.
     bool AwaitsAnswer() const;
 
 private:
@@ -51,6 +54,9 @@ private:
     std::unordered_map<uint64_t, Callback> callbacks;  // main thread only
     // When each pending request gives up at the latest; main thread only.
     std::unordered_map<uint64_t, std::chrono::steady_clock::time_point> deadlines;
+    // The origin of each pending request, and the origins that let one time out; main thread only.
+    std::unordered_map<uint64_t, std::string> origins;
+    mutable std::unordered_set<std::string> silentOrigins;
 
     mutable std::mutex mutex;               // guards the four below
     std::unordered_set<uint64_t> answered;  // posted by the worker, not yet delivered

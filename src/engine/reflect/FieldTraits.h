@@ -288,7 +288,13 @@ bool VisitField(FieldVisitor& v, std::string_view name, T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         double stored = value;
         if (!v.Value(name, stored)) return false;
-        if (v.IsLoading()) value = static_cast<T>(stored);
+        if (!v.IsLoading()) return true;
+        // A double beyond the member's range has no value of its type.
+        if (stored > std::numeric_limits<T>::max() || stored < std::numeric_limits<T>::lowest()) {
+            v.RefuseNumber(name, stored);
+            return false;
+        }
+        value = static_cast<T>(stored);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         return v.Value(name, value);

@@ -74,11 +74,42 @@ public:
     // A reference stored as its target's path (null for none). Loading defers the binding to the file.
     bool Reference(std::string_view name, IReferenceField& field);
 
+    // Loading: a stored number that its member cannot hold (not finite, beyond a float's range for a float,
+    // below 0 inside a NonNegativeNumbers scope) is refused: the member keeps its value and the visit
+    // returns false, as for an absent one. A reader of outside input logs it, naming what it reads and the
+    // member; `name` is the member just visited.
+    virtual void RefuseNumber(std::string_view name, double stored) {
+        (void)name;
+        (void)stored;
+    }
+    // Whether the numbers visited now are those of members that cannot be negative.
+    bool NonNegativeOnly() const { return nonNegativeOnly; }
+
     // Returns whether the member was stored: written, or present in what is read.
     template <class T>
     bool operator()(std::string_view name, T& value) {
         return VisitField(*this, name, value);
     }
+
+private:
+    friend class NonNegativeNumbers;
+    bool nonNegativeOnly = false;
+};
+
+// Around the visit of members that hold a count, a period, a level or a balance, none of which can be
+// negative: `NonNegativeNumbers positive(v); v("Count", count);`.
+class NonNegativeNumbers {
+public:
+    explicit NonNegativeNumbers(FieldVisitor& v) : v(v), before(v.nonNegativeOnly) {
+        v.nonNegativeOnly = true;
+    }
+    ~NonNegativeNumbers() { v.nonNegativeOnly = before; }
+    NonNegativeNumbers(const NonNegativeNumbers&) = delete;
+    NonNegativeNumbers& operator=(const NonNegativeNumbers&) = delete;
+
+private:
+    FieldVisitor& v;
+    bool before;
 };
 
 }  // namespace bw::engine

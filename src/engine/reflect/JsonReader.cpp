@@ -1,8 +1,10 @@
 #include "engine/reflect/JsonReader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
+#include "engine/log/Log.h"
 #include "engine/reflect/AppendIndex.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/text/DateTime.h"
@@ -17,14 +19,29 @@ JsonReader::JsonReader(const nlohmann::json& source, const TypeRegistry& types,
 }
 
 void JsonReader::Read(const nlohmann::json& source, IReflected& record, const TypeRegistry& types,
-                      IReferenceResolver* references) {
+                      IReferenceResolver* references, std::string origin) {
     if (!source.is_object())
         throw FieldError("", std::string("expected an object, found ") + source.type_name());
     JsonReader reader(source, types, references);
+    reader.SetSource(std::move(origin));
     record.Fields(reader);
 }
 
+void JsonReader::Visited(std::string_view name) {
+    if (frames.size() == 1 && !visitedRoot.contains(name)) visitedRoot.emplace(name);
+}
+
+std::vector<std::string> JsonReader::UnvisitedMembers() const {
+    std::vector<std::string> unvisited;
+    const nlohmann::json& root = *frames.front().node;
+    if (!root.is_object()) return unvisited;
+    for (const auto& member : root.items())
+        if (!visitedRoot.contains(member.key())) unvisited.push_back(member.key());
+    return unvisited;
+}
+
 const nlohmann::json* JsonReader::Find(std::string_view name) {
+    Visited(name);
     Frame& frame = frames.back();
     if (frame.node->is_array()) {
         if (frame.next >= frame.node->size()) return nullptr;
@@ -34,15 +51,26 @@ const nlohmann::json* JsonReader::Find(std::string_view name) {
     return found == frame.node->end() ? nullptr : &*found;
 }
 
-void JsonReader::Mismatch(std::string_view name, const nlohmann::json& found, const char* expected) const {
+std::string JsonReader::ReadPath(std::string_view name) const {
     // Inside a list Find has already moved past the element that was read.
     const Frame& current = frames.back();
-    std::string path = FieldPath(name);
-    if (current.node->is_array()) {
-        path = Prefix();
-        AppendIndex(path, current.next - 1);
-    }
-    throw FieldError(path, std::string("expected ") + expected + ", found " + found.type_name());
+    if (!current.node->is_array()) return FieldPath(name);
+    std::string path = Prefix();
+    AppendIndex(path, current.next - 1);
+    return path;
+}
+
+void JsonReader::Mismatch(std::string_view name, const nlohmann::json& found, const char* expected) const {
+    throw FieldError(ReadPath(name), std::string("expected ") + expected + ", found " + found.type_name());
+}
+
+void JsonReader::RefuseNumber(std::string_view name, double stored) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.17g", stored);
+    std::string message = source.empty() ? std::string("A document") : "'" + source + "'";
+    message.append(": the member ").append(ReadPath(name)).append(" cannot hold ").append(number);
+    message.append(", it keeps its value");
+    Log::Warning(message, "JsonReader");
 }
 
 bool JsonReader::Value(std::string_view name, bool& value) {
@@ -56,21 +84,27 @@ bool JsonReader::Value(std::string_view name, bool& value) {
 bool JsonReader::Value(std::string_view name, int64_t& value) {
     const nlohmann::json* stored = Find(name);
     if (!stored) return false;
+    int64_t read = 0;
     if (stored->is_number_unsigned()) {
         const auto unsignedValue = stored->get<uint64_t>();
         if (unsignedValue > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
             Mismatch(name, *stored, "an integer in range");
         }
-        value = static_cast<int64_t>(unsignedValue);
+        read = static_cast<int64_t>(unsignedValue);
     } else if (stored->is_number_integer()) {
-        value = stored->get<int64_t>();
+        read = stored->get<int64_t>();
     } else if (stored->is_number_float()) {
         const double number = stored->get<double>();
         if (std::trunc(number) != number || std::fabs(number) > 9.2e18) Mismatch(name, *stored, "an integer");
-        value = static_cast<int64_t>(number);
+        read = static_cast<int64_t>(number);
     } else {
         Mismatch(name, *stored, "an integer");
     }
+    if (NonNegativeOnly() && read < 0) {
+        RefuseNumber(name, static_cast<double>(read));
+        return false;
+    }
+    value = read;
     return true;
 }
 
@@ -94,7 +128,12 @@ bool JsonReader::Value(std::string_view name, double& value) {
     const nlohmann::json* stored = Find(name);
     if (!stored) return false;
     if (!stored->is_number()) Mismatch(name, *stored, "a number");
-    value = stored->get<double>();
+    const double number = stored->get<double>();
+    if (!std::isfinite(number) || (NonNegativeOnly() && number < 0)) {
+        RefuseNumber(name, number);
+        return false;
+    }
+    value = number;
     return true;
 }
 
@@ -107,6 +146,7 @@ bool JsonReader::Value(std::string_view name, std::string& value) {
 }
 
 bool JsonReader::Value(std::string_view name, DateTime& value) {
+    Visited(name);
     const Frame& frame = frames.back();
     const nlohmann::json* stored = nullptr;
     if (frame.node->is_array()) {
@@ -134,6 +174,7 @@ bool JsonReader::Value(std::string_view name, DateTime& value) {
 }
 
 bool JsonReader::Null(std::string_view name, bool& isNull) {
+    Visited(name);
     Frame& frame = frames.back();
     const nlohmann::json* stored = nullptr;
     if (frame.node->is_array()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +18,9 @@ public:
     JsonReader(const nlohmann::json& source, const TypeRegistry& types,
                IReferenceResolver* references = nullptr);
 
+    // `origin` names the document in log lines (a file's path).
     static void Read(const nlohmann::json& source, IReflected& record, const TypeRegistry& types,
-                     IReferenceResolver* references = nullptr);
+                     IReferenceResolver* references = nullptr, std::string origin = {});
 
     bool IsLoading() const override { return true; }
     const TypeRegistry& Types() const override { return types; }
@@ -42,6 +44,11 @@ public:
     bool BeginDictionary(std::string_view name, std::vector<std::string>& keys) override;
     void EndDictionary() override { frames.pop_back(); }
     std::string FieldPath(std::string_view name) const override;
+    // The members of the document's root that no visit asked for, in the document's order: members the
+    // record does not have.
+    std::vector<std::string> UnvisitedMembers() const;
+    // Logs the refusal as a warning naming the source and the member.
+    void RefuseNumber(std::string_view name, double stored) override;
 
 private:
     struct Frame {
@@ -54,11 +61,17 @@ private:
     const nlohmann::json* Find(std::string_view name);
     // The path of the current record or list.
     std::string Prefix() const;
+    // The path of the member or list element just read.
+    std::string ReadPath(std::string_view name) const;
     [[noreturn]] void Mismatch(std::string_view name, const nlohmann::json& found,
                                const char* expected) const;
 
+    // Notes a name asked for at the root.
+    void Visited(std::string_view name);
+
     const TypeRegistry& types;
     IReferenceResolver* references;
+    std::set<std::string, std::less<>> visitedRoot;
     std::string source;
     std::vector<Frame> frames;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,13 @@ struct VectorField {
         }
         for (int i = 0; i < N; ++i) {
             double component = value[i];
-            v.Value("", component);
-            if (v.IsLoading()) value[i] = static_cast<float>(component);
+            if (!v.Value("", component) || !v.IsLoading()) continue;
+            if (component > std::numeric_limits<float>::max() ||
+                component < std::numeric_limits<float>::lowest()) {
+                v.RefuseNumber("", component);
+                continue;
+            }
+            value[i] = static_cast<float>(component);
         }
         v.EndList();
         return true;

@@ -11,11 +11,17 @@ namespace bw::engine {
 
 namespace {
 
+constexpr double MillisecondsLimit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
+
+double RoundedMilliseconds(double value, double millisecondsPerUnit) {
+    return value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
+}
+
 TimeSpan Interval(double value, double millisecondsPerUnit) {
     if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept NaN");
-    const double milliseconds = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
-    constexpr double Limit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
-    if (milliseconds > Limit || milliseconds < -Limit) throw std::overflow_error("TimeSpan overflowed");
+    const double milliseconds = RoundedMilliseconds(value, millisecondsPerUnit);
+    if (milliseconds > MillisecondsLimit || milliseconds < -MillisecondsLimit)
+        throw std::overflow_error("TimeSpan overflowed");
     return TimeSpan(static_cast<std::int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
 }
 
@@ -110,6 +116,11 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 }
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return Interval(milliseconds, 1.0);
+}
+bool TimeSpan::HoldsSeconds(double seconds) {
+    if (std::isnan(seconds)) return false;
+    const double milliseconds = RoundedMilliseconds(seconds, 1000.0);
+    return milliseconds <= MillisecondsLimit && milliseconds >= -MillisecondsLimit;
 }
 
 std::string TimeSpan::ToString() const {

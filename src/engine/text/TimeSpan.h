@@ -39,6 +39,9 @@ public:
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMilliseconds(double milliseconds);
+    // Whether FromSeconds takes the number without throwing: not NaN and within about 29,000 years
+    // either way. Readers of outside numbers ask before they make a time span of one.
+    static bool HoldsSeconds(double seconds);
 
     constexpr std::int64_t Ticks() const { return ticks; }
     constexpr int Days() const { return static_cast<int>(ticks / TicksPerDay); }

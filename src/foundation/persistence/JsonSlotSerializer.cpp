@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/io/InputLimits.h"
 #include "engine/log/Log.h"
@@ -13,6 +15,7 @@
 #include "foundation/StackTrace.h"
 #include "foundation/persistence/BsonConverter.h"
 #include "foundation/persistence/BsonWriter.h"
+#include "foundation/persistence/NameUtility.h"
 #include "foundation/persistence/Slot.h"
 
 namespace bw {
@@ -145,9 +148,22 @@ void JsonSlotSerializer::Read(std::string_view source, Slot& slot) const {
     if (!tree.is_object())
         throw std::runtime_error(std::string("A slot file holds an object, not ") + tree.type_name());
     DropNullMembers(tree);
+    // A document that is not one of this kind's (an empty one, one whose members were all renamed) would
+    // otherwise be taken as a fresh record and written over the good backup.
+    const auto version = tree.find("#");
+    if (version == tree.end() || !version->is_number())
+        throw std::runtime_error("The slot document has no version member \"#\"");
+    const std::string fileName = slot.Name().empty()
+                                     ? NameUtility::UnifyType(slot.TypeName())
+                                     : NameUtility::GetFullName(slot.TypeName(), slot.Name(), "_");
     engine::JsonReader reader(tree, types);
-    reader.SetSource(slot.Name());
+    reader.SetSource("slot file " + fileName);
     slot.VisitSaved(reader);
+    const std::vector<std::string> unknown = reader.UnvisitedMembers();
+    if (!unknown.empty() && unknown.size() + 1 == tree.size())
+        throw std::runtime_error("The slot document holds no member of " + slot.TypeName());
+    for (const std::string& member : unknown)
+        engine::Log::Warning("Slot file " + fileName + ": the unknown member '" + member + "' is skipped");
     slot.Reinit();
 }
 

@@ -169,6 +169,9 @@ void LocalDistributor::Load() {
                 loaded.insert(fullName);
             } catch (const std::exception& error) {
                 ReportRefused(file, error);
+                // Kept aside, so that no write replaces it or rotates it into the backup; and the backup read
+                // in its place stays through this run's writes.
+                KeepAside(file);
                 if (isTarget) keepBackup.insert(fullName);
             }
         }
@@ -184,6 +187,20 @@ void LocalDistributor::ReportRefused(const std::filesystem::path& file, const st
     entry.message = "'";
     entry.message.append(file.string()).append("' is not loaded: ").append(error.what());
     engine::Log::Write(std::move(entry));
+}
+
+void LocalDistributor::KeepAside(const std::filesystem::path& file) const {
+    std::filesystem::path aside = file;
+    aside += refusedExtension;
+    for (int copy = 2; FileSystem::Exists(aside); ++copy) {
+        aside = file;
+        aside += refusedExtension + "-" + std::to_string(copy);
+    }
+    if (auto status = FileSystem::Move(file, aside); !status) {
+        engine::Log::Error(status.message, ClassName());
+        return;
+    }
+    engine::Log::Warning("'" + file.string() + "' is kept as '" + aside.string() + "'", ClassName());
 }
 
 void LocalDistributor::BeginPass() {

@@ -31,6 +31,8 @@ public:
 
     static constexpr const char* fileExtensionBuffer = ".buffer";
     static constexpr const char* fileExtensionBackup = ".backup";
+    // Added to the name of a file that loading refused; loading never reads such a file.
+    static constexpr const char* fileExtensionRefused = ".refused";
 
     // An extension without its leading "." gets one; an empty or blank folder means the persistent data
     // folder. The folder is created; a failure is logged.
@@ -66,11 +68,15 @@ private:
     // retried every pass but logged once.
     bool IsNewFailure(const std::string& target, const std::string& message);
     void ReportRefused(const std::filesystem::path& file, const std::exception& error) const;
+    // Renames a refused file to a name that loading never reads (its name followed by ".refused", and a
+    // number when that is taken) and logs it; a rename that fails is logged.
+    void KeepAside(const std::filesystem::path& file) const;
 
     engine::TimeSpan savePeriod;
     std::string fileExtensionTarget;
     std::string backupExtension = fileExtensionBackup;
     std::string bufferExtension = fileExtensionBuffer;
+    std::string refusedExtension = fileExtensionRefused;
     std::filesystem::path targetPath;
     std::map<std::string, std::array<std::filesystem::path, 3>, std::less<>> cachedPaths;
     // Slots whose target file could not be read at loading: their backup may be the newest good copy (or

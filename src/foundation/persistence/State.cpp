@@ -42,6 +42,16 @@ void State::Deserialize(std::string_view slotTypeName, std::string_view slotName
         return;
     }
     if (!serializer.Deserialize(slotData, *fresh, throwOnError)) return;
+    // A file of a later build may mean something this build cannot read; it is refused as a damaged one,
+    // so that its backup is read instead and the file itself is not written over.
+    if (fresh->Version < 0 || fresh->Version > factory.Version()) {
+        const std::string message = engine::CompositeFormat::FormatInvariant(
+            "Slot ({0}){1} has the version {2}, which this build (version {3}) cannot read", slotTypeName,
+            slotName, fresh->Version, factory.Version());
+        if (throwOnError) throw std::runtime_error(message);
+        engine::Log::Error(message);
+        return;
+    }
     if (held != byKey.end()) {
         slots[held->second].second = std::move(fresh);
     } else {

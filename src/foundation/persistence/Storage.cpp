@@ -44,6 +44,11 @@ void Storage::Load() {
     } catch (const std::invalid_argument& error) {
         throw StorageSettingsError(file, "initializationVector", error.what());
     }
+    // Only the Release bit decides the form; other bits are a mistake in the settings worth seeing.
+    if ((security & ~static_cast<int32_t>(SecurityBehaviour::Always)) != 0)
+        engine::Log::Warning(file + ": security " + std::to_string(security) +
+                                 " has bits outside Always (7); only the Release bit (1) decides the form",
+                             "Storage");
     factory = std::make_unique<SlotsFactory>(version);
     serializer = std::make_unique<JsonSlotSerializer>(securityKey, iv);
     serializer->SetPreferSecure(UseSecureSerialization());

@@ -117,6 +117,9 @@ Localizator::Session Localizator::Start(engine::Preferences& preferences,
         Log::Info(std::string("Localizator: ") + (general ? "general" : "non-general") + " table '" + name +
                   "' is loaded with languages: " + Join(added.AvailableLanguages()));
     }
+    if (!state.generalTable)
+        Log::Warning("Localizator: there is no general table (" + std::string(ResourcesFolder) +
+                     "/general.tsv); every text of it shows its key");
     return Session(&state);
 }
 

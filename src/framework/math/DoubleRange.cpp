@@ -67,9 +67,25 @@ void DoubleRange::Validate() {
 }
 
 void DoubleRange::Fields(engine::FieldVisitor& v) {
-    if (v.IsLoading() || std::isfinite(min)) v("min", min);
-    if (v.IsLoading() || std::isfinite(max)) v("max", max);
-    if (v.IsLoading()) Validate();
+    if (!v.IsLoading()) {
+        if (std::isfinite(min)) v("min", min);
+        if (std::isfinite(max)) v("max", max);
+        return;
+    }
+    // A stored minimum above the maximum is a mistake in what was read, not a range turned round: taken
+    // in either order it would clamp every value to a bound nobody meant, so the range stays as it was.
+    // A range given one bound is ordered with the other one as before.
+    double readMin = min;
+    double readMax = max;
+    const bool hasMin = v("min", readMin);
+    const bool hasMax = v("max", readMax);
+    if (hasMin && hasMax && readMin > readMax) {
+        v.RefuseNumber("min", readMin);
+        return;
+    }
+    min = readMin;
+    max = readMax;
+    Validate();
 }
 
 }  // namespace bw

@@ -31,7 +31,8 @@ struct DoubleRange {
     void Validate();
 
     // Stored as "min" and "max". An infinite bound is left out (JSON has no infinity) and an absent one
-    // keeps its value, so a range that starts unbounded reads back as it was written.
+    // keeps its value, so a range that starts unbounded reads back as it was written. Both bounds stored
+    // with the minimum above the maximum are refused (the reader logs it): the range keeps its value.
     void Fields(engine::FieldVisitor& v);
 
     bool operator==(const DoubleRange&) const = default;

@@ -171,7 +171,14 @@ engine::Task<> RemoteData::Fetch(RemoteData& self, engine::CancellationToken tok
     try {
         if (IsTableContentType(response.contentType)) {
             const char separator = response.contentType.find("tab") != std::string::npos ? '\t' : ',';
-            self.OnData(SplitTable(response.body, separator));
+            const Table table = SplitTable(response.body, separator);
+            if (std::ranges::all_of(table, IsBlankRow)) {
+                // Read, it would leave the records empty without a word.
+                self.LogWarning("the table of " + url + " is empty: the authored data stay");
+                self.MarkReady(false);
+                co_return;
+            }
+            self.OnData(table);
         } else if (!self.OnData(response.body)) {
             // A portal page or a table with parameters in its type: keep the authored data and say so.
             self.LogWarning("Response is not a table (content type '" + response.contentType +

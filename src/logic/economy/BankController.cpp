@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "core/remote/RemoteNumbers.h"
 #include "data/params/LinkedParamPurpose.h"
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "data/params/ParamsContainerExtensions.h"
 #include "data/units/UnitsGroups.h"
+#include "engine/log/Log.h"
 #include "engine/tasks/Await.h"
-#include "framework/extensions/To.h"
 
 namespace bw {
 namespace {
@@ -46,6 +47,13 @@ BankController::BankController(LocationController& location, const ScheduleInfo&
     }
     if (bankDuration) {
         const auto setMax = [&absence](const double& seconds) {
+            // The duration is a param, which saved bonuses add to: one beyond a time span keeps the maximum.
+            if (!engine::TimeSpan::HoldsSeconds(seconds) || seconds < 0) {
+                engine::Log::Warning("BankDuration of " + std::to_string(seconds) +
+                                         " s cannot be the longest absence; the maximum stays as it was",
+                                     "BankController");
+                return;
+            }
             absence.SetDurationMax(engine::TimeSpan::FromSeconds(seconds), false);
         };
         subscriptions.push_back(bankDuration->OnChanged().Subscribe(setMax));
@@ -66,7 +74,7 @@ BankController::BankController(LocationController& location, const ScheduleInfo&
 double BankController::InitialDurationSeconds(const RemoteBalanceKeysInfo& keys) const {
     KeyInfo* key = nullptr;
     if (keys.TryGet(MaxIntervalKey, key) && key) {
-        if (const auto seconds = To::Double(key->Value())) return *seconds;
+        if (const auto seconds = RemoteNumbers::Read(MaxIntervalKey, key->Value())) return *seconds;
     }
     return DefaultDurationSeconds;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/remote/KeyInfo.h"
+#include "core/remote/RemoteNumbers.h"
 #include "data/economy/AdsInfo.h"
 #include "data/economy/ChestsInfo.h"
 #include "data/economy/GiftsInfo.h"
@@ -243,7 +244,8 @@ void RemoteBalanceUpdateController::UpdateTimeInfo() {
     try {
         const std::string* interval = KeyValue(RevenueInterval);
         if (!interval) return;
-        timeInfo.SetSoftIntervalPeriod(To::Double(*interval).value_or(defaultIntervalPeriod));
+        timeInfo.SetSoftIntervalPeriod(
+            RemoteNumbers::Read(RevenueInterval, *interval).value_or(defaultIntervalPeriod));
     } catch (...) {
         LogStepError("UpdateTimeInfo {0}");
     }

@@ -108,7 +108,11 @@ public:
     platform::FirebaseAnalytics sdk;
     platform::RemoteConfigService service;
     Storage storage;
-    RemoteBalanceKeysInfo keys{{{"int_min_interval", "60"}, {"talents_mode", "1"}, {"loan_offer_cap", "3"}}};
+    RemoteBalanceKeysInfo keys{{{"int_min_interval", "60"},
+                                {"talents_mode", "1"},
+                                {"loan_offer_cap", "3"},
+                                {"revenue_interval", "30"},
+                                {"offline_income_max_interval", "3600"}}};
     std::shared_ptr<RecordingData> buildings = std::make_shared<RecordingData>("Buildings");
     std::shared_ptr<RecordingData> staff = std::make_shared<RecordingData>("Staff");
     std::unique_ptr<engine::Container> scope;
@@ -320,4 +324,40 @@ TEST_F(RemoteBalanceControllerTest, AFailedStartAppliesTheSavedValuesAtOnce) {
     EXPECT_TRUE(run.log->Contains(LogLevel::Error, "Start Fetch exception"));
     EXPECT_TRUE(run.controller->IsFetchComplete().Value());
     EXPECT_EQ(run.Key("int_min_interval"), "90");
+}
+
+TEST_F(RemoteBalanceControllerTest, APeriodNoClinicCanHaveIsNeitherSavedNorApplied) {
+    Serve(R"({"revenue_interval": "15", "offline_income_max_interval": "7200"})");
+    {
+        GameRun first(services, saves.Path());
+        first.SdkFetchesFirst();
+        first.Start();
+        ASSERT_TRUE(first.RunUntilComplete());
+    }
+    // Refused: the value saved before stays; applied at the next start, it is the good one of the first run.
+    Serve(R"({"revenue_interval": "NaN", "offline_income_max_interval": "1e308"})");
+    GameRun run(services, saves.Path());
+    run.SdkFetchesFirst();
+    run.Start();
+    ASSERT_TRUE(run.RunUntilComplete());
+    EXPECT_TRUE(run.log->Contains(LogLevel::Warning, "Remote key revenue_interval: 'NaN' is refused"));
+    EXPECT_TRUE(
+        run.log->Contains(LogLevel::Warning, "Remote key offline_income_max_interval: '1e308' is refused"));
+    const auto saved = run.Slot().Configs();
+    EXPECT_EQ(saved.at("revenue_interval"), "15");
+    EXPECT_EQ(saved.at("offline_income_max_interval"), "7200");
+    EXPECT_EQ(run.Key("revenue_interval"), "15");
+    EXPECT_EQ(run.Key("offline_income_max_interval"), "7200");
+}
+
+TEST_F(RemoteBalanceControllerTest, ARefusedValueSavedByAnEarlierBuildIsNotAppliedAndTheKeyKeepsItsDefault) {
+    {
+        GameRun earlier(services, saves.Path());
+        earlier.Slot().SetConfig("revenue_interval", "-1");
+    }
+    GameRun run(services, saves.Path());
+    run.Start(false);
+    ASSERT_TRUE(run.RunUntilComplete());
+    EXPECT_TRUE(run.log->Contains(LogLevel::Warning, "Remote key revenue_interval: '-1' is refused"));
+    EXPECT_EQ(run.Key("revenue_interval"), "30");
 }

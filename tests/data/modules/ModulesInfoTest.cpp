@@ -160,6 +160,35 @@ TEST_F(ModulesInfoTest, AMalformedTableIsRefusedWholeWithItsCellAndTheRecordsSta
     }
 }
 
+// A table without its header rows is refused, not read with its first records as headers; a cell that
+// parses as no finite number ("NaN", "Infinity") is left out with a warning naming its cell.
+TEST_F(ModulesInfoTest, AHeadlessTableIsRefusedAndACellThatIsNoFiniteNumberIsLeftOut) {
+    const auto roomBefore = Record("Room", 0);
+    const Grid headless = {{"Town", "Lamp", "", "", "", "1", ""}, {"Town", "Bed", "", "", "", "2", ""}};
+    EXPECT_THROW(modules->Read(headless), ModuleTableError);
+    const Grid withoutSections = {
+        {"Location", "Module", "Beds", "MoneySoft_COST", "UpgradeDuration", "Comfort", "Vip"},
+        {"Town", "Bed", "", "", "", "2", ""}};
+    try {
+        modules->Read(withoutSections);
+        ADD_FAILURE() << "read";
+    } catch (const ModuleTableError& error) {
+        EXPECT_EQ(error.Row(), 1);
+        EXPECT_NE(std::string(error.what()).find("the section row and the column row are missing"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(Record("Room", 0), roomBefore);
+
+    for (const char* cell : {"NaN", "Infinity", "-Infinity"}) {
+        SCOPED_TRACE(cell);
+        log->Clear();
+        modules->Read(WithHeader({{"Town", "Lamp", "", "", "", cell, ""}}));
+        EXPECT_EQ(Comfort(*Record("Lamp", 0)), -1) << "no Comfort effect";
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "module table, cell F3"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the Comfort of Lamp is no finite number"));
+    }
+}
+
 TEST_F(ModulesInfoTest, ContextRulesPickTheParamOfTheFirstResolutionThatFitsTheRow) {
     std::vector<std::unique_ptr<IModuleParamResolver>> resolvers;
     resolvers.push_back(std::make_unique<ModuleByContextResolver>(

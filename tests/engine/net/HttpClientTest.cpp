@@ -273,3 +273,29 @@ TEST_F(HttpClientTest, ARoutineCancelledAtTheEndEndsWithTheQueue) {
     ownQueue.reset();
     EXPECT_TRUE(cancelled);
 }
+
+// A frame that waits for answers (a headless run's) waits for a silent service once, up to the first
+// time-out; later requests to it still go out but hold nothing, while another service is awaited as before.
+TEST_F(HttpClientTest, AServiceThatLetARequestTimeOutIsNoLongerAwaited) {
+    services.SwitchReply("/timestamp.php", {{"delay", "60"}});
+    EXPECT_FALSE(client.AwaitsAnswer());
+    const HttpResponse first = Get("/timestamp.php", 0.3);
+    ASSERT_EQ(first.result, HttpResult::TimedOut);
+
+    std::optional<HttpResponse> second;
+    RequestHandle pending = client.Send(HttpRequest::Get(services.Url("/timestamp.php"), 0.3),
+                                        [&](const HttpResponse& r) { second = r; });
+    EXPECT_FALSE(client.AwaitsAnswer()) << "the silent service holds no frame";
+    ASSERT_TRUE(DrainUntil(queue, [&] { return second.has_value(); }));
+    EXPECT_EQ(second->result, HttpResult::TimedOut) << "the request still went out";
+
+    // Another origin (the same server under another name) is awaited while it answers.
+    services.SwitchReply("/timestamp.php", {{"delay", "0.5"}});
+    std::string other = services.Url("/timestamp.php");
+    other.replace(other.find("127.0.0.1"), 9, "localhost");
+    std::optional<HttpResponse> third;
+    RequestHandle answered =
+        client.Send(HttpRequest::Get(other, 5), [&](const HttpResponse& r) { third = r; });
+    EXPECT_TRUE(client.AwaitsAnswer());
+    ASSERT_TRUE(DrainUntil(queue, [&] { return third.has_value(); }));
+}

@@ -6,6 +6,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "engine/log/ScopedCapture.h"
 #include "foundation/persistence/BsonConverter.h"
@@ -34,7 +38,8 @@ std::string Encrypted(const std::vector<uint8_t>& bson) {
 
 // A JSON slot with "startVersion" "v" and a member it does not have holding arrays nested `depth` deep.
 std::string DeepJson(int depth) {
-    return R"({"startVersion": "v", "gone": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    return R"({"#": 0, "startVersion": "v", "gone": )" + std::string(depth, '[') + std::string(depth, ']') +
+           "}";
 }
 
 // A BSON document {"a": {"a": ... {}}} nested `depth` deep, written front to back.
@@ -110,48 +115,50 @@ INSTANTIATE_TEST_SUITE_P(
         SlotFileCase{"BsonNestedTooDeep", [] { return Encrypted(DeepBson(10'000)); }, std::nullopt,
                      "nested deeper than 64"},
         SlotFileCase{"JsonTooLarge",
-                     [] { return R"({"startVersion": ")" + std::string(17u << 20, 'x') + "\"}"; },
+                     [] { return R"({"#": 0, "startVersion": ")" + std::string(17u << 20, 'x') + "\"}"; },
                      std::nullopt, "bytes are more than"},
         SlotFileCase{"JsonFlippedBit",
                      [] {
                          return std::string(
-                             "{\"startVersion\": \"ab\xE3"
+                             "{\"#\": 0, \"startVersion\": \"ab\xE3"
                              "c\"}");
                      },
                      "ab\uFFFD"
                      "c"},
-        SlotFileCase{"JsonNul", [] { return std::string(R"({"startVersion": "a\u0000b"})"); },
+        SlotFileCase{"JsonNul", [] { return std::string(R"({"#": 0, "startVersion": "a\u0000b"})"); },
                      std::string("a\0b", 3)},
         SlotFileCase{"BsonFlippedBit",
                      [] {
-                         return Encrypted(BsonConverter::ToBson({{"startVersion", "ab\xE3"}}));
+                         return Encrypted(BsonConverter::ToBson({{"#", 0}, {"startVersion", "ab\xE3"}}));
                      },
                      "ab\uFFFD"},
-        SlotFileCase{"BsonOverlongAndSurrogate",
-                     [] {
-                         return Encrypted(BsonConverter::ToBson({{"startVersion", "\xC0\xAF\xED\xA0\x80"}}));
-                     },
-                     "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
-        SlotFileCase{"BsonNul",
-                     [] {
-                         return Encrypted(BsonConverter::ToBson({{"startVersion", std::string("a\0b", 3)}}));
-                     },
-                     std::string("a\0b", 3)},
+        SlotFileCase{
+            "BsonOverlongAndSurrogate",
+            [] {
+                return Encrypted(BsonConverter::ToBson({{"#", 0}, {"startVersion", "\xC0\xAF\xED\xA0\x80"}}));
+            },
+            "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        SlotFileCase{
+            "BsonNul",
+            [] {
+                return Encrypted(BsonConverter::ToBson({{"#", 0}, {"startVersion", std::string("a\0b", 3)}}));
+            },
+            std::string("a\0b", 3)},
         SlotFileCase{"BsonLengthBeyondTheData",
                      [] {
-                         auto bson = BsonConverter::ToBson({{"startVersion", "v"}});
+                         auto bson = BsonConverter::ToBson({{"#", 0}, {"startVersion", "v"}});
                          bson[0] = 0x7F;
                          return Encrypted(bson);
                      },
                      std::nullopt, "does not fit"},
-        SlotFileCase{"WrongType", [] { return std::string(R"({"startVersion": {"a": 1}})"); }, std::nullopt,
-                     "startVersion"}),
+        SlotFileCase{"WrongType", [] { return std::string(R"({"#": 0, "startVersion": {"a": 1}})"); },
+                     std::nullopt, "startVersion"}),
     [](const testing::TestParamInfo<SlotFileCase>& info) { return std::string(info.param.name); });
 
 TEST(HostileSlotFiles, AKeyThatBsonCannotHoldIsWrittenRepaired) {
     JsonSlotSerializer serializer(SecurityText, FixtureIv());
     ProfileSlot slot;
-    ASSERT_TRUE(serializer.Deserialize(R"({"money": {"a\u0000b": 1, "c\u00e9": 2}})", slot, false));
+    ASSERT_TRUE(serializer.Deserialize(R"({"#": 0, "money": {"a\u0000b": 1, "c\u00e9": 2}})", slot, false));
     std::string written;
     ASSERT_NO_THROW(serializer.Serialize(slot, written, true));
     ProfileSlot again;
@@ -163,7 +170,7 @@ TEST(HostileSlotFiles, AKeyThatBsonCannotHoldIsWrittenRepaired) {
 // The loader names the refused file, and refuses one too large to read before reading it.
 TEST(HostileSlotFiles, AFileTooLargeIsNotReadAndItsBackupIs) {
     TempFolder folder;
-    std::ofstream(folder / "Profile.backup", std::ios::binary) << R"({"startVersion": "backup"})";
+    std::ofstream(folder / "Profile.backup", std::ios::binary) << R"({"#": 0, "startVersion": "backup"})";
     std::ofstream(folder / "Profile.slot", std::ios::binary) << "{";
     fs::resize_file(folder / "Profile.slot", uint64_t(3) << 30);  // sparse: nothing is written
     StorageRun run(folder.Path());
@@ -189,6 +196,90 @@ TEST(HostileSlotFiles, ASlotFileThatIsAFolderIsReportedOnce) {
     EXPECT_EQ(run.log->Count(LogLevel::Error), 1u);
     EXPECT_TRUE(run.log->Contains(LogLevel::Error, (folder / "Profile").string()));
     EXPECT_TRUE(run.Profile().IsDirty(0));
+}
+
+std::string Content(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct RefusedCase {
+    const char* name;
+    std::function<std::string()> file;
+    const char* refusal;
+};
+
+class RefusedSlotFiles : public testing::TestWithParam<RefusedCase> {};
+
+// A slot file that is not a record of its kind (empty, every member renamed, from a later build, written
+// with another key) is refused as an unreadable one: its backup is read, the file is kept aside under a
+// name that loading never reads, and the next write leaves the backup that was read in place.
+TEST_P(RefusedSlotFiles, AreKeptAsideAndTheBackupIsReadAndKept) {
+    const RefusedCase& c = GetParam();
+    TempFolder folder;
+    const std::string backup = R"({"#": 0, "startVersion": "backup"})";
+    const std::string refused = c.file();
+    std::ofstream(folder / "Profile.backup", std::ios::binary) << backup;
+    std::ofstream(folder / "Profile.slot", std::ios::binary) << refused;
+    StorageRun run(folder.Path());
+    ASSERT_TRUE(run.storage.IsInitialized());
+    EXPECT_EQ(run.Profile().startVersion.Value(), "backup");
+    EXPECT_TRUE(run.log->Contains(LogLevel::Exception, c.refusal));
+    const fs::path aside = folder / "Profile.slot.refused";
+    EXPECT_TRUE(run.log->Contains(LogLevel::Warning, "is kept as '" + aside.string() + "'"));
+    EXPECT_EQ(Content(aside), refused);
+
+    run.Profile().startVersion.SetValue("played");
+    run.loop.RunFor(1.0);
+    for (Distributor* target : run.storage.Distributors()) target->Flush();
+    EXPECT_EQ(Content(folder / "Profile.backup"), backup) << "the backup read is not rotated away";
+    EXPECT_NE(Content(folder / "Profile.slot").find("played"), std::string::npos);
+    EXPECT_EQ(Content(aside), refused) << "the refused file is never written over";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedSlotFiles,
+    testing::Values(
+        RefusedCase{"Empty", [] { return std::string(); }, "The file is empty"},
+        RefusedCase{"EmptyDocument", [] { return std::string("{}"); }, "no version member"},
+        RefusedCase{"NoVersion", [] { return std::string(R"({"startVersion": "v"})"); }, "no version member"},
+        RefusedCase{"EveryMemberRenamed",
+                    [] { return std::string(R"({"#": 0, "startVersio": "v", "mony": {}})"); },
+                    "holds no member of ProfileSlot"},
+        RefusedCase{"LaterVersion", [] { return std::string(R"({"#": 16777216, "startVersion": "v"})"); },
+                    "has the version 16777216"},
+        RefusedCase{"NegativeVersion", [] { return std::string(R"({"#": -1, "startVersion": "v"})"); },
+                    "has the version -1"},
+        RefusedCase{
+            "AnotherKey",
+            [] {
+                const SlotCipher other("another key", FixtureIv());
+                const auto bytes = other.Encrypt(BsonConverter::ToBson({{"#", 0}, {"startVersion", "v"}}));
+                return "]" + std::string(bytes.begin(), bytes.end());
+            },
+            "is not loaded"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// A refused file beside one kept aside before gets a name of its own.
+TEST(RefusedSlotFiles, ASecondRefusedFileDoesNotReplaceTheFirst) {
+    TempFolder folder;
+    std::ofstream(folder / "Profile.slot.refused", std::ios::binary) << "first";
+    std::ofstream(folder / "Profile.slot", std::ios::binary) << "{}";
+    StorageRun run(folder.Path());
+    EXPECT_EQ(Content(folder / "Profile.slot.refused"), "first");
+    EXPECT_EQ(Content(folder / "Profile.slot.refused-2"), "{}");
+}
+
+// A member the kind does not have is skipped, as before, and now named once.
+TEST(RefusedSlotFiles, AnUnknownMemberIsSkippedAndNamedOnce) {
+    TempFolder folder;
+    std::ofstream(folder / "Profile.slot", std::ios::binary)
+        << R"({"#": 0, "startVersion": "v", "gone": [1, 2], "owned": ["clinic"]})";
+    StorageRun run(folder.Path());
+    EXPECT_EQ(run.Profile().startVersion.Value(), "v");
+    EXPECT_EQ(run.log->Count(LogLevel::Warning, "unknown member"), 1u);
+    EXPECT_TRUE(
+        run.log->Contains(LogLevel::Warning, "Slot file Profile: the unknown member 'gone' is skipped"));
 }
 
 }  // namespace

@@ -134,8 +134,9 @@ TEST_F(SlotSerializer, RefusesFilesItCannotRead) {
         {"other byte", "x", "Unknown signature 78"},
         {"empty", "", "empty"},
         {"broken JSON", "{\"visits\": ", ""},
-        {"JSON of the wrong kind", "{\"visits\": \"many\"}", "visits"},
-        {"JSON array", "{\"owned\": {\"a\": 1}}", "owned"},
+        {"JSON of the wrong kind", "{\"#\": 0, \"visits\": \"many\"}", "visits"},
+        {"JSON array", "{\"#\": 0, \"owned\": {\"a\": 1}}", "owned"},
+        {"no version member", "{\"visits\": 1}", "no version member"},
         {"truncated encrypted", encrypted.substr(0, 40), ""},
         {"encrypted without blocks", "]", ""},
     };
@@ -185,7 +186,8 @@ TEST_F(SlotSerializer, NullMembersLeaveTheirValuesAndHoldingNothingIsWrittenAsNu
     auto read = NewProfile();
     read->nickname.SetValue("kept");
     read->startVersion.SetValue("kept too");
-    ASSERT_TRUE(serializer.Deserialize("{\"nickname\": null, \"startVersion\": null}", *read, true));
+    ASSERT_TRUE(
+        serializer.Deserialize("{\"#\": 0, \"nickname\": null, \"startVersion\": null}", *read, true));
     EXPECT_EQ(read->nickname.Value(), "kept");
     EXPECT_EQ(read->startVersion.Value(), "kept too");
 }

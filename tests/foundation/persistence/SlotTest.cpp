@@ -93,12 +93,14 @@ TEST_F(SlotFixture, AFailedReadLeavesTheHeldSlotAsItWas) {
     State state(factory, serializer);
     auto* before = state.Get<ProfileSlot>();
     // "startVersion" is read before "visits" fails.
-    EXPECT_THROW(state.Deserialize("Profile", "Profile", R"({"startVersion": "9", "visits": "x"})", true),
-                 std::exception);
+    EXPECT_THROW(
+        state.Deserialize("Profile", "Profile", R"({"#": 0, "startVersion": "9", "visits": "x"})", true),
+        std::exception);
     EXPECT_EQ(state.Get<ProfileSlot>(), before);
     EXPECT_EQ(before->startVersion.Value(), "");
 
-    state.Deserialize("Profile", "Profile", R"({"startVersion": "9", "owned": ["home", "ward"]})", true);
+    state.Deserialize("Profile", "Profile", R"({"#": 0, "startVersion": "9", "owned": ["home", "ward"]})",
+                      true);
     auto* after = state.Get<ProfileSlot>();
     EXPECT_EQ(after->startVersion.Value(), "9");
     EXPECT_EQ(after->owned.Count(), 2);
@@ -110,6 +112,9 @@ TEST_F(SlotFixture, AFailedReadLeavesTheHeldSlotAsItWas) {
     state.Deserialize("Place", "ward", R"({"#": 2, "level": 4})", true);
     EXPECT_EQ(state.Get<PlaceSlot>("ward")->level.Value(), 4);
     EXPECT_EQ(state.Version(), 0);
+    // A version beyond the build's is refused as a damaged file is, and the slot read before stays.
+    EXPECT_THROW(state.Deserialize("Place", "ward", R"({"#": 6, "level": 5})", true), std::runtime_error);
+    EXPECT_EQ(state.Get<PlaceSlot>("ward")->level.Value(), 4);
 }
 
 }  // namespace

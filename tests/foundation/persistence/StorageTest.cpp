@@ -117,8 +117,9 @@ TEST(LocalStorage, ASecondRunLoadsWhatTheFirstSavedInBothForms) {
 
 TEST(LocalStorage, AnUnreadableTargetIsReplacedByItsBackupWhichIsKept) {
     TempFolder folder;
-    WriteText(folder / "Profile.backup", R"({"startVersion": "good", "owned": ["home", "ward"]})");
-    WriteText(folder / "Profile.slot", R"({"startVersion": "half", "owned": ["home"], "visits": "x"})");
+    WriteText(folder / "Profile.backup", R"({"#": 0, "startVersion": "good", "owned": ["home", "ward"]})");
+    WriteText(folder / "Profile.slot",
+              R"({"#": 0, "startVersion": "half", "owned": ["home"], "visits": "x"})");
     GameRun run(folder.Path());
     EXPECT_TRUE(run.log->Contains(LogLevel::Exception, "occurred while deserializing Profile"));
     EXPECT_EQ(run.Profile().startVersion.Value(), "good");
@@ -457,3 +458,26 @@ TEST(StorageSettings, ASetUpRefusedOnceIsRefusedAgainNotRunWithoutASerializer) {
 }
 
 }  // namespace
+
+// Bits of `security` outside Always mean nothing (only Release decides the form): the set-up goes on and
+// says so, naming the file.
+TEST(StorageSettings, SecurityBitsOutsideAlwaysAreAWarningNamingTheFile) {
+    for (const int security : {8, 9, 7, 1}) {
+        SCOPED_TRACE(security);
+        TempFolder root;
+        fs::create_directories(root / "Game/Foundation");
+        WriteText(
+            root / "Game/Foundation/Storage.json",
+            R"({"$type": "Storage", "initializationVector": "0f1e2d3c4b5a69788796a5b4c3d2e1f0", "security": )" +
+                std::to_string(security) + "}");
+        engine::TypeRegistry types;
+        types.Register<Storage>("Storage").Base<engine::Asset>();
+        engine::AssetDatabase assets(root.Path(), types);
+        engine::ScopedCapture log;
+        const auto storage = Storage::Require(assets, "Game/Foundation/Storage");
+        EXPECT_EQ(storage->UseSecureSerialization(), (security & 1) != 0);
+        EXPECT_EQ(log->Contains(LogLevel::Warning, "Game/Foundation/Storage.json: security " +
+                                                       std::to_string(security) + " has bits outside Always"),
+                  security > 7);
+    }
+}

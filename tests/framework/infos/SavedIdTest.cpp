@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(SavedIdTest, ANameOfARemovedEntryReadsAsNoneIsKeptAndTheRestLoads) {
-    auto slot =
-        Load(R"({"current": "Flood", "history": ["fire alarm", "Flood", null, "stone"], "level": 3})");
+    auto slot = Load(
+        R"({"#": 0, "current": "Flood", "history": ["fire alarm", "Flood", null, "stone"], "level": 3})");
     EXPECT_EQ(slot->level, 3);
     EXPECT_EQ(slot->current.Get(), nullptr);
     EXPECT_TRUE(slot->current.IsUnknown());

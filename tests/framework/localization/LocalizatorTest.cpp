@@ -162,6 +162,19 @@ TEST(Localizator, WithoutTablesEveryLookupMisses) {
     EXPECT_FALSE(f.preferences.HasKey("localizatorForceLanguage"));
 }
 
+// Tables without the general one (its file missing from the build): every general text would show its key,
+// which the log says once, naming the file.
+TEST(Localizator, WithoutTheGeneralTableTheLogNamesItsFile) {
+    LocalizationFixture f;
+    ScopedCapture capture;
+    f.Start({LocalizationFixture::Table("quests", "key\ten\nword\tquest word\n")});
+    EXPECT_EQ(capture->Count(LogLevel::Warning,
+                             "Localizator: there is no general table (Localization/general.tsv)"),
+              1u);
+    EXPECT_EQ(Localizator::Get("word"), "word");
+    EXPECT_EQ(Localizator::Get("word", "quests"), "quest word");
+}
+
 TEST(Localizator, GetAllPairsEachTextWithItsColumnsLanguage) {
     LocalizationFixture f;
     f.StartGeneral("key\tEnglish\tRussian\nlanguage_name\tEnglish\tРусский\nonly_en\tyes\t\n");

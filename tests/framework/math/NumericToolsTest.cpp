@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/log/ScopedCapture.h"
+#include "engine/reflect/JsonReader.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "foundation/IRange.h"
 #include "foundation/ReactiveValue.h"
 #include "framework/extensions/TemporalValue.h"
@@ -34,6 +38,37 @@ TEST(DoubleRange, SettersKeepTheBoundsOrdered) {
     authored.max = 3;
     authored.Validate();
     EXPECT_EQ(authored, DoubleRange(3, 9));
+}
+
+// Read from a document (the content), a range is taken as it is written, or refused whole with a warning
+// naming the document and the member when its bounds are reversed: turned round or clamped, it would bound
+// every value by a number nobody meant (a saved balance cut to the minimum).
+TEST(DoubleRange, ReadBoundsInReverseAreRefusedAndTheRangeStays) {
+    struct Case {
+        const char* json;
+        DoubleRange expected;
+        bool refused;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {R"({"min": 1, "max": 5})", DoubleRange(1, 5), false},
+        {R"({"min": 500, "max": 100})", DoubleRange(-infinity, infinity), true},
+        {R"({"min": 5})", DoubleRange(5, infinity), false},
+        {R"({"max": -3})", DoubleRange(-infinity, -3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::ScopedCapture log;
+        DoubleRange range(-infinity, infinity);
+        const auto document = nlohmann::json::parse(c.json);
+        engine::JsonReader reader(document, engine::TypeRegistry::Shared());
+        reader.SetSource("Game/Data/Params/ParamsInfo.json");
+        range.Fields(reader);
+        EXPECT_EQ(range, c.expected);
+        EXPECT_EQ(log->Contains(engine::LogLevel::Warning,
+                                "'Game/Data/Params/ParamsInfo.json': the member min cannot hold 500"),
+                  c.refused);
+    }
 }
 
 TEST(DoubleRange, ValuesTable) {

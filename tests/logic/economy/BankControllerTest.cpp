@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/params/MoneyParam.h"
 #include "data/units/UnitsFixture.h"
 #include "logic/economy/EconomyFixture.h"
@@ -103,6 +105,45 @@ TEST_F(BankControllerTest, DischargesAreSharedOverTheGuestsCapacityOrEstimatedFr
     // Patients 0.31 + 0.25, VIPs 0.09 + 0.25: below one, so absent.
     EXPECT_TRUE(brief.empty());
 }
+
+struct MaximumCase {
+    const char* name;
+    const char* value;
+    double durationSeconds;
+    bool refused;
+};
+
+// The bank of a town whose remote key for the longest absence has the case's value.
+class BankWithRemoteMaximum : public test::LocationScopeFixture,
+                              public testing::WithParamInterface<MaximumCase> {
+protected:
+    BankWithRemoteMaximum() {
+        KeyInfo* key = nullptr;
+        EXPECT_TRUE(aboveScope->keys->TryGet(BankController::MaxIntervalKey, key));
+        if (key) key->UpdateValue(GetParam().value);
+        location->Init(*town);
+    }
+};
+
+// A number that no absence can last (it made the bank's time span throw, so the town was never built)
+// keeps the hour, as a text that does not parse does, with a warning naming the key.
+TEST_P(BankWithRemoteMaximum, TheTownIsBuiltAndAnUnusableMaximumKeepsTheHour) {
+    const MaximumCase& c = GetParam();
+    ASSERT_NE(location->GetContainer(), nullptr);
+    BankController& bank = Built().Resolve<BankController>();
+    ASSERT_NE(bank.BankDuration(), nullptr);
+    EXPECT_DOUBLE_EQ(bank.BankDuration()->Value(), c.durationSeconds);
+    EXPECT_EQ(log->Contains(engine::LogLevel::Warning, "Remote key offline_income_max_interval"), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BankWithRemoteMaximum,
+    testing::Values(MaximumCase{"TwoHours", "7200", 7200, false},
+                    MaximumCase{"NotANumber", "soon", 3600, false}, MaximumCase{"NaN", "NaN", 3600, true},
+                    MaximumCase{"Huge", "1e308", 3600, true},
+                    MaximumCase{"ThirtyDigits", "123456789012345678901234567890", 3600, true},
+                    MaximumCase{"Negative", "-1", 3600, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bw

@@ -221,15 +221,33 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, AnUnparsableIntervalIsZeroAndAnAbsen
     EXPECT_DOUBLE_EQ(gifts->AvailabilityInterval().TotalSeconds(), 300);
 }
 
-// The soft income period is the remote number of two-minute steps; a text that is no number gives the
-// default 30 steps, an hour.
-TEST_F(RemoteBalanceUpdateOnShippedContent, TheRevenueIntervalSetsTheIncomePeriodAndATextGivesAnHour) {
-    ASSERT_TRUE(Run({{"revenue_interval", "15"}}));
-    EXPECT_DOUBLE_EQ(time.SoftIncomePeriod().TotalSeconds(), 1800);
-    time.SetSoftIntervalPeriod(1);
-    ASSERT_TRUE(Run({{"revenue_interval", "x"}}));
-    EXPECT_DOUBLE_EQ(time.SoftIncomePeriod().TotalSeconds(), 3600);
+struct RevenueCase {
+    const char* name;
+    const char* value;
+    double periodSeconds;
+    bool refused;
+};
+
+class RemoteBalanceUpdateRevenue : public RemoteBalanceUpdateOnShippedContent,
+                                   public testing::WithParamInterface<RevenueCase> {};
+
+// The soft income period is half minutes of the key; a number no period can be falls back to 30 (an hour),
+// as a text that does not parse does, with a warning naming the key, and the update completes.
+TEST_P(RemoteBalanceUpdateRevenue, SetsTheSoftIncomePeriodOrFallsBackToAnHour) {
+    const RevenueCase& c = GetParam();
+    ASSERT_TRUE(Run({{"revenue_interval", c.value}}));
+    EXPECT_DOUBLE_EQ(time.SoftIncomePeriod().TotalSeconds(), c.periodSeconds);
+    EXPECT_EQ(log->Contains(engine::LogLevel::Warning, "Remote key revenue_interval"), c.refused);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "UpdateTimeInfo"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteBalanceUpdateRevenue,
+    testing::Values(RevenueCase{"Fifteen", "15", 1800, false}, RevenueCase{"NotANumber", "x", 3600, false},
+                    RevenueCase{"NaN", "NaN", 3600, true}, RevenueCase{"Huge", "1e308", 3600, true},
+                    RevenueCase{"ThirtyDigits", "123456789012345678901234567890", 3600, true},
+                    RevenueCase{"Negative", "-1", 3600, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteBalanceUpdateOnShippedContent, LocationBalancesAndRequirementsComeFromTheirRecords) {
     const Values remote{{"economy", R"({"LocationParameters": {"StartingBalance": 77, "Locations": [
