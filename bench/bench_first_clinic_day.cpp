@@ -106,13 +106,13 @@ BENCHMARK(EmptyFrames)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)
 
 }  // namespace
 
-// Measured in a release build on a busy shared machine at about 10,000 times the empty frames (57 s of wall
-// time for the day, 46 s of it CPU, with some 110 units), where the same machine took 189 s (83 s of CPU)
-// before trigger pairs were kept to colliders that someone listens to and before save passes stopped
-// waiting for the previous pass's files: the other 106 s were the frames waiting for the disk. The crowd's
-// step of the agents that really walk is now most of the frame. Far from the goal of a day in 1 s, so the
-// bound keeps the day from getting slower again; the empty frames vary between 3 and 6 ms and a busy
-// machine slows the day more than them, hence its headroom.
+// Measured in a release build on a busy shared machine at about 9,500 to 10,200 times the empty frames (57
+// to 61 s of wall time for the day, 46 to 60 s of it CPU, with some 110 units), where the same machine took
+// 84 to 189 s (83 s of CPU) before trigger pairs were kept to colliders that someone listens to and before
+// save passes stopped waiting for the previous pass's files: on a busy disk the frames waited up to 106 s
+// for it. The crowd's step of the agents that really walk is now most of the frame. Far from the goal of a
+// day in 1 s, so the bound keeps the day from getting slower again; the empty frames vary between 3 and
+// 12 ms and a busy machine slows the day more than them, hence its headroom.
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(
         argc, argv,

@@ -198,9 +198,10 @@ BENCHMARK(BM_BareCrowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitBodiesStill)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // The working town's frame against the still one's: measured at about 2.2 times (1.33 ms against 0.62 ms
-    // on a busy machine), as the bodies at rest skip the crowd's avoidance sampling.
+    // The working town's frame against the still one's: measured at 2.2 to 3.6 times on a busy machine (1.3
+    // to 1.9 ms against 0.53 to 0.62 ms), where it was 1.9 times (1.7 ms against 0.9 ms) before the bodies at
+    // rest skipped the crowd's avoidance sampling; a noisy pair, hence the headroom.
     return bw::bench::RunWithRatioChecks(argc, argv,
                                          {{"BM_UnitBodiesFrame", "BM_BareCrowdFrame", 4.0},
-                                          {"BM_UnitBodiesFrame", "BM_UnitBodiesStill", 4.0}});
+                                          {"BM_UnitBodiesFrame", "BM_UnitBodiesStill", 6.0}});
 }
