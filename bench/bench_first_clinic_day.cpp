@@ -106,15 +106,16 @@ BENCHMARK(EmptyFrames)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)
 
 }  // namespace
 
-// Measured in a release build at about 10,000 to 19,000 times the empty frames (50 to 54 s for the day,
-// 0.58 ms a frame with some 110 units; before the trigger pairs were swept, 78 to 89 s and 0.9 to 1 ms).
-// The crowd's own step of those agents is some 56% of the frame (about 0.33 ms, 28 s of the day), the
-// floor of frame-by-frame stepping; the trigger pairs of the patients crowding at the line's end are some
-// 20%. Far from the goal, so the bound only keeps the day from getting slower again; the empty frames
-// vary between 3 and 5 ms and a busy machine slows the day more than them, hence its headroom.
+// Measured in a release build on a busy shared machine at about 9,500 to 10,200 times the empty frames (57
+// to 61 s of wall time for the day, 46 to 60 s of it CPU, with some 110 units), where the same machine took
+// 84 to 189 s (83 s of CPU) before trigger pairs were kept to colliders that someone listens to and before
+// save passes stopped waiting for the previous pass's files: on a busy disk the frames waited up to 106 s
+// for it. The crowd's step of the agents that really walk is now most of the frame. Far from the goal of a
+// day in 1 s, so the bound keeps the day from getting slower again; the empty frames vary between 3 and
+// 12 ms and a busy machine slows the day more than them, hence its headroom.
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(
         argc, argv,
-        {{"FirstClinicDay/iterations:1/manual_time", "EmptyFrames/iterations:1/manual_time", 30000.0,
+        {{"FirstClinicDay/iterations:1/manual_time", "EmptyFrames/iterations:1/manual_time", 20000.0,
           bw::bench::TimeBasis::Wall}});
 }

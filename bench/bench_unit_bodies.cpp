@@ -40,10 +40,10 @@ const engine::NavFloor Extension = engine::NavFloor::Rectangle(0, 10, 20, 20);
 // The unit bodies' town, grown in depth, with two beds of 288 slots each, one on either side of the wall, and
 // 300 patients that use one bed after the other: each finished cycle sends the body to a free slot of the
 // other bed (its graph would), so it walks round the wall's end. A body whose other bed is full stays for
-// another cycle.
+// another cycle. A town that does not work has the same bodies in the same places, standing still.
 class Town final : public test::UnitBodiesFixture {
 public:
-    Town() {
+    explicit Town(bool working = true) {
         engine::SceneNavigation& navigation = engine::SceneNavigation::Of(root);
         navigation.Add(Extension);
         navigation.Mesh().Build();
@@ -63,6 +63,7 @@ public:
         for (size_t i = 0; i < bodies.size(); ++i) {
             UnitView& body = *bodies[i];
             body.TrySpawn({x(random), 0.0f, z(random)});
+            if (!working) continue;
             finishing.push_back(body.OnUsageFinish.Subscribe([this, &body](UsableModule* used) {
                 body.TryUse(used == &Usable(bed) ? Usable(farBed) : Usable(bed), MoveSpeed::Run);
             }));
@@ -109,6 +110,15 @@ void BM_UnitBodiesFrame(benchmark::State& state) {
     if (town.bodies.size() != Bodies || inUse == 0) state.SkipWithError("the bodies are not using the beds");
     state.counters["bodies"] = static_cast<double>(town.bodies.size());
     state.counters["using"] = static_cast<double>(inUse);
+}
+
+// The same 300 bodies standing where they were spawned, in the same town: what a frame costs when nobody
+// walks, the floor a frame of bodies at rest in their places should come near.
+void BM_UnitBodiesStill(benchmark::State& state) {
+    Town town(false);
+    for (auto _ : state) town.Frame();
+    if (town.bodies.size() != Bodies) state.SkipWithError("the bodies are not in the town");
+    state.counters["bodies"] = static_cast<double>(town.bodies.size());
 }
 
 // The cost to beat: 300 bare crowd agents on the same mesh with the same agent settings, doing the same:
@@ -185,7 +195,13 @@ void BM_BareCrowdFrame(benchmark::State& state) {
 
 BENCHMARK(BM_UnitBodiesFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCrowdFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitBodiesStill)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return bw::bench::RunWithRatioChecks(argc, argv, {{"BM_UnitBodiesFrame", "BM_BareCrowdFrame", 4.0}});
+    // The working town's frame against the still one's: measured at 2.2 to 3.6 times on a busy machine (1.3
+    // to 1.9 ms against 0.53 to 0.62 ms), where it was 1.9 times (1.7 ms against 0.9 ms) before the bodies at
+    // rest skipped the crowd's avoidance sampling; a noisy pair, hence the headroom.
+    return bw::bench::RunWithRatioChecks(argc, argv,
+                                         {{"BM_UnitBodiesFrame", "BM_BareCrowdFrame", 4.0},
+                                          {"BM_UnitBodiesFrame", "BM_UnitBodiesStill", 6.0}});
 }

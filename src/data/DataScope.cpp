@@ -112,8 +112,10 @@ void DataScope::FinishContainer(engine::Container& container) {
     auto* folder = container.TryResolve<engine::DataFolder>();
     auto initializer = storage->InitBegin();
     AddSlots(initializer);
-    initializer.AddDistributor(
-        std::make_unique<LocalDistributor>(SavePeriodSeconds, SlotExtension, folder ? folder->Path() : ""));
+    // The game's frames never wait for the device: a pass that finds the previous one still writing (a
+    // busy disk, or a headless run many times faster than real time) leaves its slots for the next one.
+    initializer.AddDistributor(std::make_unique<LocalDistributor>(
+        SavePeriodSeconds, SlotExtension, folder ? folder->Path() : "", LocalDistributor::BusyPass::Skip));
     initializer.InitEnd();
 }
 

@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     if (!storage) return 1;
     storage->InitBegin()
         .AddSlot<SaveProbeSlot>([](const std::string&) { return std::make_unique<SaveProbeSlot>(); })
-        .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", host.DataFolder().Path()))
+        // As the game saves: a pass that finds the previous one still writing is skipped.
+        .AddDistributor(std::make_unique<LocalDistributor>(1.0, ".slot", host.DataFolder().Path(),
+                                                           LocalDistributor::BusyPass::Skip))
         .InitEnd();
     if (!storage->IsInitialized()) return 1;
     std::vector<SaveProbeSlot*> probes;

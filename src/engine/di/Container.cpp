@@ -165,7 +165,12 @@ void Container::StartEntryPoints(const std::vector<std::function<void(Container&
     }
     if (loop) {
         auto run = [this](auto& list, auto call, const char* what) {
-            for (size_t i = 0; !disposed && i < list.size(); ++i) Guard(what, [&] { call(*list[i]); });
+            // The guarded call holds no more than fits in a std::function's own room: ticking every frame
+            // allocates nothing.
+            for (size_t i = 0; !disposed && i < list.size(); ++i) {
+                auto* entry = list[i];
+                Guard(what, [call, entry] { call(*entry); });
+            }
         };
         if (!tickables.empty()) {
             subscriptions.push_back(loop->Add(

@@ -51,15 +51,17 @@ void NavAgent::FillParameters(dtCrowdAgentParams& params) {
     params.pathOptimizationRange = settings.radius * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    // Avoidance and separation keep walkers apart, but they also steer round those who already stand at
-    // their ends and so can keep an agent from the last bit of its own way: it walks that bit straight.
-    if (settings.avoidance != NavAvoidance::None && !finalApproach) {
-        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    }
+    if (Avoids()) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType =
         settings.avoidance == NavAvoidance::High ? 2 : (settings.avoidance == NavAvoidance::Medium ? 1 : 0);
     params.queryFilterType = crowd.FilterIndex(settings.areaMask);
     params.userData = nullptr;
+}
+
+bool NavAgent::Avoids() const {
+    // Avoidance and separation keep walkers apart, but they also steer round those who already stand at
+    // their ends and so can keep an agent from the last bit of its own way: it walks that bit straight.
+    return settings.avoidance != NavAvoidance::None && !finalApproach;
 }
 
 void NavAgent::PushParameters() {

@@ -95,6 +95,8 @@ private:
     friend class NavCrowd;
 
     void FillParameters(dtCrowdAgentParams& params);
+    // Whether the agent steers round others and walls while it walks.
+    bool Avoids() const;
     // Writes the agent's current parameters to its crowd slot.
     void PushParameters();
     // The straight path from the agent to its path's end, into `corners` (x, y, z each).

@@ -68,10 +68,35 @@ void NavCrowd::Step(float deltaTime) {
     // A part changed since the last step: the new mesh is in place before anyone walks on.
     if (mesh.IsDirty()) mesh.Build();
     if (!ready || !(deltaTime > 0.0f)) return;
+    HoldAtRest();
     crowd->update(deltaTime, nullptr);
     ++stepCount;
     for (auto& [id, agent] : agents) {
         if (agent->slot >= 0) agent->AfterStep(deltaTime);
+    }
+}
+
+void NavCrowd::HoldAtRest() {
+    // Sampling velocities round the neighbours is most of a crowd's step. An agent at rest wants no speed
+    // and no velocity (one that stands at its end or is stopped has a top speed of 0, which the step turns
+    // into a wanted velocity of 0; one without a path keeps both at 0 until it is given one), so every
+    // sample would be 0 and its new velocity is 0 without any: it skips the sampling. It stays in the
+    // crowd, where the others steer round it and push it aside as before.
+    for (auto& [id, agent] : agents) {
+        if (agent->slot < 0 || !agent->Avoids()) continue;
+        dtCrowdAgent& state = *crowd->getEditableAgent(agent->slot);
+        bool still = false;
+        if (state.targetState == DT_CROWDAGENT_TARGET_NONE) {
+            still = state.desiredSpeed == 0.0f && state.dvel[0] == 0.0f && state.dvel[1] == 0.0f &&
+                    state.dvel[2] == 0.0f;
+        } else if (state.targetState != DT_CROWDAGENT_TARGET_VELOCITY) {
+            still = state.params.maxSpeed == 0.0f;
+        }
+        if (still) {
+            state.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+        } else {
+            state.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        }
     }
 }
 

@@ -53,6 +53,8 @@ private:
     friend class NavAgent;
 
     void Rebuild();
+    // Lets the agents at rest skip the avoidance of this step.
+    void HoldAtRest();
     bool Place(NavAgent& agent);
     // The crowd filter slot of an area mask (filters are shared by agents of the same mask).
     unsigned char FilterIndex(NavAreaMask mask);

@@ -68,7 +68,29 @@ void Collider::OnEnable() {
     desc.isTrigger = isTrigger;
     desc.body = BodyKind::Kinematic;
     id = scene.Add(*this, desc);
-    triggers = scene.World().OnTrigger(id, [this](const TriggerEvent& event) { Deliver(event); });
+    ListenAsObjectDoes();
+}
+
+void Collider::ListenAsObjectDoes() {
+    ScenePhysics* world = Physics();
+    if (!world) return;
+    // Components are appended and removed: a change leaves another number or another last one (a last one
+    // destroyed and replaced at the same address has a lifetime that ended).
+    const SceneObject& object = Object();
+    const size_t count = object.ComponentCount();
+    const Component* last = count > 0 ? &object.ComponentAt(count - 1) : nullptr;
+    if (count == seenComponents && last == seenLast && (!last || seenLastLife.IsAlive())) return;
+    seenComponents = count;
+    seenLast = last;
+    seenLastLife = last ? last->Life() : LifetimeRef();
+    bool listened = false;
+    for (size_t i = 0; i < count && !listened; ++i)
+        listened = dynamic_cast<ITriggerListener*>(&object.ComponentAt(i)) != nullptr;
+    if (!listened) {
+        triggers.Reset();
+    } else if (!triggers.IsActive()) {
+        triggers = world->World().OnTrigger(id, [this](const TriggerEvent& event) { Deliver(event); });
+    }
 }
 
 void Collider::OnDisable() {
@@ -82,6 +104,8 @@ void Collider::OnDestroy() {
 
 void Collider::Release() {
     triggers.Reset();
+    seenComponents = 0;
+    seenLast = nullptr;
     if (ScenePhysics* world = Physics()) world->Remove(id);
     physics = nullptr;
     id = 0;

@@ -17,7 +17,8 @@ class ScenePhysics;
 // layer, solid or a trigger, kept where its object is (moved by its owner, never by the simulation). It
 // is in the world while the component is active and enabled; disabling or destroying it leaves every
 // volume it was in at once. Its fields are read when it first enters the world. Trigger entries and exits
-// reach every ITriggerListener on the objects of both colliders.
+// reach every ITriggerListener on the objects of both colliders; a collider whose object has none listens
+// to nothing, so that its world follows no trigger pairs for it (its overlap queries still see it).
 class Collider : public Component {
 public:
     bool isTrigger = false;
@@ -32,6 +33,9 @@ public:
     ScenePhysics* Physics() const;
     // Moves the collider to where its object is now.
     void SyncToObject();
+    // Listens to its trigger events while its object has an ITriggerListener, looked for again only when
+    // the object's components changed (their number, or the last of them).
+    void ListenAsObjectDoes();
 
     void Fields(FieldVisitor& v) override;
 
@@ -51,6 +55,10 @@ private:
     LifetimeRef physicsLife;
     ColliderId id = 0;
     Subscription triggers;
+    // The object's components as they were when `triggers` was last decided: their number and the last.
+    size_t seenComponents = 0;
+    const Component* seenLast = nullptr;
+    LifetimeRef seenLastLife;
 };
 
 }  // namespace bw::engine

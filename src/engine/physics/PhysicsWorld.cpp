@@ -75,13 +75,6 @@ struct PhysicsWorld::Collider {
     Signal<const TriggerEvent&> onTrigger;
 };
 
-// A live collider's box in the broad phase, for the sweep of a step.
-struct PhysicsWorld::Boxed {
-    b2AABB box;
-    // The collider's place among the live ones of the step.
-    uint32_t count = 0;
-};
-
 // Solid colliders collide only where their layers and masks meet.
 class PhysicsWorld::LayerFilter final : public b2ContactFilter {
 public:
@@ -322,50 +315,37 @@ Subscription PhysicsWorld::OnTrigger(ColliderId id, std::function<void(const Tri
 }
 
 void PhysicsWorld::CurrentPairs(std::vector<Pair>& out) {
-    // Sweep and prune: the boxes of the live colliders sorted by their left edge, each compared only with
-    // those that start before it ends. Colliders are counted in id order, so that pairs of counts sort as
-    // pairs of ids do.
-    live.clear();
-    boxes.clear();
+    // Only a collider someone listens to can make a pair: each of those asks the broad phase what touches
+    // its box. A pair of two listened colliders is taken from the one with the lower id alone. The others
+    // cost nothing here, however many of them crowd together; their overlap queries see them all the same.
+    out.clear();
     for (const auto& [id, collider] : colliders) {
-        if (!collider->enabled || collider->destroying) continue;
-        boxes.push_back({collider->fixture->GetAABB(0), static_cast<uint32_t>(live.size())});
-        live.push_back(collider.get());
-    }
-    std::sort(boxes.begin(), boxes.end(),
-              [](const Boxed& a, const Boxed& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
-    counted.clear();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const Boxed& a = boxes[i];
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-            const Boxed& b = boxes[j];
-            if (b.box.lowerBound.x - a.box.upperBound.x > ApartMargin) break;
-            if (BoxesApart(a.box, b.box)) continue;
-            const Collider& first = *live[a.count];
-            const Collider& second = *live[b.count];
-            if (!first.isTrigger && !second.isTrigger) continue;
+        if (!Listened(*collider)) continue;
+        const Collider& self = *collider;
+        const b2AABB box = self.fixture->GetAABB(0);
+        ForEachTouching(*world, box, [&](b2Fixture* fixture) {
+            const Collider* near = Of(fixture);
+            if (!near || near == &self || !near->enabled || near->destroying) return;
+            if (!self.isTrigger && !near->isTrigger) return;
+            if (Listened(*near) && near->id < self.id) return;
+            if (BoxesApart(box, fixture->GetAABB(0))) return;
             // Two triggers overlapping make one pair, not two: the one with the lower id is its trigger.
-            const bool firstIsTrigger = first.isTrigger && (!second.isTrigger || first.id < second.id);
-            const Collider& trigger = firstIsTrigger ? first : second;
-            const Collider& other = firstIsTrigger ? second : first;
-            if (!Meets(trigger, other)) continue;
+            const bool selfIsTrigger = self.isTrigger && (!near->isTrigger || self.id < near->id);
+            const Collider& trigger = selfIsTrigger ? self : *near;
+            const Collider& other = selfIsTrigger ? *near : self;
+            if (!Meets(trigger, other)) return;
             if (!b2TestOverlap(trigger.fixture->GetShape(), 0, other.fixture->GetShape(), 0,
                                trigger.body->GetTransform(), other.body->GetTransform())) {
-                continue;
+                return;
             }
-            counted.emplace_back(firstIsTrigger ? a.count : b.count, firstIsTrigger ? b.count : a.count);
-        }
+            out.emplace_back(trigger.id, other.id);
+        });
     }
-    // In order: by trigger at once (one bucket per collider), then each trigger's few by the other.
-    starts.assign(live.size() + 1, 0);
-    for (const auto& [trigger, other] : counted) ++starts[trigger + 1];
-    for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    out.resize(counted.size());
-    cursors.assign(starts.begin(), starts.end() - 1);
-    for (const auto& [trigger, other] : counted) out[cursors[trigger]++] = {trigger, other};
-    for (size_t i = 0; i + 1 < starts.size(); ++i)
-        std::sort(out.begin() + starts[i], out.begin() + starts[i + 1]);
-    for (Pair& pair : out) pair = {live[pair.first]->id, live[pair.second]->id};
+    std::sort(out.begin(), out.end());
+}
+
+bool PhysicsWorld::Listened(const Collider& collider) {
+    return collider.enabled && !collider.destroying && collider.onTrigger.Count() > 0;
 }
 
 void PhysicsWorld::Leave(ColliderId id) {

@@ -26,9 +26,11 @@ namespace bw::engine {
 
 // The colliders of one scene in the floor plane, on Box2D: overlap queries, raycasts, trigger volumes
 // and simple dynamic bodies. Step advances the simulation and then reports, per trigger, who left it and
-// who entered it since the last step (all leaves first, then all entries, each in id order). A collider
-// that is destroyed or disabled leaves every volume it was in at once, with its exit reported. Listeners
-// may create, move and destroy colliders while they are called. Main thread only.
+// who entered it since the last step (all leaves first, then all entries, each in id order). Only pairs
+// with a listener on one of the two are followed: a collider that gains its first listener while inside a
+// volume hears that entry in the next step. A collider that is destroyed or disabled leaves every volume
+// it was in at once, with its exit reported. Listeners may create, move and destroy colliders while they
+// are called. Main thread only.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -82,8 +84,10 @@ private:
     const Collider* Queried(b2Fixture* fixture, PhysicsLayerMask mask, QueryTriggers triggers) const;
     size_t Overlap(const b2Shape& shape, glm::vec2 center, float angle, PhysicsLayerMask mask,
                    std::span<ColliderId> results, QueryTriggers triggers) const;
-    // The trigger pairs that overlap now, sorted, into `out`.
+    // The trigger pairs that overlap now and that someone listens to, sorted, into `out`.
     void CurrentPairs(std::vector<Pair>& out);
+    // In the world, with a listener of its trigger events.
+    static bool Listened(const Collider& collider);
     // Ends every trigger pair the collider is part of and reports the exits.
     void Leave(ColliderId id);
     void Deliver(std::vector<TriggerEvent> events);
@@ -92,17 +96,10 @@ private:
     class LayerFilter;
     std::unique_ptr<LayerFilter> filter;
     std::map<ColliderId, std::unique_ptr<Collider>> colliders;
-    // The overlapping trigger pairs of the last step, sorted; every step finds them all again, into a
-    // buffer kept between steps.
+    // The overlapping trigger pairs of the last step that someone listens to, sorted; every step finds
+    // them all again, into a buffer kept between steps.
     std::vector<Pair> pairs;
     std::vector<Pair> found;
-    // The buffers of a step's sweep, kept between steps.
-    struct Boxed;
-    std::vector<Boxed> boxes;
-    std::vector<Collider*> live;
-    std::vector<std::pair<uint32_t, uint32_t>> counted;
-    std::vector<uint32_t> starts;
-    std::vector<uint32_t> cursors;
     ColliderId nextId = 1;
     bool stepping = false;
 };

@@ -39,7 +39,10 @@ void ScenePhysics::Remove(ColliderId id) {
 }
 
 void ScenePhysics::Step(float deltaTime) {
-    for (const auto& [id, component] : components) component->SyncToObject();
+    for (const auto& [id, component] : components) {
+        component->ListenAsObjectDoes();
+        component->SyncToObject();
+    }
     world.Step(deltaTime);
 }
 

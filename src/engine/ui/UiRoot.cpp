@@ -131,29 +131,30 @@ void UiRoot::Update(double unscaledDelta) {
     for (const auto& root : roots) Sweep(*root);
 }
 
-std::vector<UiRoot::CanvasEntry> UiRoot::CanvasOrder() const {
-    std::vector<CanvasEntry> entries;
+void UiRoot::CanvasOrder(std::vector<CanvasEntry>& entries, std::vector<UiNode*>& walk) const {
+    entries.clear();
     for (const auto& root : roots) {
         if (!root->IsActiveSelf()) continue;
         const Canvas* canvas = root->Parts().canvas;
         const float scale = ScaleOf(*root);
-        entries.push_back({root.get(), canvas ? canvas->sortingOrder : 0, scale});
+        entries.push_back({root.get(), canvas ? canvas->sortingOrder : 0, scale, entries.size()});
         // Nested canvases that override sorting are drawn in their own place in the order.
-        std::vector<UiNode*> stack;
-        for (auto it = root->children.rbegin(); it != root->children.rend(); ++it) stack.push_back(it->get());
-        while (!stack.empty()) {
-            UiNode* node = stack.back();
-            stack.pop_back();
+        walk.clear();
+        for (auto it = root->children.rbegin(); it != root->children.rend(); ++it) walk.push_back(it->get());
+        while (!walk.empty()) {
+            UiNode* node = walk.back();
+            walk.pop_back();
             if (!node->IsActiveSelf() || node->IsDestroyRequested()) continue;
             if (const Canvas* nested = OverridingCanvas(*node))
-                entries.push_back({node, nested->sortingOrder, scale});
+                entries.push_back({node, nested->sortingOrder, scale, entries.size()});
             for (auto it = node->children.rbegin(); it != node->children.rend(); ++it)
-                stack.push_back(it->get());
+                walk.push_back(it->get());
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.order < b.order; });
-    return entries;
+    // Stable by the walk's place, without the buffer a stable sort takes.
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
 }
 
 void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip) {
@@ -177,7 +178,8 @@ void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optio
 }
 
 void UiRoot::Render(IRenderer& renderer) {
-    for (const CanvasEntry& entry : CanvasOrder()) {
+    CanvasOrder(renderOrder, renderWalk);
+    for (const CanvasEntry& entry : renderOrder) {
         UiContext context = ContextFor(*entry.node, &renderer);
         std::optional<RectF> clip;
         renderer.SetClip(std::nullopt);
@@ -201,7 +203,9 @@ void UiRoot::HitNode(UiNode& node, glm::vec2 point, bool isEntry, std::vector<Gr
 
 std::vector<Graphic*> UiRoot::RaycastAll(glm::vec2 screenPoint) {
     std::vector<Graphic*> hits;
-    const auto entries = CanvasOrder();
+    std::vector<CanvasEntry> entries;
+    std::vector<UiNode*> walk;
+    CanvasOrder(entries, walk);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const UiContext context = ContextFor(*it->node);
         HitNode(*it->node, context.ToCanvas(screenPoint), true, hits);

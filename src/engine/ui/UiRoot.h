@@ -50,8 +50,11 @@ private:
         UiNode* node;
         int order;
         float scale;
+        // The place in the walk, which breaks ties of order.
+        size_t index;
     };
-    std::vector<CanvasEntry> CanvasOrder() const;
+    // The canvases in drawing order into `entries`, with `walk` for the descent; both keep their memory.
+    void CanvasOrder(std::vector<CanvasEntry>& entries, std::vector<UiNode*>& walk) const;
     void Lifecycle(UiNode& node, UiContext& context);
     static void Sweep(UiNode& node);
     void DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optional<RectF>& currentClip);
@@ -61,6 +64,9 @@ private:
     const SpriteLibrary* sprites;
     ScreenInfo screen;
     std::vector<std::unique_ptr<UiNode>> roots;
+    // The drawing order of the last render and its walk, kept so that a frame's render allocates nothing.
+    std::vector<CanvasEntry> renderOrder;
+    std::vector<UiNode*> renderWalk;
     // What the roots were laid out with.
     int laidOutFonts = -1;
     const SpriteLibrary* laidOutSprites = nullptr;

@@ -50,8 +50,9 @@ engine::DateTime LocalTimeOf(FileSystem::TimePoint time) {
 }  // namespace
 
 LocalDistributor::LocalDistributor(double savePeriodSeconds, std::string extension,
-                                   std::filesystem::path folder)
+                                   std::filesystem::path folder, BusyPass busyPass)
     : savePeriod(engine::TimeSpan::FromSeconds(savePeriodSeconds)),
+      busyPass(busyPass),
       fileExtensionTarget(std::move(extension)),
       targetPath(std::move(folder)) {
     if (fileExtensionTarget.empty()) throw std::invalid_argument("a slot file extension is needed");
@@ -101,6 +102,8 @@ engine::Task<> LocalDistributor::LoadAsync() {
 }
 
 engine::Task<> LocalDistributor::SaveAsync() {
+    // Save flushes before it comes here, so only a periodic pass finds the writer busy.
+    if (busyPass == BusyPass::Skip && writer.HasBatch() && !writer.IsDone()) co_return;
     Flush();
     BeginPass();
     co_return;

@@ -28,6 +28,11 @@ namespace bw {
 class LocalDistributor final : public Distributor {
 public:
     enum class FileIntent : int32_t { Target = 0, Backup = 1, Buffer = 2 };
+    // What a periodic pass does when it comes due while the files of the previous one are still being
+    // written. Wait: it waits for them, so that every pass lands (the frame waits for the device). Skip:
+    // it is skipped, its slots stay dirty and go in the next pass, so that frames never wait for the
+    // device. Saving at once (Save, when the application leaves the foreground) always waits.
+    enum class BusyPass : int32_t { Wait = 0, Skip = 1 };
 
     static constexpr const char* fileExtensionBuffer = ".buffer";
     static constexpr const char* fileExtensionBackup = ".backup";
@@ -36,7 +41,8 @@ public:
 
     // An extension without its leading "." gets one; an empty or blank folder means the persistent data
     // folder. The folder is created; a failure is logged.
-    LocalDistributor(double savePeriodSeconds, std::string extension, std::filesystem::path folder);
+    LocalDistributor(double savePeriodSeconds, std::string extension, std::filesystem::path folder,
+                     BusyPass busyPass = BusyPass::Wait);
     // Ends the wait for a pass under way and lets the writer finish it; its outcome is not handled.
     ~LocalDistributor() override;
 
@@ -73,6 +79,7 @@ private:
     void KeepAside(const std::filesystem::path& file) const;
 
     engine::TimeSpan savePeriod;
+    BusyPass busyPass;
     std::string fileExtensionTarget;
     std::string backupExtension = fileExtensionBackup;
     std::string bufferExtension = fileExtensionBuffer;

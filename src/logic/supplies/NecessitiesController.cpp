@@ -207,7 +207,10 @@ void NecessitiesController::RemoveUnit(UnitController& unit) {
 void NecessitiesController::UpdateNecessities(engine::TimeSpan elapsed) {
     if (!location.IsActive()) return;
     const double ratio = elapsed.TotalSeconds() / info.GenerationPeriodSeconds().TotalSeconds();
-    for (UnitController* unit : units.All()) {
+    // A copy of the list: a param's change may add or remove units.
+    ticking.clear();
+    units.AppendAll(ticking);
+    for (UnitController* unit : ticking) {
         if (!units.IsPersisted(*unit)) continue;
         for (const auto& [id, param] : unit->AllParams()) {
             const auto need = necessities.find(id);

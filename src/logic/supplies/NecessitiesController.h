@@ -103,6 +103,8 @@ private:
     std::map<const ParamId*, Need> necessities;
     GroupNecessities groupNecessities;
     std::map<const UnitController*, std::unique_ptr<UnitNecessity>> unitNecessities;
+    // The units of a tick's update, a list kept between ticks.
+    UnitsController::Units ticking;
     std::map<const UnitController*, std::vector<engine::Subscription>> unitListeners;
     std::map<const ParamId*, std::set<UnitController*>> criticalUnits;
     std::set<UnitController*> fatalUnits;

@@ -78,11 +78,15 @@ void UnitsController::RaiseGuarded(Event<Args...>& event, const char* what, Args
 
 UnitsController::Units UnitsController::All() const {
     Units all;
+    AppendAll(all);
+    return all;
+}
+
+void UnitsController::AppendAll(Units& out) const {
     for (const UnitId* kind : kindOrder) {
         const Units& units = namedUnits.at(kind);
-        all.insert(all.end(), units.begin(), units.end());
+        out.insert(out.end(), units.begin(), units.end());
     }
-    return all;
 }
 
 const UnitsController::Units& UnitsController::Get(const UnitId* id) {

@@ -54,6 +54,8 @@ public:
 
     // Units and lookups. Units are listed kind after kind, in the order the kinds first came.
     Units All() const;
+    // Appends every unit to `out` in the order of All: a caller that lists them every tick keeps one list.
+    void AppendAll(Units& out) const;
     std::vector<UnitController*> Managed() const override { return All(); }
     Event<UnitController*>& OnAdded() override { return OnUnitAdded; }
     Event<UnitController*>& OnRemoved() override { return OnUnitRemoved; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,41 @@ TEST_F(ColliderTest, AnObjectDestroyedOrHiddenInsideLeavesTheVolume) {
     EXPECT_EQ(physics.World().ColliderCount(), 1u);
     world.Destroy(second);
     Frames(1);
+}
+
+TEST_F(ColliderTest, ObjectsWithoutListenersMakeNoPairsYetStayInQueriesAndALateListenerHearsTheEntry) {
+    // A room and a visitor with no listener on either: nothing is followed, the queries still see both.
+    SceneObject& room = world.BeginConstruction("Room", nullptr);
+    auto& box = room.AddComponent<BoxCollider>();
+    box.size = {4, 1, 4};
+    box.isTrigger = true;
+    world.FinishConstruction(room);
+    SceneObject& visitor = world.BeginConstruction("Visitor", nullptr);
+    visitor.AddComponent<CircleCollider>().radius = 0.5f;
+    world.FinishConstruction(visitor);
+    Frames(2);
+    std::array<ColliderId, 4> found{};
+    EXPECT_EQ(ScenePhysics::Of(room).World().OverlapCircle({0, 0}, 0.1f, PhysicsLayers::All, found), 2u);
+
+    // A listener arriving on the visitor while it stands inside hears the entry in the next step; one
+    // removed again hears nothing more, and the pair is not followed any more.
+    Listen(visitor, "late");
+    Frames(2);
+    EXPECT_EQ(log, std::vector<std::string>{"Visitor.late enter Room"});
+    world.Destroy(*visitor.GetComponent<Recorder>());
+    Frames(2);
+    Listen(visitor, "again");
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Visitor.late enter Room", "Visitor.again enter Room"}));
+
+    // A listener on the room alone hears the visitor leave.
+    world.Destroy(*visitor.GetComponent<Recorder>());
+    Listen(room, "room");
+    Frames(2);
+    log.clear();
+    visitor.GetTransform().SetPosition({10, 0, 0});
+    Frames(2);
+    EXPECT_EQ(log, std::vector<std::string>{"Room.room exit Visitor"});
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void WriteText(const fs::path& path, const std::string& text) {
 // One run of the game's save storage on a folder: JSON files (readable in failures), the test kinds, one
 // local target with a period of 1 s.
 struct GameRun {
-    explicit GameRun(const fs::path& folder, bool secure = false) {
+    explicit GameRun(const fs::path& folder, bool secure = false,
+                     LocalDistributor::BusyPass busyPass = LocalDistributor::BusyPass::Wait) {
         storage.securityKey = SecurityText;
         storage.initializationVector = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
         storage.security = secure ? 1 : 0;
@@ -46,7 +47,7 @@ struct GameRun {
         storage.InitBegin()
             .AddSlot<ProfileSlot>([] { return std::make_unique<ProfileSlot>(); })
             .AddSlot<PlaceSlot>([](const std::string&) { return std::make_unique<PlaceSlot>(); })
-            .AddDistributor(std::make_unique<LocalDistributor>(1.0, "slot", folder));
+            .AddDistributor(std::make_unique<LocalDistributor>(1.0, "slot", folder, busyPass));
     }
     ProfileSlot& Profile() { return *storage.Get<ProfileSlot>(); }
     // Runs the loop and waits for the files of a pass under way.
@@ -229,6 +230,32 @@ TEST(LocalStorage, LeavingTheForegroundWritesAtOnce) {
                   std::string::npos)
             << c.name;
     }
+}
+
+// Frames far faster than the device: passes come due while the files of the one before are still written
+// (forty slots, each flushed to the device) and are skipped. Whatever was skipped stays dirty and is
+// written later, and leaving the foreground still waits for every file.
+TEST(LocalStorage, APassThatFindsTheWriterBusyLeavesItsSlotsForALaterOne) {
+    TempFolder folder;
+    GameRun run(folder.Path(), false, LocalDistributor::BusyPass::Skip);
+    constexpr int Places = 40;
+    for (int second = 1; second <= 10; ++second) {
+        for (int place = 0; place < Places; ++place)
+            run.storage.Get<PlaceSlot>("p" + std::to_string(place))->level.SetValue(second);
+        run.loop.RunFor(1.0);
+    }
+    const size_t passes = run.Saves();
+    EXPECT_LE(passes, 10u);
+    run.storage.Get<PlaceSlot>("p0")->level.SetValue(99);
+    run.loop.loop.Application().OnQuit.Raise();
+    for (int place = 0; place < Places; ++place) {
+        const std::string name = "p" + std::to_string(place);
+        EXPECT_FALSE(run.storage.Get<PlaceSlot>(name)->IsDirty(0)) << name;
+        EXPECT_NE(Read(folder / ("Place_" + name + ".slot")).find(place == 0 ? "99" : "10"),
+                  std::string::npos)
+            << name;
+    }
+    EXPECT_GT(run.Saves(), passes);
 }
 
 TEST(LocalStorage, CraftedFilesDoNotCrashTheLoader) {
