@@ -109,14 +109,18 @@ TEST_F(RemoteBalanceInfoTest, IdsThatNameNoEntryAreLoggedAndTheRecordsKept) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Not found Module Jacuzzi"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Not found Unit Juggler"));
     EXPECT_DOUBLE_EQ(balance.Staff()->Employees()[0].Salary(), 9);
-    // The shipped params have a "Recovery" but no "UsageDuration": the pharmacy booster changes one param.
+    // The shipped params have a "Recovery" and a "UsageDuration": the pharmacy booster changes both.
     const BoostersBaseRecovery& pharma = balance.Boosters()->PharmaBoostersBase()[0];
     const ParamId* recovery = nullptr;
+    const ParamId* usageDuration = nullptr;
     ASSERT_TRUE(ParamIds::TryGet("Recovery", recovery));
-    ASSERT_EQ(pharma.Parameters().size(), 1u);
+    ASSERT_TRUE(ParamIds::TryGet("UsageDuration", usageDuration));
+    ASSERT_EQ(pharma.Parameters().size(), 2u);
     double value = 0;
     EXPECT_TRUE(pharma.TryGetParam(recovery, value));
     EXPECT_DOUBLE_EQ(value, 5);
+    EXPECT_TRUE(pharma.TryGetParam(usageDuration, value));
+    EXPECT_DOUBLE_EQ(value, 2);
     EXPECT_FALSE(pharma.TryGetParam(nullptr, value));
     EXPECT_DOUBLE_EQ(value, 0);
 }
