@@ -238,7 +238,8 @@ std::string GraphNodesReference::Write() {
         << "(`tests/scene/units/graphs/`), which fails when this file and the registry differ: do not edit "
            "it\n"
         << "by hand. After a change of the node kinds, the events or the calls by name, write it anew with\n"
-        << "`BW_UPDATE_REFERENCE=1 build/release/tests/bw_tests_scene --gtest_filter=GraphNodesReference.*`.\n"
+        << "`BW_UPDATE_REFERENCE=1 build/release/tests/bw_tests_scene "
+           "--gtest_filter=GraphNodesReference.*`.\n"
         << "How a graph file is written, the settings of the kinds and the variables of the units:\n"
         << "[behaviour-graphs.md](behaviour-graphs.md).\n";
 
