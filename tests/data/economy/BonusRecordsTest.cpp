@@ -47,7 +47,8 @@ TEST_F(BonusRecordsTest, TheSlotAddsABonusOnceAndKeepsANameOfNoBonus) {
     EXPECT_EQ(added, std::vector<std::string>{"Income"});
 
     BonusesSlot loaded;
-    ASSERT_TRUE(serializer.Deserialize(R"({"#": 0, "bonuses": ["bank", "Vanished", "Income"]})", loaded, false));
+    ASSERT_TRUE(
+        serializer.Deserialize(R"({"#": 0, "bonuses": ["bank", "Vanished", "Income"]})", loaded, false));
     const std::vector<BonusDescriptor> bonuses = loaded.Bonuses();
     ASSERT_EQ(bonuses.size(), 3u);
     EXPECT_EQ(bonuses[0].Id, &Named("Bank")) << "names match as identifiers do";
