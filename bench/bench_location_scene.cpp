@@ -27,12 +27,12 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/locations/LocationController.h"
-#include "scene/GameTypes.h"
 #include "scene/LocationView.h"
 #include "support/LoopFixture.h"
 #include "support/RatioCheck.h"
 #include "support/ShownLocation.h"
 #include "support/TempFolder.h"
+#include "ui/GameTypes.h"
 
 namespace {
 

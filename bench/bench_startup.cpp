@@ -28,8 +28,8 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/persistence/LocalDistributor.h"
 #include "logic/startup/ControllerScope.h"
-#include "scene/GameTypes.h"
 #include "support/RatioCheck.h"
+#include "ui/GameTypes.h"
 
 namespace {
 

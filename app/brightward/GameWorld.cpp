@@ -7,11 +7,11 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/localization/Localizator.h"
-#include "scene/GameTypes.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
 #include "sdk/CurrencyConverter.h"
 #include "sdk/analytics/MorvalithAnalitycs.h"
 #include "sdk/consent/CountryDetector.h"
+#include "ui/GameTypes.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"

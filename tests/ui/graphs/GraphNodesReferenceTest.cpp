@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "scene/units/graphs/GraphNodesReference.h"
+#include "ui/graphs/GraphNodesReference.h"
 
 namespace bw::test {
 namespace {

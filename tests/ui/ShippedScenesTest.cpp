@@ -48,13 +48,13 @@
 #include "logic/modules/LocationModules.h"
 #include "scene/CameraController.h"
 #include "scene/CameraMoveArea.h"
-#include "scene/GameTypes.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsDeliveryView.h"
 #include "support/LoopFixture.h"
 #include "support/ShownLocation.h"
+#include "ui/GameTypes.h"
 
 namespace bw {
 namespace {

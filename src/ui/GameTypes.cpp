@@ -1,4 +1,4 @@
-#include "scene/GameTypes.h"
+#include "ui/GameTypes.h"
 
 #include "data/DataTypes.h"
 #include "engine/audio/AudioObjectTypes.h"

@@ -1,4 +1,4 @@
-#include "scene/units/graphs/GraphNodesReference.h"
+#include "ui/graphs/GraphNodesReference.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,8 +14,8 @@
 #include "engine/graph/NativeValues.h"
 #include "engine/graph/NodeRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "scene/GameTypes.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
+#include "ui/GameTypes.h"
 
 namespace bw::test {
 namespace {
@@ -235,10 +235,10 @@ std::string GraphNodesReference::Write() {
 
     out << "# What behaviour graphs may use\n\n"
         << "Written from the game's graph registry by the test `GraphNodesReference.ListMatchesTheRegistry`\n"
-        << "(`tests/scene/units/graphs/`), which fails when this file and the registry differ: do not edit "
+        << "(`tests/ui/graphs/`), which fails when this file and the registry differ: do not edit "
            "it\n"
         << "by hand. After a change of the node kinds, the events or the calls by name, write it anew with\n"
-        << "`BW_UPDATE_REFERENCE=1 build/release/tests/bw_tests_scene "
+        << "`BW_UPDATE_REFERENCE=1 build/release/tests/bw_tests_ui "
            "--gtest_filter=GraphNodesReference.*`.\n"
         << "How a graph file is written, the settings of the kinds and the variables of the units:\n"
         << "[behaviour-graphs.md](behaviour-graphs.md).\n";

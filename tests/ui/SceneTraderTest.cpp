@@ -30,13 +30,13 @@
 #include "logic/modules/ModulePurchase.h"
 #include "logic/startup/LocationScope.h"
 #include "logic/units/UnitsController.h"
-#include "scene/GameTypes.h"
 #include "scene/LoadingGate.h"
 #include "scene/LocationLoader.h"
 #include "sdk/DummyPlugin.h"
 #include "sdk/KorvenitLocator.h"
 #include "support/LocalizationFixture.h"
 #include "support/TempFolder.h"
+#include "ui/GameTypes.h"
 
 namespace bw {
 namespace {
