@@ -150,6 +150,23 @@ protected:
         return isolated;
     }
 
+    // Opens again with the bed, which the base's own opening could not register, and watches the isolator.
+    void OpenWithTheIsolator() {
+        battles.reset();
+        Open();
+        battles = std::make_unique<BattlesController>(*necessities, *units, *time);
+        Isolate();
+    }
+
+    // Two hungry patients riot and both join it (the caller asserts that the riot began).
+    std::vector<UnitController*> TwoRioters() {
+        std::vector<UnitController*> rioters = Hungry(2);
+        Tick(36);
+        if (Riot())
+            for (UnitController* rioter : rioters) Riot()->AddParticipant(*rioter);
+        return rioters;
+    }
+
     IsolatorInfo isolatorInfo{Module("Bed"), GroupNamed("Guests")};
     ModuleController* bed = nullptr;
     std::unique_ptr<IsolatorController> isolator;
@@ -158,20 +175,14 @@ protected:
 };
 
 TEST_F(IsolatorControllerTest, ARioterLeavingTheSceneStaysIsolatedForItsHoursOfLocationTime) {
-    // Again with the bed, which the base's own opening could not register.
-    battles.reset();
-    Open();
-    battles = std::make_unique<BattlesController>(*necessities, *units, *time);
-    Isolate();
+    OpenWithTheIsolator();
     ASSERT_EQ(isolator->IsolatorModule(), bed);
     UnitController& calm = *Hungry(1).front();
     units->Remove(calm, false);
     EXPECT_TRUE(isolated.empty()) << "no riot";
 
-    std::vector<UnitController*> rioters = Hungry(2);
-    Tick(36);
+    std::vector<UnitController*> rioters = TwoRioters();
     ASSERT_TRUE(Riot());
-    for (UnitController* rioter : rioters) Riot()->AddParticipant(*rioter);
     units->Remove(*units->Get(UnitNamed("Chef")).front(), false);
     const engine::DateTime entered = timeSlot.Time.Value();
     units->Remove(*rioters[0], false);
@@ -191,14 +202,9 @@ TEST_F(IsolatorControllerTest, ARioterLeavingTheSceneStaysIsolatedForItsHoursOfL
 
 // A rioter that leaves the location for good during its riot is not isolated.
 TEST_F(IsolatorControllerTest, ARioterLeavingTheLocationIsNotIsolated) {
-    battles.reset();
-    Open();
-    battles = std::make_unique<BattlesController>(*necessities, *units, *time);
-    Isolate();
-    std::vector<UnitController*> rioters = Hungry(2);
-    Tick(36);
+    OpenWithTheIsolator();
+    std::vector<UnitController*> rioters = TwoRioters();
     ASSERT_TRUE(Riot());
-    for (UnitController* rioter : rioters) Riot()->AddParticipant(*rioter);
     ASSERT_TRUE(Riot()->IsBattling(*rioters[0]));
     units->Remove(*rioters[0], true);
     EXPECT_TRUE(isolated.empty());
@@ -207,14 +213,9 @@ TEST_F(IsolatorControllerTest, ARioterLeavingTheLocationIsNotIsolated) {
 // An isolated unit that then leaves the location is watched no more: no release is told for a unit that
 // is gone.
 TEST_F(IsolatorControllerTest, AnIsolatedUnitLeavingTheLocationIsWatchedNoMore) {
-    battles.reset();
-    Open();
-    battles = std::make_unique<BattlesController>(*necessities, *units, *time);
-    Isolate();
-    std::vector<UnitController*> rioters = Hungry(2);
-    Tick(36);
+    OpenWithTheIsolator();
+    std::vector<UnitController*> rioters = TwoRioters();
     ASSERT_TRUE(Riot());
-    for (UnitController* rioter : rioters) Riot()->AddParticipant(*rioter);
     const std::string first = rioters[0]->SourceId();
     units->Remove(*rioters[0], false);
     ASSERT_EQ(isolated, std::vector<std::string>{first + "+"});
