@@ -2,6 +2,8 @@
 // start, saved, reported to the analytics and confirmed, and a second start delivers nothing twice.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,9 +29,23 @@ namespace {
 const std::string Small = "com.qz.idle.brightwardlane.crystals_small";
 const std::string Pack = "com.qz.idle.brightwardlane.starter_pack";
 
-bw::test::GameRun Play(const fs::path& folder) {
-    return bw::test::RunGame(BW_GAME_EXECUTABLE,
-                             {"--headless", "--game-seconds", "60", "--data-dir", folder.string()});
+bw::test::GameRun Play(const fs::path& folder, int gameSeconds = 60) {
+    return bw::test::RunGame(BW_GAME_EXECUTABLE, {"--headless", "--game-seconds", std::to_string(gameSeconds),
+                                                  "--data-dir", folder.string()});
+}
+
+void Script(const fs::path& folder, const std::string& extra) {
+    fs::create_directories(folder / "store");
+    std::ofstream(folder / "store" / "script.json")
+        << R"({"pending": [{"transaction": "scripted-1", "product": ")" + Small + "\"}]" + extra + "}";
+}
+
+std::map<std::string, int32_t> Counted(const fs::path& folder) {
+    bw::PurchasesSlot purchases;
+    if (!bw::test::GameSerializer().Deserialize(bw::test::ReadFile(folder / "Purchases.slot"), purchases,
+                                                false))
+        return {};
+    return purchases.ConsumableOwnedProductIds();
 }
 
 double Crystals(const fs::path& folder) {
@@ -96,6 +112,29 @@ TEST(HeadlessPurchases, AScriptedPendingTransactionIsDeliveredSavedReportedAndCo
     ASSERT_TRUE(
         bw::test::GameSerializer().Deserialize(bw::test::ReadFile(folder / "Purchases.slot"), again, false));
     EXPECT_EQ(again.ConsumableOwnedProductIds(), purchases.ConsumableOwnedProductIds());
+}
+
+// A kill at each durable step of a delivery, then a start: the purchase counts once, except when the kill
+// falls after the game saved the delivery and before the store kept its confirmation. That window is known
+// and left for later (it needs the delivered transaction ids kept with the slots): the purchase is granted
+// again.
+TEST(HeadlessPurchases, KilledAtEachStepOfADeliveryAStartCountsThePurchaseOnceButInTheKnownGap) {
+    struct Case {
+        const char* step;
+        int32_t counted;
+    };
+    for (const Case& c : {Case{"paid", 1}, Case{"processed", 2}, Case{"completed", 1}}) {
+        SCOPED_TRACE(c.step);
+        bw::test::TempFolder folder;
+        Script(folder.Path(), std::string(R"(, "haltAt": ")") + c.step + "\"");
+        const auto killed = Play(folder.Path());
+        ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL) << killed.log;
+        Script(folder.Path(), "");
+        const auto restarted = Play(folder.Path(), 20);
+        ASSERT_EQ(restarted.status, 0) << restarted.log;
+        EXPECT_EQ(Counted(folder.Path()), (std::map<std::string, int32_t>{{Small, c.counted}}));
+        EXPECT_EQ(States(folder.Path()), std::vector<std::string>{"scripted-1 complete"});
+    }
 }
 
 }  // namespace

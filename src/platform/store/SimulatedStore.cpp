@@ -1,5 +1,8 @@
 #include "platform/store/SimulatedStore.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <exception>
 
@@ -49,6 +52,13 @@ SubscriptionPeriod PeriodAt(const CatalogProduct& product, int64_t purchaseTime,
     const int64_t period = product.periodDays * SecondsPerDay;
     const int64_t passed = (now - trialEnd) / period;
     return {trialEnd + (passed + 1) * period, false};
+}
+
+// The script's crash at `step`: the process ends at once, as on a power loss.
+void HaltIf(const StoreScript& script, const char* step) {
+    if (script.haltAt != step) return;
+    engine::Log::Warning(std::string("Halting the process at the step ") + step, Context);
+    ::kill(::getpid(), SIGKILL);
 }
 
 template <class F>
@@ -129,6 +139,7 @@ std::optional<std::string> SimulatedStore::Prepare() {
         } catch (const std::exception& error) {
             return error.what();
         }
+        if (!script.pending.empty()) HaltIf(script, "paid");
     }
     return std::nullopt;
 }
@@ -217,8 +228,10 @@ void SimulatedStore::Offer(const std::string& transactionId) {
     Transaction* answered = ledger.Find(transactionId);
     if (result != ProcessingResult::Complete || !answered || answered->state != Transaction::State::Paid)
         return;
+    HaltIf(script, "processed");
     answered->state = Transaction::State::Complete;
     Save();
+    HaltIf(script, "completed");
     for (auto& product : products) {
         if (product.definitionId != offered.definitionId || product.type == ProductType::Consumable) continue;
         product.receipt = offered.receipt;
@@ -277,6 +290,7 @@ engine::Task<> SimulatedStore::PurchaseAsync(std::string productId, engine::Canc
         Fail(productId, PurchaseFailureReason::Unknown);
         co_return;
     }
+    if (state == Transaction::State::Paid) HaltIf(script, "paid");
     engine::Log::Info("Transaction " + id + " of " + productId +
                           (state == Transaction::State::Paid ? " paid" : " deferred"),
                       Context);

@@ -61,6 +61,11 @@ StoreScript StoreScript::FromJson(const nlohmann::json& json) {
     if (const auto* outcomes = List(json, "outcomes")) {
         for (const auto& outcome : *outcomes) script.outcomes.push_back(OutcomeNamed(outcome));
     }
+    if (json.contains("haltAt")) {
+        script.haltAt = Text(json, "haltAt");
+        if (script.haltAt != "paid" && script.haltAt != "processed" && script.haltAt != "completed")
+            throw std::runtime_error("\"haltAt\" must be paid, processed or completed");
+    }
     if (const auto* pending = List(json, "pending")) {
         for (const auto& entry : *pending) {
             if (!entry.is_object()) throw std::runtime_error("\"pending\": an entry must be an object");

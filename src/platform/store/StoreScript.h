@@ -16,9 +16,11 @@ namespace bw::platform {
 // purchase is paid at once, in dollars):
 // {"currency": "USD" | "RUB" | ..., "latency": seconds, "initFailure": "PurchasingUnavailable" | ...,
 //  "outcomes": ["Complete" | "Deferred" | a purchase failure such as "UserCancelled", ...],
-//  "pending": [{"transaction": id, "product": id}]}.
+//  "pending": [{"transaction": id, "product": id}], "haltAt": "paid" | "processed" | "completed"}.
 // Outcomes answer the next purchases in order (then "Complete"); a pending entry is a paid transaction the
-// store has not yet confirmed, added once (by its id) to the store's transactions.
+// store has not yet confirmed, added once (by its id) to the store's transactions. "haltAt" kills the
+// process as a sudden power loss would, once a transaction reaches that step (paid and kept; answered by
+// the game; confirmed and kept): the crash tests' hook.
 struct StoreScript {
     static constexpr const char* FileName = "script.json";
 
@@ -37,6 +39,7 @@ struct StoreScript {
     std::optional<InitializationFailureReason> initFailure;
     std::deque<Outcome> outcomes;
     std::vector<PendingTransaction> pending;
+    std::string haltAt;
 
     // Throws std::runtime_error naming the member at fault.
     static StoreScript FromJson(const nlohmann::json& json);
