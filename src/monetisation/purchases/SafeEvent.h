@@ -22,7 +22,7 @@ template <class F>
 class SafeEventBase {
 public:
     void Listen(ListenerKey key, std::function<F> callback) {
-        callbacks.push_back({key, std::move(callback)});
+        (raising > 0 ? added : callbacks).push_back({key, std::move(callback)});
     }
     // Listens with `target`'s member function `Function`, removed again by Forget<Function>(target).
     template <auto Function, class T>
@@ -39,7 +39,6 @@ public:
     void Forget(T* target) {
         Forget(ListenerKey::Of<Function>(target));
     }
-    size_t Count() const { return callbacks.size(); }
 
 protected:
     // Calls every listener through `invoke`; the number of listeners that threw.
@@ -50,8 +49,8 @@ protected:
         ++raising;
         const size_t count = callbacks.size();
         for (size_t i = 0; i < count; ++i) {
-            // A copy: the listener may add others, which moves the list.
-            const std::function<F> callback = callbacks[i].callback;
+            // Additions and removals wait for the end of every raise, so the entry stays in place.
+            const std::function<F>& callback = callbacks[i].callback;
             try {
                 invoke(callback);
             } catch (const std::exception& error) {
@@ -75,7 +74,13 @@ private:
 
     // Only outside every raise, so that a raise within a listener leaves the outer pass its places.
     void CleanUp() {
-        if (raising > 0 || toDelete.empty()) return;
+        if (raising > 0) return;
+        if (!added.empty()) {
+            callbacks.insert(callbacks.end(), std::make_move_iterator(added.begin()),
+                             std::make_move_iterator(added.end()));
+            added.clear();
+        }
+        if (toDelete.empty()) return;
         std::erase_if(callbacks, [this](const Entry& entry) {
             return std::find(toDelete.begin(), toDelete.end(), entry.key) != toDelete.end();
         });
@@ -83,6 +88,8 @@ private:
     }
 
     std::vector<Entry> callbacks;
+    // Listeners added during a raise, appended once no raise runs, so that a raise never moves the list.
+    std::vector<Entry> added;
     std::vector<ListenerKey> toDelete;
     int raising = 0;
 };
