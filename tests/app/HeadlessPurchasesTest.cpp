@@ -80,6 +80,9 @@ std::vector<std::string> States(const fs::path& folder) {
 
 TEST(HeadlessPurchases, AScriptedPendingTransactionIsDeliveredSavedReportedAndConfirmedOnce) {
     bw::test::TempFolder folder;
+    // A player who allowed personalised data, so that the analytics services start and take the purchase.
+    fs::create_directories(folder / "korvenit");
+    std::ofstream(folder / "korvenit" / "gconsent.json") << R"({"gdpr":true,"personalized":true,"asked":true})";
     fs::create_directories(folder / "store");
     std::ofstream(folder / "store" / "script.json")
         << R"({"pending": [{"transaction": "scripted-1", "product": ")" + Small +
@@ -114,27 +117,32 @@ TEST(HeadlessPurchases, AScriptedPendingTransactionIsDeliveredSavedReportedAndCo
     EXPECT_EQ(again.ConsumableOwnedProductIds(), purchases.ConsumableOwnedProductIds());
 }
 
-// A kill at each durable step of a delivery, then a start: the purchase counts once, except when the kill
-// falls after the game saved the delivery and before the store kept its confirmation. That window is known
-// and left for later (it needs the delivered transaction ids kept with the slots): the purchase is granted
-// again.
-TEST(HeadlessPurchases, KilledAtEachStepOfADeliveryAStartCountsThePurchaseOnceButInTheKnownGap) {
-    struct Case {
-        const char* step;
-        int32_t counted;
-    };
-    for (const Case& c : {Case{"paid", 1}, Case{"processed", 2}, Case{"completed", 1}}) {
-        SCOPED_TRACE(c.step);
-        bw::test::TempFolder folder;
-        Script(folder.Path(), std::string(R"(, "haltAt": ")") + c.step + "\"");
-        const auto killed = Play(folder.Path());
-        ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL) << killed.log;
-        Script(folder.Path(), "");
-        const auto restarted = Play(folder.Path(), 20);
-        ASSERT_EQ(restarted.status, 0) << restarted.log;
-        EXPECT_EQ(Counted(folder.Path()), (std::map<std::string, int32_t>{{Small, c.counted}}));
-        EXPECT_EQ(States(folder.Path()), std::vector<std::string>{"scripted-1 complete"});
-    }
+// A kill at a durable step of a delivery, then a start: the number of purchases the slot counts then.
+std::map<std::string, int32_t> CountedAfterAKillAt(const std::string& step) {
+    bw::test::TempFolder folder;
+    Script(folder.Path(), R"(, "haltAt": ")" + step + "\"");
+    const auto killed = Play(folder.Path());
+    EXPECT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL) << killed.log;
+    Script(folder.Path(), "");
+    const auto restarted = Play(folder.Path(), 20);
+    EXPECT_EQ(restarted.status, 0) << restarted.log;
+    EXPECT_EQ(States(folder.Path()), std::vector<std::string>{"scripted-1 complete"});
+    return Counted(folder.Path());
+}
+
+TEST(HeadlessPurchases, KilledOnceTheStoreKeptThePaymentAStartCountsThePurchaseOnce) {
+    EXPECT_EQ(CountedAfterAKillAt("paid"), (std::map<std::string, int32_t>{{Small, 1}}));
+}
+
+TEST(HeadlessPurchases, KilledOnceTheStoreKeptTheConfirmationAStartCountsThePurchaseOnce) {
+    EXPECT_EQ(CountedAfterAKillAt("completed"), (std::map<std::string, int32_t>{{Small, 1}}));
+}
+
+// The known gap, left for later (it needs the delivered transaction ids kept with the slots and one pass
+// for them): killed after the game saved the delivery and before the store kept its confirmation, the next
+// start is offered the purchase again and grants it again.
+TEST(HeadlessPurchases, KnownGapKilledBetweenTheSavedDeliveryAndTheConfirmationThePurchaseIsGrantedAgain) {
+    EXPECT_EQ(CountedAfterAKillAt("processed"), (std::map<std::string, int32_t>{{Small, 2}}));
 }
 
 }  // namespace

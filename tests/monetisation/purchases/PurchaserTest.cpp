@@ -35,7 +35,6 @@ struct SentRewards final : IMessageSender<RewardMessage> {
 class PurchaserTest : public test::StoreFixture {
 protected:
     PurchaserTest() {
-        DataTypes::Register(engine::TypeRegistry::Shared());
         MakeStore(Catalog({{Small}, {Pack, ProductType::NonConsumable}, {Orphan}}));
     }
     ~PurchaserTest() override { End(); }
@@ -66,6 +65,8 @@ protected:
     void ExpectPendingUntilTheNextStart(const std::string& product, bool thrower, const std::string& logged);
     platform::Transaction::State Last() const { return store->Ledger().All().back().state; }
 
+    // The lots' reward kinds, registered before the shipped lots load.
+    bool registered = (DataTypes::Register(engine::TypeRegistry::Shared()), true);
     engine::AssetDatabase shipped{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
     std::shared_ptr<ShopInfo> info = shipped.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
     std::unique_ptr<PurchasesSlot> slot = std::make_unique<PurchasesSlot>();
