@@ -82,7 +82,8 @@ TEST(HeadlessPurchases, AScriptedPendingTransactionIsDeliveredSavedReportedAndCo
     bw::test::TempFolder folder;
     // A player who allowed personalised data, so that the analytics services start and take the purchase.
     fs::create_directories(folder / "korvenit");
-    std::ofstream(folder / "korvenit" / "gconsent.json") << R"({"gdpr":true,"personalized":true,"asked":true})";
+    std::ofstream(folder / "korvenit" / "gconsent.json")
+        << R"({"gdpr":true,"personalized":true,"asked":true})";
     fs::create_directories(folder / "store");
     std::ofstream(folder / "store" / "script.json")
         << R"({"pending": [{"transaction": "scripted-1", "product": ")" + Small +

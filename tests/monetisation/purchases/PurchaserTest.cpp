@@ -34,9 +34,7 @@ struct SentRewards final : IMessageSender<RewardMessage> {
 // The purchase layer over the stand-in store and the shipped shop lots, one run at a time.
 class PurchaserTest : public test::StoreFixture {
 protected:
-    PurchaserTest() {
-        MakeStore(Catalog({{Small}, {Pack, ProductType::NonConsumable}, {Orphan}}));
-    }
+    PurchaserTest() { MakeStore(Catalog({{Small}, {Pack, ProductType::NonConsumable}, {Orphan}})); }
     ~PurchaserTest() override { End(); }
 
     // One start of the game on the saved `slot`: the purchaser, then the shop controller.
