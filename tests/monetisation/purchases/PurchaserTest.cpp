@@ -66,6 +66,8 @@ protected:
     // The lots' reward kinds, registered before the shipped lots load.
     bool registered = (DataTypes::Register(engine::TypeRegistry::Shared()), true);
     engine::AssetDatabase shipped{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    // The shipped bonuses, which lots name, are found through the run's content.
+    SingletonUtility::Run shippedRun{world, shipped};
     std::shared_ptr<ShopInfo> info = shipped.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
     std::unique_ptr<PurchasesSlot> slot = std::make_unique<PurchasesSlot>();
     SentRewards rewards;

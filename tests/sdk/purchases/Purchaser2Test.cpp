@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/io/FileSystem.h"
+#include "engine/render/NullRenderer.h"
 #include "sdk/purchases/StoreFixture.h"
+#include "support/TestScreen.h"
 
 namespace bw {
 namespace {
@@ -332,6 +334,29 @@ TEST_F(Purchaser2Test, ABadScriptOrAScriptedFailureFailsTheStartAndKeepsTheTrans
         engine::FileSystem::ReadAll(folder / "store" / "transactions.json", after);
         EXPECT_EQ(after, before);
     }
+}
+
+TEST_F(Purchaser2Test, WithAScreenThePlayersAnswerOnThePaymentSheetDecidesEachPurchase) {
+    engine::NullRenderer renderer{{450, 800}};
+    test::TestScreen screen{renderer, {450, 800}};
+    MakeStore(Catalog({{"a"}}));
+    store->SetUi(&screen.ui);
+    Build({{Kind::Consumable, "a"}});
+    Settle();
+    for (const char* answer : {"StoreCancel", "StoreDecline", "StoreDefer", "StorePay"}) {
+        Purchaser2::Instance()->BuyProduct("a");
+        Settle();
+        screen.ui.Update(0.1f);
+        ASSERT_TRUE(screen.driver.Click(answer)) << answer;
+        screen.ui.Update(0.1f);
+        Settle();
+        EXPECT_EQ(screen.ui.Find("StoreDialog"), nullptr) << answer;
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"initialized", "fail a UserCancelled",
+                                                "fail a PaymentDeclined", "paid a", "bought a"}));
+    ASSERT_EQ(store->Ledger().All().size(), 2u);
+    EXPECT_EQ(store->Ledger().All()[0].state, platform::Transaction::State::Deferred);
+    EXPECT_EQ(store->Ledger().All()[1].state, platform::Transaction::State::Complete);
 }
 
 }  // namespace
