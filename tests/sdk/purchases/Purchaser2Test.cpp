@@ -348,8 +348,8 @@ TEST_F(Purchaser2Test, WithAScreenThePlayersAnswerOnThePaymentSheetDecidesEachPu
         Settle();
         screen.ui.Update(0.1f);
         ASSERT_TRUE(screen.driver.Click(answer)) << answer;
-        screen.ui.Update(0.1f);
         Settle();
+        screen.ui.Update(0.1f);
         EXPECT_EQ(screen.ui.Find("StoreDialog"), nullptr) << answer;
     }
     EXPECT_EQ(events, (std::vector<std::string>{"initialized", "fail a UserCancelled",
