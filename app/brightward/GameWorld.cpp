@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/localization/Localizator.h"
+#include "monetisation/purchases/PurchaseRows.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
 #include "sdk/CurrencyConverter.h"
 #include "sdk/analytics/MorvalithAnalitycs.h"
@@ -14,6 +15,7 @@
 #include "ui/GameTypes.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
+#include "monetisation/debug/StoreCheats.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"
 #endif
 
@@ -54,6 +56,9 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
       consentTexts(Localizator::TryGetTable(ConsentTextTable::TableName).get(), DeviceLanguage()),
       ads(host.Loop(), platform::AdNetworkBehaviour::Read(engine::Resources(engine::Resources::DefaultRoot()),
                                                           platform::SimulatedAds::SettingsAsset)),
+      store(host.DataFolder().Path(),
+            platform::ProductCatalog::Read(engine::Resources(engine::Resources::DefaultRoot()),
+                                           platform::ProductCatalog::DefaultAsset)),
       graphNodes(engine::TypeRegistry::Shared(), graphValues),
       graphs(assets, graphNodes),
       world(host.Loop()),
@@ -85,6 +90,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(taps));
     provided.push_back(services.Provide<IConsentTexts>(consentTexts));
     provided.push_back(services.Provide(ads));
+    provided.push_back(services.Provide(store));
     UnitGraphTypes::Register(graphNodes, graphValues);
     provided.push_back(services.Provide(graphs));
     provided.push_back(services.Provide(graphBus));
@@ -92,11 +98,14 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     // the controllers add to the controller scope.
     provided.push_back(services.Provide(window.GetInput()));
     provided.push_back(services.Provide(installers));
+    AddPurchaseRows(installers);
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
     // Headless, an ad has no screen and closes by itself when its countdown ends.
     if (!host.IsHeadless()) ads.SetUi(&window.Ui());
+    // Headless, a purchase is answered by the store's script, or paid.
+    if (!host.IsHeadless()) store.SetUi(&window.Ui());
     CountryDetector::SetServiceHost(host.ServicesUrl());
     CurrencyConverter::SetServiceHost(host.ServicesUrl());
     MorvalithAnalitycs::SetServerUrl(host.ServicesUrl() + "/morvalith");
@@ -115,6 +124,8 @@ void GameWorld::AddDebugPanel(GameWindow& window) {
     if (auto* overlay = window.Overlay()) provided.push_back(services.Provide(*overlay));
     installers.Add(DebugCheats::Row,
                    [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<DebugCheats>(); });
+    installers.Add(StoreCheats::Row,
+                   [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<StoreCheats>(); });
     engine::SceneObject& panel = world.CreateObject("KorvenitGameplayTestSuite");
     panel.AddComponent<KorvenitGameplayTestSuite>();
     world.KeepAcrossLoads(panel);

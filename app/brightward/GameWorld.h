@@ -27,6 +27,7 @@
 #include "platform/analytics/AmplitudeClient.h"
 #include "platform/analytics/AnalyticsSink.h"
 #include "platform/analytics/FirebaseApp.h"
+#include "platform/store/SimulatedStore.h"
 
 namespace bw::app {
 
@@ -70,6 +71,8 @@ private:
     ConsentTextTable consentTexts;
     // The ad networks: simulated, their behaviour from the content asset, their ads over the window.
     platform::SimulatedAds ads;
+    // The store: simulated, its catalogue from the content, its transactions in the data folder.
+    platform::SimulatedStore store;
     // The rows that higher layers add to the controller scope (in development builds, the cheats of the
     // debug panel).
     ControllerInstallers installers;

@@ -6,10 +6,14 @@
 #include "TestPaths.h"
 #include "core/rewards/MoneyRewardInfo.h"
 #include "data/DataTypes.h"
+#include "data/economy/BonusRewardInfo.h"
 #include "data/economy/OffersModalUIInfo.h"
 #include "data/economy/ShopInfo.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "foundation/SingletonUtility.h"
+#include "support/LoopFixture.h"
 
 namespace bw {
 namespace {
@@ -21,6 +25,10 @@ protected:
     engine::AssetDatabase fixtures{std::string(BW_TEST_FIXTURES_DIR) + "/shop",
                                    engine::TypeRegistry::Shared()};
     engine::AssetDatabase shipped{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    // The shipped bonuses, which lots name, are found through the run's content.
+    test::LoopFixture frames;
+    engine::World world{frames.loop};
+    SingletonUtility::Run run{world, shipped};
 };
 
 double Crystals(const LotInfo* lot) {
@@ -49,15 +57,16 @@ TEST_F(ShopInfoTest, TheFirstLookOfAnOfferCounts) {
     EXPECT_EQ(looks->TryGetInfo("starter"), nullptr);
 }
 
-// Every shipped lot sells a store product of the game and delivers crystals; every shipped look has its
-// texts.
-TEST_F(ShopInfoTest, ShippedLotsDeliverCrystals) {
+// Every shipped lot sells a store product of the game and delivers crystals or, for a product bought once
+// (whose reward comes again at every start), a bonus; every shipped look has its texts.
+TEST_F(ShopInfoTest, ShippedLotsDeliverCrystalsOrABonus) {
     auto shop = shipped.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
     ASSERT_NE(shop, nullptr);
     ASSERT_FALSE(shop->Lots().empty());
     for (const LotInfo& lot : shop->Lots()) {
         EXPECT_EQ(lot.ProductId().rfind("com.qz.idle.brightwardlane.", 0), 0u) << lot.ProductId();
-        EXPECT_GT(Crystals(&lot), 0) << lot.ProductId();
+        const auto* bonus = dynamic_cast<const BonusRewardInfo*>(lot.RewardInfo());
+        EXPECT_TRUE(Crystals(&lot) > 0 || (bonus && bonus->GetBonusInfo())) << lot.ProductId();
     }
     EXPECT_NE(shipped.Load<OffersModalUIInfo>("Game/Data/Shop/OffersModalUIInfo"), nullptr);
 }
