@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "TestPaths.h"
+#include "ModalsProbePath.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
