@@ -6,7 +6,8 @@ furniture per level, its supply cart and its sub-modules inside it, then the res
 layout has none to buy), the street in front with the guests' vehicle, the trader of the clinic's money,
 and the camera with its range and the area the player pans it over; every floor is walkable. Also writes the shared meshes, materials and
 placeholder clips, the vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json
-names, the unit templates with their animator, and the templates of the garbage that lies about. The
+names, the unit templates with their animator, the templates of the garbage that lies about, and the HUD
+screen with the scope of the scenes' screens (content/Game/UI/). The
 pictures they name come from tools/make-art.py. Deterministic; run it again after changing a layout."""
 import json
 import os
@@ -435,10 +436,16 @@ def camera_area(width, depth):
 
 
 def hud():
-    # Over the clinic, at the top right: the player's crystals, the balance the trade record keeps.
+    # The HUD screen, the first screen of every clinic scene, over the clinic at the top right: the
+    # player's crystals, the balance the trade record keeps. The back key there asks whether to quit.
     element = lambda size, position: {"$type": "Engine.UI.UiElement", "AnchorMin": [1, 1], "AnchorMax": [1, 1],
                                       "Pivot": [1, 1], "AnchoredPosition": position, "SizeDelta": size}
-    return {"name": "HUD", "components": [{"$type": "Engine.UI.UiCanvas", "SortingOrder": 100}], "children": [
+    return {"name": "HUD", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Modals.HUDModal"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["ShowQuit"]}], "children": [
         {"name": "Crystals", "components": [
             element([180, 56], [-16, -16]),
             {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}],
@@ -447,6 +454,12 @@ def hud():
               "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
              {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
              {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
+
+
+def ui_scope():
+    # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
+    return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope", "injectables": [], "templates": [],
+                                               "instantiateTemplates": [], "modulesModals": []}]}
 
 
 def trade():
@@ -497,11 +510,10 @@ def scene(location):
                                 "Camera:Game.Scene.CameraController",
                                 "Location/Garbage:Game.Scene.Garbage.GarbageView",
                                 "Location/Carts:Game.Scene.CartsView"],
-                "subscopeTemplates": [],
+                "subscopeTemplates": ["Game/UI/UIScope"],
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
             trade(),
-            hud(),
             camera(depth),
             camera_area(width, depth),
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
@@ -530,6 +542,8 @@ def main():
     unit_assets()
     vehicle_assets()
     garbage_assets()
+    write("Game/UI/Modals/HUD", hud())
+    write("Game/UI/UIScope", ui_scope())
     for location in LOCATIONS:
         write("Game/Scenes/" + location, scene(location))
 

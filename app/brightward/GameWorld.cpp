@@ -13,6 +13,7 @@
 #include "sdk/analytics/MorvalithAnalitycs.h"
 #include "sdk/consent/CountryDetector.h"
 #include "ui/GameTypes.h"
+#include "ui/modals/InputControllerRow.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
 #include "monetisation/debug/StoreCheats.h"
@@ -95,10 +96,11 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(graphs));
     provided.push_back(services.Provide(graphBus));
     // The pointer and keys, which the scenes' camera and the screens read, and the rows that layers above
-    // the controllers add to the controller scope.
+    // the controllers add to the controller scope (the back key's among them).
     provided.push_back(services.Provide(window.GetInput()));
     provided.push_back(services.Provide(installers));
     AddPurchaseRows(installers);
+    InputControllerRow::Add(installers, window.GetInput());
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,8 +33,10 @@ public:
         ModulesInfo& modules;
     };
 
+    // `services` adds what the scopes above a scene give its screens (the catalogue, the back key).
     ShownLocation(engine::World& world, std::shared_ptr<LocationInfo> record, const Tables& tables,
-                  TimeController& time, engine::ApplicationEvents& application, const std::string& scopeName)
+                  TimeController& time, engine::ApplicationEvents& application, const std::string& scopeName,
+                  std::function<void(engine::ContainerBuilder&)> services = {})
         : world(world) {
         engine::ContainerBuilder slotScope;
         slotScope.RegisterInstance(timeSlots);
@@ -48,6 +51,7 @@ public:
         scope->locations = &tables.locations;
         scope->modules = &tables.modules;
         scope->tradeSlot = tradeSlot.get();
+        scope->services = std::move(services);
         scopeObject->SetActive(true);
     }
     ~ShownLocation() { world.Destroy(*scopeObject); }
@@ -65,6 +69,7 @@ private:
         ModulesInfo* modules = nullptr;
         TradeSlot* tradeSlot = nullptr;
         TradeInfo trade;
+        std::function<void(engine::ContainerBuilder&)> services;
 
     protected:
         void Configure(engine::ContainerBuilder& builder) override {
@@ -76,6 +81,7 @@ private:
             builder.RegisterInstance(trade);
             builder.RegisterInstance(*tradeSlot);
             builder.RegisterEntryPoint<TradeController>().AsSelf();
+            if (services) services(builder);
         }
     };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ITemplateSource.h"
 #include "engine/assets/Template.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InputLimitError.h"
@@ -43,7 +44,7 @@ std::optional<nlohmann::json> ParseContentFile(const std::filesystem::path& file
 }
 
 // Collects the deferred asset references of one asset file.
-class AssetFileReferences final : public IReferenceResolver, public IAssetSource {
+class AssetFileReferences final : public IReferenceResolver, public IAssetSource, public ITemplateSource {
 public:
     explicit AssetFileReferences(AssetDatabase& database) : database(database) {}
 
@@ -51,6 +52,9 @@ public:
         bindings.emplace_back("field '" + field + "': no asset at '" + path + "'", std::move(bind));
     }
     std::shared_ptr<Asset> FindAsset(std::string_view path) override { return database.LoadAsset(path); }
+    std::shared_ptr<const Template> FindTemplate(std::string_view path) override {
+        return database.LoadTemplate(path);
+    }
 
     // The failure of the first reference whose asset does not exist, or nullopt.
     std::optional<std::string> BindAll() {

@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ITemplateSource.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectReferences.h"
@@ -25,12 +26,15 @@ void Report(const std::string& file, const TreeError& error) {
 }
 
 // References of one copy: objects and components of the copy, and assets of the database.
-class TemplateReferences final : public ObjectReferences, public IAssetSource {
+class TemplateReferences final : public ObjectReferences, public IAssetSource, public ITemplateSource {
 public:
     TemplateReferences(const TypeRegistry& types, AssetDatabase* assets)
         : ObjectReferences(types), assets(assets) {}
     std::shared_ptr<Asset> FindAsset(std::string_view path) override {
         return assets ? assets->LoadAsset(path) : nullptr;
+    }
+    std::shared_ptr<const Template> FindTemplate(std::string_view path) override {
+        return assets ? assets->LoadTemplate(path) : nullptr;
     }
 
 private:

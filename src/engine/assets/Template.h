@@ -59,6 +59,8 @@ public:
         std::vector<ComponentNode> components;
         std::vector<Node> children;
     };
+    // The (first) root as stored: its name and the classes of its components, read without copying.
+    const Node* Root() const { return roots.empty() ? nullptr : &roots.front(); }
 
 private:
     bool Build(World& world, SceneObject* parent, Scene* scene, size_t rootCount,

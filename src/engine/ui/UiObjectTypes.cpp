@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -14,6 +15,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiImage>("Engine.UI.UiImage").Base<Component>();
     types.Register<UiText>("Engine.UI.UiText").Base<Component>();
     types.Register<UiButton>("Engine.UI.UiButton").Base<Component>();
+    types.Register<UiCanvasGroup>("Engine.UI.UiCanvasGroup").Base<Component>();
 }
 
 }  // namespace bw::engine::UiObjectTypes

@@ -1,0 +1,131 @@
+#include "ui/modals/UIScope.h"
+
+#include "data/quests/IEntityInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/di/Container.h"
+#include "engine/log/Log.h"
+#include "engine/objects/HandleField.h"
+#include "engine/objects/World.h"
+#include "engine/reflect/DemangledName.h"
+#include "framework/managers/CoupleFactory.h"
+#include "logic/quests/QuestController.h"
+#include "logic/quests/QuestsController.h"
+#include "scene/InjectableKinds.h"
+#include "scene/LocationView.h"
+#include "scene/ModuleView.h"
+#include "ui/clinic/ModuleConstructionModal.h"
+#include "ui/clinic/ModuleUpgradeModal.h"
+#include "ui/clinic/QuestArchiveModal.h"
+#include "ui/modals/CanvasModal.h"
+#include "ui/modals/IEntityIndicator.h"
+#include "ui/modals/ModalsController.h"
+
+namespace bw {
+
+namespace {
+
+// A component under its run-time class only, as its class is known here only by its run-time type.
+void RegisterAsItself(engine::ContainerBuilder& builder, engine::Component& component) {
+    builder.RegisterInstance(std::type_index(typeid(component)), engine::DemangledName(typeid(component)),
+                             std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(&component)));
+}
+
+}  // namespace
+
+void UIScope::Fields(engine::FieldVisitor& v) {
+    v("injectables", injectables);
+    v("templates", templates);
+    v("instantiateTemplates", instantiateTemplates);
+    v("modulesModals", modulesModals);
+}
+
+void UIScope::Configure(engine::ContainerBuilder& builder) {
+    for (const auto& listed : injectables) {
+        if (engine::Component* component = listed.Get()) InjectableKinds::Register(builder, *component);
+    }
+    for (const auto& listed : templates) {
+        if (engine::Component* component = listed.Get()) RegisterAsItself(builder, *component);
+    }
+    for (const engine::TemplateRef& source : instantiateTemplates) {
+        engine::SceneObject* copy = source ? source->Instantiate(GetWorld(), nullptr) : nullptr;
+        if (!copy) continue;
+        if (&copy->GetScene() != &Object().GetScene()) GetWorld().MoveToScene(*copy, Object().GetScene());
+        for (size_t i = 0; i < copy->ComponentCount(); ++i) RegisterAsItself(builder, copy->ComponentAt(i));
+    }
+    builder
+        .RegisterEntryPoint<ModalsController<CanvasModal>>([this](engine::Container& container) {
+            return std::make_shared<ModalsController<CanvasModal>>(container, GetWorld(),
+                                                                   Object().GetScene());
+        })
+        .As<IModalsController, ModalsController<CanvasModal>>();
+    CoupleFactory<IEntityInfo, IEntityIndicator>::RegisterCoupleFactory(builder);
+    builder.RegisterBuildCallback([this](engine::Container& container) { Bind(container); });
+}
+
+void UIScope::OnDestroy() {
+    subscriptions.clear();
+    modals = nullptr;
+    LifetimeScope::OnDestroy();
+}
+
+void UIScope::Bind(engine::Container& container) {
+    modals = &container.Resolve<IModalsController>();
+    if (auto* view = container.TryResolve<LocationView>()) {
+        subscriptions.push_back(view->OnBuildIntent().Subscribe(
+            Listener<ModuleView&>(ListenerKey::Of<&UIScope::OnBuildIntent>(this), Life(),
+                                  [this](ModuleView& v) { OnBuildIntent(v); })));
+        subscriptions.push_back(view->OnModuleIntent().Subscribe(
+            Listener<ModuleView&>(ListenerKey::Of<&UIScope::OnModuleIntent>(this), Life(),
+                                  [this](ModuleView& v) { OnModuleIntent(v); })));
+        subscriptions.push_back(
+            view->OnUpgradeIntent().Subscribe(Listener<ModuleView&, const ModuleId*, int32_t>(
+                ListenerKey::Of<&UIScope::OnUpgradeIntent>(this), Life(),
+                [this](ModuleView& v, const ModuleId* sub, int32_t level) {
+                    OnUpgradeIntent(v, sub, level);
+                })));
+    } else {
+        engine::Log::Error("The UI of a scene without a location view opens no screen for taps", ScopeName());
+    }
+    // A scene shown without the location's controllers (a preview of its modules) has no quests.
+    if (auto* quests = container.TryResolve<QuestsController>()) {
+        subscriptions.push_back(quests->OnQuestArchived().Subscribe(
+            Listener<QuestController&>(ListenerKey::Of<&UIScope::OnQuestArchived>(this), Life(),
+                                       [this](QuestController& quest) { OnQuestArchived(quest); })));
+    }
+}
+
+const IModuleModal* UIScope::Find(const ModuleView& view) const {
+    for (const auto& entry : modulesModals) {
+        if (entry && entry->Id() == view.Id()) return entry.get();
+    }
+    return nullptr;
+}
+
+void UIScope::OnBuildIntent(ModuleView& view) {
+    modals->Show<ModuleConstructionModal>({ModalArgument::Of<ModuleView>(view)});
+}
+
+void UIScope::OnModuleIntent(ModuleView& view) {
+    const IModuleModal* entry = Find(view);
+    if (!entry || !entry->Info().Template()) return;
+    if (const auto* withArguments = dynamic_cast<const IModuleModalWithArguments*>(entry)) {
+        modals->Show(entry->Info(), withArguments->Arguments());
+    } else {
+        modals->Show(entry->Info(), IModalsController::Arguments{});
+    }
+}
+
+void UIScope::OnUpgradeIntent(ModuleView& view, const ModuleId* subModuleId, int32_t level) {
+    const IModuleModal* entry = Find(view);
+    ModuleUpgradeModal* screen =
+        entry && entry->Info().Template()
+            ? modals->Show<ModuleUpgradeModal>(entry->Info(), {ModalArgument::Of<ModuleView>(view)})
+            : modals->Show<ModuleUpgradeModal>({ModalArgument::Of<ModuleView>(view)});
+    if (subModuleId && screen) screen->Highlight(subModuleId, level);
+}
+
+void UIScope::OnQuestArchived(QuestController& quest) {
+    modals->Show<QuestArchiveModal>({ModalArgument::Of<QuestController>(quest)});
+}
+
+}  // namespace bw
