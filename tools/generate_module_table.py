@@ -25,10 +25,10 @@ GRADE_STEP = 3
 INSTANT_TIERS = 2
 
 LOCATIONS = {
-    # first price (soft money), income of the first grade (per game hour), first construction (s),
-    # the most guests the location's wards hold.
-    "TownClinic": {"price": 10, "income": 6, "duration": 5, "guests": 24},
-    "HillsideSanatorium": {"price": 400, "income": 90, "duration": 20, "guests": 48},
+    # first price (soft money), income of the first grade (per game hour), first construction (s). The most
+    # guests a location holds is no cell: its units count it from the last grades of its wards.
+    "TownClinic": {"price": 10, "income": 6, "duration": 5},
+    "HillsideSanatorium": {"price": 400, "income": 90, "duration": 20},
 }
 
 # What one use of a module gives a patient, per grade (each value reaches the patient over one use), and
@@ -89,8 +89,8 @@ KINDS = {
     ],
 }
 
-SECTIONS = ["", "", "before", "", "grading", "after", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS)
-COLUMNS = ["Location", "Module", "UpgradeDuration", "GuestsCapacityMax", "MoneySoft_cost", "MoneyGeneration",
+SECTIONS = ["", "", "before", "grading", "after", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS)
+COLUMNS = ["Location", "Module", "UpgradeDuration", "MoneySoft_cost", "MoneyGeneration",
            "GuestsCapacity", "FoodCapacity", "ClothesCapacity", "Reputation", "ProductionDuration"] + CARE_COLUMNS + ["Vip"]
 
 
@@ -136,7 +136,7 @@ def rows_of(location, order, kind):
             last = grade == kind["grades"] - 1
             vip = ("1" if kind.get("vip") else "0") if last else ""
             first = grade == 0
-            rows.append([location if first else "", kind["kind"] if first else "", duration, "", price, income,
+            rows.append([location if first else "", kind["kind"] if first else "", duration, price, income,
                          str(beds), str(food), str(clothes), reputation, str(makes)] + care(kind["kind"], grade) + [vip])
     return rows
 
@@ -144,8 +144,7 @@ def rows_of(location, order, kind):
 def table():
     grid = [SECTIONS, COLUMNS]
     for location, kinds in KINDS.items():
-        guests = str(LOCATIONS[location]["guests"])
-        grid.append([location, "Root", "", guests, "", "", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS))
+        grid.append([location, "Root", "", "", "", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS))
         for order, kind in enumerate(kinds):
             grid.extend(rows_of(location, order, kind))
     return grid
