@@ -25,15 +25,17 @@ GRADE_STEP = 3
 INSTANT_TIERS = 2
 
 LOCATIONS = {
-    # first price (soft money), income of the first grade (per game hour), first construction (s),
-    # the most guests the location's wards hold.
-    "TownClinic": {"price": 10, "income": 6, "duration": 5, "guests": 24},
-    "HillsideSanatorium": {"price": 400, "income": 90, "duration": 20, "guests": 48},
+    # first price (soft money), income of the first grade (per game hour), first construction (s). The most
+    # guests a location holds is no cell: its units count it from the last grades of its wards.
+    "TownClinic": {"price": 10, "income": 6, "duration": 5},
+    "HillsideSanatorium": {"price": 400, "income": 90, "duration": 20},
 }
 
 # What one use of a module gives a patient, per grade (each value reaches the patient over one use), and
-# how long one use lasts in game seconds. A ward rests its patients, a therapy treats them faster; the
-# dining room, the bathroom and the pharmacy meet the needs.
+# how long one use lasts in game seconds. A ward rests its patients, a therapy treats them faster, a
+# pharmacy treats them a little and meets their sickness; the dining room and the bathroom meet the needs.
+# The pharmacy's and the therapy's health per seance and seance lengths are what the remote balance writes
+# into them ("PatientRecovery" and the boosters' "recovery" and "usageDuration"), so that both agree.
 CARE = {
     "Registration": {"UsageDuration": 300},
     "Room": {"Recovery": [25, 30, 35], "UsageDuration": 3600},
@@ -41,7 +43,7 @@ CARE = {
     "Psychotherapy": {"Recovery": [50, 60, 70], "UsageDuration": 1800},
     "DinningRoom": {"Hunger": [50, 60, 70], "UsageDuration": 1200},
     "Bathroom": {"Hygiene": [50, 60], "UsageDuration": 900},
-    "Pharmacy": {"Sickness": [40, 50, 60], "UsageDuration": 900},
+    "Pharmacy": {"Recovery": [10, 15, 20], "Sickness": [40, 50, 60], "UsageDuration": 900},
 }
 CARE_COLUMNS = ["Recovery", "Hunger", "Hygiene", "Sickness", "UsageDuration"]
 
@@ -49,7 +51,9 @@ CARE_COLUMNS = ["Recovery", "Hunger", "Hygiene", "Sickness", "UsageDuration"]
 # Per location, in build order: kind, instances, grades, parent kind for submodules, what a grade gives.
 # "beds" are guests held per grade (the room's total), "food"/"clothes" the stock capacity, "vip" marks it,
 # "makes" the seconds of location time a producer takes for one item per grade; "free_first": the first
-# instance's first grade is given, so that a new clinic has a ward for its first patients.
+# instance's first grade is given, so that a new clinic has a ward for its first patients; "uncopied_first":
+# the first instance's first grade names no construction time, so that the room economy, which would copy
+# the price of the first ward into it, leaves it the price its booster record gives (a town pharmacy).
 KINDS = {
     "TownClinic": [
         {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
@@ -57,7 +61,7 @@ KINDS = {
         {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [20]},
         {"kind": "KitchenBurner", "instances": 1, "grades": 2, "food": [10, 20], "makes": [600, 450]},
         {"kind": "DinningRoom", "instances": 1, "grades": 2},
-        {"kind": "Pharmacy", "instances": 1, "grades": 2},
+        {"kind": "Pharmacy", "instances": 1, "grades": 2, "uncopied_first": True},
         {"kind": "Bathroom", "instances": 1, "grades": 2},
         {"kind": "Laundry", "instances": 1, "grades": 1, "clothes": [20]},
         {"kind": "LaundryWasher", "instances": 1, "grades": 2, "clothes": [10, 20], "makes": [900, 600]},
@@ -85,8 +89,8 @@ KINDS = {
     ],
 }
 
-SECTIONS = ["", "", "before", "", "grading", "after", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS)
-COLUMNS = ["Location", "Module", "UpgradeDuration", "GuestsCapacityMax", "MoneySoft_cost", "MoneyGeneration",
+SECTIONS = ["", "", "before", "grading", "after", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS)
+COLUMNS = ["Location", "Module", "UpgradeDuration", "MoneySoft_cost", "MoneyGeneration",
            "GuestsCapacity", "FoodCapacity", "ClothesCapacity", "Reputation", "ProductionDuration"] + CARE_COLUMNS + ["Vip"]
 
 
@@ -119,7 +123,8 @@ def rows_of(location, order, kind):
             price = "" if free else number(base["price"] * PRICE_GROWTH ** tier)
             # An instant grade still names its construction time, 0: the room economy prices only the grades
             # that have before effects.
-            duration = "" if free else "0" if tier < INSTANT_TIERS else number(
+            uncopied = kind.get("uncopied_first", False) and instance == 0 and grade == 0
+            duration = "" if free or uncopied else "0" if tier < INSTANT_TIERS else number(
                 base["duration"] * DURATION_GROWTH ** tier)
             income = number(base["income"] * INCOME_GROWTH ** tier) if not kind.get("food") and not kind.get(
                 "clothes") else ""
@@ -131,7 +136,7 @@ def rows_of(location, order, kind):
             last = grade == kind["grades"] - 1
             vip = ("1" if kind.get("vip") else "0") if last else ""
             first = grade == 0
-            rows.append([location if first else "", kind["kind"] if first else "", duration, "", price, income,
+            rows.append([location if first else "", kind["kind"] if first else "", duration, price, income,
                          str(beds), str(food), str(clothes), reputation, str(makes)] + care(kind["kind"], grade) + [vip])
     return rows
 
@@ -139,8 +144,7 @@ def rows_of(location, order, kind):
 def table():
     grid = [SECTIONS, COLUMNS]
     for location, kinds in KINDS.items():
-        guests = str(LOCATIONS[location]["guests"])
-        grid.append([location, "Root", "", guests, "", "", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS))
+        grid.append([location, "Root", "", "", "", "", "", "", "", "", ""] + [""] * len(CARE_COLUMNS))
         for order, kind in enumerate(kinds):
             grid.extend(rows_of(location, order, kind))
     return grid

@@ -10,20 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "data/units/UnitTypes.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/io/Preferences.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/world/WorldObjectTypes.h"
-#include "logic/AboveScope.h"
-#include "logic/LogicTypes.h"
-#include "logic/locations/LocationsController.h"
-#include "logic/locations/LocationsFixture.h"
 #include "logic/startup/LocationScope.h"
 #include "scene/AnimationMocks.h"
 #include "scene/IBounded.h"
-#include "scene/LoadingGate.h"
+#include "scene/LoaderStage.h"
 #include "scene/LocationView.h"
 #include "scene/LocationViewScope.h"
 #include "scene/ModuleView.h"
@@ -47,76 +40,21 @@ public:
     std::vector<float> delays;
 };
 
-// The controller scope as the loader sees it: the locations, their tables and what location scopes need.
-class Controllers final : public test::AboveScope {
-public:
-    LocationsController* locations = nullptr;
-    LocationsInfo* locationsInfo = nullptr;
-
-protected:
-    void Configure(engine::ContainerBuilder& builder) override {
-        AboveScope::Configure(builder);
-        builder.RegisterInstance(*locations);
-        builder.RegisterInstance(*locationsInfo);
-    }
-};
-
 // A start scene whose loading object carries the loader and the gate, under a controller scope that
 // injects it, over the module fixture's two locations (Town and Hill) and their scenes.
-class LocationLoaderTest : public test::LocationsFixture {
+class LocationLoaderTest : public test::LoaderStage<DelayRecorder> {
 protected:
-    LocationLoaderTest() {
-        auto& types = engine::TypeRegistry::Shared();
-        LogicTypes::Register(types);
-        SceneTypes::Register(types);
-        UnitTypes::Register(types);
-        engine::WorldObjectTypes::Register(types);
-        types.Register<Subscope>("Test.Subscope").Base<engine::Component>();
-        provided.push_back(world.Services().Provide(assets));
-        controller = std::make_unique<LocationsController>(
-            *locations, locationsSlot, slots, *scope, *keys, preferences,
-            [this](const LocationId& id) { return assets.Exists("Game/Scenes/" + id.Name()); }, nullptr);
-
-        engine::SceneObject& above = world.CreateObject("Controllers");
-        above.SetActive(false);
-        controllers = &above.AddComponent<Controllers>();
-        controllers->modules = modules.get();
-        controllers->clock = time.get();
-        controllers->records = &records;
-        controllers->time = &timeInfo;
-        controllers->loop = &frames.loop;
-        controllers->params = params.get();
-        controllers->locations = controller.get();
-        controllers->locationsInfo = locations.get();
-        above.SetActive(true);
-
-        engine::SceneObject& object = world.CreateObject("Loading");
-        object.SetActive(false);
-        loader = &object.AddComponent<LocationLoader>();
-        loader->locationScopeTemplate = "Game/Scopes/LocationScope";
-        object.AddComponent<LoadingGate>();
-        object.SetActive(true);
+    LocationLoaderTest() : LoaderStage(std::string(BW_TEST_FIXTURES_DIR) + "/modules", RegisterTypes) {
         subscriptions.push_back(loader->LoadingProgress().OnChanged().Subscribe(
             [this](const float& value) { progress.push_back(value); }));
         subscriptions.push_back(loader->OnLoadingStart().Subscribe([this] { events.push_back("start"); }));
         subscriptions.push_back(loader->OnLoadingFinish().Subscribe([this] { events.push_back("finish"); }));
     }
-    ~LocationLoaderTest() override {
-        if (engine::Scene* shown = loader->CurrentScene()) world.UnloadScene(*shown);
-        world.Destroy(loader->Object());
-        world.Destroy(controllers->Object());
-        frames.Frame(0);
+    static void RegisterTypes(engine::TypeRegistry& types) {
+        SceneTypes::Register(types);
+        types.Register<Subscope>("Test.Subscope").Base<engine::Component>();
     }
 
-    void Start() {
-        frames.Frame(Step);
-        loader->Inject(*controllers->GetContainer());
-    }
-    LocationController& Owned(const char* name) {
-        LocationController* owned = nullptr;
-        EXPECT_TRUE(controller->TryGetOwned(Location(name), owned)) << name;
-        return *owned;
-    }
     void Follow(const char* name) {
         LocationController& location = Owned(name);
         subscriptions.push_back(location.OnActivated().Subscribe([this, name](bool active) {
@@ -125,28 +63,10 @@ protected:
                              (shown ? shown->Name() : std::string("no scene")));
         }));
     }
-    // Runs frames until the load in course has finished.
-    void FinishLoad() {
-        for (int i = 0; i < 100 && loader->IsLoading().Value(); ++i) frames.Frame(Step);
-    }
     LocationView* ShownView() const { return world.FindComponent<LocationView>(false); }
 
-    // Frames of a quarter of the fake loading time, which add up without rounding.
-    static constexpr double Step = 0.75;
-
-    test::AboveRecords records{assets};
-    test::TempFolder folder;
-    engine::Preferences preferences{folder / "preferences.db"};
-    LocationsSlot locationsSlot;
-    std::shared_ptr<RemoteBalanceKeysInfo> keys =
-        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{{"location_open_type", "0"}});
-    std::unique_ptr<LocationsController> controller;
-    Controllers* controllers = nullptr;
-    LocationLoader* loader = nullptr;
-    DelayRecorder sdk;
     std::vector<float> progress;
     std::vector<std::string> events;
-    std::vector<engine::Subscription> provided;
     std::vector<engine::Subscription> subscriptions;
 };
 

@@ -17,43 +17,20 @@
 #include "data/params/ParamIds.h"
 #include "data/units/UnitIds.h"
 #include "data/units/UnitIncomeMessage.h"
-#include "data/units/UnitTypes.h"
-#include "engine/io/Preferences.h"
-#include "engine/world/WorldObjectTypes.h"
-#include "logic/AboveScope.h"
-#include "logic/LogicTypes.h"
 #include "logic/economy/BankController.h"
 #include "logic/location_events/BalanceFineExecutor.h"
 #include "logic/location_events/LocationEventResults.h"
-#include "logic/locations/LocationsController.h"
-#include "logic/locations/LocationsFixture.h"
 #include "logic/modules/ModulePurchase.h"
 #include "logic/startup/LocationScope.h"
 #include "logic/units/UnitsController.h"
-#include "scene/LoadingGate.h"
-#include "scene/LocationLoader.h"
+#include "scene/LoaderStage.h"
 #include "sdk/DummyPlugin.h"
 #include "sdk/KorvenitLocator.h"
 #include "support/LocalizationFixture.h"
-#include "support/TempFolder.h"
 #include "ui/GameTypes.h"
 
 namespace bw {
 namespace {
-
-// The controller scope as the loader sees it, over the shipped tables.
-class Controllers final : public test::AboveScope {
-public:
-    LocationsController* locations = nullptr;
-    LocationsInfo* locationsInfo = nullptr;
-
-protected:
-    void Configure(engine::ContainerBuilder& builder) override {
-        AboveScope::Configure(builder);
-        builder.RegisterInstance(*locations);
-        builder.RegisterInstance(*locationsInfo);
-    }
-};
 
 // The SDK facade, doing nothing.
 class Sdk final : public DummyPlugin {
@@ -64,58 +41,18 @@ public:
 
 // The shipped clinics put on stage by the location loader under a controller scope with the trade
 // controller, and nobody else trading in the clinic's money: only the trader of the shown scene can.
-class SceneTraderTest : public test::LocationsFixture {
+class SceneTraderTest : public test::LoaderStage<Sdk> {
 protected:
-    SceneTraderTest() : LocationsFixture(BW_CONTENT_DIR) {
-        auto& types = engine::TypeRegistry::Shared();
-        LogicTypes::Register(types);
+    SceneTraderTest() : LoaderStage(BW_CONTENT_DIR, RegisterTypes) {}
+    static void RegisterTypes(engine::TypeRegistry& types) {
         GameTypes::Register(types);
-        UnitTypes::Register(types);
         LocationEventTypes::Register(types);
-        engine::WorldObjectTypes::Register(types);
-        provided.push_back(world.Services().Provide(assets));
-        controller = std::make_unique<LocationsController>(
-            *locations, locationsSlot, slots, *scope, *keys, preferences,
-            [this](const LocationId& id) { return assets.Exists("Game/Scenes/" + id.Name()); }, nullptr);
-
-        engine::SceneObject& above = world.CreateObject("Controllers");
-        above.SetActive(false);
-        controllers = &above.AddComponent<Controllers>();
-        controllers->modules = modules.get();
-        controllers->clock = time.get();
-        controllers->records = &records;
-        controllers->time = &timeInfo;
-        controllers->loop = &frames.loop;
-        controllers->params = params.get();
-        controllers->locations = controller.get();
-        controllers->locationsInfo = locations.get();
-        above.SetActive(true);
-
-        engine::SceneObject& object = world.CreateObject("Loading");
-        object.SetActive(false);
-        loader = &object.AddComponent<LocationLoader>();
-        object.AddComponent<LoadingGate>();
-        object.SetActive(true);
-    }
-    ~SceneTraderTest() override {
-        if (engine::Scene* shown = loader->CurrentScene()) world.UnloadScene(*shown);
-        world.Destroy(loader->Object());
-        world.Destroy(controllers->Object());
-        frames.Frame(0);
     }
 
-    void Start() {
-        frames.Frame(Step);
-        loader->Inject(*controllers->GetContainer());
+    // Starts the game and shows its first clinic.
+    void Show() {
+        Start();
         FinishLoad();
-    }
-    void FinishLoad() {
-        for (int i = 0; i < 100 && loader->IsLoading().Value(); ++i) frames.Frame(Step);
-    }
-    LocationController& Owned(const char* name) {
-        LocationController* owned = nullptr;
-        EXPECT_TRUE(controller->TryGetOwned(Location(name), owned)) << name;
-        return *owned;
     }
     IParam& Money(LocationController& location) { return ParamOf(location.RootModule(), "MoneySoft"); }
     TradeController& Trade() { return controllers->GetContainer()->Resolve<TradeController>(); }
@@ -133,26 +70,12 @@ protected:
         }
         return 0;
     }
-
-    static constexpr double Step = 0.75;
-
-    test::AboveRecords records{assets};
-    test::TempFolder folder;
-    engine::Preferences preferences{folder / "preferences.db"};
-    LocationsSlot locationsSlot;
-    std::shared_ptr<RemoteBalanceKeysInfo> keys =
-        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{{"location_open_type", "0"}});
-    std::unique_ptr<LocationsController> controller;
-    Controllers* controllers = nullptr;
-    LocationLoader* loader = nullptr;
-    Sdk sdk;
-    std::vector<engine::Subscription> provided;
 };
 
 TEST_F(SceneTraderTest, PurchasesPayoutsAndFinesMoveTheShownClinicsMoneyAndFollowASwitch) {
     ASSERT_FALSE(Trade().CanPay(std::make_unique<MoneyParam>(ParamIds::MoneySoft(), 1).get()))
         << "no trader before a clinic is shown";
-    Start();
+    Show();
     LocationController& town = Owned("TownClinic");
     ASSERT_TRUE(town.IsActive());
     Money(town).SetValue(100000);
@@ -209,7 +132,7 @@ TEST_F(SceneTraderTest, APayingAdmissionAndDischargeAreAnnouncedWithTheirPay) {
     general << file.rdbuf();
     test::LocalizationFixture words;
     words.StartGeneral(general.str());
-    Start();
+    Show();
     LocationController& town = Owned("TownClinic");
     std::vector<const UnitIncomeMessage*> told;
     std::vector<double> amounts;

@@ -317,13 +317,10 @@ void ModulePrices::CopyPrice(ModuleInfo& target, const ModuleInfo& source, std::
     if (!price) return;
     if (source.Grades().empty()) throw std::runtime_error(Describe(source) + " has no grade");
     ParamEffect copied;
-    // A room without a price is one the location starts with: there is no price to copy.
-    if (!source.Grades().front().TryGetGrading(ParamIds::MoneySoft(), copied)) {
-        engine::Log::Info(std::string(writer) + ": " + Describe(source) + " is free; " + Describe(target) +
-                              " keeps " + ValueText(price->Value()),
-                          Context);
-        return;
-    }
+    // A free source has no price to give: the table ties a priced module to one, which is a fault of the
+    // table, so the writer stops there as at any other fault.
+    if (!source.Grades().front().TryGetGrading(ParamIds::MoneySoft(), copied))
+        throw std::runtime_error(Describe(source) + " has no price for " + Describe(target));
     Write(*price, std::abs(copied.Value()), true, target, 0, writer);
 }
 

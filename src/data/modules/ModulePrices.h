@@ -61,7 +61,7 @@ private:
     // Prices the boosters of one psychotherapy target room.
     void PriceTherapistBoosters(const Modules& boosters, int32_t target);
     // The target's grade 0 copies the price of the source's grade 0, where the target's grade has a price
-    // and before effects; a free source leaves the target its price.
+    // and before effects; a source without a grade or a price throws, which stops the writer.
     void CopyPrice(ModuleInfo& target, const ModuleInfo& source, std::string_view writer);
     // Writes the value into the effect unless it is not finite, which is logged instead; whether it wrote.
     bool Write(ParamEffect& effect, double value, bool isPrice, const ModuleInfo& module, size_t grade,

@@ -321,6 +321,22 @@ TEST_F(ModulePricesTest, AFirstPsychotherapyTargetRoomOfZeroStopsTheCopy) {
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "UpdatePsychotherapistsPrice"));
 }
 
+// A copy from a free room is a fault of the table: the writer stops there, the targets after it keep their
+// prices, and the next writer goes on. The blocks copy rooms 0 and 2, the pharmacy room 0.
+TEST_F(ModulePricesTest, ACopyFromAFreeRoomStopsItsWriter) {
+    Grid grid = ReferenceModules();
+    grid[2] = Grade("TownClinic", "Room", "");
+    modules->Read(grid);
+    Update();
+    EXPECT_EQ(Prices("Room", 0), std::vector<double>{0});
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UpdateRoomsPrice Room 0 has no price for Rooms 0"));
+    EXPECT_EQ(Prices("Rooms", 1), std::vector<double>{1}) << "not copied from room 2";
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "UpdatePharmaciesPrice Room 0 has no price for Pharmacy 0"));
+    EXPECT_EQ(Prices("Pharmacy"), (std::vector<double>{51.69, 233.3})) << "its booster prices stay";
+    EXPECT_EQ(Prices("Laundry"), std::vector<double>{103}) << "the later writers still copy";
+}
+
 // A build time beyond the doubles makes every price infinite: each keeps its authored value, told per grade.
 TEST_F(ModulePricesTest, ANonFinitePriceKeepsTheAuthoredOneAndIsLogged) {
     balance->FetchData("economy", Balance(R"({"TimeEstimations": {"SecondRoomBuildTime": 1e308},

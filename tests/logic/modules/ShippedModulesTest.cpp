@@ -7,10 +7,13 @@
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationLayout.h"
 #include "data/locations/LocationSlot.h"
+#include "data/locations/LocationsInfo.h"
 #include "data/modules/ModuleTypes.h"
 #include "data/modules/ModulesInfo.h"
 #include "data/params/ParamTypes.h"
 #include "data/params/ParamsInfo.h"
+#include "data/units/UnitTypes.h"
+#include "data/units/UnitsGroups.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/objects/World.h"
@@ -18,6 +21,7 @@
 #include "foundation/SingletonUtility.h"
 #include "logic/locations/LocationLayoutLoader.h"
 #include "logic/modules/LocationModules.h"
+#include "logic/units/UnitGroupParams.h"
 #include "support/LoopFixture.h"
 
 namespace bw {
@@ -30,8 +34,10 @@ protected:
     ShippedModulesTest() {
         ParamTypes::Register(engine::TypeRegistry::Shared());
         ModuleTypes::Register(engine::TypeRegistry::Shared());
+        UnitTypes::Register(engine::TypeRegistry::Shared());
         params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
         modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
+        locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
     }
 
     test::LoopFixture frames;
@@ -41,19 +47,31 @@ protected:
     engine::ScopedCapture log;
     std::shared_ptr<ParamsInfo> params;
     std::shared_ptr<ModulesInfo> modules;
+    std::shared_ptr<LocationsInfo> locations;
 };
 
+// The wards' beds are limited by the patients' capacity maximum, which the units count from the last grades
+// of the wards (six of 4 beds in the town, eight of 6 in the sanatorium) once the modules are registered. The
+// root holds no maximum of its own, neither from its layout nor from the locations' root params: the units
+// would then keep none, and the garbage would come as if the clinic had a single bed.
 TEST_F(ShippedModulesTest, EveryLocationBuildsFromItsLayoutAndCanBeBoughtOutWithoutLimits) {
-    ASSERT_TRUE(params && modules);
-    for (const char* name : {"TownClinic", "HillsideSanatorium"}) {
+    ASSERT_TRUE(params && modules && locations);
+    const UnitsGroup* guests = nullptr;
+    ASSERT_TRUE(UnitsGroups::TryGet("Guests", guests));
+    for (const auto& [name, beds] : {std::pair{"TownClinic", 24}, std::pair{"HillsideSanatorium", 48}}) {
         auto layout = assets.Load<LocationLayout>(std::string("Game/Data/Locations/") + name + "Layout");
         ASSERT_NE(layout, nullptr) << name;
         LocationSlot slot;
         LocationModules tree(layout->Location(), slot, *modules, *params, nullptr, nullptr);
         ASSERT_TRUE(tree.RootModule().TryAddParam(ParamIds::MoneySoft(), 1e12));
+        for (const ParamId* id : locations->RootParamIds()) tree.RootModule().TryAddParam(id, 0);
         LocationLayoutLoader::Load(*layout, tree);
         EXPECT_TRUE(tree.IsRegistrationFinished());
         EXPECT_FALSE(log->Contains(engine::LogLevel::Information, "is not found")) << name;
+        const UnitGroupParams groups(tree.RootModule(), UnitsGroups::All());
+        groups.AddLastGradeCapacities(tree.RootModule());
+        ASSERT_NE(groups.CapacityMax(guests), nullptr) << name;
+        EXPECT_EQ(groups.CapacityMax(guests)->Value(), beds) << name;
 
         // Buy every grade of every module, paying each price.
         IParam* money = nullptr;

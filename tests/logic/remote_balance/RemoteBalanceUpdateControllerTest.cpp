@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +172,28 @@ protected:
     }
     double FirstPrice(const char* location, const char* kind, int index = 0) const {
         return Prices(location, kind, index).front();
+    }
+    // The after-effect values on a param of the town's first module of a kind, grade by grade (-1 for a
+    // grade without one).
+    std::vector<double> AfterValues(const char* kind, const char* param) const {
+        const ModuleId* module = nullptr;
+        EXPECT_TRUE(ModuleIds::TryGet(kind, module)) << kind;
+        const ParamId* id = nullptr;
+        EXPECT_TRUE(ParamIds::TryGet(param, id)) << param;
+        std::shared_ptr<ModuleInfo> info;
+        EXPECT_TRUE(modules->TryGet(Location("TownClinic"), module, 0, info)) << kind;
+        std::vector<double> values;
+        for (const ModuleGrade& grade : info->Grades()) {
+            ParamEffect effect;
+            values.push_back(grade.TryGetAfter(id, effect) ? effect.Value() : -1);
+        }
+        return values;
+    }
+    // The "economy" that the local services serve.
+    static std::string ServedEconomy() {
+        const auto document = engine::Resources(BW_CONTENT_DIR).LoadJson("services/remote-config.json");
+        EXPECT_TRUE(document && document->is_object());
+        return document ? (*document)["economy"].get<std::string>() : "{}";
     }
 
     std::shared_ptr<ModulesInfo> modules = Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
@@ -408,27 +431,68 @@ TEST_F(RemoteBalanceUpdateOnShippedContent, TheServedRemoteConfigurationAppliesC
 
 // The town's prices follow from the shipped balance (content/Resources/remote_balance_economy.json with
 // the served "economy"): rooms 1 to 5 from the room model, the free first room keeps none, the copies take
-// the prices of their target rooms (psychotherapy and infirmary room 6, laundry room 5), and the
-// pharmacy, which copies the free first room, keeps its own. The sanatorium has no rooms of the kind
-// "Room" and keeps its table prices.
+// the prices of their target rooms (psychotherapy and infirmary room 6, laundry room 5), and the boosters
+// are priced from the room where their stage is due: the dining room and the bathroom (the room boosters,
+// from rooms 1 and 4), the pharmacy (from rooms 1 and 4; its first grade has no construction, so it takes
+// no copy of the free first room) and the therapy (its upgrades both from room number 6, one beyond the
+// last, as its target room is the last). The sanatorium has no rooms of the kind "Room" and keeps its table
+// prices.
 TEST_F(RemoteBalanceUpdateOnShippedContent, TheTownsPricesComeFromTheRoomModel) {
-    const auto document = engine::Resources(BW_CONTENT_DIR).LoadJson("services/remote-config.json");
-    ASSERT_TRUE(document && document->is_object());
-    const double pharmacy = FirstPrice("TownClinic", "Pharmacy");
     const std::vector<double> sanatorium = Prices("HillsideSanatorium", "Rooms", 3);
-    ASSERT_TRUE(Run({}, {{"economy", (*document)["economy"].get<std::string>()}}));
+    ASSERT_TRUE(Run({}, {{"economy", ServedEconomy()}}));
     EXPECT_EQ(Prices("TownClinic", "Room", 0), (std::vector<double>{0, 58, 215}));
     std::vector<double> rooms;
     for (int i = 1; i < 6; ++i) rooms.push_back(FirstPrice("TownClinic", "Room", i));
-    EXPECT_EQ(rooms, (std::vector<double>{19, 35, 86, 225, 471}));
+    EXPECT_EQ(rooms, (std::vector<double>{20, 39, 91, 262, 491}));
     EXPECT_EQ(Prices("TownClinic", "Room", 1)[1], 58) << "upgrades keep their table prices";
-    EXPECT_EQ(FirstPrice("TownClinic", "Psychotherapy"), rooms[4]);
+    EXPECT_EQ(Prices("TownClinic", "Psychotherapy", 0), (std::vector<double>{rooms[4], 2648, 2648}));
     EXPECT_EQ(FirstPrice("TownClinic", "Infirmary"), rooms[4]);
     EXPECT_EQ(FirstPrice("TownClinic", "Laundry"), rooms[3]);
-    EXPECT_EQ(FirstPrice("TownClinic", "Pharmacy"), pharmacy);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Information, "UpdatePharmaciesPrice: Room 0 is free"));
+    EXPECT_EQ(Prices("TownClinic", "Pharmacy", 0), (std::vector<double>{76.5, 1009.24}));
+    EXPECT_EQ(Prices("TownClinic", "DinningRoom", 0), (std::vector<double>{48, 630}));
+    EXPECT_EQ(Prices("TownClinic", "Bathroom", 0), (std::vector<double>{112, 1468}));
+    EXPECT_EQ(Complaints(), "");
     EXPECT_EQ(Prices("HillsideSanatorium", "Rooms", 3), sanatorium);
 }
+
+struct TreatmentCase {
+    const char* name;
+    const char* economy;  // what is served besides the locations' records
+    std::vector<double> pharmacyRecovery, pharmacyLength, therapyRecovery, therapyLength;
+};
+
+class RemoteBalanceUpdateTreatment : public RemoteBalanceUpdateOnShippedContent,
+                                     public testing::WithParamInterface<TreatmentCase> {};
+
+// The shipped balance writes into the town's pharmacy and therapy the health per seance and the seance
+// lengths that the module table gives them, so the clinic plays as the table says; a served balance
+// changes them.
+TEST_P(RemoteBalanceUpdateTreatment, WritesTheHealthPerSeanceAndTheSeanceLengths) {
+    const TreatmentCase& c = GetParam();
+    nlohmann::json economy = nlohmann::json::parse(ServedEconomy());
+    economy.merge_patch(nlohmann::json::parse(c.economy));
+    const std::vector<double> table = AfterValues("Pharmacy", "Recovery");
+    ASSERT_TRUE(Run({}, {{"economy", economy.dump()}}));
+    EXPECT_EQ(AfterValues("Pharmacy", "Recovery"), c.pharmacyRecovery);
+    EXPECT_EQ(AfterValues("Pharmacy", "UsageDuration"), c.pharmacyLength);
+    EXPECT_EQ(AfterValues("Psychotherapy", "Recovery"), c.therapyRecovery);
+    EXPECT_EQ(AfterValues("Psychotherapy", "UsageDuration"), c.therapyLength);
+    EXPECT_EQ(table, (std::vector<double>{10, 15})) << "the table's own";
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "SubmoduleParam"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteBalanceUpdateTreatment,
+    testing::Values(TreatmentCase{"Shipped", "{}", {10, 15}, {900, 900}, {50, 60, 70}, {1800, 1800, 1800}},
+                    TreatmentCase{"Served",
+                                  R"({"PatientRecovery": {
+                                      "Pharma": {"SeanceDurationBase": 600, "HPPerSeanceBase": 12},
+                                      "Therapist": {"SeanceDurationBase": 1200, "HPPerSeanceBase": 40}}})",
+                                  {12, 17},
+                                  {600, 600},
+                                  {40, 50, 60},
+                                  {1200, 1200, 1200}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A location that is not listed is not priced.
 TEST_F(RemoteBalanceUpdateOnShippedContent, AnUnlistedLocationKeepsItsTablePrices) {
