@@ -13,6 +13,7 @@
 #include "scene/interaction/InteractionTypes.h"
 #include "scene/modules/ModuleInteractionTypes.h"
 #include "sdk/SdkTypes.h"
+#include "ui/KitTypes.h"
 
 namespace bw {
 
@@ -23,6 +24,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     ModuleInteractionTypes::Register(registry);
     SceneTypes::Register(registry);
     SdkTypes::Register(registry);
+    KitTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);
