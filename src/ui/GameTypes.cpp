@@ -13,6 +13,7 @@
 #include "scene/interaction/InteractionTypes.h"
 #include "scene/modules/ModuleInteractionTypes.h"
 #include "sdk/SdkTypes.h"
+#include "ui/KitTypes.h"
 #include "ui/modals/ModalTypes.h"
 
 namespace bw {
@@ -25,6 +26,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     SceneTypes::Register(registry);
     SdkTypes::Register(registry);
     ModalTypes::Register(registry);
+    KitTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);

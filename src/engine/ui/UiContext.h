@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/FontLibrary.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -14,6 +16,9 @@ struct UiContext {
     float scale = 1;
     glm::vec2 screenSize{0, 0};
     double unscaledDelta = 0;
+    // The UI root's frame, which both layout passes of one update share: what advances with time in a
+    // layout pass advances once a frame.
+    uint64_t frame = 0;
     IRenderer* renderer = nullptr;
 
     // A canvas rectangle (y up) in screen pixels (y down).

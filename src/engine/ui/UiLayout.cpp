@@ -56,12 +56,16 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
         using Fit = ContentSizeFitter::FitMode;
         const glm::vec2 span = parentRect.Size() * (rect.anchorMax - rect.anchorMin);
         if (fitter->horizontalFit != Fit::Unconstrained) {
-            const LayoutSizes s = Sizes(node, context, rect.Compute(parentRect).w);
-            rect.sizeDelta.x = (fitter->horizontalFit == Fit::MinSize ? s.min.x : s.preferred.x) - span.x;
+            const RectF now = rect.Compute(parentRect);
+            const LayoutSizes s = Sizes(node, context, now.w);
+            const float target = fitter->horizontalFit == Fit::MinSize ? s.min.x : s.preferred.x;
+            rect.sizeDelta.x = fitter->Fit(0, now.w, target, context) - span.x;
         }
         if (fitter->verticalFit != Fit::Unconstrained) {
-            const LayoutSizes s = Sizes(node, context, rect.Compute(parentRect).w);
-            rect.sizeDelta.y = (fitter->verticalFit == Fit::MinSize ? s.min.y : s.preferred.y) - span.y;
+            const RectF now = rect.Compute(parentRect);
+            const LayoutSizes s = Sizes(node, context, now.w);
+            const float target = fitter->verticalFit == Fit::MinSize ? s.min.y : s.preferred.y;
+            rect.sizeDelta.y = fitter->Fit(1, now.h, target, context) - span.y;
         }
     }
 

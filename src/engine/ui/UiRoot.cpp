@@ -101,6 +101,7 @@ void UiRoot::Sweep(UiNode& node) {
 }
 
 void UiRoot::Update(double unscaledDelta) {
+    ++frame;
     std::erase_if(roots, [](const auto& r) { return r->destroyRequested; });
     for (const auto& root : roots) Sweep(*root);
     const glm::vec2 size(screen.Size());
@@ -122,6 +123,7 @@ void UiRoot::Update(double unscaledDelta) {
             UiNode& root = *roots[i];
             UiContext context = ContextFor(root);
             context.unscaledDelta = unscaledDelta;
+            context.frame = frame;
             if (pass == 1) Lifecycle(root, context);
             if (!root.IsActiveSelf()) continue;
             UiLayout::Update(root, context, {0, 0, size.x / context.scale, size.y / context.scale});

@@ -67,6 +67,8 @@ private:
     // The drawing order of the last render and its walk, kept so that a frame's render allocates nothing.
     std::vector<CanvasEntry> renderOrder;
     std::vector<UiNode*> renderWalk;
+    // Counts the updates, for the layout passes (UiContext::frame).
+    uint64_t frame = 0;
     // What the roots were laid out with.
     int laidOutFonts = -1;
     const SpriteLibrary* laidOutSprites = nullptr;
