@@ -1,7 +1,5 @@
 #include "scene/modules/UpgradableModule.h"
 
-#include <glm/geometric.hpp>
-
 #include "engine/di/ContainerBuilder.h"
 #include "engine/objects/SceneObject.h"
 #include "logic/modules/ModuleController.h"
@@ -12,7 +10,7 @@ namespace bw {
 
 namespace {
 
-// A floor smaller than this (squared half diagonal) takes no taps.
+// A floor smaller than this (squared half diagonal of its rectangle) takes no taps.
 constexpr float NonZero = 1.0f / 4096.0f;
 
 }  // namespace
@@ -117,8 +115,9 @@ void UpgradableModule::SetTapTarget(bool enable) {
     if (!moduleView) return;
     if (enable) {
         if (hasTapTarget) return;
+        // The floor's own extents: the box is always a unit high, so its height says nothing of the floor.
         const glm::vec3 extents = moduleView->LocalBounds().extents;
-        if (glm::dot(extents, extents) <= NonZero) return;
+        if (extents.x * extents.x + extents.z * extents.z <= NonZero) return;
         hasTapTarget = true;
     } else {
         hasTapTarget = false;

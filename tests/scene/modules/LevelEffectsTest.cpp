@@ -60,8 +60,8 @@ protected:
 };
 
 TEST_F(LevelEffectsTest, OwnershipAndLevelsRaiseTheirEventsOnce) {
-    ModuleView& owned = AddView("Owned", "Bed");
-    ModuleView& bought = AddView("Bought", "Bed");
+    ModuleView& owned = AddView("Owned", "DinningRoom");
+    ModuleView& bought = AddView("Bought", "DinningRoom");
     ModuleView& quiet = AddView("Quiet", "Kitchen");
     auto& boughtEffects = Effects(bought);
     auto& quietEffects = Effects(quiet, true);
@@ -92,8 +92,8 @@ TEST_F(LevelEffectsTest, OwnershipAndLevelsRaiseTheirEventsOnce) {
 }
 
 TEST_F(LevelEffectsTest, ARuinElementFollowsTheLevelsOfItsModulesByAnyOrAll) {
-    ModuleView& a = AddView("A", "Bed");
-    ModuleView& b = AddView("B", "Bed");
+    ModuleView& a = AddView("A", "DinningRoom");
+    ModuleView& b = AddView("B", "DinningRoom");
     engine::SceneObject& holder = world.CreateObject("Ruins", &root);
     auto& all = holder.AddComponent<AdditionRuinElementView>();
     all.conditionViewElement = AdditionRuinElementView::ConditionViewElement::All;
@@ -119,7 +119,7 @@ TEST_F(LevelEffectsTest, ARuinElementFollowsTheLevelsOfItsModulesByAnyOrAll) {
         EXPECT_EQ(any.IsPassed(), c.any) << c.a << " " << c.b;
     }
     Heard();
-    b.Module()->Level().SetValue(1);
+    b.Module()->Level().SetValue(2);
     EXPECT_EQ(Heard(), std::vector<std::string>{"hide"}) << "every change is told, also one that keeps it";
 
     // The listeners end with the view, whatever became of the module views.
@@ -132,7 +132,7 @@ TEST_F(LevelEffectsTest, ARuinElementFollowsTheLevelsOfItsModulesByAnyOrAll) {
 }
 
 TEST_F(LevelEffectsTest, ParticlesAreTunedOnceByTheirRecordsAndPlayWithTheUpgradePop) {
-    ModuleView& bed = AddView("Bed", "Bed");
+    ModuleView& bed = AddView("Dining", "DinningRoom");
     engine::SceneObject& level = world.CreateObject("Level1", &bed.Object());
     level.AddComponent<ScaleTween>();
     auto& particles = Add<ModuleLevelParticleView>(bed);
@@ -182,7 +182,7 @@ TEST_F(LevelEffectsTest, ParticlesAreTunedOnceByTheirRecordsAndPlayWithTheUpgrad
 }
 
 TEST_F(LevelEffectsTest, AScenePurchaseCallsTheParticlesByName) {
-    ModuleView& bed = AddView("Bed", "Bed");
+    ModuleView& bed = AddView("Dining", "DinningRoom");
     auto& particles = Add<ModuleLevelParticleView>(bed);
     particles.rootTemplate = ParticlesRoot;
     auto& effects = Add<ModuleLevelEffectView>(bed);
@@ -193,12 +193,13 @@ TEST_F(LevelEffectsTest, AScenePurchaseCallsTheParticlesByName) {
     ASSERT_EQ(particles.BuyParticles().size(), 1u);
     EXPECT_TRUE(particles.BuyParticles()[0]->IsPlaying());
     bed.Module()->Upgrade();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Scene call 'Missing' has no receiver on 'Bed'"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "Scene call 'Missing' has no receiver on 'DinningRoom'"));
 }
 
 // Every part of this folder that listens to a module, on one module that outlives two scenes.
 TEST_F(LevelEffectsTest, AReloadLeavesNoListenerOfTheOldViewsOnTheControllers) {
-    ModuleView& bed = AddView("Bed", "Bed");
+    ModuleView& bed = AddView("Dining", "DinningRoom");
     auto& upgradable = Add<UpgradableModule>(bed);
     upgradable.vacantViewTemplate = VacantSign;
     Effects(bed);

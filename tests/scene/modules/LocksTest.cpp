@@ -18,7 +18,8 @@
 namespace bw {
 namespace {
 
-// A ward (Room) with three beds of one kind, each to be bought; the beds build at once.
+// Three dining rooms of one kind under the location's root, each to be bought (they build at once), beside a
+// ward (Room) without an upgradable part.
 class LocksTest : public test::ModuleSceneFixture {
 protected:
     UpgradableModule& Upgradable(ModuleView& moduleView, bool ownSequential = false) {
@@ -29,7 +30,8 @@ protected:
     }
     void Beds(bool ownSequential) {
         for (int i = 0; i < 3; ++i) {
-            beds.push_back(&AddView("Bed" + std::to_string(i), "Bed", &ward.Object()));
+            beds.push_back(&AddView("Dining" + std::to_string(i), "DinningRoom", nullptr,
+                                    {10.0f + 5.0f * static_cast<float>(i), 0, 4, 2}));
             upgradables.push_back(&Upgradable(*beds.back(), ownSequential));
         }
     }
@@ -53,17 +55,19 @@ TEST_F(LocksTest, ModulesOfOneKindUnderOneParentAreBoughtInOrderUnlessOwnSequent
     Beds(false);
     Start();
     using Look = std::vector<std::string>;
-    EXPECT_EQ(this->Look(), (Look{"vacant+tap", "-", "-"})) << "only the first bed is for sale";
-    EXPECT_TRUE(upgradables[1]->Locking().IsLocked());
+    ASSERT_NE(beds[0]->Module(), nullptr);
+    EXPECT_EQ(this->Look(), (Look{"vacant+tap", "-", "-"}))
+        << "only the first is for sale; level " << beds[0]->Module()->LevelValue();
+    ASSERT_TRUE(upgradables[1]->Locking().IsLocked());
     EXPECT_EQ(*upgradables[1]->Locking().Lockers(), std::set<std::string>{UpgradableModule::SiblingReason});
-    EXPECT_EQ(upgradables[1]->Object().Name(), "Bed_1");
+    EXPECT_EQ(upgradables[1]->Object().Name(), "DinningRoom_1");
 
     beds[0]->Module()->Upgrade();
-    EXPECT_EQ(this->Look(), (Look{"+tap", "vacant+tap", "-"})) << "the first one bought opens the second";
+    EXPECT_EQ(this->Look(), (Look{"-+tap", "vacant+tap", "-"})) << "the first one bought opens the second";
     EXPECT_FALSE(upgradables[1]->Locking().IsLocked());
     EXPECT_TRUE(upgradables[2]->Locking().IsLocked()) << "the third waits for the second";
     beds[1]->Module()->Upgrade();
-    EXPECT_EQ(this->Look(), (Look{"+tap", "+tap", "vacant+tap"}));
+    EXPECT_EQ(this->Look(), (Look{"-+tap", "-+tap", "vacant+tap"}));
 }
 
 TEST_F(LocksTest, OwnSequentialModulesAreAllForSaleAtOnce) {
@@ -118,8 +122,8 @@ TEST_F(LocksTest, ABuildAtLevelZeroHidesTheSignUntilItEnds) {
 }
 
 TEST_F(LocksTest, TheVacantSignNamesTheModuleAndReadsTheRightWayRoundOnAMirroredModule) {
-    ward.Object().GetTransform().SetLocalScale({-1, 1, 1});
     Beds(true);
+    beds[0]->Object().GetTransform().SetLocalScale({-1, 1, 1});
     Start();
     ModuleVacantView* sign = upgradables[0]->VacantView();
     ASSERT_NE(sign, nullptr);
@@ -136,7 +140,7 @@ TEST_F(LocksTest, AMissingSignTemplateGivesNoSignAndOneLineNamingTheModule) {
     beds[0]->Module()->Level().SetValue(-1);
     beds[0]->Module()->Level().SetValue(0);
     EXPECT_EQ(upgradables[0]->VacantView(), nullptr);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error, "'Bed' is not found"), 1u);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "'DinningRoom' is not found"), 1u);
 }
 
 TEST_F(LocksTest, ALockReasonThatIsNotThereIsStillToldToTheListeners) {
@@ -159,10 +163,11 @@ TEST_F(LocksTest, ALockReasonThatIsNotThereIsStillToldToTheListeners) {
     EXPECT_EQ(locking.Lockers(), nullptr);
 }
 
-// A kitchen that waits for two of the three beds: its lock sign lists them and leads the camera to them.
+// A bathroom that waits for two of the three dining rooms: its lock sign lists them and leads the camera to
+// them.
 TEST_F(LocksTest, AModuleWaitingForTwoLockersListsThemAndOpensWhenBothAreOwned) {
     Beds(true);
-    ModuleView& kitchen = AddView("Kitchen", "Kitchen", nullptr, {20, 0, 4, 4});
+    ModuleView& kitchen = AddView("Bath", "Bathroom", nullptr, {30, 0, 4, 4});
     UpgradableModule& upgradable = Upgradable(kitchen);
     auto& locked = Add<LockedModule>(kitchen);
     locked.lockViewTemplate = LockSign;

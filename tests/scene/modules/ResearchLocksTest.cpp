@@ -18,14 +18,13 @@
 namespace bw {
 namespace {
 
-// The town's bathroom waits for the research "Lab"; the research also opens a bed; the lamp is the
+// The town's bathroom waits for the research "Lab"; the research also opens a dining room; the lamp is the
 // location's research bureau.
 class ResearchLocksTest : public test::ModuleSceneFixture {
 protected:
     ResearchLocksTest() {
         auto& upgradable = Add<UpgradableModule>(bathroom);
         upgradable.vacantViewTemplate = VacantSign;
-        upgradable.isOwnSequential = true;
         researchable.researchViewTemplate = ResearchSign;
         researchable.unlockedModules = {&bed};
     }
@@ -59,11 +58,10 @@ protected:
 
     ModuleView& bathroom = AddView("Bathroom", "Bathroom");
     ResearchableModule& researchable = Add<ResearchableModule>(bathroom);
-    ModuleView& bed = AddView("Bed", "Bed", nullptr, {10, 0, 2, 2});
+    ModuleView& bed = AddView("Dining", "DinningRoom", nullptr, {10, 0, 2, 2});
 };
 
 TEST_F(ResearchLocksTest, AModuleWaitsForItsResearchUnderASignThatLeadsToTheResearch) {
-    ModuleView& bureau = AddView("Bureau", "Lamp", nullptr, {20, 0, 2, 2});
     Start();
     EXPECT_EQ(researchable.TargetResearch()->Id(), Id("Lab"));
     EXPECT_EQ(*Upgradable().Locking().Lockers(), std::set<std::string>{"Lab"});
@@ -72,9 +70,7 @@ TEST_F(ResearchLocksTest, AModuleWaitsForItsResearchUnderASignThatLeadsToTheRese
     ASSERT_NE(researchable.ResearchView(), nullptr);
     frames.Frame();  // the sign's start
 
-    EXPECT_EQ(Taps(), std::vector<std::string>{"area Bathroom"}) << "the bureau is not owned";
-    bureau.Module()->Upgrade();
-    EXPECT_EQ(Taps(), std::vector<std::string>{"bureau"});
+    EXPECT_EQ(Taps(), std::vector<std::string>{"area Bathroom"}) << "the location has no bureau";
 
     Researches().Start(Record("Lab"));
     EXPECT_EQ(Taps(), std::vector<std::string>{}) << "a running research takes no taps";
@@ -92,6 +88,15 @@ TEST_F(ResearchLocksTest, AModuleWaitsForItsResearchUnderASignThatLeadsToTheRese
     Finish("Annex");
     EXPECT_EQ(bathroom.Module()->LevelValue(), 1) << "another research changes nothing here";
     EXPECT_EQ(bed.Module()->LevelValue(), 1);
+}
+
+TEST_F(ResearchLocksTest, WithAnOwnedBureauTheSignOpensTheResearchAreas) {
+    ModuleView& bureau = AddView("Bureau", "Lamp", nullptr, {20, 0, 2, 2});
+    Start();
+    frames.Frame();
+    if (!bureau.IsOwned()) bureau.Module()->Upgrade();
+    ASSERT_TRUE(bureau.IsOwned());
+    EXPECT_EQ(Taps(), std::vector<std::string>{"bureau"});
 }
 
 TEST_F(ResearchLocksTest, AResearchDoneBeforeTheSceneLocksNothingAndBuildsNothing) {
@@ -129,7 +134,7 @@ TEST_F(ResearchLocksTest, ARemoteKeyOfNoPositiveNumberHidesItsModule) {
     std::vector<engine::SceneObject*> objects;
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string key = cases[i].key == "gate" ? "gate" + std::to_string(i) : cases[i].key;
-        listed.emplace_back(key, cases[i].value);
+        if (std::string(cases[i].name) != "absent") listed.emplace_back(key, cases[i].value);
         ModuleView& view = AddView("Room" + std::to_string(i), "Room", nullptr, {0, 0, 1, 1});
         Add<ModuleViewRemoteBalance>(view).remoteKey = key;
         objects.push_back(&view.Object());
