@@ -6,8 +6,9 @@ furniture per level, its supply cart and its sub-modules inside it, then the res
 layout has none to buy), the street in front with the guests' vehicle, the trader of the clinic's money,
 and the camera with its range and the area the player pans it over; every floor is walkable. Also writes the shared meshes, materials and
 placeholder clips, the vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json
-names, the unit templates with their animator, the templates of the garbage that lies about, and the HUD
-screen with the scope of the scenes' screens (content/Game/UI/). The
+names, the unit templates with their animator, the templates of the garbage that lies about, the
+modules' signs and particles (what the player can buy, what locks it, what it costs in research), and the
+HUD screen with the scope of the scenes' screens (content/Game/UI/). The
 pictures they name come from tools/make-art.py. Deterministic; run it again after changing a layout."""
 import json
 import os
@@ -205,6 +206,82 @@ def garbage_assets():
         })
 
 
+# What the player buys in the scenes, and what holds it back. The wards of the town are bought in order
+# under their vacant signs; a module that waits for other modules (by descriptor) shows a lock sign over it;
+# an area research locks its module under a research sign; a remote key switches a module off; a premium
+# module is recorded once owned. Every bought module bursts into its purchase particles and sparkles at
+# each upgrade.
+SIGNS = "Game/Scenes/Signs/"
+PARTICLES = "Game/Scenes/Particles/ModuleParticles"
+PURCHASABLE = {"TownClinic": {"Room", "Infirmary"}, "HillsideSanatorium": {"Psychotherapy"}}
+LOCKED_BY = {"TownClinic": {"Infirmary": ["Pharmacy"]}}
+RESEARCHED = {"HillsideSanatorium": {"Psychotherapy_1"}}
+REMOTE_KEYS = {"TownClinic": {"VisitingRoom_1": "module_visiting_room_2"}}
+PREMIUM = {"TownClinic": {"VisitingRoom"}}
+EFFECTS = {"TownClinic": {"Room"}}
+
+
+def sign_text(name, key, size, color, y):
+    return {"name": name, "position": [0, 0, y], "components": [
+        {"$type": "Engine.World.WorldText", "FontSize": size, "CharacterSize": 0.02, "Bold": True,
+         "Color": color, "SortingOrder": 50},
+        {"$type": "Core.Localization.LocalizeWorldText", "Id": key}]}
+
+
+def sign_assets():
+    centre = [round(CELL[0] / 2, 3), 0, round(CELL[1] / 2, 3)]
+    write(SIGNS + "VacantSign", {"name": "VacantSign", "position": centre, "components": [
+        {"$type": "Game.Scene.Modules.ModuleVacantView", "moduleNameLabel": "VacantSign/Name:Core.Localization.LocalizeWorldText"}],
+        "children": [sign_text("Name", "", 28, "#1F3A5F", 0.3), sign_text("Buy", "sign_vacant", 20, "#2F7A3A", -0.3)]})
+    write(SIGNS + "LockSign", {"name": "LockSign", "position": centre, "components": [
+        {"$type": "Game.Scene.Modules.ModuleLockView", "tapSize": [2, 1, 1],
+         "title": "LockSign/Title:Core.Localization.LocalizeWorldText",
+         "description": "LockSign/Needs:Core.Localization.LocalizeWorldText"}],
+        "children": [sign_text("Title", "", 28, "#5F1F1F", 0.6), sign_text("Needs", "sign_locked", 20, "#5F1F1F", -0.35)]})
+    write(SIGNS + "ResearchSign", {"name": "ResearchSign", "position": centre, "components": [
+        {"$type": "Game.Scene.Modules.ModuleResearchView", "tapSize": [2, 1, 1],
+         "labelsUI": "ResearchSign/Labels", "label": "ResearchSign/Labels/Name:Core.Localization.LocalizeWorldText"}],
+        "children": [{"name": "Labels", "children": [sign_text("Name", "", 28, "#3A1F5F", 0.3),
+                                                     sign_text("Needs", "sign_research", 20, "#3A1F5F", -0.3)]}]})
+    # Gold confetti once at a purchase, a few sparks at an upgrade; neither plays by itself.
+    burst = lambda name, count, color: {"name": name, "components": [
+        {"$type": "Engine.Particles.ParticleSystem", "Seed": 7,
+         "Main": {"Duration": 1, "Looping": False, "PlayOnAwake": False, "StartLifetime": {"Min": 0.6, "Max": 1.2},
+                  "StartSpeed": {"Min": 1.5, "Max": 3}, "StartSize": {"Min": 0.08, "Max": 0.16},
+                  "StartColorMin": color, "StartColorMax": "#FFFFFF", "GravityModifier": 0.3},
+         "Emission": {"RateOverTime": 0, "Bursts": [{"Time": 0, "Count": count}]},
+         "Shape": {"Kind": "Circle", "Radius": 1}},
+        {"$type": "Engine.Particles.ParticleRenderer"}]}
+    write(PARTICLES, {"name": "ModuleParticles", "children": [
+        burst("PurchaseBurst", 40, "#FFD54A"), burst("UpgradeSparks", 16, "#7AC8FF")]})
+
+
+def module_parts(location, entry, path):
+    """The components of what the player buys on a module object, and what shows it."""
+    kind, name = entry["module"], descriptor(entry)
+    parts = []
+    if kind in PURCHASABLE.get(location, ()):
+        parts.append({"$type": "Game.Scene.Modules.UpgradableModule", "vacantViewTemplate": SIGNS + "VacantSign"})
+    lockers = LOCKED_BY.get(location, {}).get(name)
+    if lockers:
+        parts.append({"$type": "Game.Scene.Modules.LockedModule", "lockViewTemplate": SIGNS + "LockSign",
+                      "lockerModules": ["Location/" + locker + ":" + VIEW for locker in lockers]})
+    if name in RESEARCHED.get(location, ()):
+        parts.append({"$type": "Game.Scene.Modules.ResearchableModule", "researchViewTemplate": SIGNS + "ResearchSign",
+                      "lockOverlayOffset": [round(CELL[0] / 2, 3), 0, round(CELL[1] / 2, 3)]})
+    key = REMOTE_KEYS.get(location, {}).get(name)
+    if key:
+        parts.append({"$type": "Game.Scene.Modules.ModuleViewRemoteBalance", "remoteKey": key})
+    if kind in PREMIUM.get(location, ()):
+        parts.append({"$type": "Game.Scene.Modules.PremiumModuleSaver"})
+    if kind in EFFECTS.get(location, ()):
+        parts.append({"$type": "Game.Scene.Modules.ModuleLevelParticleView", "rootTemplate": PARTICLES,
+                      "localPosition": [round(CELL[0] / 2, 3), 0, round(CELL[1] / 2, 3)]})
+        parts.append({"$type": "Game.Scene.Modules.ModuleLevelEffectView",
+                      "onOwned": {"calls": [{"target": path, "method": "BuyParticlePlay"}]}})
+    return parts
+
+
 def material_name(sprite):
     return "".join(part.capitalize() for part in sprite.split("_"))
 
@@ -361,7 +438,7 @@ def uses(kind, size, path):
     return [usable], children
 
 
-def module_object(entry, size, position, top_level, subs, references):
+def module_object(entry, size, position, top_level, subs, references, location=None):
     kind = entry["module"]
     w, d = size
     components = [{"$type": VIEW, "id": kind,
@@ -388,6 +465,8 @@ def module_object(entry, size, position, top_level, subs, references):
         built, spots = construction(size, references[descriptor(entry)])
         components.extend(built)
         children.extend(spots)
+    if location and top_level:
+        components.extend(module_parts(location, entry, references[descriptor(entry)]))
     return {"name": descriptor(entry), "position": position, "components": components, "children": children}
 
 
@@ -494,7 +573,7 @@ def scene(location):
             size = (CELL[0] * 0.22, CELL[1] * 0.3)
             sub_position = [0.25 + k * (size[0] + 0.2), 0, CELL[1] * 0.08]
             sub_objects.append(module_object(sub, size, sub_position, False, [], references))
-        objects.append(module_object(entry, CELL, position, True, sub_objects, references))
+        objects.append(module_object(entry, CELL, position, True, sub_objects, references, location))
     if not has_bureau:
         free = len(tops)
         objects.append(research_bureau([-width / 2 + free % COLUMNS * CELL[0], 0,
@@ -544,6 +623,7 @@ def main():
     garbage_assets()
     write("Game/UI/Modals/HUD", hud())
     write("Game/UI/UIScope", ui_scope())
+    sign_assets()
     for location in LOCATIONS:
         write("Game/Scenes/" + location, scene(location))
 

@@ -20,6 +20,7 @@
 #include "scene/LocationView.h"
 #include "scene/ModuleLevelView.h"
 #include "scene/ScaleTween.h"
+#include "scene/modules/ModuleLevelParticleView.h"
 
 namespace bw {
 
@@ -72,7 +73,18 @@ void ModuleView::Awake() {
 }
 
 void ModuleView::OnEnable() {
+    if (!takesTaps) return;
     if (auto* taps = GetWorld().Services().Find<engine::WorldTaps>()) tapping = taps->Add(*this);
+}
+
+void ModuleView::SetTakesTaps(bool value) {
+    if (takesTaps == value) return;
+    takesTaps = value;
+    if (!value) {
+        tapping.Reset();
+    } else if (IsActiveAndEnabled()) {
+        OnEnable();
+    }
 }
 
 void ModuleView::OnDisable() {
@@ -208,6 +220,7 @@ void ModuleView::ShowEffect(int level, std::function<void()> onEndEffect) {
         if (!child) continue;
         if (auto* levelView = child->GetComponent<ModuleLevelView>()) levelView->ApplyLevel(level);
     }
+    if (auto* particles = Object().GetComponent<ModuleLevelParticleView>()) particles->UpgradeParticlePlay();
     engine::SceneObject* popped = views[level - 1].Get();
     auto* tween = popped ? popped->GetComponent<ScaleTween>() : nullptr;
     if (!tween) return;

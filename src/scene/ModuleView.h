@@ -93,6 +93,10 @@ public:
 
     engine::Bounds TapBounds() const override;
     void OnTap() override;
+    // Whether the view joins the world's taps while enabled (it does unless a part of the module that
+    // decides what can be bought says otherwise).
+    bool TakesTaps() const { return takesTaps; }
+    void SetTakesTaps(bool value);
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -119,6 +123,7 @@ private:
     std::vector<engine::Handle<ModuleView>> submodules;
     std::vector<engine::Handle<engine::SceneObject>> views;
     bool isHighlighted = false;
+    bool takesTaps = true;
     std::vector<SavedMaterials> saved;
     engine::Subscription levelBinding;
     engine::Subscription tapping;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/world/WorldProjection.h"
@@ -106,6 +108,54 @@ TEST_F(CameraMoveAreaTest, FingersMovingApartZoomInAboutTheirMiddle) {
     area->PointerDown(1, left);
     area->PointerUp(7);
     EXPECT_TRUE(area->Fingers().empty()) << "a release of no known finger lifts them all";
+}
+
+TEST_F(CameraMoveAreaTest, FingersAtTheirOwnCentreTellNothingOfThePinch) {
+    // Both fingers on one point: each is at the centre, so the pinch adds nothing and the size stays finite.
+    const glm::vec2 at = ScreenOf({1, 0, 1});
+    area->PointerDown(1, at);
+    area->PointerDown(2, at);
+    area->PointerMove(1, at + glm::vec2(10, 0), {10, 0});
+    area->PointerMove(2, at + glm::vec2(10, 0), {10, 0});
+    frames.Frame();
+    EXPECT_TRUE(std::isfinite(camera->Size()));
+    EXPECT_FLOAT_EQ(camera->Size(), 8);
+    EXPECT_TRUE(std::isfinite(camera->Position().x) && std::isfinite(camera->Position().z));
+}
+
+TEST_F(CameraMoveAreaTest, ALiftedDragCoastsByItsLastMoveAndSlowsByTheFrameTime) {
+    struct Case {
+        const char* name;
+        double frame;  // the frame time the drag and the coasting run at
+        float pixels;  // the last move before the lift
+    };
+    // 50 pixels a unit: a move of one unit in a frame of 1/60 s is a speed of 60; a frame longer than
+    // 0.0625 s counts as 0.0625; a move of 1/128 of a pixel is too slow to coast.
+    for (const Case& c : {Case{"one frame of 1/60 s", 1.0 / 60, -50}, Case{"long frames", 0.1, -50},
+                          Case{"still", 1.0 / 60, -0.0078125f}}) {
+        for (int i = 0; i < 120; ++i) frames.Frame(c.frame);  // the smoothed frame time settles
+        camera->SetPosition({0, 0, 0});
+        const glm::vec2 start = ScreenOf({0, 0, 0});
+        area->PointerDown(0, start);
+        area->PointerMove(0, start + glm::vec2(c.pixels, 0), {c.pixels, 0});
+        frames.Frame(c.frame);
+        const float move = -c.pixels / 50;
+        const float speed = move / static_cast<float>(std::min(c.frame, 0.0625));
+        EXPECT_NEAR(area->Velocity().x, speed, std::abs(speed) * 1e-3f) << c.name;
+        area->PointerUp(0);
+        const float before = camera->Position().x;
+        frames.Frame(c.frame);
+        const auto dt = static_cast<float>(c.frame);
+        if (speed * speed <= CameraMoveArea::StillSpeed) {
+            EXPECT_EQ(camera->Position().x, before) << c.name << ": no coasting";
+        } else {
+            EXPECT_NEAR(camera->Position().x - before, speed * dt, 1e-3f) << c.name;
+            EXPECT_NEAR(area->Velocity().x, speed * (1 - CameraMoveArea::Damping * dt),
+                        std::abs(speed) * 1e-3f)
+                << c.name;
+        }
+        for (int i = 0; i < 240; ++i) frames.Frame(c.frame);
+    }
 }
 
 }  // namespace

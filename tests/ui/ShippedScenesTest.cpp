@@ -221,8 +221,8 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
     }
 }
 
-// The first clinic as the player touches it: a tap on a built module's floor raises its module intent, a tap
-// on a ward still to buy its build intent.
+// The first clinic as the player touches it: a tap on a built module's floor raises its module intent (its
+// upgrade intent for a ward), a tap on the next ward to buy its build intent.
 TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
     engine::ScriptedInputSource source;
     engine::Input input(source);
@@ -264,15 +264,20 @@ TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
                                     : glm::vec3();
         return camera.WorldToScreen({at.x, at.z + at.y});
     };
-    for (const auto& [kind, index] : {std::pair{"Registration", 0}, {"Room", 1}}) {
+    view->OnUpgradeIntent().AddListener(Listener<ModuleView&, const ModuleId*, int32_t>(
+        [&](ModuleView& v, const ModuleId*, int32_t) { intents.push_back("upgrade " + v.Object().Name()); }));
+    // The wards are bought in order: the third waits for the second and takes no tap.
+    for (const auto& [kind, index] : {std::pair{"Registration", 0}, {"Room", 0}, {"Room", 1}, {"Room", 2}}) {
         source.Tap(middleOf(kind, index));
         input.Update();
         input.Update();
     }
-    EXPECT_EQ(intents, (std::vector<std::string>{"module Registration", "build Room_1"}));
-    // The scene's UI takes the build intent to the construction screen, which the catalogue does not list
-    // yet; the registration has no screen of its own.
-    EXPECT_EQ(Errors(), "\nUnknown modal with behaviour 'Game.UI.Clinic.ModuleConstructionModal'");
+    EXPECT_EQ(intents, (std::vector<std::string>{"module Registration", "upgrade Room", "build Room_1"}));
+    // The scene's UI takes the upgrade and build intents to the room screens, which the catalogue does not
+    // list yet; the registration has no screen of its own.
+    EXPECT_EQ(Errors(),
+              "\nUnknown modal with behaviour 'Game.UI.Clinic.ModuleUpgradeModal'"
+              "\nUnknown modal with behaviour 'Game.UI.Clinic.ModuleConstructionModal'");
     world.UnloadScene(*scene);
     frames.Frame();
 }

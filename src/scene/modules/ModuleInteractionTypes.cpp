@@ -1,7 +1,18 @@
 #include "scene/modules/ModuleInteractionTypes.h"
 
+#include "scene/modules/AdditionRuinElementView.h"
 #include "scene/modules/ConstructableModule.h"
+#include "scene/modules/LockedModule.h"
+#include "scene/modules/ModuleLevelEffectView.h"
+#include "scene/modules/ModuleLevelParticleView.h"
+#include "scene/modules/ModuleLockView.h"
+#include "scene/modules/ModuleResearchView.h"
+#include "scene/modules/ModuleVacantView.h"
+#include "scene/modules/ModuleViewRemoteBalance.h"
+#include "scene/modules/PremiumModuleSaver.h"
 #include "scene/modules/QueueView.h"
+#include "scene/modules/ResearchableModule.h"
+#include "scene/modules/UpgradableModule.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/modules/UsageCounter.h"
 
@@ -15,6 +26,25 @@ void ModuleInteractionTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>();
     registry.Register<ModuleConstructionView>("Game.Scene.Modules.ModuleConstructionView")
         .Base<engine::Component>();
+    // What the player buys and what locks it.
+    registry.Register<UpgradableModule>("Game.Scene.Modules.UpgradableModule").Base<engine::Component>();
+    registry.Register<ModuleVacantView>("Game.Scene.Modules.ModuleVacantView").Base<engine::Component>();
+    registry.Register<LockedModule>("Game.Scene.Modules.LockedModule").Base<engine::Component>();
+    registry.Register<ModuleLockView>("Game.Scene.Modules.ModuleLockView").Base<engine::Component>();
+    registry.Register<ResearchableModule>("Game.Scene.Modules.ResearchableModule").Base<engine::Component>();
+    registry.Register<ModuleResearchView>("Game.Scene.Modules.ModuleResearchView").Base<engine::Component>();
+    registry.Register<PremiumModuleSaver>("Game.Scene.Modules.PremiumModuleSaver").Base<engine::Component>();
+    registry.Register<ModuleViewRemoteBalance>("Game.Scene.Modules.ModuleViewRemoteBalance")
+        .Base<engine::Component>();
+    // Looks of levels and ownership; the particles' plays are what scene events call.
+    registry.Register<ModuleLevelEffectView>("Game.Scene.Modules.ModuleLevelEffectView")
+        .Base<engine::Component>();
+    registry.Register<AdditionRuinElementView>("Game.Scene.Modules.AdditionRuinElementView")
+        .Base<engine::Component>();
+    registry.Register<ModuleLevelParticleView>("Game.Scene.Modules.ModuleLevelParticleView")
+        .Base<engine::Component>()
+        .Method("BuyParticlePlay", &ModuleLevelParticleView::BuyParticlePlay)
+        .Method("UpgradeParticlePlay", &ModuleLevelParticleView::UpgradeParticlePlay);
 }
 
 }  // namespace bw
