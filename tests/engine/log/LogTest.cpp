@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <regex>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/log/ConsoleSink.h"
 #include "engine/log/LogFormat.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/log/ScopedFileLog.h"
+#include "support/TempFolder.h"
 
 using namespace bw::engine;
 
@@ -43,4 +53,61 @@ TEST(Log, ExceptionsCarryTypeMessageAndStack) {
     EXPECT_EQ(entries[0].message, "slot index 7");
     EXPECT_FALSE(entries[0].stack.empty());
     EXPECT_EQ(entries[1].exceptionType, "int");
+}
+
+TEST(Log, FileLinesCarryTheUtcTimeToTheMillisecondAndTheLevel) {
+    using namespace std::chrono;
+    struct Case {
+        const char* name;
+        system_clock::time_point time;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"an afternoon", system_clock::time_point(milliseconds(1798653338065)), "2026-12-30T17:55:38.065Z"},
+        {"a whole second", system_clock::time_point(seconds(1798653338)), "2026-12-30T17:55:38.000Z"},
+        {"the last millisecond before 1970", system_clock::time_point(milliseconds(-1)),
+         "1969-12-31T23:59:59.999Z"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatUtcMilliseconds(c.time), c.text) << c.name;
+
+    LogEntry entry{LogLevel::Debug, "2 slots are saved", "LocalDistributor", {}, {}, cases[0].time};
+    EXPECT_EQ(FormatLogFileLine(entry),
+              "2026-12-30T17:55:38.065Z [debug] LocalDistributor: 2 slots are saved");
+}
+
+// Every line written through the log reaches the file with its time and level; the console leaves the
+// debug lines out.
+TEST(Log, TheFileKeepsDebugLinesWithTheirTimeAndTheConsoleDoesNot) {
+    bw::test::TempFolder folder;
+    const auto file = folder.Path() / "run.log";
+    std::FILE* console = std::tmpfile();
+    ASSERT_NE(console, nullptr);
+    {
+        ScopedFileLog log(file);
+        auto consoleSink = std::make_shared<ConsoleSink>(console);
+        Log::AddSink(consoleSink);
+        Log::Info("starts", "GameHost");
+        Log::Debug("1 slots are saved", "LocalDistributor");
+        Log::Error("Pay Hard is not available");
+        Log::RemoveSink(consoleSink);
+    }
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z )");
+    const char* expected[] = {"[info] GameHost: starts", "[debug] LocalDistributor: 1 slots are saved",
+                              "[error] Pay Hard is not available"};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(lines[i], match, stamp, std::regex_constants::match_continuous))
+            << lines[i];
+        EXPECT_EQ(match.suffix().str(), expected[i]);
+    }
+
+    std::rewind(console);
+    std::string shown;
+    for (int c; (c = std::fgetc(console)) != EOF;) shown += static_cast<char>(c);
+    std::fclose(console);
+    EXPECT_EQ(shown, "[info] GameHost: starts\n[error] Pay Hard is not available\n");
 }
