@@ -156,6 +156,8 @@ VEHICLE_DOOR = [0.3, 0, 1.5]  # where its passengers step out on the pavement, f
 VEHICLE_DRIVE = 14  # how far off the vehicle drives in from the left and out to the right
 VEHICLE_DRIVE_SECONDS = 2
 CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
+HUD_CRYSTALS_SIZE = [136, 48]  # the crystals indicator, in canvas pixels, and its margin from the top right
+HUD_CRYSTALS_MARGIN = [8, 16]
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -503,18 +505,24 @@ def camera_area(width, depth):
 
 
 def hud():
-    # Over the clinic, at the top right: the player's crystals, the balance the trade record keeps.
-    element = lambda size, position: {"$type": "Engine.UI.UiElement", "AnchorMin": [1, 1], "AnchorMax": [1, 1],
-                                      "Pivot": [1, 1], "AnchoredPosition": position, "SizeDelta": size}
+    # Over the clinic, at the top right, in the corner that the grid of rooms leaves free at the start: the
+    # player's crystals, their icon and the balance the trade record keeps.
+    element = lambda anchor, pivot, size, position: {
+        "$type": "Engine.UI.UiElement", "AnchorMin": anchor, "AnchorMax": anchor, "Pivot": pivot,
+        "AnchoredPosition": position, "SizeDelta": size}
     return {"name": "HUD", "components": [{"$type": "Engine.UI.UiCanvas", "SortingOrder": 100}], "children": [
         {"name": "Crystals", "components": [
-            element([180, 56], [-16, -16]),
+            element([1, 1], [1, 1], HUD_CRYSTALS_SIZE, [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
             {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}],
-         "children": [{"name": "Balance", "components": [
-             {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
-              "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
-             {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
-             {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
+         "children": [
+             {"name": "Icon", "components": [
+                 element([0, 0.5], [0, 0.5], [36, 36], [8, 0]),
+                 {"$type": "Engine.UI.UiImage", "Sprite": "icon_crystal", "RaycastTarget": False}]},
+             {"name": "Balance", "components": [
+                 {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+                  "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
+                 {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
+                 {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
 
 
 def trade():
