@@ -7,13 +7,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -104,16 +105,26 @@ std::vector<std::string> LogLines(const std::string& text) {
     return lines;
 }
 
+// Whether a line begins with a UTC time to the millisecond and a blank: "2026-12-30T17:55:38.065Z ".
+bool BeginsWithUtcTime(const std::string& line) {
+    const std::string_view form = "dddd-dd-ddTdd:dd:dd.dddZ ";
+    if (line.size() < form.size()) return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const char c = line[i];
+        if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != form[i]) return false;
+    }
+    return true;
+}
+
 // The lines of the log file, each without the UTC time it begins with (every one has it); the debug lines,
 // which the console leaves out, only when asked for.
 std::vector<std::string> FileLogLines(const std::string& text, bool withDebug) {
-    static const std::regex stamp(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z )");
+    constexpr size_t StampLength = 25;
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, stamp)) continue;  // a stack's continuation
-        std::string rest = match.suffix().str();
+        if (!BeginsWithUtcTime(line)) continue;  // a stack's continuation
+        std::string rest = line.substr(StampLength);
         if (withDebug || !rest.starts_with("[debug]")) lines.push_back(std::move(rest));
     }
     return lines;

@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 // Frames of the headless run, which plays the same every time: the frame after the first location is
 // shown, a patient walking from the vehicle to the registration (and where it walks in the picture), and
 // one lying in its ward's bed.
-constexpr int FirstClinicFrame = 200;
-constexpr int WalkFrame = 1500;
-constexpr SDL_Rect WalkArea{0, 560, 450, 240};
-constexpr int BedFrame = 3000;
+constexpr int FirstClinicFrame = 198;
+constexpr int WalkFrame = 1200;
+constexpr SDL_Rect WalkArea{0, 600, 180, 130};
+constexpr int BedFrame = 2400;
 
 // The share of the pixels of a rectangle whose red, green and blue are all above 200 (the balance's text).
 double WhiteShare(SDL_Surface* image, SDL_Rect rect) {

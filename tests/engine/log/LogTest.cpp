@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/ConsoleSink.h"
@@ -16,6 +17,21 @@
 #include "support/TempFolder.h"
 
 using namespace bw::engine;
+
+namespace {
+
+// Whether a line begins with a UTC time to the millisecond and a blank: "2026-12-30T17:55:38.065Z ".
+bool BeginsWithUtcTime(const std::string& line) {
+    const std::string_view form = "dddd-dd-ddTdd:dd:dd.dddZ ";
+    if (line.size() < form.size()) return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const char c = line[i];
+        if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != form[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 TEST(Log, CaptureKeepsLevelsContextAndExactTexts) {
     ScopedCapture capture;
@@ -95,14 +111,11 @@ TEST(Log, TheFileKeepsDebugLinesWithTheirTimeAndTheConsoleDoesNot) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
-    const std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z )");
     const char* expected[] = {"[info] GameHost: starts", "[debug] LocalDistributor: 1 slots are saved",
                               "[error] Pay Hard is not available"};
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(lines[i], match, stamp, std::regex_constants::match_continuous))
-            << lines[i];
-        EXPECT_EQ(match.suffix().str(), expected[i]);
+        ASSERT_TRUE(BeginsWithUtcTime(lines[i])) << lines[i];
+        EXPECT_EQ(lines[i].substr(25), expected[i]);
     }
 
     std::rewind(console);
