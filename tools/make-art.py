@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the world art of the clinic as SVG files under content/sprites/: the floors of the rooms, their
-furniture, the guests' vehicle and the people of every unit group. One flat style for all of it: a soft
+furniture, the guests' vehicle, the people of every unit group and the screens' icons. One flat style for all of it: a soft
 palette, one dark outline, a lighter top face over a darker front face, a shadow under everything that
 stands. Drawn in design units (100 to a world unit) and rasterised at PIXELS_PER_UNIT, the value the
 scenes give their sprite renderers, so that the size on screen never depends on the picture. Deterministic;
@@ -553,9 +553,21 @@ def street():
     return s
 
 
+# Icons of the screens: the player's crystals, a cut gem with a light top and a darker base.
+def crystal():
+    s = Svg(40, 40)
+    s.poly([(8, 14), (14, 6), (26, 6), (32, 14), (20, 35)], "#5EC8E8")
+    s.poly([(8, 14), (14, 6), (26, 6), (32, 14)], "#A6E6F7", stroke=False)
+    s.path("M8,14 L32,14 M14,6 L17,14 L20,35 L23,14 L26,6", stroke_width=1.5)
+    return s
+
+
+ICONS = {"icon_crystal": crystal}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **FLOORS, "floor_street": street}
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **FLOORS, **ICONS, "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw().text())

@@ -37,8 +37,9 @@ PLANT = ("furniture_plant", 0.07, 0.2)
 FURNITURE = {
     "Registration": [[("furniture_desk", 0.3, 0.56), ("furniture_queue", 0.66, 0.18)],
                      [("furniture_cabinet_blue", 0.86, 0.62)], [PLANT]],
-    "Room": [[("furniture_bed_blue", 0.28, 0.55)], [("furniture_bed_rose", 0.72, 0.55)],
-             [("furniture_plant", 0.5, 0.64)]],
+    # The ward's two beds stand from the start, behind its first two places, where its patients lie.
+    "Room": [[("furniture_bed_blue", 0.28, 0.55), ("furniture_bed_rose", 0.72, 0.55)],
+             [("furniture_plant", 0.5, 0.64)], [("furniture_cabinet_white", 0.94, 0.62)]],
     # The kitchen's counter and table, clear of its burner and fryer at the front left.
     "Kitchen": [[("furniture_counter", 0.3, 0.62), ("furniture_table", 0.74, 0.18)],
                 [("furniture_cabinet_white", 0.58, 0.64)], [("furniture_plant", 0.05, 0.64)]],
@@ -69,8 +70,9 @@ VACANT = [("furniture_crate", 0.45, 0.4)]
 # its head. Solo: each user on its own; FirstServesOther: the first slot serves the others.
 SOLO, FIRST_SERVES_OTHER = 1, 2
 USES = {
+    # The line waits in front of the rope's posts and bends round their right end to the door.
     "Registration": {"mode": SOLO, "slots": [("Guests", 0.3, 0.4)],
-                     "line": [(0.42, 0.36), (0.6, 0.3), (0.78, 0.22), (0.94, 0.1), (0.94, 0.02)]},
+                     "line": [(0.42, 0.36), (0.6, 0.32), (0.9, 0.3), (0.94, 0.14), (0.94, 0.02)]},
     "Room": {"mode": SOLO, "slots": [("Guests", 0.28, 0.45), ("Guests", 0.72, 0.45), ("Guests", 0.28, 0.22),
                                      ("Guests", 0.72, 0.22)]},
     "Rooms": {"mode": SOLO, "slots": [("Guests", 0.28, 0.45), ("Guests", 0.72, 0.45), ("Guests", 0.28, 0.22),
@@ -85,6 +87,60 @@ USES = {
     "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
 }
 USAGE_PARAM = "UsageDuration"
+
+
+def body_clip(length, loop=True, x=(), y=(), z=(), roll=(), height=()):
+    """A clip of the body's picture (the child "Body" of a unit, its pivot at its feet): keys as (time,
+    value) of its offset (x, y, z), its roll about the view axis in degrees and its height scale. Every
+    property a body clip may change is written by each of them, so that the next clip starts from the
+    body upright in its place whatever the last one did."""
+    tracks = []
+    for prop, keys, rest in (("Position.x", x, 0), ("Position.y", y, 0), ("Position.z", z, 0),
+                             ("Rotation.z", roll, 0), ("Scale.y", height, 1)):
+        tracks.append({"Path": "Body", "Property": prop,
+                       "Keys": [{"Time": t, "Value": v} for t, v in (keys or [(0, rest)])]})
+    return {"$type": "Engine.Animation.AnimationClip", "Length": length, "Loop": loop, "Tracks": tracks}
+
+
+def cycle(length, low, high, steps=2):
+    """Keys from `low` to `high` and back, `steps` times over the length."""
+    keys = []
+    for k in range(steps):
+        keys += [(round(length * k / steps, 4), low), (round(length * (k + 0.5) / steps, 4), high)]
+    return keys + [(length, low)]
+
+
+# What a body does by itself: breathe while it stands, bob and sway while it walks or runs, a small nod
+# while it acts without a clip of its module, and stoop a little under what it carries (the item layer,
+# which blends over the others and so only changes the height).
+BODY_CLIPS = {
+    "Idle": body_clip(2.4, height=cycle(2.4, 1, 1.025, 1)),
+    "Walk": body_clip(0.5, y=cycle(0.5, 0, 0.06), roll=[(0, -4), (0.25, 4), (0.5, -4)]),
+    "Run": body_clip(0.36, y=cycle(0.36, 0, 0.1), roll=[(0, -7), (0.18, 7), (0.36, -7)]),
+    "Action": body_clip(1.2, roll=cycle(1.2, 0, 3, 1)),
+    "Item": {"$type": "Engine.Animation.AnimationClip", "Length": 1, "Loop": True,
+             "Tracks": [{"Path": "Body", "Property": "Scale.y", "Keys": [{"Time": 0, "Value": 0.95}]}]},
+}
+# What a body does while it uses a module: lie in the bed behind its place (on its back, head to the left,
+# on the mattress), lie on the couch, sit in the armchair or at the table, talk at a desk, wash, work.
+ACTIONS = "Game/Animations/Actions/"
+ACTION_CLIPS = {
+    "LieInBed": body_clip(3, x=[(0, 0.62)], y=cycle(3, 0.46, 0.475, 1), z=[(0, 0.35)], roll=[(0, 90)]),
+    "LieOnCouch": body_clip(3, x=[(0, 0.62)], y=cycle(3, 0.36, 0.375, 1), z=[(0, 0.35)], roll=[(0, 90)]),
+    "SitInArmchair": body_clip(2.4, y=[(0, 0.14)], z=[(0, 0.35)], height=cycle(2.4, 0.8, 0.815, 1)),
+    "SitAtTable": body_clip(1.6, y=[(0, 0.06)], height=[(0, 0.82)], roll=cycle(1.6, 0, 3, 1)),
+    "Rest": body_clip(2.4, height=cycle(2.4, 0.8, 0.815, 1)),
+    "Talk": body_clip(1.2, roll=[(0, 0), (0.3, 3), (0.6, 0), (0.9, -2), (1.2, 0)]),
+    "Wash": body_clip(0.8, y=cycle(0.8, 0, 0.03), roll=cycle(0.8, -3, 3, 1)),
+    "Work": body_clip(0.6, y=cycle(0.6, 0, 0.03, 1), roll=cycle(0.6, -5, 5, 1)),
+}
+# The clip a slot of a module kind plays while it is used, by slot; a kind not listed plays "Work".
+SLOT_ACTIONS = {
+    "Registration": ["Talk"], "Room": ["LieInBed", "LieInBed", "Rest", "Rest"],
+    "Rooms": ["Rest"] * 6,
+    "Psychotherapy": ["SitInArmchair", "LieOnCouch"], "DinningRoom": ["SitAtTable"] * 4,
+    "Bathroom": ["Wash", "Wash"], "Pharmacy": ["Talk"],
+}
 # The builders' slots at every module that is built over time, in fractions of its width at its front.
 BUILD_SLOTS = [0.15, 0.85]
 
@@ -102,6 +158,8 @@ VEHICLE_DOOR = [0.3, 0, 1.5]  # where its passengers step out on the pavement, f
 VEHICLE_DRIVE = 14  # how far off the vehicle drives in from the left and out to the right
 VEHICLE_DRIVE_SECONDS = 2
 CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
+HUD_CRYSTALS_SIZE = [136, 48]  # the crystals indicator, in canvas pixels, and its margin from the top right
+HUD_CRYSTALS_MARGIN = [8, 16]
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -147,9 +205,10 @@ def shared_assets():
                                                                   "Texture": sprite})
     write("Game/Scenes/Materials/HighlightOwned", {"$type": "Engine.World.Material", "Color": "#FFF27A80"})
     write("Game/Scenes/Materials/HighlightVacant", {"$type": "Engine.World.Material", "Color": "#7AC8FFB0"})
-    for clip in CLIPS:
-        write("Game/Scenes/Animations/" + clip, {"$type": "Engine.Animation.AnimationClip", "Length": 1,
-                                                 "Loop": True})
+    for name, clip in BODY_CLIPS.items():
+        write("Game/Scenes/Animations/" + name, clip)
+    for name, clip in ACTION_CLIPS.items():
+        write(ACTIONS + name, clip)
 
 
 def vehicle_assets():
@@ -319,8 +378,11 @@ def unit_assets():
         write("Game/Units/" + name, {
             "name": name,
             "components": [
+                # A body is a flat picture facing the camera: the agent does not turn it, its facing
+                # mirrors it by the way it walks.
                 {"$type": "Engine.AI.NavMeshAgent", "Speed": 2.5, "AngularSpeed": 360, "Acceleration": 12,
-                 "Radius": 0.25, "Height": 1.2, "StoppingDistance": 0.05},
+                 "Radius": 0.25, "Height": 1.2, "StoppingDistance": 0.05, "UpdateRotation": False},
+                {"$type": "Game.Scene.Units.BodyFacing", "body": name + "/Body:Engine.World.SpriteRenderer"},
                 {"$type": "Engine.Physics.CircleCollider", "Radius": 0.25, "IsTrigger": True},
                 {"$type": "Engine.Animation.Animator", "Controller": "Game/Units/UnitAnimator"},
                 {"$type": "Game.Scene.Units.UnitAnimatorController"},
@@ -350,10 +412,16 @@ def descriptor(entry):
     return entry["module"] + ("_%d" % entry["index"] if entry.get("index", 0) > 0 else "")
 
 
+# Furniture that nothing walks through, as the box it blocks on the floor (centre and size, from its foot):
+# the rope between the waiting line's posts.
+OBSTACLES = {"furniture_queue": {"Center": [0, 0.5, 0], "Size": [1.32, 1, 0.12]}}
+
+
 def piece(sprite, position):
-    return {"name": sprite.split("_", 1)[1].capitalize(), "position": position,
-            "components": [{"$type": "Engine.World.SpriteRenderer", "Sprite": sprite,
-                            "PixelsPerUnit": PIXELS_PER_UNIT}]}
+    components = [{"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]
+    if sprite in OBSTACLES:
+        components.append(dict({"$type": "Engine.AI.NavMeshObstacle"}, **OBSTACLES[sprite]))
+    return {"name": sprite.split("_", 1)[1].capitalize(), "position": position, "components": components}
 
 
 def pieces(placed, size):
@@ -420,8 +488,10 @@ def uses(kind, size, path):
     for k, (group, x, z) in enumerate(use["slots"]):
         place = "Place%d" % k
         children.append({"name": place, "position": [round(w * x, 3), 0, round(d * z, 3)]})
+        actions = SLOT_ACTIONS.get(kind, [])
         activity = {"place": path + "/" + place,
-                    "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": group}}
+                    "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": group},
+                    "actorAnimation": ACTIONS + (actions[k] if k < len(actions) else "Work")}
         if use.get("line") and group == "Guests":
             activity["queue"] = path + "/Line:Game.Scene.Modules.QueueView"
         activities.append(activity)
@@ -515,10 +585,12 @@ def camera_area(width, depth):
 
 
 def hud():
-    # The HUD screen, the first screen of every clinic scene, over the clinic at the top right: the
-    # player's crystals, the balance the trade record keeps. The back key there asks whether to quit.
-    element = lambda size, position: {"$type": "Engine.UI.UiElement", "AnchorMin": [1, 1], "AnchorMax": [1, 1],
-                                      "Pivot": [1, 1], "AnchoredPosition": position, "SizeDelta": size}
+    # The HUD screen, the first screen of every clinic scene, over the clinic at the top right, in the corner
+    # that the grid of rooms leaves free at the start: the player's crystals, their icon and the balance the
+    # trade record keeps. The back key there asks whether to quit.
+    element = lambda anchor, pivot, size, position: {
+        "$type": "Engine.UI.UiElement", "AnchorMin": anchor, "AnchorMax": anchor, "Pivot": pivot,
+        "AnchoredPosition": position, "SizeDelta": size}
     return {"name": "HUD", "components": [
         {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
         {"$type": "Engine.UI.UiCanvasGroup"},
@@ -526,13 +598,17 @@ def hud():
         {"$type": "Game.UI.Modals.HUDModal"},
         {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["ShowQuit"]}], "children": [
         {"name": "Crystals", "components": [
-            element([180, 56], [-16, -16]),
+            element([1, 1], [1, 1], HUD_CRYSTALS_SIZE, [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
             {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}],
-         "children": [{"name": "Balance", "components": [
-             {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
-              "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
-             {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
-             {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
+         "children": [
+             {"name": "Icon", "components": [
+                 element([0, 0.5], [0, 0.5], [36, 36], [8, 0]),
+                 {"$type": "Engine.UI.UiImage", "Sprite": "icon_crystal", "RaycastTarget": False}]},
+             {"name": "Balance", "components": [
+                 {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+                  "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
+                 {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
+                 {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
 
 
 def ui_scope():

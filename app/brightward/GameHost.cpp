@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <random>
+#include <string>
 #include <thread>
 
 #include "Product.h"
@@ -23,20 +25,37 @@ engine::DataFolder PrepareDataFolder(const Options& options) {
     return engine::DataFolder(folder);
 }
 
+// A headless run plays the same every time: its clock is the manual one and its chance a fixed seed, so
+// that its units spawn, walk and choose alike from run to run. A windowed run draws a seed of its own,
+// which the log names, so that what a tester saw can be told apart from run to run.
+uint64_t SeedOf(const Options& options) {
+    if (options.headless) return GameHost::HeadlessSeed;
+    return (static_cast<uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
+}
+
+// The first line of a run in the log, where runs follow one another in one file.
+bool LogRunHeader(const Options& options, const engine::DataFolder& folder, uint64_t seed) {
+    engine::Log::Info(std::string(WindowTitle) + " " + BW_APPLICATION_VERSION + " starts: data folder '" +
+                          folder.Path().string() + "', " + (options.headless ? "headless" : "window") +
+                          ", random seed " + std::to_string(seed),
+                      "GameHost");
+    return true;
+}
+
 }  // namespace
 
 GameHost::GameHost(const Options& options)
     : options(options),
+      seed(SeedOf(options)),
       dataFolder(PrepareDataFolder(options)),
       logFile(dataFolder.Path() / "brightward.log"),
+      headerWritten(LogRunHeader(options, dataFolder, seed)),
       clock(options.headless ? static_cast<engine::IClock&>(manualClock) : realClock),
       loop(clock),
       scheduler(loop),
       preferences(engine::Preferences::FileIn(dataFolder.Path())),
       http(scheduler.MainThread()) {
-    // A headless run plays the same every time: its clock is the manual one and its chance a fixed seed,
-    // so that its units spawn, walk and choose alike from run to run.
-    if (options.headless) engine::Random::Seed(HeadlessSeed);
+    engine::Random::Seed(seed);
     if (options.servicesUrl) {
         servicesUrl = *options.servicesUrl;
     } else {

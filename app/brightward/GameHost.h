@@ -41,6 +41,8 @@ public:
 
     engine::FrameLoop& Loop() { return loop; }
     bool IsHeadless() const { return options.headless; }
+    // The seed of the run's shared random numbers, named in the log's first line of the run.
+    uint64_t Seed() const { return seed; }
     engine::DataFolder& DataFolder() { return dataFolder; }
     const engine::DataFolder& DataFolder() const { return dataFolder; }
     engine::HttpClient& Http() { return http; }
@@ -56,9 +58,12 @@ private:
     void FlushPreferences();
 
     Options options;
+    uint64_t seed = HeadlessSeed;
     engine::DataFolder dataFolder;
     // First after the folder: every later member may log while it ends, and those lines reach the file.
     engine::ScopedFileLog logFile;
+    // The run's first line in the file, written before any later member can log.
+    bool headerWritten;
     engine::ManualClock manualClock;
     engine::RealClock realClock;
     engine::IClock& clock;

@@ -96,7 +96,8 @@ private:
                  TypeName<Value>(), ValueText(element), std::string(message), stack),
              {},
              TypeName(errorType),
-             stack});
+             stack,
+             {}});
     }
 };
 

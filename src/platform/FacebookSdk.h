@@ -19,6 +19,10 @@ public:
 
     bool IsInitialized() const { return initialized; }
     void Initialize() { initialized = true; }
+    // True when its analytics service was left off for the run (the player did not allow personalised
+    // data): the SDK is not started, so nobody waits for it.
+    bool IsLeftOff() const { return leftOff && !initialized; }
+    void ReportLeftOff() { leftOff = true; }
     // Starts the SDK for the app id and reports through onInitialized, at once.
     void Init(const std::string& appId, const std::string& javascriptLocale,
               const std::function<void()>& onInitialized);
@@ -36,6 +40,7 @@ private:
 
     AnalyticsSink* sink;
     bool initialized = false;
+    bool leftOff = false;
     bool autoLogAppEvents = false;
     bool advertiserIdCollection = false;
     bool advertiserTracking = false;

@@ -9,4 +9,10 @@ void FirebaseAnalytics::ReportRemoteConfigFetched(bool status) {
     onRemoteConfigFetched.Raise(status);
 }
 
+void FirebaseAnalytics::ReportRemoteConfigLeftOff() {
+    if (fetched || leftOff) return;
+    leftOff = true;
+    onRemoteConfigLeftOff.Raise();
+}
+
 }  // namespace bw::platform

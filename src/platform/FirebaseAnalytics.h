@@ -16,14 +16,24 @@ public:
     // Raised once, right after both flags are set, with the result.
     engine::Signal<bool>& OnRemoteConfigFetched() { return onRemoteConfigFetched; }
 
+    // True when the SDK will run no fetch in this run (its analytics service was left off: the player did
+    // not allow personalised data), so that nobody waits for a fetch that never comes.
+    bool RemoteConfigLeftOff() const { return leftOff; }
+    // Raised once, when the SDK learns that it runs no fetch in this run.
+    engine::Signal<>& OnRemoteConfigLeftOff() { return onRemoteConfigLeftOff; }
+
     // Sets both flags and raises OnRemoteConfigFetched. Only the first report of a run counts: the
     // flags describe the first fetch, and listeners are promised a single call.
     void ReportRemoteConfigFetched(bool status);
+    // Sets RemoteConfigLeftOff and raises its event, once, unless a fetch was already reported.
+    void ReportRemoteConfigLeftOff();
 
 private:
     bool fetched = false;
     bool fetchStatus = false;
+    bool leftOff = false;
     engine::Signal<bool> onRemoteConfigFetched;
+    engine::Signal<> onRemoteConfigLeftOff;
 };
 
 }  // namespace bw::platform

@@ -9,6 +9,7 @@
 #include "scene/GarbageView.h"
 #include "scene/InjectableKinds.h"
 #include "scene/LoadingGate.h"
+#include "scene/LoadingScreen.h"
 #include "scene/LocationLoader.h"
 #include "scene/LocationView.h"
 #include "scene/LocationViewScope.h"
@@ -24,6 +25,7 @@ namespace bw {
 void SceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<LocationLoader>("Game.Scene.LocationLoader").Base<engine::Component>();
     registry.Register<LoadingGate>("Game.Scene.LoadingGate").Base<engine::Component>();
+    registry.Register<LoadingScreen>("Game.Scene.LoadingScreen").Base<engine::Component>();
     registry.Register<LocationViewScope>("Game.Scene.LocationViewScope").Base<engine::Component>();
     registry.Register<LocationView>("Game.Scene.LocationView").Base<engine::Component>();
     registry.Register<DayCycleRendererController>(DayCycleRendererController::TypeName)

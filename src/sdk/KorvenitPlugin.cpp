@@ -126,11 +126,18 @@ bool KorvenitPlugin::IsSocialSdkInitialized() const {
     return social && social->IsInitialized();
 }
 
+bool KorvenitPlugin::IsSocialSdkLeftOff() const {
+    const auto* social = GetWorld().Services().Find<platform::FacebookSdk>();
+    return social && social->IsLeftOff();
+}
+
 engine::Task<void> KorvenitPlugin::WaitForSocialSdk(std::function<void()> onInited) {
     const engine::CancellationToken token = runs.Token();
     double elapsed = 0;
     if (!co_await engine::NextFrame(token).NoThrow()) co_return;
-    while (!IsSocialSdkInitialized()) {
+    // A social SDK that its analytics service left off for the run never reports itself initialized:
+    // there is nothing to wait for.
+    while (!IsSocialSdkInitialized() && !IsSocialSdkLeftOff()) {
         elapsed += GetWorld().Loop().GetTime().Delta();
         if (elapsed >= SocialSdkWaitSeconds) break;
         if (!co_await engine::NextFrame(token).NoThrow()) co_return;

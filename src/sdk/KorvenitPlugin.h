@@ -119,6 +119,7 @@ private:
     void InitAds();
     engine::Task<void> DelayedRun(float delay, std::function<void()> action);
     bool IsSocialSdkInitialized() const;
+    bool IsSocialSdkLeftOff() const;
 
     static engine::Handle<KorvenitPlugin>& Instance();
     static AdsManagerFactory& Factory();

@@ -7,12 +7,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -103,13 +105,61 @@ std::vector<std::string> LogLines(const std::string& text) {
     return lines;
 }
 
+// Whether a line begins with a UTC time to the millisecond and a blank: "2026-12-30T17:55:38.065Z ".
+bool BeginsWithUtcTime(const std::string& line) {
+    const std::string_view form = "dddd-dd-ddTdd:dd:dd.dddZ ";
+    if (line.size() < form.size()) return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const char c = line[i];
+        if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != form[i]) return false;
+    }
+    return true;
+}
+
+// The lines of the log file, each without the UTC time it begins with (every one has it); the debug lines,
+// which the console leaves out, only when asked for.
+std::vector<std::string> FileLogLines(const std::string& text, bool withDebug) {
+    constexpr size_t StampLength = 25;
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!BeginsWithUtcTime(line)) continue;  // a stack's continuation
+        std::string rest = line.substr(StampLength);
+        if (withDebug || !rest.starts_with("[debug]")) lines.push_back(std::move(rest));
+    }
+    return lines;
+}
+
 TEST(HeadlessSaves, TheLogFileHoldsEveryLineOfTheRunAndAQuitIsNoWarning) {
     test::TempFolder folder;
+    for (int run = 1; run <= 2; ++run) {
+        auto [status, console] = Game(folder.Path(), {"--frames", "90"}).Finish();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << console;
+        EXPECT_EQ(Count(console, "slots are saved"), 0u) << "the save passes are debug lines";
+    }
+    // Two runs appended to one file, each from its header line on.
+    const auto all = FileLogLines(ReadFile(folder / "brightward.log"), true);
+    const std::string header = "[info] GameHost: Brightward Lane ";
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].starts_with(header)) starts.push_back(i);
+    ASSERT_EQ(starts.size(), 2u) << ReadFile(folder / "brightward.log");
+    EXPECT_EQ(starts[0], 0u);
+    EXPECT_NE(
+        all[0].find("starts: data folder '" + folder.Path().string() + "', headless, random seed 20261229"),
+        std::string::npos)
+        << all[0];
+    EXPECT_GE(Count(ReadFile(folder / "brightward.log"), "[debug] LocalDistributor: "), 1u);
+
     auto [status, console] = Game(folder.Path(), {"--frames", "30"}).Finish();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << console;
     const auto lines = LogLines(console);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(LogLines(ReadFile(folder / "brightward.log")), lines) << "shutdown lines included";
+    auto file = FileLogLines(ReadFile(folder / "brightward.log"), false);
+    ASSERT_GE(file.size(), lines.size());
+    file.erase(file.begin(), file.end() - static_cast<std::ptrdiff_t>(lines.size()));
+    EXPECT_EQ(file, lines) << "shutdown lines included";
+    EXPECT_TRUE(lines.front().starts_with(header)) << lines.front();
     EXPECT_EQ(lines.back(), "[info] LocalDistributor: loop is stopped: The operation was canceled.");
     // The test's services address is unreachable, so only the save target is asked to be quiet.
     EXPECT_EQ(Count(console, "[warning] LocalDistributor"), 0u) << console;
@@ -123,13 +173,16 @@ TEST(HeadlessSaves, KilledAtRandomMomentsEverySlotStillLoadsAndIsRecent) {
     std::array<int64_t, Probes + 1> previous{};
     int buffersLeft = 0;
     for (int kill = 0; kill < 50; ++kill) {
+        const size_t passesBefore = Count(ReadFile(folder / "brightward.log"), "slots are saved");
         Game game(folder.Path(), {});
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
         ::kill(game.pid, SIGKILL);
         auto [status, log] = game.Finish();
         ASSERT_TRUE(WIFSIGNALED(status)) << log;
-        // Passes that finished before the kill; the next one may have been under way.
-        const auto passes = static_cast<int64_t>(Count(log, "slots are saved"));
+        // Passes that finished before the kill (the file keeps these debug lines, each written through at
+        // once); the next one may have been under way.
+        const auto passes = static_cast<int64_t>(
+            Count(ReadFile(folder / "brightward.log"), "slots are saved") - passesBefore);
         for (int i = 1; i <= Probes; ++i) {
             const auto frames = LoadProbe(serializer, folder.Path(), i);
             ASSERT_TRUE(frames.has_value()) << "kill " << kill << ", probe " << i;

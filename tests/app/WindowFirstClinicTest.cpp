@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Frames of the headless run, which plays the same every time: the frame after the first location is
+// shown, a patient walking from the vehicle to the registration (and where it walks in the picture), and
+// one lying in its ward's bed.
+constexpr int FirstClinicFrame = 198;
+constexpr int WalkFrame = 1200;
+constexpr SDL_Rect WalkArea{0, 600, 180, 130};
+constexpr int BedFrame = 2400;
 
 // The share of the pixels of a rectangle whose red, green and blue are all above 200 (the balance's text).
 double WhiteShare(SDL_Surface* image, SDL_Rect rect) {
@@ -28,6 +37,94 @@ double WhiteShare(SDL_Surface* image, SDL_Rect rect) {
     return static_cast<double>(white) / (rect.w * rect.h);
 }
 
+// The game headless for `frames` frames on a fresh data folder, its last frame saved as `name`_actual.png;
+// the picture, or nothing (with the test failed) when the game did not run or save it.
+struct Shot {
+    fs::path file;
+    std::string log;
+};
+Shot TakeShot(const std::string& name, int frames) {
+    bw::test::TempFolder folder;
+    const fs::path actual = fs::path(BW_BINARY_DIR) / (name + "_actual.png");
+    auto [status, log] = bw::test::RunGame(BW_GAME_EXECUTABLE,
+                                           {"--headless", "--frames", std::to_string(frames), "--screenshot",
+                                            actual.string(), "--data-dir", folder.Path().string()});
+    EXPECT_EQ(status, 0) << log;
+    return {actual, std::move(log)};
+}
+
+SDL_Surface* LoadRgba(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return image;
+}
+
+// How many pixels of a rectangle differ between two pictures of the same size.
+int ChangedPixels(SDL_Surface* a, SDL_Surface* b, SDL_Rect rect) {
+    int changed = 0;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        const auto* rowA = static_cast<const uint8_t*>(a->pixels) + y * a->pitch;
+        const auto* rowB = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
+        for (int x = rect.x; x < rect.x + rect.w; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(rowA[x * 4 + c] - rowB[x * 4 + c]) > 24) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+void ExpectReference(const fs::path& actual, const std::string& name) {
+    const fs::path reference = fs::path(BW_TEST_FIXTURES_DIR) / "ui" / (name + "_reference.png");
+    if (bw::test::UpdateReferenceImage(actual, reference)) GTEST_SKIP() << "wrote " << reference;
+    bw::test::ExpectSameImage(actual, reference);
+}
+
+// The indicator's box: 136 x 48, 8 from the right and 16 from the top; its digits are white.
+SDL_Rect CrystalsBox(const SDL_Surface* image) {
+    return {image->w - 8 - 136, 16, 136, 48};
+}
+
+// The clinic as a new player first sees it, the frame after the loading screen has gone: the crystals with
+// their icon in the top right corner that the rooms leave free, their balance readable.
+TEST(WindowFirstClinic, AtTheStartTheCrystalsShowTheirIconAndBalanceClearOfTheRooms) {
+    const Shot shot = TakeShot("town_clinic_start", FirstClinicFrame + 2);
+    ASSERT_NE(shot.log.find("The first location is shown"), std::string::npos)
+        << "the loading screen is still up: " << shot.log;
+    SDL_Surface* image = LoadRgba(shot.file);
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_GT(WhiteShare(image, CrystalsBox(image)), 0.02) << "the balance is shown";
+    SDL_FreeSurface(image);
+    ExpectReference(shot.file, "town_clinic_start");
+}
+
+// A patient walking in from the street: two frames apart its picture has moved on in its walk cycle, the
+// body bobbing and swaying, not sliding as one still picture.
+TEST(WindowFirstClinic, AWalkingPatientsPictureChangesFromFrameToFrame) {
+    const Shot first = TakeShot("town_clinic_walk_a", WalkFrame);
+    const Shot second = TakeShot("town_clinic_walk_b", WalkFrame + 2);
+    SDL_Surface* a = LoadRgba(first.file);
+    SDL_Surface* b = LoadRgba(second.file);
+    ASSERT_TRUE(a && b) << IMG_GetError();
+    EXPECT_GT(ChangedPixels(a, b, WalkArea), 40) << "the walking body's picture changed";
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    ExpectReference(first.file, "town_clinic_walk_a");
+    ExpectReference(second.file, "town_clinic_walk_b");
+}
+
+// A patient resting in its ward lies in the bed behind its place, on the mattress, not beside it.
+TEST(WindowFirstClinic, APatientRestingInItsWardLiesInItsBed) {
+    const Shot shot = TakeShot("town_clinic_bed", BedFrame);
+    ASSERT_NE(shot.log.find("start use Room"), std::string::npos) << shot.log;
+    ExpectReference(shot.file, "town_clinic_bed");
+}
+
 // The first clinic a game minute after the start: its units at work in it and the money indicator at the
 // top right with the player's balance, as the same headless run draws it every time.
 TEST(WindowFirstClinic, AfterAGameMinuteTheClinicShowsItsUnitsAndTheBalance) {
@@ -40,13 +137,9 @@ TEST(WindowFirstClinic, AfterAGameMinuteTheClinicShowsItsUnitsAndTheBalance) {
     ASSERT_EQ(status, 0) << log;
     ASSERT_NE(log.find("ran 3600 frames, 60.00 s of game time"), std::string::npos) << log;
 
-    SDL_Surface* loaded = IMG_Load(actual.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    // The indicator's box: 180 x 56 at 16 from the top right corner; its digits are white.
-    const SDL_Rect box{image->w - 16 - 180, 16, 180, 56};
-    EXPECT_GT(WhiteShare(image, box), 0.02) << "the balance is shown";
+    SDL_Surface* image = LoadRgba(actual);
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_GT(WhiteShare(image, CrystalsBox(image)), 0.02) << "the balance is shown";
     SDL_FreeSurface(image);
 
     if (bw::test::UpdateReferenceImage(actual, reference)) GTEST_SKIP() << "wrote " << reference;

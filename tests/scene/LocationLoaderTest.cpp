@@ -13,10 +13,16 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "logic/startup/LocationScope.h"
 #include "scene/AnimationMocks.h"
 #include "scene/IBounded.h"
 #include "scene/LoaderStage.h"
+#include "scene/LoadingScreen.h"
 #include "scene/LocationView.h"
 #include "scene/LocationViewScope.h"
 #include "scene/ModuleView.h"
@@ -195,6 +201,54 @@ TEST_F(LocationLoaderTest, TheLoaderWatchesForLowMemoryFromItsStart) {
     frames.Frame(Step);
     frames.loop.Application().OnLowMemory.Raise();
     EXPECT_EQ(sdk.delays, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+}
+
+// The loading screen beside the loader covers the window from the first frame until the first load has
+// ended, and again through every later load, its bar filled with the loader's progress, in per cent too.
+TEST_F(LocationLoaderTest, TheLoadingScreenCoversTheStartAndEveryLoadWithItsProgress) {
+    engine::SceneObject& screen = world.CreateObject("LoadingScreen");
+    screen.SetActive(false);
+    screen.SetParent(&loader->Object(), false);
+    screen.AddComponent<engine::UiElement>();
+    auto& loading = screen.AddComponent<LoadingScreen>();
+    engine::SceneObject& fill = world.CreateObject("Fill");
+    fill.SetParent(&screen, false);
+    fill.AddComponent<engine::UiElement>();
+    loading.bar = engine::Handle<engine::UiImage>(&fill.AddComponent<engine::UiImage>());
+    engine::SceneObject& percent = world.CreateObject("Percent");
+    percent.SetParent(&screen, false);
+    percent.AddComponent<engine::UiElement>();
+    loading.percent = engine::Handle<engine::UiText>(&percent.AddComponent<engine::UiText>());
+    screen.SetActive(true);
+
+    frames.Frame(Step);
+    EXPECT_TRUE(screen.ActiveSelf()) << "up before anything loads";
+    ASSERT_NE(loading.bar->Get(), nullptr);
+    EXPECT_EQ(loading.bar->Get()->fillMethod, engine::Image::FillMethod::Horizontal);
+    EXPECT_EQ(loading.bar->Get()->fillAmount, 0.0f);
+    EXPECT_EQ(loading.percent->Get()->GetText(), "0 %");
+
+    loader->Inject(*controllers->GetContainer());
+    std::vector<float> fills;
+    for (int i = 0; i < 100 && loader->IsLoading().Value(); ++i) {
+        EXPECT_TRUE(screen.ActiveSelf());
+        fills.push_back(loading.bar->Get()->fillAmount);
+        frames.Frame(Step);
+    }
+    EXPECT_FALSE(screen.ActiveSelf()) << "gone once the clinic is shown";
+    EXPECT_EQ(loading.bar->Get()->fillAmount, 1.0f);
+    EXPECT_EQ(loading.percent->Get()->GetText(), "100 %");
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the bar never goes back";
+    EXPECT_EQ(log->Count(engine::LogLevel::Information, "The first location is shown, "), 1u);
+
+    controller->Own(Location("Hill"));
+    ASSERT_TRUE(controller->TrySetLocation(Location("Hill")));
+    EXPECT_TRUE(screen.ActiveSelf()) << "up again for the switch";
+    EXPECT_EQ(loading.bar->Get()->fillAmount, 0.0f);
+    FinishLoad();
+    EXPECT_FALSE(screen.ActiveSelf());
+    EXPECT_EQ(log->Count(engine::LogLevel::Information, "The first location is shown, "), 1u)
+        << "the start is timed once";
 }
 
 }  // namespace

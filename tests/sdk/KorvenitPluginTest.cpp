@@ -46,6 +46,15 @@ protected:
         while (!at && Now() - from < 10) Frame();
         return at ? std::optional<double>(*at - from) : std::nullopt;
     }
+    void ExpectSdkInitedOneFrameAfterTheDelay(platform::FacebookSdk& facebook) {
+        auto provided = world.Services().Provide(facebook);
+        KorvenitPlugin& plugin = MakePlugin();
+        const double consent = SettleConsent();
+        const auto after = InitedAfter(plugin, consent);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_GE(*after, 1.5 - 1e-6);
+        EXPECT_LE(*after, 1.5 + 3.0 / 60);
+    }
 };
 
 TEST_F(KorvenitPluginTest, SdkInitializedComesAfterTheSocialSdkWaitOfFiveSeconds) {
@@ -66,13 +75,14 @@ TEST_F(KorvenitPluginTest, SdkInitializedComesAfterTheSocialSdkWaitOfFiveSeconds
 TEST_F(KorvenitPluginTest, ReadySocialSdkGivesSdkInitializedOneFrameAfterTheDelay) {
     platform::FacebookSdk facebook;
     facebook.Initialize();
-    auto provided = world.Services().Provide(facebook);
-    KorvenitPlugin& plugin = MakePlugin();
-    const double consent = SettleConsent();
-    const auto after = InitedAfter(plugin, consent);
-    ASSERT_TRUE(after.has_value());
-    EXPECT_GE(*after, 1.5 - 1e-6);
-    EXPECT_LE(*after, 1.5 + 3.0 / 60);
+    ExpectSdkInitedOneFrameAfterTheDelay(facebook);
+}
+
+// A social SDK that its analytics service left off for the run will never be ready: it is not waited for.
+TEST_F(KorvenitPluginTest, LeftOffSocialSdkGivesSdkInitializedOneFrameAfterTheDelay) {
+    platform::FacebookSdk facebook;
+    facebook.ReportLeftOff();
+    ExpectSdkInitedOneFrameAfterTheDelay(facebook);
 }
 
 TEST_F(KorvenitPluginTest, AnalyticsStartOneSecondAfterConsentWithTheAnswer) {

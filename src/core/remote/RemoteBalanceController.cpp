@@ -49,10 +49,17 @@ RemoteBalanceController::RemoteBalanceController(RemoteBalanceSlot& slot, Remote
     try {
         sdk = &container.Resolve<platform::FirebaseAnalytics>();
         service = &container.Resolve<platform::RemoteConfigService>();
+        if (sdk->RemoteConfigLeftOff()) {
+            // No fetch comes in this run: the saved values are all there is, and nothing is gained by
+            // waiting for the fallback.
+            UpdateData();
+            return;
+        }
         if (sdk->RemoteConfigFetched()) {
             StartFetch();
         } else {
             onSdkFetched = sdk->OnRemoteConfigFetched().Connect([this](bool) { StartFetch(); });
+            onSdkLeftOff = sdk->OnRemoteConfigLeftOff().Connect([this] { UpdateData(); });
         }
         // Also when the SDK is ready: a fetch that never ends must not hold up start-up.
         timer = Fallback();

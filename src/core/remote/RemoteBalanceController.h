@@ -23,7 +23,8 @@ class FirebaseRemoteData;
 // applies the saved values once per run: a key of a FirebaseRemoteData asset of the scope fills that
 // asset, a key of the keys asset replaces that key's value; then IsFetchComplete turns true. A fetch that
 // fails or comes late still leaves the values of an earlier run applied, at the latest `timeOut` seconds
-// of unscaled time after construction; values fetched later are saved for the next start.
+// of unscaled time after construction, or at once when the SDK runs no fetch in this run; values fetched
+// later are saved for the next start.
 //
 // The scope must register the SDK flags (platform::FirebaseAnalytics) and the remote configuration
 // service; both must outlive the controller. Main thread only.
@@ -64,6 +65,7 @@ private:
     ReactiveValue<bool> isFetchComplete;
     engine::CancellationSource cancellation;
     engine::Subscription onSdkFetched;
+    engine::Subscription onSdkLeftOff;
     engine::Task<void> timer;
     engine::Task<void> fetching;
     bool isProcessing = false;

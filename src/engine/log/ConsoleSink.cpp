@@ -23,6 +23,7 @@ const char* Colour(LogLevel level) {
 ConsoleSink::ConsoleSink(std::FILE* stream) : stream(stream), colours(isatty(fileno(stream)) != 0) {}
 
 void ConsoleSink::Write(const LogEntry& entry) {
+    if (entry.level < LogLevel::Information) return;
     const std::string line = FormatLogLine(entry);
     if (colours && entry.level != LogLevel::Information) {
         std::fprintf(stream, "%s%s\033[0m\n", Colour(entry.level), line.c_str());

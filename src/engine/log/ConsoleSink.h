@@ -6,7 +6,8 @@
 
 namespace bw::engine {
 
-// Writes to standard error, with colours when it is a terminal.
+// Writes information and above to standard error, with colours when it is a terminal; debug lines stay
+// in the log file.
 class ConsoleSink final : public ILogSink {
 public:
     explicit ConsoleSink(std::FILE* stream = stderr);

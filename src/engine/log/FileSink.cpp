@@ -8,7 +8,7 @@ FileSink::FileSink(const std::filesystem::path& file) : out(file, std::ios::app)
 
 void FileSink::Write(const LogEntry& entry) {
     if (!out.is_open()) return;
-    out << FormatLogLine(entry) << std::endl;
+    out << FormatLogFileLine(entry) << std::endl;
 }
 
 }  // namespace bw::engine

@@ -7,8 +7,8 @@
 
 namespace bw::engine {
 
-// Appends every entry to a log file (in the persistent data folder), flushed line by line so that a
-// crash keeps what came before it.
+// Appends every entry, debug lines too, to a log file (in the persistent data folder), each with its UTC
+// time, flushed line by line so that a crash keeps what came before it.
 class FileSink final : public ILogSink {
 public:
     explicit FileSink(const std::filesystem::path& file);

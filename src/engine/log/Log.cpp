@@ -42,25 +42,33 @@ std::vector<std::shared_ptr<ILogSink>>& Log::Sinks() {
     return sinks;
 }
 
+void Log::Debug(std::string_view message, std::string_view context) {
+    Write({LogLevel::Debug, std::string(message), std::string(context), {}, {}, {}});
+}
+
 void Log::Info(std::string_view message, std::string_view context) {
-    Write({LogLevel::Information, std::string(message), std::string(context), {}, {}});
+    Write({LogLevel::Information, std::string(message), std::string(context), {}, {}, {}});
 }
 
 void Log::Warning(std::string_view message, std::string_view context) {
-    Write({LogLevel::Warning, std::string(message), std::string(context), {}, {}});
+    Write({LogLevel::Warning, std::string(message), std::string(context), {}, {}, {}});
 }
 
 void Log::Error(std::string_view message, std::string_view context) {
-    Write({LogLevel::Error, std::string(message), std::string(context), {}, {}});
+    Write({LogLevel::Error, std::string(message), std::string(context), {}, {}, {}});
 }
 
 void Log::Assert(bool condition, std::string_view message, std::string_view context) {
-    if (!condition) Write({LogLevel::Assertion, std::string(message), std::string(context), {}, {}});
+    if (!condition) Write({LogLevel::Assertion, std::string(message), std::string(context), {}, {}, {}});
 }
 
 void Log::Exception(const std::exception& error, std::string_view context) {
-    Write({LogLevel::Exception, error.what(), std::string(context), Demangle(typeid(error).name()),
-           CurrentStack()});
+    Write({LogLevel::Exception,
+           error.what(),
+           std::string(context),
+           Demangle(typeid(error).name()),
+           CurrentStack(),
+           {}});
 }
 
 void Log::Exception(std::exception_ptr error, std::string_view context) {
@@ -70,8 +78,12 @@ void Log::Exception(std::exception_ptr error, std::string_view context) {
         Exception(e, context);
     } catch (...) {
         const std::type_info* type = abi::__cxa_current_exception_type();
-        Write({LogLevel::Exception, "unknown exception", std::string(context),
-               type ? Demangle(type->name()) : "unknown", CurrentStack()});
+        Write({LogLevel::Exception,
+               "unknown exception",
+               std::string(context),
+               type ? Demangle(type->name()) : "unknown",
+               CurrentStack(),
+               {}});
     }
 }
 
@@ -86,6 +98,7 @@ std::string Log::ExceptionText(std::exception_ptr error) {
 }
 
 void Log::Write(LogEntry entry) {
+    if (entry.time == std::chrono::system_clock::time_point{}) entry.time = std::chrono::system_clock::now();
     std::lock_guard lock(Mutex());
     for (const auto& sink : Sinks()) sink->Write(entry);
 }

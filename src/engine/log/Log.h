@@ -15,6 +15,8 @@ namespace bw::engine {
 // thread-safe, so worker threads (HTTP) may log too.
 class Log {
 public:
+    // A line of routine work that a tester reads only in the file (the console leaves it out).
+    static void Debug(std::string_view message, std::string_view context = {});
     static void Info(std::string_view message, std::string_view context = {});
     static void Warning(std::string_view message, std::string_view context = {});
     static void Error(std::string_view message, std::string_view context = {});

@@ -4,6 +4,8 @@ namespace bw::engine {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Information:
             return "info";
         case LogLevel::Warning:

@@ -4,7 +4,8 @@
 
 namespace bw::engine {
 
-enum class LogLevel { Information, Warning, Error, Assertion, Exception };
+// Ordered by weight: Debug lines (a routine pass of the game's work) go to the log file only.
+enum class LogLevel { Debug, Information, Warning, Error, Assertion, Exception };
 
 std::string_view ToString(LogLevel level);
 

@@ -16,8 +16,10 @@ void UiImage::Apply(Image& image) {
     image.color = color;
     image.raycastTarget = raycastTarget;
     if (sprite.empty()) return;
+    // Without a library (no screen draws this world) there is nothing to look the sprite up in.
     const SpriteLibrary* sprites = GetWorld().Services().Find<SpriteLibrary>();
-    const Sprite* found = sprites ? sprites->Find(sprite) : nullptr;
+    if (!sprites) return;
+    const Sprite* found = sprites->Find(sprite);
     if (found) {
         image.sprite = *found;
     } else {

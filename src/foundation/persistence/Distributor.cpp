@@ -28,6 +28,9 @@ Distributor::~Distributor() {
 void Distributor::Info(const std::string& message) const {
     engine::Log::Info(ClassName() + ": " + message);
 }
+void Distributor::Debug(const std::string& message) const {
+    engine::Log::Debug(ClassName() + ": " + message);
+}
 void Distributor::Warning(const std::string& message) const {
     engine::Log::Warning(ClassName() + ": " + message);
 }

@@ -71,6 +71,8 @@ protected:
     // "{ClassName}: {message}"
     virtual std::string ClassName() const = 0;
     void Info(const std::string& message) const;
+    // The routine lines of every pass, which only the log file keeps.
+    void Debug(const std::string& message) const;
     void Warning(const std::string& message) const;
 
 private:

@@ -272,7 +272,8 @@ void LocalDistributor::Flush() {
             engine::Log::Exception(error, ClassName());
         }
     }
-    if (count >= 1) Info(engine::CompositeFormat::FormatInvariant("{0} slots are saved", count));
+    // Once a second for the whole run: the file keeps it, the console does not.
+    if (count >= 1) Debug(engine::CompositeFormat::FormatInvariant("{0} slots are saved", count));
     for (engine::FileWrite& write : writes) spareBytes.push_back(std::move(write.bytes));
     EndPass();
 }

@@ -9,6 +9,7 @@
 #include "data/params/ParamsContainerExtensions.h"
 #include "data/units/UnitsGroups.h"
 #include "engine/log/Log.h"
+#include "engine/text/CompositeFormat.h"
 #include "logic/units/UnitsPopulation.h"
 
 namespace bw {
@@ -22,6 +23,15 @@ const ParamEffect* FirstOn(const std::vector<ParamEffect>& effects, const ParamI
     const auto found = std::find_if(effects.begin(), effects.end(),
                                     [param](const ParamEffect& effect) { return effect.ParamId() == param; });
     return found != effects.end() ? &*found : nullptr;
+}
+
+// An admission or a discharge as a run's log tells of the clinic's work, with the soft money it paid.
+void LogPayment(const UnitController& unit, const char* what, const std::vector<ParamEffect>& effects) {
+    const ParamEffect* money = FirstOn(effects, ParamIds::MoneySoft());
+    engine::Log::Info(
+        engine::CompositeFormat::FormatInvariant("Unit {0} is {1}, paying {2}", unit.Descriptor().ToString(),
+                                                 std::string(what), money ? money->Value() : 0.0),
+        "UnitsController");
 }
 
 int32_t Whole(const IParam* param) {
@@ -186,6 +196,7 @@ void UnitsController::Persist(UnitController& unit) {
     const Effects enter = WithGeneratorMultipliers(record.EnterEffects().Effects());
     ParamsContainerExtensions::AddEffects(params, unit.SourceId(), enter);
     ParamsContainerExtensions::AddEffects(params, unit.SourceId(), record.StayEffects().Effects());
+    LogPayment(unit, "admitted", enter);
     UnitIncomeMessage* message = nullptr;
     if (info.TryGetEnterMessage(record.Group(), message)) SendMoneyMessage(message, enter);
     OnUnitPersisted.Raise(&unit, true);
@@ -215,6 +226,7 @@ void UnitsController::Unpersist(UnitController& unit, bool silentExit) {
             for (ParamEffect& effect : exit) effect.UpdateValue(effect.Value() * mark->Multiply, false);
         }
         ParamsContainerExtensions::AddEffects(params, unit.SourceId(), exit);
+        LogPayment(unit, "discharged", exit);
     }
     AddToCount(record.Group(), -1, &UnitGroupParams::Count);
     location.slot.Units.Remove(unit.SourceId(), unit.SharedState());

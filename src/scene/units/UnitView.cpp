@@ -10,7 +10,6 @@
 
 #include "data/units/UnitsGroup.h"
 #include "engine/di/Container.h"
-#include "engine/log/Log.h"
 #include "engine/nav/SceneNavigation.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
@@ -189,17 +188,12 @@ bool UnitView::IsPersistent() const {
 
 void UnitView::Persist() {
     if (!unit || !units) return;
-    // The admission of a patient: what a run's log tells of the clinic's work.
-    if (units->IsRuntimeOnly(*unit))
-        engine::Log::Info("Unit " + unit->Descriptor().ToString() + " is admitted", Object().Name());
     units->Persist(*unit);
     OnPersisted.Raise(true);
 }
 
 void UnitView::Unpersist() {
     if (!unit || !units) return;
-    if (units->IsPersisted(*unit))
-        engine::Log::Info("Unit " + unit->Descriptor().ToString() + " is discharged", Object().Name());
     units->Unpersist(*unit, false);
     OnPersisted.Raise(false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/InjectableKinds.h"
+#include "scene/units/BodyFacing.h"
 #include "scene/units/ExtraPatientDischargingEvent.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/InteractionUnitParamEffects.h"
@@ -20,6 +21,7 @@ namespace bw {
 
 void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitsView>("Game.Scene.Units.UnitsView").Base<engine::Component>();
+    registry.Register<BodyFacing>("Game.Scene.Units.BodyFacing").Base<engine::Component>();
     UnitGraphTypes::AddVerbs(
         registry.Register<UnitView>("Game.Scene.Units.UnitView").Base<engine::Component>());
     registry.Register<UnitAnimatorController>("Game.Scene.Units.UnitAnimatorController")

@@ -5,6 +5,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/World.h"
+#include "platform/FacebookSdk.h"
+#include "platform/FirebaseAnalytics.h"
 #include "sdk/CurrencyConverter.h"
 #include "sdk/SettingsSDK.h"
 #include "sdk/analytics/AnalyticsFactory.h"
@@ -72,13 +74,28 @@ void AnalyticsManager::SetValues(bool allowPersonalized) {
     engine::Log::Info("Android SDK is " + std::to_string(apiLevel), Context);
     for (AnalyticsNetwork network : SettingsSDK::GetAnalyticsNetworksQueue()) {
         if (network == AnalyticsNetwork::Amplitude && apiLevel < AmplitudeMinApiLevel) continue;
-        if (!allowPersonalized && !StartsUnpersonalised(network)) continue;
+        if (!allowPersonalized && !StartsUnpersonalised(network)) {
+            ReportLeftOff(network);
+            continue;
+        }
         AbstractAnalytics& wrapper = AnalyticsFactory::GetWrapperFor(network);
         engine::Log::Info(std::string("Init analytic: ") + NameOf(network), Context);
         wrapper.Init(allowPersonalized, true);
         if (std::find(analyticsNetworksWrappers.begin(), analyticsNetworksWrappers.end(), &wrapper) ==
             analyticsNetworksWrappers.end())
             analyticsNetworksWrappers.push_back(&wrapper);
+    }
+}
+
+// What a service left off would have started is not started in this run: those who wait for it (the
+// SDK's start-up for the social SDK, the remote balance for the first remote-configuration fetch) stop
+// waiting at once instead of running out their time-outs.
+void AnalyticsManager::ReportLeftOff(AnalyticsNetwork network) {
+    auto& services = GetWorld().Services();
+    if (network == AnalyticsNetwork::Facebook) {
+        if (auto* social = services.Find<platform::FacebookSdk>()) social->ReportLeftOff();
+    } else if (network == AnalyticsNetwork::Firebase) {
+        if (auto* flags = services.Find<platform::FirebaseAnalytics>()) flags->ReportRemoteConfigLeftOff();
     }
 }
 

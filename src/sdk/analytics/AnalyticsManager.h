@@ -60,6 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ReportLeftOff(AnalyticsNetwork network);
     template <class Call>
     void ForTarget(AnalyticsNetwork target, Call&& call);
     template <class Call>

@@ -11,6 +11,8 @@ namespace bw {
 class GameplayTestSuiteConsole::Sink final : public engine::ILogSink {
 public:
     void Write(const engine::LogEntry& entry) override {
+        // The on-screen console shows what the terminal shows: routine passes stay in the file.
+        if (entry.level == engine::LogLevel::Debug) return;
         LogMessage line = LogMessage::From(entry);
         // Only exceptions carry the stack where they were caught; every other line gets the calls that
         // logged it.

@@ -19,6 +19,7 @@ LogType ToLogType(engine::LogLevel level) {
             return LogType::Assert;
         case engine::LogLevel::Exception:
             return LogType::Exception;
+        case engine::LogLevel::Debug:
         case engine::LogLevel::Information:
             break;
     }

@@ -205,6 +205,36 @@ TEST_F(RemoteBalanceControllerTest,
     EXPECT_EQ(next.buildings->received, std::vector<std::string>{R"({"list": [1]})"});
 }
 
+// A player who did not allow personalised data leaves the SDK's remote configuration off: no fetch comes
+// in the run, so the saved values apply at once, whether the SDK said so before or after construction.
+TEST_F(RemoteBalanceControllerTest, AnSdkThatRunsNoFetchLetsTheSavedValuesApplyAtOnce) {
+    Serve(FirstDocument);
+    {
+        GameRun first(services, saves.Path());
+        first.SdkFetchesFirst();
+        first.Start();
+        ASSERT_TRUE(first.RunUntilComplete());
+    }
+    for (const bool toldBefore : {true, false}) {
+        SCOPED_TRACE(toldBefore ? "left off before construction" : "left off after construction");
+        GameRun run(services, saves.Path());
+        if (toldBefore) run.sdk.ReportRemoteConfigLeftOff();
+        run.Start();
+        if (!toldBefore) {
+            run.f.Frames(2);
+            EXPECT_FALSE(run.controller->IsFetchComplete().Value()) << "the fallback still waits";
+            run.sdk.ReportRemoteConfigLeftOff();
+        }
+        EXPECT_TRUE(run.controller->IsFetchComplete().Value());
+        EXPECT_EQ(run.completions, toldBefore ? 0 : 1)
+            << "a listener added after construction sees no change";
+        EXPECT_EQ(run.Key("int_min_interval"), "90");
+        run.f.RunFor(6);
+        EXPECT_EQ(run.buildings->received.size(), 1u) << "the fallback finds the values applied";
+        EXPECT_FALSE(run.log->Contains(LogLevel::Information, "Start fetch Firebase"));
+    }
+}
+
 TEST_F(RemoteBalanceControllerTest, ASilentServerDoesNotHoldUpStartUpWhenTheSdkWasReady) {
     Serve(FirstDocument);
     {

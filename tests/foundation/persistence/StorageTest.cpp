@@ -56,7 +56,7 @@ struct GameRun {
         Settle();
     }
     void Settle() { storage.Distributors()[0]->Flush(); }
-    size_t Saves() const { return log->Count(LogLevel::Information, "slots are saved"); }
+    size_t Saves() const { return log->Count(LogLevel::Debug, "slots are saved"); }
 
     engine::ScopedCapture log;
     LoopFixture loop;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FacebookSdk.h"
+#include "platform/FirebaseAnalytics.h"
 #include "sdk/analytics/AnalyticsFactory.h"
 #include "sdk/analytics/AnalyticsFixture.h"
 #include "sdk/analytics/AnalyticsNames.h"
@@ -164,6 +166,22 @@ TEST_F(AnalyticsManagerTest, UnpersonalisedPlayersReachNoAmplitudeOrFirebase) {
     calls.clear();
     router.SendEvent("e", std::vector<N>{N::Amplitude, N::Firebase, N::Morvalith});
     EXPECT_EQ(calls, std::vector<std::string>{"Morvalith: SendEvent e"});
+}
+
+// What the services left off would start does not come in the run: the social SDK and the first remote
+// configuration fetch say so, so that the start-up does not wait for them.
+TEST_F(AnalyticsManagerTest, UnpersonalisedPlayersLeaveTheSocialSdkAndTheRemoteFetchOff) {
+    PlaceRecorders();
+    for (const bool personalised : {true, false}) {
+        SCOPED_TRACE(personalised ? "personalised" : "unpersonalised");
+        platform::FacebookSdk social;
+        platform::FirebaseAnalytics remote;
+        auto providedSocial = world.Services().Provide(social);
+        auto providedRemote = world.Services().Provide(remote);
+        MakeRouter().SetValues(personalised);
+        EXPECT_EQ(social.IsLeftOff(), !personalised);
+        EXPECT_EQ(remote.RemoteConfigLeftOff(), !personalised);
+    }
 }
 
 TEST_F(AnalyticsManagerTest, AFailingStartEndsSetValuesAndReachesTheCaller) {
