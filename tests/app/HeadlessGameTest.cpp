@@ -221,7 +221,10 @@ TEST(HeadlessGame, KilledMidUpgradeARoomGoesOnFromItsLastSavedRemain) {
     ASSERT_EQ(next.status, 0) << next.log;
     const float after = UpgradeRemain(folder.Path(), room);
     EXPECT_LT(after, killed) << "the next run counts down";
-    EXPECT_GE(after, killed - 30.5f) << "from the saved remain, by one builder's rate";
+    // Thirty game seconds at one builder's rate, and a tenth more: on a busy machine the run's last frames
+    // step a little past its end before the final save (seen up to 0.6 s), while a second builder or a
+    // doubled rate would take twice as much.
+    EXPECT_GE(after, killed - 33.0f) << "from the saved remain, by one builder's rate";
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST(RemoteBalanceKeysInfo, TheContentAssetListsThePlainKeysWithTheirDefaults) {
 
     const std::map<std::string, std::string> expected = {
         {"location_open_type", "0"},
+        {"module_visiting_room_2", "1"},
         {"int_min_interval", "60"},
         {"loan_offer_min_interval", "300"},
         {"loan_offer_mode", "1"},
