@@ -141,7 +141,7 @@ void BM_SavePassOnDisk(benchmark::State& state) {
             const auto start = Clock::now();
             saves.loop.RunFrame();
             mainThread += Clock::now() - start;
-            if (log->Contains(engine::LogLevel::Information, "slots are saved")) break;
+            if (log->Contains(engine::LogLevel::Debug, "slots are saved")) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         state.SetIterationTime(std::chrono::duration<double>(mainThread).count());
