@@ -5,6 +5,7 @@
 #include "core/remote/FirebaseRemoteData.h"
 #include "core/remote/RemoteBalanceSlot.h"
 #include "core/time/TimeSlot.h"
+#include "core/trade/IShopPriceVariants.h"
 #include "core/trade/TradeSlot.h"
 #include "data/AnalyticsSlot.h"
 #include "data/MetaGamesSlot.h"
@@ -88,6 +89,8 @@ void DataScope::Configure(engine::ContainerBuilder& builder) {
         } else if (auto remote = std::dynamic_pointer_cast<FirebaseRemoteData>(info.Shared())) {
             builder.RegisterInstance(std::move(remote));
         }
+        if (auto variants = std::dynamic_pointer_cast<IShopPriceVariants>(info.Shared()))
+            builder.RegisterInstance(std::move(variants));
     }
     if (storage) builder.RegisterInstance(storage.Shared());
     builder.RegisterBuildCallback([this](engine::Container& container) { FinishContainer(container); });

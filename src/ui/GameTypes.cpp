@@ -9,6 +9,7 @@
 #include "engine/world/WorldObjectTypes.h"
 #include "framework/scene_tools/SceneUtilityTypes.h"
 #include "logic/LogicTypes.h"
+#include "monetisation/real_money/RealMoneyTypes.h"
 #include "scene/SceneTypes.h"
 #include "scene/interaction/InteractionTypes.h"
 #include "scene/modules/ModuleInteractionTypes.h"
@@ -25,6 +26,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     ModuleInteractionTypes::Register(registry);
     SceneTypes::Register(registry);
     SdkTypes::Register(registry);
+    RealMoneyTypes::Register(registry);
     ModalTypes::Register(registry);
     KitTypes::Register(registry);
     SceneUtilityTypes::Register(registry);

@@ -2,6 +2,7 @@
 
 #include "data/economy/AdsInfo.h"
 #include "data/economy/RemoteOffersInfo.h"
+#include "data/economy/RemoteShopIapPriceInfo.h"
 #include "data/economy/RemoteShopInfo.h"
 #include "data/modules/DependentPremiumModulesInfo.h"
 #include "data/modules/RemotePremiumModulesInfo.h"
@@ -17,6 +18,7 @@ void RemoteBalanceTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Asset>();
     registry.Register<RemoteUnitsLimits>("Game.Data.RemoteBalance.RemoteUnitsLimits").Base<engine::Asset>();
     registry.Register<RemoteShopInfo>("Game.Data.Shop.RemoteShopInfo").Base<engine::Asset>();
+    registry.Register<RemoteShopIapPriceInfo>("Game.Data.Shop.RemoteShopIapPriceInfo").Base<engine::Asset>();
     registry.Register<RemoteOffersInfo>("Game.Data.Shop.RemoteOffersInfo").Base<engine::Asset>();
     registry.Register<RemotePremiumModulesInfo>("Game.Data.Modules.RemotePremiumModulesInfo")
         .Base<engine::Asset>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/di/IStartable.h"
 #include "engine/objects/Lifetime.h"
 
@@ -11,10 +13,12 @@ namespace bw {
 
 class KorvenitGameplayTestSuite;
 class Purchaser;
+class TradeController;
 
-// The "Store" tab of development builds: a purchase button for every product of the store and a line of
-// what the player owns, added to the debug panel when the controller scope starts. A button pressed after
-// the scope has ended does nothing.
+// The "Store" tab of development builds: a button for every product of the store, which pays its
+// real-money price through the trade controller as a shop lot does, and a line of what the player owns, added
+// to the debug panel when the controller scope starts. A button pressed after the scope has ended does
+// nothing.
 class StoreCheats final : public engine::IStartable {
 public:
     // The row in the controller scope: after the purchaser's and the other cheats'.
@@ -28,13 +32,16 @@ public:
 private:
     template <class F>
     auto WhileAlive(F action) {
-        return [alive = life.Ref(), action] {
-            if (alive.IsAlive()) action();
+        return [alive = life.Ref(), action](auto&&... args) {
+            if (alive.IsAlive()) action(args...);
         };
     }
+    void Buy(const std::string& id);
     void LogOwned();
 
+    engine::Container& container;
     Purchaser& purchaser;
+    TradeController* trade;
     engine::Lifetime life;
 };
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/trade/TradeController.h"
 #include "data/economy/PurchasesSlot.h"
 #include "logic/startup/ControllerInstallers.h"
 #include "logic/startup/StartupFixture.h"
 #include "monetisation/purchases/Purchaser.h"
+#include "monetisation/real_money/TraderReal.h"
 #include "platform/store/SimulatedStore.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"
 
@@ -50,6 +52,12 @@ protected:
         for (int i = 0; i < 40 && !(game.Controllers() && game.Controllers()->IsBuilt()); ++i)
             game.frames.Frame();
         suite->ShowPopup();
+        // The trader of real money, as the game's trade configuration lists it.
+        if (game.Controllers() && game.Controllers()->IsBuilt()) {
+            engine::Container& controllers = *game.Controllers()->GetContainer();
+            controllers.Inject(trader);
+            controllers.Resolve<TradeController>().RegisterTrader(trader);
+        }
     }
 
     void Press(const std::string& title) {
@@ -66,9 +74,10 @@ protected:
     ControllerInstallers installers;
     engine::Subscription provided;
     KorvenitGameplayTestSuite* suite = nullptr;
+    TraderReal trader;
 };
 
-TEST_F(StoreCheatsTest, TheStoreTabBuysEveryProductAndLogsWhatThePlayerOwns) {
+TEST_F(StoreCheatsTest, TheStoreTabPaysForEveryProductAndLogsWhatThePlayerOwns) {
     ASSERT_TRUE(game.Controllers() && game.Controllers()->IsBuilt());
     std::vector<std::string> tabs;
     for (const auto& tab : suite->TabButtons()) tabs.push_back(tab.name);
@@ -79,6 +88,8 @@ TEST_F(StoreCheatsTest, TheStoreTabBuysEveryProductAndLogsWhatThePlayerOwns) {
     EXPECT_EQ(game.Controllers()->GetContainer()->Resolve<PurchasesSlot>().ConsumableOwnedProductIds().at(
                   "crystals"),
               1);
+    EXPECT_TRUE(game.log->Contains(engine::LogLevel::Information, "Paid crystals"))
+        << "the tab pays a real-money price through the trade controller";
     Press("Log the purchases");
     EXPECT_TRUE(game.log->Contains(engine::LogLevel::Information,
                                    "Store loaded: yes, bought anything: yes\ncrystals: 1.99 USD"));
