@@ -12,6 +12,9 @@
 #include "sdk/CurrencyConverter.h"
 #include "sdk/analytics/MorvalithAnalitycs.h"
 #include "sdk/consent/CountryDetector.h"
+#include "sdk/purchases/Purchaser2.h"
+#include "sdk/purchases/PurchaserRu.h"
+#include "sdk/purchases/PurchaserRuSettings.h"
 #include "ui/GameTypes.h"
 #include "ui/modals/InputControllerRow.h"
 #ifdef BW_DEBUG_PANEL
@@ -34,6 +37,20 @@ engine::TypeRegistry& GameTypesRegistered() {
 std::optional<platform::GConsentAnswer> HeadlessConsent(const GameHost& host) {
     if (!host.IsHeadless()) return std::nullopt;
     return platform::GConsentAnswer{true, false, true};
+}
+
+// The rouble path talks to the run's web services: the payment server and the configuration host are
+// theirs, over plain HTTP (the local services speak no HTTPS, so both configuration sources are the same
+// address); no spreadsheet is published for this build, so its source is left empty.
+void UseRoubleServices(const std::string& services) {
+    PurchaserRuSettings settings = PurchaserRuSettings::Current();
+    settings.paymentServer = services;
+    settings.switchSources = {"", services + "/config.tsv", services + "/config.tsv"};
+    settings.ReadBankKeys(engine::Resources(engine::Resources::DefaultRoot()),
+                          PurchaserRuSettings::BankKeysAsset);
+    PurchaserRuSettings::Set(std::move(settings));
+    Purchaser2::SetRuPurchaserFactory(
+        [](engine::SceneObject& object) -> IRuPurchaser* { return &object.AddComponent<PurchaserRu>(); });
 }
 
 platform::AdsConsentScript AdsConsentOf(const GameHost& host) {
@@ -60,6 +77,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
       store(host.DataFolder().Path(),
             platform::ProductCatalog::Read(engine::Resources(engine::Resources::DefaultRoot()),
                                            platform::ProductCatalog::DefaultAsset)),
+      bank(host.DataFolder().Path(), &host.Http(), host.ServicesUrl()),
       graphNodes(engine::TypeRegistry::Shared(), graphValues),
       graphs(assets, graphNodes),
       world(host.Loop()),
@@ -92,6 +110,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide<IConsentTexts>(consentTexts));
     provided.push_back(services.Provide(ads));
     provided.push_back(services.Provide(store));
+    provided.push_back(services.Provide(bank));
     UnitGraphTypes::Register(graphNodes, graphValues);
     provided.push_back(services.Provide(graphs));
     provided.push_back(services.Provide(graphBus));
@@ -108,6 +127,9 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     if (!host.IsHeadless()) ads.SetUi(&window.Ui());
     // Headless, a purchase is answered by the store's script, or paid.
     if (!host.IsHeadless()) store.SetUi(&window.Ui());
+    // Headless, a bank payment is answered by the bank's script, or paid.
+    if (!host.IsHeadless()) bank.SetUi(&window.Ui());
+    UseRoubleServices(host.ServicesUrl());
     CountryDetector::SetServiceHost(host.ServicesUrl());
     CurrencyConverter::SetServiceHost(host.ServicesUrl());
     MorvalithAnalitycs::SetServerUrl(host.ServicesUrl() + "/morvalith");

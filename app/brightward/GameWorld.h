@@ -27,6 +27,7 @@
 #include "platform/analytics/AmplitudeClient.h"
 #include "platform/analytics/AnalyticsSink.h"
 #include "platform/analytics/FirebaseApp.h"
+#include "platform/bank/BankPayments.h"
 #include "platform/store/SimulatedStore.h"
 
 namespace bw::app {
@@ -73,6 +74,9 @@ private:
     platform::SimulatedAds ads;
     // The store: simulated, its catalogue from the content, its transactions in the data folder.
     platform::SimulatedStore store;
+    // The bank's payment library of the rouble path: its form over the window, paid orders reported to
+    // the run's payment server.
+    platform::BankPayments bank;
     // The rows that higher layers add to the controller scope (in development builds, the cheats of the
     // debug panel).
     ControllerInstallers installers;
