@@ -18,9 +18,13 @@
 #include "core/trade/TradeSlot.h"
 #include "data/economy/PurchasesSlot.h"
 #include "foundation/persistence/Slot.h"
+#include "platform/DeviceInfo.h"
+#include "sdk/purchases/PurchaserRuSettings.h"
+#include "sdk/purchases/RuPurchaseUtils.h"
 #include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 
@@ -144,6 +148,39 @@ TEST(HeadlessPurchases, KilledOnceTheStoreKeptTheConfirmationAStartCountsThePurc
 // start is offered the purchase again and grants it again.
 TEST(HeadlessPurchases, KnownGapKilledBetweenTheSavedDeliveryAndTheConfirmationThePurchaseIsGrantedAgain) {
     EXPECT_EQ(CountedAfterAKillAt("processed"), (std::map<std::string, int32_t>{{Small, 2}}));
+}
+
+// A store that prices in roubles sends the game down the rouble payment path: a paid order the payment
+// server holds for this device is delivered at the start and reported consumed, and the next start, on the
+// same server, delivers nothing twice.
+TEST(HeadlessPurchases, InRoublesAPaidOrderOfThePaymentServerIsDeliveredOnce) {
+    bw::test::TestServices services;
+    bw::test::TempFolder folder;
+    fs::create_directories(folder / "store");
+    std::ofstream(folder / "store" / "script.json") << R"({"currency": "RUB"})";
+    const std::string user = bw::RuPurchaseUtils::GetUserId(bw::PurchaserRuSettings::Current().applicationId,
+                                                            bw::platform::DeviceInfo::UniqueIdentifier());
+    services.Control("/control/order",
+                     {{"user_id", user}, {"order_id", "bank-1"}, {"product_id", Small}, {"paid", "1"}});
+    const auto play = [&] {
+        return bw::test::RunGame(BW_GAME_EXECUTABLE,
+                                 {"--headless", "--game-seconds", "30", "--data-dir", folder.Path().string(),
+                                  "--services-url", services.Url("")});
+    };
+    const auto first = play();
+    ASSERT_EQ(first.status, 0) << first.log;
+    EXPECT_NE(first.log.find("PurchaserRu IsEnabled = True (loaded 1)"), std::string::npos) << first.log;
+    EXPECT_NE(first.log.find("PurchaserRu Successfully bought " + Small + ", order bank-1"),
+              std::string::npos)
+        << first.log;
+    EXPECT_EQ(first.log.find("Unable to init IAP SDK"), std::string::npos) << first.log;
+    EXPECT_EQ(Counted(folder.Path()), (std::map<std::string, int32_t>{{Small, 1}}));
+    EXPECT_EQ(services.RequestCount("/riap.php"), 2) << "the list and the consume";
+
+    const auto second = play();
+    ASSERT_EQ(second.status, 0) << second.log;
+    EXPECT_EQ(second.log.find("PurchaserRu Successfully bought"), std::string::npos) << second.log;
+    EXPECT_EQ(Counted(folder.Path()), (std::map<std::string, int32_t>{{Small, 1}}));
 }
 
 }  // namespace
