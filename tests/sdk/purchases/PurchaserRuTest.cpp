@@ -330,6 +330,16 @@ TEST_F(PurchaserRuTest, TheStartDeliversPaidOrdersAndKeepsItsConsumedMarksOverTh
     }
 }
 
+TEST_F(PurchaserRuTest, AnUnreadableSavedListIsLoggedWithItsKeyAndTheServersListTakesItsPlace) {
+    ServerOrder(Pack, "pack-order", true);
+    Save(R"({"List": [{"Id": 5}]})");
+    Start();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the saved completedPurchases is no order list"));
+    EXPECT_EQ(Count("bought pack"), 1);
+    ASSERT_EQ(Saved().List.size(), 1u);
+    EXPECT_EQ(Saved().List[0].OrderId, "pack-order");
+}
+
 TEST_F(PurchaserRuTest, AFailedDeliveryIsRepeatedAtTheNextStart) {
     Start();
     failDelivery = true;
