@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/DataTypes.h"
 #include "data/economy/PurchasesSlot.h"
+#include "engine/di/Container.h"
 #include "engine/text/CompositeFormat.h"
+#include "monetisation/ads/AdsContext.h"
 #include "monetisation/purchases/Purchaser.h"
 #include "platform/store/ProductCatalog.h"
 #include "sdk/ads/AdsFixture.h"
@@ -33,7 +38,7 @@ protected:
 
     void Make() {
         purchaser = std::make_unique<Purchaser>(*purchases, &catalog, nullptr);
-        ads = std::make_unique<AdsController>(info, slot, *purchaser, frames.loop.GetTime(), *plugin);
+        ads = std::make_unique<AdsController>(*used, slot, *purchaser, frames.loop.GetTime(), *plugin);
         subscriptions.push_back(ads->OnInterstitialWillShow().Subscribe(
             [this](const std::string& p) { events.push_back("interstitial will show " + p); }));
         subscriptions.push_back(ads->OnInterstitialShowed().Subscribe(
@@ -58,6 +63,8 @@ protected:
     }
 
     AdsInfo info;
+    // The settings the service is made with.
+    AdsInfo* used = &info;
     AdsSlot slot;
     std::unique_ptr<PurchasesSlot> purchases = std::make_unique<PurchasesSlot>();
     platform::ProductCatalog catalog;
@@ -163,6 +170,40 @@ INSTANTIATE_TEST_SUITE_P(Delays, AdsControllerRewarded,
                                          RewardCase{"TooLate", 1.5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where a rewarded video restarts the cooldown, one that was shown does so whatever its outcome; one that
+// could not be shown does not.
+TEST_F(AdsControllerTest, AShownRewardedVideoRestartsTheCooldownWhereConfigured) {
+    DataTypes::Register(engine::TypeRegistry::Shared());
+    std::filesystem::create_directories(content.Path() / "Game" / "Data" / "Ads");
+    std::ofstream(content.Path() / "Game" / "Data" / "Ads" / "AdsInfo.json")
+        << R"({"$type": "Game.Data.Ads.AdsInfo", "interstitialCooldown": 45,
+               "rewardedVideoResetsInterstitialCooldown": true})";
+    auto resetting = assets.Load<AdsInfo>("Game/Data/Ads/AdsInfo");
+    ASSERT_TRUE(resetting);
+    used = resetting.get();
+    Options options;
+    options.admob.fillRate = 0;
+    options.yandex.fillRate = 0;
+    ASSERT_TRUE(Start(options));
+    Make();
+    RunUntilUnscaled(60);
+    bool failed = false;
+    ads->ShowRewardedVideo([] {}, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    double left = 0;
+    EXPECT_FALSE(ads->IsInterstitialTimeOut(left)) << "a video that was not shown restarts nothing";
+
+    platform::AdNetworkBehaviour late = test::QuickNetwork();
+    late.rewardDelay = 1.5;
+    device->Network(platform::SimulatedAds::Admob).SetBehaviour(late);
+    ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedVideoAvailable(); }, 40));
+    failed = false;
+    ads->ShowRewardedVideo([] {}, [&] { failed = true; });
+    ASSERT_TRUE(RunUntil([&] { return failed; }, 10));
+    EXPECT_TRUE(ads->IsInterstitialTimeOut(left));
+    EXPECT_DOUBLE_EQ(left, 45);
+}
+
 // Without a loaded video the show fails at once and without events; under the bypass it succeeds at once,
 // silently.
 TEST_F(AdsControllerTest, RewardedVideosFailAtOnceWithoutAVideoAndSucceedAtOnceUnderTheBypass) {
@@ -200,6 +241,27 @@ TEST_F(AdsControllerTest, ContextsFormAStackReleasedTopFirst) {
     shop.reset();
     EXPECT_EQ(ads->CurrentContextName(), "Shop") << "a context disposed once is not released again";
     auto blank = ads->RetainContext("  ");
+    EXPECT_EQ(ads->CurrentContextName(), "Unknown");
+}
+
+// A screen's placement lasts one frame beyond the screen, so that the ad its closing asks for reports it.
+TEST_F(AdsControllerTest, AScenePlacementIsReleasedAFrameAfterItsObject) {
+    ASSERT_TRUE(Start());
+    Make();
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(*ads);
+    auto scope = builder.Build("screen");
+    engine::SceneObject& screen = world.BeginConstruction("Shop", nullptr);
+    auto& placement = screen.AddComponent<AdsContext>();
+    placement.name = "Shop";
+    placement.Inject(*scope);
+    world.FinishConstruction(screen);
+    Step();
+    EXPECT_EQ(ads->CurrentContextName(), "Shop");
+    world.Destroy(screen);
+    Step();
+    EXPECT_EQ(ads->CurrentContextName(), "Shop");
+    Step();
     EXPECT_EQ(ads->CurrentContextName(), "Unknown");
 }
 

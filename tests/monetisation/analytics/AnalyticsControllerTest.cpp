@@ -1,6 +1,8 @@
 #include "monetisation/analytics/AnalyticsController.h"
 
+#include "logic/notifications/NotificationController.h"
 #include "monetisation/analytics/AnalyticsRun.h"
+#include "platform/LocalNotificationPlugin.h"
 
 namespace bw {
 namespace {
@@ -27,6 +29,23 @@ TEST_F(AnalyticsControllerTest, AFreshInstallSendsTheAppStartOncePerProcess) {
     Begin();
     EXPECT_EQ(CountOf(start + "0"), 1u);
     EXPECT_EQ(slot.sessionsCount.Value(), 1);
+}
+
+// The app opened from a local notification reports its key with the start, and the notification setting
+// reaches both services.
+TEST_F(AnalyticsControllerTest, ANotificationLaunchIsReportedWithTheStart) {
+    platform::LocalNotificationPlugin device;
+    device.SetLaunch({true, "money_box", "0"});
+    std::unique_ptr<NotificationController> notifications;
+    Begin(false, [&] {
+        notifications = std::make_unique<NotificationController>(preferences, &device, analytics.get());
+    });
+    EXPECT_EQ(
+        CountOf(R"(SendEventForced app_start {"session":1,"dev":false,"push_notification":"money_box"} 10)"),
+        1u);
+    EXPECT_EQ(CountOf("SetUserProperty ui_notifications 0"), 1u);
+    notifications->SetPushEnabled(false);
+    EXPECT_EQ(CountOf("SetUserProperty ui_notifications 10"), 2u);
 }
 
 // The lifetime grows by 1/60 per second of scaled time and stands still at time scale 0.

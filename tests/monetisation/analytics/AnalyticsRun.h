@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,7 +40,8 @@ protected:
         frames.Frame(0);
     }
 
-    void Begin(bool synchronize = true) {
+    // `built` runs where the rest of the controller scope would be made: before the analytics' first frame.
+    void Begin(bool synchronize = true, const std::function<void()>& built = {}) {
         time = std::make_unique<TimeController>(timeInfo, timeSlot, http, frames.loop);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (synchronize && !time->IsSynchronized() && std::chrono::steady_clock::now() < deadline) {
@@ -55,6 +57,7 @@ protected:
         analytics->Init(*purchaser);
         cancellation = engine::CancellationSource();
         analytics->StartAsync(cancellation.Token()).Forget();
+        if (built) built();
         frames.Frame(0);
     }
     void End() {
