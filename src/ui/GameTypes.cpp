@@ -9,6 +9,8 @@
 #include "engine/world/WorldObjectTypes.h"
 #include "framework/scene_tools/SceneUtilityTypes.h"
 #include "logic/LogicTypes.h"
+#include "monetisation/ads/AdsTypes.h"
+#include "monetisation/analytics/AnalyticsTypes.h"
 #include "monetisation/real_money/RealMoneyTypes.h"
 #include "scene/SceneTypes.h"
 #include "scene/interaction/InteractionTypes.h"
@@ -22,6 +24,8 @@ namespace bw {
 void GameTypes::Register(engine::TypeRegistry& registry) {
     DataTypes::Register(registry);
     LogicTypes::Register(registry);
+    AdsTypes::Register(registry);
+    AnalyticsTypes::Register(registry);
     InteractionTypes::Register(registry);
     ModuleInteractionTypes::Register(registry);
     SceneTypes::Register(registry);
