@@ -175,6 +175,23 @@ TEST(AdvancedOutline, CopiesTheMeshInARingUnderTheGraphic) {
     EXPECT_EQ(again.indices.data(), triangles);
     EXPECT_EQ(again.indices.size(), v * 9);
 
+    // A pattern past any sensible ring makes at most MaxCopies copies; one that is not a number, or below
+    // one, none.
+    struct Pattern {
+        float pattern;
+        size_t blocks;
+    };
+    const Pattern patterns[] = {{1e12f, AdvancedOutline::MaxCopies + 1u}, {std::nanf(""), 1}, {0.5f, 1}};
+    for (const Pattern& p : patterns) {
+        SCOPED_TRACE(p.pattern);
+        outline.pattern = p.pattern;
+        UiMesh ring = quad.Mesh();
+        outline.ModifyMesh(ring, quad.image);
+        EXPECT_EQ(ring.vertices.size(), 4 * p.blocks);
+        EXPECT_EQ(ring.indices.size(), 6 * p.blocks);
+    }
+    outline.pattern = 8;
+
     // A transparent outline colour leaves the mesh as the graphic built it.
     outline.color.a = 0;
     UiMesh untouched = quad.Mesh();
