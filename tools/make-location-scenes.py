@@ -160,6 +160,13 @@ VEHICLE_DRIVE_SECONDS = 2
 CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
 HUD_CRYSTALS_SIZE = [136, 48]  # the crystals indicator, in canvas pixels, and its margin from the top right
 HUD_CRYSTALS_MARGIN = [8, 16]
+# The HUD's panels: rounded, lit from the top by a gradient, ringed by a soft dark outline; the alpha is the
+# panel's own. They keep clear of a notch (or of the screen outside the safe area) by sliding left or down.
+HUD_PANEL_RADIUS = 14
+HUD_PANEL_ALPHA = "D0"
+HUD_PANEL_BOTTOM, HUD_PANEL_TOP = "#1A3152", "#2C5585"
+HUD_OUTLINE = {"Color": "#0A142099", "Radius": 1.2, "Pattern": 8}
+NOTCH_LEFT_OR_DOWN = {"AdaptationType": 10, "Directions": 1 | 4}
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -584,6 +591,15 @@ def camera_area(width, depth):
          "bounds": {"position": [0, -STREET_DEPTH / 2], "size": [width, depth + STREET_DEPTH]}}]}
 
 
+def kit_panel(radius, bottom, top, alpha, outline):
+    # A panel drawn by the UI kit: a rounded rectangle, a vertical gradient from `bottom` to `top` (the
+    # gradient goes first, so the outline keeps its own colour) and an outline.
+    return [{"$type": "Game.UI.RoundedRect", "Color": "#FFFFFF" + alpha, "Radius": [radius]},
+            {"$type": "Game.UI.Gradient", "Style": 1, "Colors": {"ColorKeys": [
+                {"Time": 0, "Color": bottom}, {"Time": 1, "Color": top}]}},
+            dict({"$type": "Game.UI.AdvancedOutline"}, **outline)]
+
+
 def hud():
     # The HUD screen, the first screen of every clinic scene, over the clinic at the top right, in the corner
     # that the grid of rooms leaves free at the start: the player's crystals, their icon and the balance the
@@ -599,7 +615,8 @@ def hud():
         {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["ShowQuit"]}], "children": [
         {"name": "Crystals", "components": [
             element([1, 1], [1, 1], HUD_CRYSTALS_SIZE, [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
-            {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}],
+            *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE),
+            dict({"$type": "Game.UI.RectNotchAdapter"}, **NOTCH_LEFT_OR_DOWN)],
          "children": [
              {"name": "Icon", "components": [
                  element([0, 0.5], [0, 0.5], [36, 36], [8, 0]),

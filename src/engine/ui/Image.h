@@ -25,8 +25,14 @@ public:
     const Texture* MeshTexture() const override { return sprite.texture.get(); }
     bool TakeLayoutChange() override { return watch.Take(HasSprite(), sprite.Width(), sprite.Height()); }
 
+protected:
+    bool MeshFieldsChanged() override {
+        return meshWatch.Take(sprite.texture.get(), sprite.region, fillMethod, fillAmount);
+    }
+
 private:
     LayoutWatch<bool, float, float> watch;
+    LayoutWatch<const Texture*, RectF, FillMethod, float> meshWatch;
 };
 
 }  // namespace bw::engine

@@ -4,8 +4,9 @@
 
 namespace bw::engine {
 
-// The fields of a component that the layout pass reads, as last seen: Take tells whether they changed
-// since then and keeps them. A fresh watch has seen nothing, so its first Take reports a change.
+// Fields of a component that are set directly and read by a later pass (the layout's, a mesh build), as
+// last seen: Take tells whether they changed since then and keeps them. A fresh watch has seen nothing, so
+// its first Take reports a change.
 template <class... Fields>
 class LayoutWatch {
 public:

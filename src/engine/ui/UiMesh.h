@@ -16,7 +16,8 @@ struct UiVertex {
     glm::vec2 uv{0, 0};
 };
 
-// The mesh a graphic builds for itself, which mesh effects then change before it is drawn.
+// The mesh a graphic builds for itself, which mesh effects then change before it is drawn. Every vertex
+// belongs to a triangle, so an effect that works on positions alone may walk the vertices.
 struct UiMesh {
     std::vector<UiVertex> vertices;
     std::vector<int> indices;  // three per triangle

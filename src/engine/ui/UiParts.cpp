@@ -38,6 +38,8 @@ void UiParts::Refresh(const std::vector<std::unique_ptr<UiComponent>>& component
         }
         if (auto* effect = dynamic_cast<MeshEffect*>(&c)) effects.push_back(effect);
     }
+    // A graphic or an effect came, went or was switched: the meshes are built anew.
+    for (Graphic* graphic : graphics) graphic->SetMeshDirty();
 }
 
 }  // namespace bw::engine

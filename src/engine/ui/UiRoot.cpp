@@ -163,7 +163,11 @@ void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optio
     if (!node.IsActiveSelf() || node.destroyRequested || (!isEntry && OverridingCanvas(node))) return;
     const UiParts& parts = node.Parts();
     const std::vector<MeshEffect*>& effects = parts.effects;
+    // Every effect is asked, so that each starts the next frame from what it has now.
+    bool effectsChanged = false;
+    for (MeshEffect* effect : effects) effectsChanged = effect->TakeMeshChange() || effectsChanged;
     for (Graphic* graphic : parts.graphics) {
+        if (effectsChanged) graphic->SetMeshDirty();
         if (node.clip != currentClip) {
             currentClip = node.clip;
             context.renderer->SetClip(node.clip ? std::optional<RectF>(context.ToScreen(*node.clip))

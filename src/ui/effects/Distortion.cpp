@@ -16,8 +16,7 @@ void Distortion::ModifyMesh(engine::UiMesh& mesh, const engine::Graphic& graphic
     const glm::vec2 lt = glm::vec2(low.x, low.y + size.y) + offsetLeftTop;
     const glm::vec2 rb = glm::vec2(low.x + size.x, low.y) + offsetRightBottom;
     const glm::vec2 rt = low + size + offsetRightTop;
-    std::vector<engine::UiVertex> list = mesh.TriangleList();
-    for (engine::UiVertex& v : list) {
+    for (engine::UiVertex& v : mesh.vertices) {
         // A side of no length maps every vertex to its start, not to a division by zero.
         const float s = size.x != 0 ? (v.position.x - low.x) / size.x : 0.0f;
         const float t = size.y != 0 ? (v.position.y - low.y) / size.y : 0.0f;
@@ -26,7 +25,6 @@ void Distortion::ModifyMesh(engine::UiMesh& mesh, const engine::Graphic& graphic
         const glm::vec2 p = left + (right - left) * s;
         v.position = {p.x, p.y, 0};
     }
-    mesh.SetTriangleList(list);
 }
 
 }  // namespace bw

@@ -10,6 +10,26 @@
 #include "ui/effects/VertexColor.h"
 
 namespace bw {
+namespace {
+
+// The distance from the middle, in halves of the extent.
+float Radial(float u, float w) {
+    return glm::length(glm::vec2(2 * u - 1, 2 * w - 1));
+}
+
+}  // namespace
+
+template <class Pick>
+void Gradient::Colour(engine::UiMesh& mesh, Pick pick) const {
+    // Copies, which the vertices' stores cannot change.
+    const glm::vec2 low = min;
+    const glm::vec2 scale = normalizer;
+    for (engine::UiVertex& v : mesh.vertices) {
+        const float u = (v.position.x - low.x) * scale.x;
+        const float w = (v.position.y - low.y) * scale.y;
+        v.color = QuantizeColor(pick(u, w).WithAlpha(v.color.a));
+    }
+}
 
 void Gradient::ModifyMesh(engine::UiMesh& mesh, const engine::Graphic& graphic) {
     if (!IsActiveAndEnabled()) return;
@@ -19,46 +39,37 @@ void Gradient::ModifyMesh(engine::UiMesh& mesh, const engine::Graphic& graphic) 
             graphic.Node().Name());
         return;
     }
-    std::vector<engine::UiVertex> list = mesh.TriangleList();
+    // The bounds of the vertices (each belongs to a triangle).
     min = max = {0, 0};
-    if (!list.empty()) {
-        min = max = glm::vec2(list.front().position);
-        for (const engine::UiVertex& v : list) {
+    if (!mesh.vertices.empty()) {
+        min = max = glm::vec2(mesh.vertices.front().position);
+        for (const engine::UiVertex& v : mesh.vertices) {
             min = glm::min(min, glm::vec2(v.position));
             max = glm::max(max, glm::vec2(v.position));
         }
     }
     // An extent under one unit counts as one, so a tiny mesh takes only part of the range.
     normalizer = 1.0f / glm::max(glm::vec2(1), max - min);
-    for (engine::UiVertex& v : list) {
-        const float u = (v.position.x - min.x) * normalizer.x;
-        const float w = (v.position.y - min.y) * normalizer.y;
-        const float radial = glm::length(glm::vec2(2 * u - 1, 2 * w - 1));
-        engine::Color c;
-        switch (style) {
-            case Style::Horizontal:
-                c = gradient.Evaluate(u);
-                break;
-            case Style::Vertical:
-                c = gradient.Evaluate(w);
-                break;
-            case Style::Diagonal:
-                c = gradient.Evaluate((u + w) / 2);
-                break;
-            case Style::Codiagonal:
-                c = gradient.Evaluate((u + 1 - w) / 2);
-                break;
-            case Style::Radial:
-                c = gradient.Evaluate(radial);
-                break;
-            case Style::XYRadius2RGB:
-                c = {u, w, radial, 1};
-                break;
-        }
-        const float alpha = v.color.a;
-        v.color = QuantizeColor(c.WithAlpha(alpha));
+    switch (style) {
+        case Style::Horizontal:
+            Colour(mesh, [&](float u, float) { return gradient.Evaluate(u); });
+            break;
+        case Style::Vertical:
+            Colour(mesh, [&](float, float w) { return gradient.Evaluate(w); });
+            break;
+        case Style::Diagonal:
+            Colour(mesh, [&](float u, float w) { return gradient.Evaluate((u + w) / 2); });
+            break;
+        case Style::Codiagonal:
+            Colour(mesh, [&](float u, float w) { return gradient.Evaluate((u + 1 - w) / 2); });
+            break;
+        case Style::Radial:
+            Colour(mesh, [&](float u, float w) { return gradient.Evaluate(Radial(u, w)); });
+            break;
+        case Style::XYRadius2RGB:
+            Colour(mesh, [&](float u, float w) { return engine::Color{u, w, Radial(u, w), 1}; });
+            break;
     }
-    mesh.SetTriangleList(list);
 }
 
 }  // namespace bw

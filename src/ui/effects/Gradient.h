@@ -9,7 +9,8 @@ namespace bw {
 
 // Colours a graphic's vertices from a colour range laid across its mesh: left to right, bottom to top,
 // along either diagonal or outwards from the middle; or, for checking a mesh, its normalized position as
-// red and green and its distance from the middle as blue. Each vertex keeps its alpha.
+// red and green and its distance from the middle as blue. Each vertex keeps its alpha. A vertex's colour
+// follows from its position alone, so the vertices are coloured where they are, shared or not.
 class Gradient final : public engine::MeshEffect {
 public:
     enum class Style {
@@ -22,10 +23,16 @@ public:
     };
 
     Style CurrentStyle() const { return style; }
-    // Neither setter asks for a redraw: the mesh is built at every draw.
-    void SetCurrentStyle(Style value) { style = value; }
+    // Either setter has the graphics build their meshes again at their next draw.
+    void SetCurrentStyle(Style value) {
+        style = value;
+        SetMeshDirty();
+    }
     const engine::Gradient& Colors() const { return gradient; }
-    void SetColors(engine::Gradient value) { gradient = std::move(value); }
+    void SetColors(engine::Gradient value) {
+        gradient = std::move(value);
+        SetMeshDirty();
+    }
 
     void ModifyMesh(engine::UiMesh& mesh, const engine::Graphic& graphic) override;
 
@@ -35,6 +42,10 @@ public:
     glm::vec2 normalizer{1, 1};
 
 private:
+    // Each vertex's colour from its place across the mesh's bounds, keeping its alpha.
+    template <class Pick>
+    void Colour(engine::UiMesh& mesh, Pick pick) const;
+
     Style style = Style::Horizontal;
     engine::Gradient gradient;
 };

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <numbers>
 
 #include <glm/gtc/constants.hpp>
 
@@ -12,6 +14,46 @@ namespace {
 
 void AddVertex(engine::UiMesh& mesh, glm::vec2 position, engine::Color colour) {
     mesh.vertices.push_back({{position.x, position.y, 0}, colour, {0, 0}});
+}
+
+// The directions of an arc of n segments over the right-top quarter, from the top: those of its vertices
+// (i/n of the quarter) at even places, those of its fringe (half-way between) at odd places; and how far
+// out the fringe lies, in radii. Each count is worked out once (main thread only, as every mesh build).
+struct ArcTable {
+    std::vector<glm::vec2> directions;
+    float fringe = 1;
+};
+
+const ArcTable& ArcFor(int n) {
+    static std::vector<std::unique_ptr<ArcTable>> tables;
+    const auto at = static_cast<size_t>(n);
+    if (tables.size() <= at) tables.resize(at + 1);
+    if (!tables[at]) {
+        auto table = std::make_unique<ArcTable>();
+        table->directions.resize(2 * at + 1);
+        for (size_t j = 0; j <= 2 * at; ++j) {
+            const float theta =
+                static_cast<float>(j) / (2.0f * static_cast<float>(n)) * glm::half_pi<float>();
+            table->directions[j] = {std::sin(theta), std::cos(theta)};
+        }
+        table->fringe = 1.0f / std::cos(glm::pi<float>() / (4.0f * static_cast<float>(n)));
+        tables[at] = std::move(table);
+    }
+    return *tables[at];
+}
+
+// A direction of the right-top quarter turned clockwise by k quarters, onto corner k.
+glm::vec2 Turn(glm::vec2 d, int k) {
+    switch (k) {
+        case 1:
+            return {-d.y, d.x};
+        case 2:
+            return {-d.x, -d.y};
+        case 3:
+            return {d.y, -d.x};
+        default:
+            return d;
+    }
 }
 
 // Both radii of a side scaled down together when the side is shorter than their sum.
@@ -45,6 +87,13 @@ int RoundedRect::Segments(float cornerRadius, float upp) {
 void RoundedRect::Draw(engine::UiContext& context, const engine::RectF& screenRect, float groupAlpha) {
     static const std::vector<engine::MeshEffect*> none;
     DrawAsMesh(context, screenRect, groupAlpha, none);
+}
+
+bool RoundedRect::MeshFieldsChanged() {
+    if (radius == drawnRadius && smoothEdge == drawnSmoothEdge) return false;
+    drawnRadius = radius;
+    drawnSmoothEdge = smoothEdge;
+    return true;
 }
 
 bool RoundedRect::PopulateMesh(engine::UiContext& context, const engine::RectF& localRect, float groupAlpha,
@@ -109,28 +158,26 @@ void RoundedRect::Build(const engine::RectF& r, engine::Color displayColour, flo
 
 void RoundedRect::AddArc(int k, glm::vec2 centre, float r, int n, engine::Color colour,
                          engine::UiMesh& mesh) const {
+    const ArcTable& arc = ArcFor(n);
     const int m = static_cast<int>(mesh.vertices.size());
-    const float corner = static_cast<float>(k);
     glm::vec2 fanCentre = centre;
     if (!IsSameRadius()) {
-        const float a = (0.5f - corner) * glm::half_pi<float>();
-        fanCentre += glm::vec2(std::sin(a), std::cos(a)) * (r / 2);
+        constexpr float diagonal = std::numbers::sqrt2_v<float> / 2;
+        fanCentre += Turn({diagonal, diagonal}, k) * (r / 2);
     }
     AddVertex(mesh, fanCentre, colour);
     for (int i = 0; i <= n; ++i) {
-        const float theta = (static_cast<float>(i) / n - corner) * glm::half_pi<float>();
         const bool end = i == 0 || i == n;
         const float rho = end || !smoothEdge ? r : r - unitsPerPixel;
-        AddVertex(mesh, centre + rho * glm::vec2(std::sin(theta), std::cos(theta)), colour);
+        AddVertex(mesh, centre + rho * Turn(arc.directions[static_cast<size_t>(2 * i)], k), colour);
         if (i < n) mesh.AddTriangle(m, m + i + 1, m + i + 2);
     }
     if (!smoothEdge) return;
     const int f = static_cast<int>(mesh.vertices.size());
-    const float outer = r / std::cos(glm::pi<float>() / (4.0f * n));
+    const float outer = r * arc.fringe;
     const engine::Color clear = colour.WithAlpha(0);
     for (int i = 0; i < n; ++i) {
-        const float theta = ((static_cast<float>(i) + 0.5f) / n - corner) * glm::half_pi<float>();
-        AddVertex(mesh, centre + outer * glm::vec2(std::sin(theta), std::cos(theta)), clear);
+        AddVertex(mesh, centre + outer * Turn(arc.directions[static_cast<size_t>(2 * i + 1)], k), clear);
         mesh.AddTriangle(m + i + 2, m + i + 1, f + i);
         if (i > 0) mesh.AddTriangle(m + i + 1, f + i - 1, f + i);
     }

@@ -18,7 +18,7 @@ public:
     std::vector<float> radius{0};
     bool smoothEdge = true;
 
-    // Neither asks for a redraw: the mesh is built at every draw.
+    // Neither asks for a redraw by itself: the graphic compares its radii and edge at each draw.
     void SetRadius(float commonRadius);
     void SetRadius(float rightTop, float leftTop, float leftBottom, float rightBottom);
     bool IsSameRadius() const { return radius.size() == 1; }
@@ -35,6 +35,9 @@ public:
     void Build(const engine::RectF& localRect, engine::Color colour, float unitsPerPixel,
                engine::UiMesh& mesh);
 
+protected:
+    bool MeshFieldsChanged() override;
+
 private:
     struct CornerIndices {
         int centre;
@@ -45,6 +48,9 @@ private:
                 engine::UiMesh& mesh) const;
 
     float unitsPerPixel = 1;
+    // The radii and edge of the last draw.
+    std::vector<float> drawnRadius;
+    bool drawnSmoothEdge = true;
 };
 
 }  // namespace bw

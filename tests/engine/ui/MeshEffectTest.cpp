@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RecordingRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/UiRoot.h"
 
@@ -49,7 +53,131 @@ public:
     std::vector<int> indices;
 };
 
+// Counts its builds; lifts the mesh by a height given through a setter and sets its red from a field set
+// directly.
+class CountingEffect final : public MeshEffect {
+public:
+    int builds = 0;
+    float red = 0;
+
+    void SetLift(float value) {
+        lift = value;
+        SetMeshDirty();
+    }
+    void ModifyMesh(UiMesh& mesh, const Graphic&) override {
+        ++builds;
+        for (UiVertex& v : mesh.vertices) {
+            v.position.y += lift;
+            v.color.r = red;
+        }
+    }
+
+protected:
+    bool MeshFieldsChanged() override { return watch.Take(red); }
+
+private:
+    float lift = 0;
+    LayoutWatch<float> watch;
+};
+
+// A panel under an effect on a canvas, drawn frame by frame.
+struct Panel {
+    RecordingRenderer renderer;
+    UiRoot root{renderer.Fonts()};
+    UiNode& canvas = root.AddCanvas("Canvas");
+    UiNode& node = canvas.AddChild("Panel");
+    Image& image = node.AddComponent<Image>();
+    CountingEffect& effect = node.AddComponent<CountingEffect>();
+
+    Panel() {
+        root.Screen().SetSize({200, 100});
+        node.Rect().sizeDelta = {40, 20};
+        image.color = Color{0, 0, 1, 1};
+        effect.SetLift(1);
+    }
+    std::vector<Vertex> Frame() {
+        root.Update(0);
+        renderer.BeginFrame(Color::Black());
+        root.Render(renderer);
+        return renderer.meshes.empty() ? std::vector<Vertex>{} : renderer.meshes.front();
+    }
+};
+
+void ExpectSameMesh(const std::vector<Vertex>& drawn, const std::vector<Vertex>& fresh) {
+    ASSERT_EQ(drawn.size(), fresh.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].position, fresh[i].position) << i;
+        EXPECT_EQ(drawn[i].color, fresh[i].color) << i;
+        EXPECT_EQ(drawn[i].uv, fresh[i].uv) << i;
+    }
+}
+
 }  // namespace
+
+TEST(MeshEffect, KeepsTheBuiltMeshUntilSomethingItIsBuiltFromChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(Panel&)> change;
+        int builds;  // of the effect, in the frame after the change
+    };
+    const Case cases[] = {
+        {"nothing", [](Panel&) {}, 0},
+        {"moved: placed again, not built",
+         [](Panel& p) {
+             p.node.Rect().anchoredPosition = {30, -10};
+         },
+         0},
+        {"resized",
+         [](Panel& p) {
+             p.node.Rect().sizeDelta = {60, 20};
+         },
+         1},
+        {"pivot",
+         [](Panel& p) {
+             p.node.Rect().pivot = {0, 0};
+         },
+         1},
+        {"colour",
+         [](Panel& p) {
+             p.image.color = Color{0, 1, 0, 1};
+         },
+         1},
+        {"tint",
+         [](Panel& p) {
+             p.image.SetTint(Color{0.5f, 0.5f, 0.5f, 1});
+         },
+         1},
+        {"fill",
+         [](Panel& p) {
+             p.image.fillMethod = Image::FillMethod::Horizontal;
+             p.image.fillAmount = 0.5f;
+         },
+         1},
+        {"group alpha", [](Panel& p) { p.canvas.AddComponent<CanvasGroup>().alpha = 0.5f; }, 1},
+        {"effect's setter", [](Panel& p) { p.effect.SetLift(3); }, 1},
+        {"effect's field", [](Panel& p) { p.effect.red = 1; }, 1},
+        {"second effect", [](Panel& p) { p.node.AddComponent<CountingEffect>().SetLift(2); }, 1},
+        {"effect disabled", [](Panel& p) { p.effect.SetEnabled(false); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel live;
+        live.Frame();
+        ASSERT_EQ(live.effect.builds, 1);
+        // Frames without a change draw the mesh kept from the first.
+        live.Frame();
+        EXPECT_EQ(live.effect.builds, 1);
+        c.change(live);
+        const std::vector<Vertex> drawn = live.Frame();
+        EXPECT_EQ(live.effect.builds, 1 + c.builds);
+        Panel fresh;
+        c.change(fresh);
+        ExpectSameMesh(drawn, fresh.Frame());
+        // And kept again.
+        live.Frame();
+        EXPECT_EQ(live.effect.builds, 1 + c.builds);
+    }
+}
 
 TEST(MeshEffect, ChangesTheGraphicsMeshBeforeItIsDrawn) {
     MeshRecorder renderer;

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Vertex.h"
 
 namespace bw::engine::test {
 
-// Keeps every draw of a frame in order, as "fill", "sprite:NAME" or "text:TEXT", with its rectangle.
+// Keeps every draw of a frame in order, as "fill", "sprite:NAME", "mesh" or "text:TEXT", with its
+// rectangle; the meshes' screen vertices, as drawn (each triangle's corners in order), in `meshes`.
 class RecordingRenderer final : public IRenderer {
 public:
     struct Draw {
@@ -21,13 +23,19 @@ public:
         return null.LoadTexture(file);
     }
     FontLibrary& Fonts() override { return null.Fonts(); }
-    void BeginFrame(Color) override { draws.clear(); }
+    void BeginFrame(Color) override {
+        draws.clear();
+        meshes.clear();
+    }
     void DrawSprite(const Sprite& s, const RectF& dst, Color tint) override {
         draws.push_back({"sprite:" + s.name, dst, tint});
     }
     void FillRect(const RectF& rect, Color color) override { draws.push_back({"fill", rect, color}); }
-    void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>) override {
+    void DrawGeometry(const Texture*, std::span<const Vertex> vertices,
+                      std::span<const int> indices) override {
         draws.push_back({"mesh", {}, {}});
+        std::vector<Vertex>& mesh = meshes.emplace_back();
+        for (int i : indices) mesh.push_back(vertices[static_cast<size_t>(i)]);
     }
     void DrawText(std::string_view utf8, FontFace, glm::vec2 p, Color color) override {
         draws.push_back({"text:" + std::string(utf8), {p.x, p.y, 0, 0}, color});
@@ -38,6 +46,7 @@ public:
     int DrawCount() const override { return static_cast<int>(draws.size()); }
 
     std::vector<Draw> draws;
+    std::vector<std::vector<Vertex>> meshes;
 
 private:
     NullRenderer null;
