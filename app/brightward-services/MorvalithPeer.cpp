@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/io/InputLimits.h"
-#include "engine/text/Sha256.h"
+#include "engine/text/Digest.h"
 
 namespace bw::services {
 namespace {

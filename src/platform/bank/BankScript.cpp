@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/FileSystem.h"
 #include "engine/io/InputLimits.h"
+#include "engine/io/JsonFile.h"
 
 namespace bw::platform {
 namespace {
@@ -49,13 +49,10 @@ BankScript FromJson(const nlohmann::json& json) {
 }  // namespace
 
 BankScript BankScript::Read(const std::filesystem::path& file) {
-    if (!engine::FileSystem::Exists(file)) return {};
-    std::string text;
-    if (auto status = engine::FileSystem::ReadAll(file, text, Limits.maxBytes); !status)
-        throw std::runtime_error(file.string() + ": " + status.message);
+    const auto json = engine::ReadOptionalJsonFile(file, Limits);
+    if (!json) return {};
     try {
-        Limits.CheckJsonText(text, file.string());
-        return FromJson(nlohmann::json::parse(text));
+        return FromJson(*json);
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }

@@ -10,7 +10,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/tasks/Await.h"
-#include "engine/text/Sha256.h"
+#include "engine/text/Digest.h"
 
 namespace bw::platform {
 namespace {

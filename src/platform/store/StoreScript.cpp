@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/io/FileSystem.h"
 #include "engine/io/InputLimits.h"
+#include "engine/io/JsonFile.h"
 
 namespace bw::platform {
 namespace {
@@ -76,13 +76,10 @@ StoreScript StoreScript::FromJson(const nlohmann::json& json) {
 }
 
 StoreScript StoreScript::Read(const std::filesystem::path& file) {
-    if (!engine::FileSystem::Exists(file)) return {};
-    std::string text;
-    if (auto status = engine::FileSystem::ReadAll(file, text, Limits.maxBytes); !status)
-        throw std::runtime_error(file.string() + ": " + status.message);
+    const auto json = engine::ReadOptionalJsonFile(file, Limits);
+    if (!json) return {};
     try {
-        Limits.CheckJsonText(text, file.string());
-        return FromJson(nlohmann::json::parse(text));
+        return FromJson(*json);
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }

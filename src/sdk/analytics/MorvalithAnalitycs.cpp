@@ -9,7 +9,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/text/Culture.h"
-#include "engine/text/Sha256.h"
+#include "engine/text/Digest.h"
 #include "engine/text/TextCase.h"
 #include "foundation/SingletonUtility.h"
 #include "platform/DeviceInfo.h"

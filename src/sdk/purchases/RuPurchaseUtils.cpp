@@ -1,7 +1,7 @@
 #include "sdk/purchases/RuPurchaseUtils.h"
 
 #include "engine/io/Preferences.h"
-#include "engine/text/Sha1.h"
+#include "engine/text/Digest.h"
 
 namespace bw {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
-#include "engine/text/Sha1.h"
+#include "engine/text/Digest.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ObjectMessages.h"
 #include "platform/bank/BankPayments.h"
