@@ -13,6 +13,7 @@
 #include "sdk/analytics/MorvalithAnalitycs.h"
 #include "sdk/consent/CountryDetector.h"
 #include "ui/GameTypes.h"
+#include "ui/audio/AudioControllerRow.h"
 #include "ui/modals/InputControllerRow.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
@@ -101,6 +102,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(installers));
     AddPurchaseRows(installers);
     InputControllerRow::Add(installers, window.GetInput());
+    AudioControllerRow::Add(installers);
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());
