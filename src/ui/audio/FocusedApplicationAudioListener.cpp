@@ -57,8 +57,9 @@ void FocusedApplicationAudioListener::CancelRelease() {
 }
 
 engine::Task<> FocusedApplicationAudioListener::ReleaseLater(engine::CancellationToken token) {
-    if (!co_await engine::Delay(InterstitialSilence, engine::TimeKind::Scaled, token).NoThrow()) co_return;
-    SetAudioOn();
+    const bool waited =
+        co_await engine::Delay(InterstitialSilence, engine::TimeKind::Scaled, token).NoThrow();
+    if (waited) SetAudioOn();
 }
 
 }  // namespace bw
