@@ -160,6 +160,7 @@ VEHICLE_DRIVE_SECONDS = 2
 CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
 HUD_CRYSTALS_SIZE = [136, 48]  # the crystals indicator, in canvas pixels, and its margin from the top right
 HUD_CRYSTALS_MARGIN = [8, 16]
+HUD_SETTINGS_SIZE = [48, 48]  # the settings button at the top left, with the crystals' margin
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -608,7 +609,20 @@ def hud():
                  {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
-                 {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
+                 {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
+        hud_settings_button(element)]}
+
+
+def hud_settings_button(element):
+    # The settings screen's button, in the top left corner.
+    return {"name": "Settings", "components": [
+        element([0, 1], [0, 1], HUD_SETTINGS_SIZE, [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.UI.Settings.SettingsModal"},
+         "modalsInfo": "Game/UI/ModalsInfo"}],
+        "children": [{"name": "Icon", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "icon_settings", "RaycastTarget": False}]}]}
 
 
 def ui_scope():

@@ -12,6 +12,7 @@
 #include "sdk/consent/UserPrivacy.h"
 #include "ui/audio/AudioController.h"
 #include "ui/controls/ControlWidgets.h"
+#include "ui/modals/IModal.h"
 #include "ui/modals/IModalsController.h"
 #include "ui/settings/LanguagePanel.h"
 
@@ -25,6 +26,7 @@ void SettingsModal::Fields(engine::FieldVisitor& v) {
     v("languageButton", languageButton);
     v("discordButton", discordButton);
     v("consentButton", consentButton);
+    v("closeButton", closeButton);
     v("discordURL", discordURL);
 }
 
@@ -49,7 +51,8 @@ void SettingsModal::Start() {
         UiTogglePlus* component = handle.Get();
         TogglePlus* toggle = component ? component->Get() : nullptr;
         if (!toggle) return;
-        toggle->SetIsOnWithoutNotify(value);
+        // Shown at once (a switch drawn over the toggle follows it), before this screen listens.
+        toggle->SetIsOn(value);
         subscriptions.push_back(toggle->OnValueChanged.Connect(write));
     };
     if (audioController) {
@@ -67,6 +70,7 @@ void SettingsModal::Start() {
     BindButton(languageButton, &SettingsModal::SelectLanguageClick);
     BindButton(discordButton, &SettingsModal::DiscordClick);
     BindButton(consentButton, &SettingsModal::ResetConsent);
+    BindButton(closeButton, &SettingsModal::Close);
 }
 
 void SettingsModal::BindButton(const engine::Handle<UiButtonPlus>& handle, void (SettingsModal::*click)()) {
@@ -82,6 +86,10 @@ void SettingsModal::SelectLanguageClick() {
 void SettingsModal::DiscordClick() {
     if (discordURL.find_first_not_of(" \t\r\n") == std::string::npos) return;
     if (auto* browser = GetWorld().Services().Find<platform::SystemBrowser>()) browser->Open(discordURL);
+}
+
+void SettingsModal::Close() {
+    if (auto* modal = Object().GetComponent<IModal>()) modal->Hide();
 }
 
 void SettingsModal::ResetConsent() {

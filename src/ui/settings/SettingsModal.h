@@ -34,6 +34,7 @@ public:
     engine::Handle<UiButtonPlus> languageButton;
     engine::Handle<UiButtonPlus> discordButton;
     engine::Handle<UiButtonPlus> consentButton;
+    engine::Handle<UiButtonPlus> closeButton;
     // The community chat's invitation address, a setting of the build; blank: the button does nothing.
     std::string discordURL;
 
@@ -46,6 +47,7 @@ public:
     void SelectLanguageClick();
     void DiscordClick();
     void ResetConsent();
+    void Close();
 
 protected:
     void Start() override;

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/log/ScopedCapture.h"
+#include "logic/startup/ControllerInstallers.h"
+#include "ui/audio/AudioControllerRow.h"
 #include "ui/audio/AudioFixture.h"
 
 namespace bw {
@@ -9,6 +18,7 @@ namespace {
 using test::SoundFile;
 
 struct AudioControllerTest : test::AudioWorld, testing::Test {
+    engine::ScopedCapture log;
     static GlobalSound Loop(std::string name, std::string group, std::string clip) {
         return {std::move(name), std::move(group), SoundFile(clip)};
     }
@@ -185,6 +195,45 @@ TEST_F(AudioControllerTest, PlayingLoopsInThePoolAreNeverTakenForOneShots) {
     EXPECT_NE(shot, controller.LoopSources()[0]);
     EXPECT_EQ(controller.SoundSources().size(), 2u);
     EXPECT_EQ(controller.VacantSoundSourceIndex(), 1u);
+}
+
+// The controller scope's template as shipped: its sound service on a child object, found by row 10.
+TEST_F(AudioControllerTest, TheShippedControllerScopeCarriesTheClinicsSound) {
+    engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    provided.push_back(world.Services().Provide(assets));
+    auto scopeTemplate = assets.LoadTemplate("Game/Scopes/ControllerScope");
+    ASSERT_TRUE(scopeTemplate);
+    engine::SceneObject* scope = scopeTemplate->Instantiate(world);
+    ASSERT_TRUE(scope);
+    Frame();
+
+    ControllerInstallers installers;
+    AudioControllerRow::Add(installers);
+    engine::ContainerBuilder builder;
+    for (const auto& row : installers.All()) row.Run(builder, *scope);
+    auto container = builder.Build("ControllerScope");
+    auto* controller = container->TryResolve<AudioController>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->Object().Parent(), scope);
+
+    // Every scene but the sanatorium has the clinic's loops, music through its group.
+    std::set<std::string> loops;
+    for (engine::AudioSource* source : controller->LoopSources()) {
+        EXPECT_TRUE(source->IsPlaying());
+        loops.insert(source->Name() + " in " + source->Group()->Name());
+    }
+    EXPECT_EQ(loops, (std::set<std::string>{"ambience_loop in Sounds", "clinic_music_loop in Music"}));
+    Activate("HillsideSanatorium");
+    loops.clear();
+    for (engine::AudioSource* source : controller->LoopSources()) {
+        if (!source->Mute()) loops.insert(source->Name());
+    }
+    EXPECT_EQ(loops, (std::set<std::string>{"ambience_loop", "sanatorium_music_loop"}));
+    controller->IsMusicEnabled().SetValue(false);
+    RunFor(1);
+    EXPECT_EQ(Volume("Music"), 0);
+    EXPECT_EQ(Volume("Sounds"), 1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
