@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/localization/Localizator.h"
+#include "monetisation/ads/AdsRows.h"
+#include "monetisation/analytics/AnalyticsRows.h"
 #include "monetisation/purchases/PurchaseRows.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
 #include "sdk/CurrencyConverter.h"
@@ -17,6 +19,7 @@
 #include "ui/modals/InputControllerRow.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
+#include "monetisation/debug/AdsCheats.h"
 #include "monetisation/debug/StoreCheats.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"
 #endif
@@ -101,6 +104,12 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     provided.push_back(services.Provide(window.GetInput()));
     provided.push_back(services.Provide(installers));
     AddPurchaseRows(installers);
+    AddAdsRows(installers);
+#ifdef BW_DEBUG_PANEL
+    AddAnalyticsRows(installers, true);
+#else
+    AddAnalyticsRows(installers, false);
+#endif
     InputControllerRow::Add(installers, window.GetInput());
     AudioControllerRow::Add(installers);
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
@@ -130,6 +139,7 @@ void GameWorld::AddDebugPanel(GameWindow& window) {
                    [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<DebugCheats>(); });
     installers.Add(StoreCheats::Row,
                    [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<StoreCheats>(); });
+    installers.Add(AdsCheats::Row, [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<AdsCheats>(); });
     engine::SceneObject& panel = world.CreateObject("KorvenitGameplayTestSuite");
     panel.AddComponent<KorvenitGameplayTestSuite>();
     world.KeepAcrossLoads(panel);

@@ -3,6 +3,7 @@
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "core/time/TimeInfo.h"
 #include "core/trade/TradeTypes.h"
+#include "data/AnalyticsInfo.h"
 #include "data/DataScope.h"
 #include "data/economy/BonusTypes.h"
 #include "data/economy/ShopTypes.h"
@@ -38,6 +39,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     RealEventTypes::Register(registry);
     RemoteBalanceTypes::Register(registry);
     LocationEventTypes::Register(registry);
+    registry.Register<AnalyticsInfo>("Game.Data.Analytics.AnalyticsInfo").Base<engine::Asset>();
     registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
         .Base<engine::Asset>();

@@ -9,6 +9,8 @@
 #include "engine/world/WorldObjectTypes.h"
 #include "framework/scene_tools/SceneUtilityTypes.h"
 #include "logic/LogicTypes.h"
+#include "monetisation/ads/AdsTypes.h"
+#include "monetisation/analytics/AnalyticsTypes.h"
 #include "scene/SceneTypes.h"
 #include "scene/interaction/InteractionTypes.h"
 #include "scene/modules/ModuleInteractionTypes.h"
@@ -23,6 +25,8 @@ namespace bw {
 void GameTypes::Register(engine::TypeRegistry& registry) {
     DataTypes::Register(registry);
     LogicTypes::Register(registry);
+    AdsTypes::Register(registry);
+    AnalyticsTypes::Register(registry);
     InteractionTypes::Register(registry);
     ModuleInteractionTypes::Register(registry);
     SceneTypes::Register(registry);

@@ -11,6 +11,7 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/SingletonUtility.h"
+#include "sdk/Json.h"
 #include "sdk/KorvenitPlugin.h"
 #include "sdk/analytics/IAnalyticsRouter.h"
 #include "support/LoopFixture.h"
@@ -82,7 +83,7 @@ public:
     }
 
 private:
-    static std::string Json(const JsonObject& p);
+    static std::string Json(const JsonObject& p) { return bw::Json::Serialize(p); }
 };
 
 // One run of the game on a manual clock, with the test content folder and the log captured.

@@ -70,8 +70,12 @@ void TradeButton::ApplyMoney(std::unique_ptr<IMoney> value) {
     }
     bypassChanged = {};
     if (const auto* ads = dynamic_cast<const MoneyAds*>(value.get()); ads && ads->Bypass()) {
-        // A video price shows itself differently while videos are bypassed.
-        bypassChanged = ads->Bypass()->OnChanged().Subscribe([this](const bool&) { RedrawLabel(); });
+        // A video price shows itself differently while videos are bypassed, and can then be paid without
+        // a loaded video.
+        bypassChanged = ads->Bypass()->OnChanged().Subscribe([this](const bool&) {
+            RedrawLabel();
+            ReevaluateTradable();
+        });
     }
     money = std::move(value);
     RedrawLabel();

@@ -5,9 +5,25 @@
 namespace bw {
 
 NotificationController::NotificationController(engine::Preferences& preferences,
-                                               platform::LocalNotificationPlugin* plugin)
-    : isPushEnabled(preferences, PushEnabledKey, true) {
+                                               platform::LocalNotificationPlugin* plugin,
+                                               IAnalyticsNotifications* analytics)
+    : isPushEnabled(preferences, PushEnabledKey, true), analytics(analytics) {
     if (plugin) device.emplace(*plugin);
+    ReportSetting();
+    if (analytics && device && device->IsLaunchedFromNotification()) {
+        analytics->SetPushNotificationData(device->GetNotificationKey());
+    }
+}
+
+void NotificationController::SetPushEnabled(bool value) {
+    isPushEnabled.SetValue(value);
+    ReportSetting();
+}
+
+void NotificationController::ReportSetting() {
+    if (!analytics) return;
+    const bool enabled = isPushEnabled.Value() && device && device->IsDeviceNotificationEnabled();
+    analytics->SetUntracked(PropertyName, enabled ? "enabled" : "disabled");
 }
 
 void NotificationController::Init() {

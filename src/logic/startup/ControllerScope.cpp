@@ -23,6 +23,7 @@
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
 #include "framework/managers/CoupleFactory.h"
+#include "logic/analytics/IAnalyticsNotifications.h"
 #include "logic/economy/IBonusController.h"
 #include "logic/locations/LocationsController.h"
 #include "logic/notifications/NotificationController.h"
@@ -119,7 +120,13 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
          [](engine::ContainerBuilder& b) {
              b.Register<NotificationController>([](engine::Container& c) {
                  return std::make_shared<NotificationController>(
-                     c.Resolve<engine::Preferences>(), c.TryResolve<platform::LocalNotificationPlugin>());
+                     c.Resolve<engine::Preferences>(), c.TryResolve<platform::LocalNotificationPlugin>(),
+                     c.TryResolve<IAnalyticsNotifications>());
+             });
+             // Made with the scope, so that the analytics know which notification opened the app before they
+             // report the start.
+             b.RegisterBuildCallback([](engine::Container& c) {
+                 if (c.TryResolve<engine::Preferences>()) c.Resolve<NotificationController>();
              });
          }},
         {SkinsControllerRow, [](engine::ContainerBuilder& b) { b.Register<SkinsController>(); }},
