@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Await.h"
+#include "monetisation/ads/AdsController.h"
 
 namespace bw {
 
@@ -13,7 +14,21 @@ void FocusedApplicationAudioListener::Awake() {
     pause = application.OnPause.Connect([this](bool paused) { OnPause(paused); });
 }
 
+void FocusedApplicationAudioListener::Listen(AdsController& ads) {
+    adsEvents.clear();
+    adsEvents.push_back(ads.OnInterstitialWillShow().Subscribe(Listener<const std::string&>(
+        ListenerKey::Of<&FocusedApplicationAudioListener::OnInterstitialWillShow>(this), Life(),
+        [this](const std::string& p) { OnInterstitialWillShow(p); })));
+    adsEvents.push_back(ads.OnRewardedVideoWillShow().Subscribe(Listener<const std::string&>(
+        ListenerKey::Of<&FocusedApplicationAudioListener::OnRewardedVideoWillShow>(this), Life(),
+        [this](const std::string& p) { OnRewardedVideoWillShow(p); })));
+    adsEvents.push_back(ads.OnRewardedVideoShowed().Subscribe(Listener<const std::string&, bool>(
+        ListenerKey::Of<&FocusedApplicationAudioListener::OnRewardedVideoShowed>(this), Life(),
+        [this](const std::string& p, bool success) { OnRewardedVideoShowed(p, success); })));
+}
+
 void FocusedApplicationAudioListener::OnDestroy() {
+    adsEvents.clear();
     CancelRelease();
     focus.Reset();
     pause.Reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Subscription.h"
 #include "engine/objects/Component.h"
@@ -13,6 +14,8 @@ namespace engine {
 class AudioSystem;
 }
 
+class AdsController;
+
 // Silences all sound (the audio system's global pause) while the game is out of focus or paused and while
 // an advertisement is on screen. An interstitial's silence ends by itself after InterstitialSilence seconds
 // of game time, since its end is not reported; losing the focus meanwhile leaves the release to the focus
@@ -23,6 +26,9 @@ public:
 
     void SetAudioOn();
     void SetAudioOff();
+
+    // Silences the interstitials and rewarded videos of the ads service from now on.
+    void Listen(AdsController& ads);
 
     // What the ads service reports.
     void OnInterstitialWillShow(const std::string& placement);
@@ -43,6 +49,7 @@ private:
     engine::Subscription focus;
     engine::Subscription pause;
     engine::CancellationSource release;
+    std::vector<engine::Subscription> adsEvents;
 };
 
 }  // namespace bw
