@@ -140,6 +140,17 @@ engine::SoundSource* AudioController::PlayPooled(const std::shared_ptr<engine::A
             chosen->Source()->SetGroup(route);
         }
     }
+    // A busy vacant position: an idle source elsewhere in the pool before a new one. The position alone
+    // would stay on the newest, busiest source, and a steady stream of one-shots would make a source for
+    // each, never to be freed.
+    for (size_t step = 1; !chosen && step < soundSources.size(); ++step) {
+        engine::SoundSource* other =
+            soundSources[(vacantSoundSourceIndex + step) % soundSources.size()].Get();
+        if (other && other->Source() && !other->Source()->IsPlaying()) {
+            chosen = other;
+            chosen->Source()->SetGroup(route);
+        }
+    }
     const bool created = !chosen;
     if (created) chosen = CreateSource(route);
     if (!chosen) return nullptr;

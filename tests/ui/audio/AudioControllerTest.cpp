@@ -174,15 +174,31 @@ TEST_F(AudioControllerTest, ThePoolGrowsOnlyWhereTheVacantPositionIsBusy) {
     EXPECT_EQ(reused->Name(), "pop");
     EXPECT_EQ(controller.VacantSoundSourceIndex(), 9u);  // a reuse leaves the position
 
-    // Position 9 is busy now, though sources 0 to 8 are idle: a new source, and the position moves on.
+    // Position 9 is busy now: the next idle source after it is taken, and the position stays.
+    engine::AudioSource* other = controller.PlaySound(click);
+    EXPECT_EQ(other, controller.SoundSources()[0]);
+    EXPECT_EQ(other->Group(), audio->Mixer().FindGroup("Sounds"));
+    EXPECT_EQ(controller.VacantSoundSourceIndex(), 9u);
+    // With every source busy, a new one, and the position moves on.
+    for (int i = 1; i < 9; ++i) controller.PlaySound(click);
+    EXPECT_EQ(controller.SoundSources().size(), 10u);
     engine::AudioSource* added = controller.PlaySound(click);
     EXPECT_EQ(controller.SoundSources().size(), 11u);
     EXPECT_EQ(added, controller.SoundSources()[10]);
-    EXPECT_EQ(added->Group(), audio->Mixer().FindGroup("Sounds"));
     EXPECT_EQ(controller.VacantSoundSourceIndex(), 10u);
-    RunFor(0.2);
-    EXPECT_EQ(controller.PlaySound(click), controller.SoundSources()[10]);
-    EXPECT_EQ(controller.SoundSources().size(), 11u);
+}
+
+// Clicks that overlap, two a frame: the pool grows to what plays at once and no further.
+TEST_F(AudioControllerTest, ASteadyStreamOfOneShotsNeedsOnlyTheSourcesThatPlayAtOnce) {
+    AudioController& controller = Controller();
+    Frame();
+    auto click = controller.LoadClip(SoundFile("click"));
+    for (int frame = 0; frame < 300; ++frame) {
+        controller.PlaySound(click);
+        controller.PlaySound(click);
+        Frame();
+    }
+    EXPECT_LE(controller.SoundSources().size(), 12u);
 }
 
 TEST_F(AudioControllerTest, PlayingLoopsInThePoolAreNeverTakenForOneShots) {
