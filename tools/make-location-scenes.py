@@ -160,7 +160,7 @@ VEHICLE_DRIVE_SECONDS = 2
 CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
 HUD_CRYSTALS_SIZE = [136, 48]  # the crystals indicator, in canvas pixels, and its margin from the top right
 HUD_CRYSTALS_MARGIN = [8, 16]
-HUD_SETTINGS_SIZE = [48, 48]  # the settings button at the top left, with the crystals' margin
+HUD_SETTINGS_SIZE = [48, 48]  # the settings button, under the crystals at their right edge
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -614,9 +614,10 @@ def hud():
 
 
 def hud_settings_button(element):
-    # The settings screen's button, in the top left corner.
+    # The settings screen's button, under the crystals in the same free corner.
     return {"name": "Settings", "components": [
-        element([0, 1], [0, 1], HUD_SETTINGS_SIZE, [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
+        element([1, 1], [1, 1], HUD_SETTINGS_SIZE,
+                [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 1.5 - HUD_CRYSTALS_SIZE[1]]),
         {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
         {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.UI.Settings.SettingsModal"},
          "modalsInfo": "Game/UI/ModalsInfo"}],
