@@ -5,6 +5,7 @@ palette, one dark outline, a lighter top face over a darker front face, a shadow
 stands. Drawn in design units (100 to a world unit) and rasterised at PIXELS_PER_UNIT, the value the
 scenes give their sprite renderers, so that the size on screen never depends on the picture. Deterministic;
 run it again after changing a drawing."""
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -562,7 +563,20 @@ def crystal():
     return s
 
 
-ICONS = {"icon_crystal": crystal}
+# The settings button: a cog of eight teeth round a hole.
+def cog():
+    s = Svg(40, 40)
+    points = []
+    for i in range(32):
+        angle = math.pi * 2 * i / 32
+        radius = 17 if (i // 2) % 2 == 0 else 12.5
+        points.append((20 + radius * math.cos(angle), 20 + radius * math.sin(angle)))
+    s.poly(points, "#E8EDF4")
+    s.circle(20, 20, 5.5, "#1F3A5F")
+    return s
+
+
+ICONS = {"icon_crystal": crystal, "icon_settings": cog}
 
 
 def main():

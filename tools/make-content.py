@@ -45,6 +45,17 @@ def sounds():
     chord = (220.0, 277.18, 329.63)
     write_wav(os.path.join(out, "ambience_loop.wav"), 2.0,
               lambda t: sum(math.sin(2 * math.pi * f * t) for f in chord) / 3, volume=0.2)
+    # The clinics' music: a slow arpeggio of eight notes a loop, each note fading out before the next.
+    def arpeggio(notes, step=0.5):
+        def tone(t):
+            i = int(t / step) % len(notes)
+            local = t - int(t / step) * step
+            return math.sin(2 * math.pi * notes[i] * t) * math.exp(-3 * local)
+        return tone
+    write_wav(os.path.join(out, "clinic_music_loop.wav"), 4.0,
+              arpeggio((261.63, 329.63, 392.0, 523.25, 392.0, 329.63, 293.66, 349.23)), volume=0.18)
+    write_wav(os.path.join(out, "sanatorium_music_loop.wav"), 4.0,
+              arpeggio((220.0, 261.63, 329.63, 440.0, 329.63, 261.63, 246.94, 293.66)), volume=0.18)
 
 
 def sprites():

@@ -167,6 +167,7 @@ HUD_PANEL_ALPHA = "D0"
 HUD_PANEL_BOTTOM, HUD_PANEL_TOP = "#1A3152", "#2C5585"
 HUD_OUTLINE = {"Color": "#0A142099", "Radius": 1.2, "Pattern": 8}
 NOTCH_LEFT_OR_DOWN = {"AdaptationType": 10, "Directions": 1 | 4}
+HUD_SETTINGS_SIZE = [48, 48]  # the settings button, under the crystals at their right edge
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -625,7 +626,21 @@ def hud():
                  {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
-                 {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]}]}
+                 {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
+        hud_settings_button(element)]}
+
+
+def hud_settings_button(element):
+    # The settings screen's button, under the crystals in the same free corner.
+    return {"name": "Settings", "components": [
+        element([1, 1], [1, 1], HUD_SETTINGS_SIZE,
+                [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 1.5 - HUD_CRYSTALS_SIZE[1]]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.UI.Settings.SettingsModal"},
+         "modalsInfo": "Game/UI/ModalsInfo"}],
+        "children": [{"name": "Icon", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "icon_settings", "RaycastTarget": False}]}]}
 
 
 def ui_scope():

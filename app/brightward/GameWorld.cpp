@@ -18,6 +18,7 @@
 #include "sdk/purchases/PurchaserRu.h"
 #include "sdk/purchases/PurchaserRuSettings.h"
 #include "ui/GameTypes.h"
+#include "ui/audio/AudioControllerRow.h"
 #include "ui/modals/InputControllerRow.h"
 #ifdef BW_DEBUG_PANEL
 #include "logic/debug/DebugCheats.h"
@@ -129,6 +130,7 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     AddAnalyticsRows(installers, false);
 #endif
     InputControllerRow::Add(installers, window.GetInput());
+    AudioControllerRow::Add(installers);
     // Headless, a form would wait for a tap that never comes: without a screen it reports an error and
     // the consent flow goes on without it.
     if (!host.IsHeadless()) adsConsent.SetUi(&window.Ui());

@@ -17,7 +17,9 @@
 #include "scene/modules/ModuleInteractionTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui/KitTypes.h"
+#include "ui/audio/AudioTypes.h"
 #include "ui/modals/ModalTypes.h"
+#include "ui/settings/SettingsTypes.h"
 
 namespace bw {
 
@@ -33,6 +35,8 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     RealMoneyTypes::Register(registry);
     ModalTypes::Register(registry);
     KitTypes::Register(registry);
+    AudioTypes::Register(registry);
+    SettingsTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);

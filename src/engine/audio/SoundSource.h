@@ -23,6 +23,8 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // The source itself, for code that routes, names or loops it; none without an audio system.
+    AudioSource* Source() const { return source.get(); }
 
 protected:
     void Awake() override;

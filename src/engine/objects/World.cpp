@@ -72,7 +72,9 @@ void World::SetActiveScene(Scene& scene) {
         Log::Error("An unloaded scene cannot become the active scene", scene.Name());
         return;
     }
+    if (activeScene == &scene) return;
     activeScene = &scene;
+    OnActiveSceneChanged.Raise(scene);
 }
 
 std::vector<Scene*> World::LoadedScenes() const {

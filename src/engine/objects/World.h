@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/core/Subscription.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/Lifetime.h"
@@ -39,7 +40,11 @@ public:
     // Takes the scene out of the loaded scenes now; its objects are destroyed at the end of the frame.
     void UnloadScene(Scene& scene);
     Scene* ActiveScene() const { return activeScene; }
+    // Raises OnActiveSceneChanged when the active scene becomes another one.
     void SetActiveScene(Scene& scene);
+    // The scene that SetActiveScene made the active one. A scene that becomes active because the active
+    // one was unloaded raises nothing: a loader sets the one it loaded next.
+    Signal<Scene&> OnActiveSceneChanged;
     // Loaded scenes in load order, the scene of objects kept across loads last (once it has any).
     std::vector<Scene*> LoadedScenes() const;
     Scene* FindScene(const std::string& name) const;

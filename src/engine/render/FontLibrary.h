@@ -36,6 +36,8 @@ public:
     // and text layouts made before are stale from then on: they compare the generation.
     void ClearGlyphs();
     int Generation() const { return generation; }
+    // How many faces are open, with glyphs made.
+    size_t OpenFaceCount() const { return fonts.size(); }
 
 private:
     std::filesystem::path fontDir;

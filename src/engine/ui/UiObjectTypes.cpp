@@ -4,6 +4,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -16,6 +17,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiText>("Engine.UI.UiText").Base<Component>();
     types.Register<UiButton>("Engine.UI.UiButton").Base<Component>();
     types.Register<UiCanvasGroup>("Engine.UI.UiCanvasGroup").Base<Component>();
+    types.Register<UiGridLayout>("Engine.UI.UiGridLayout").Base<Component>();
 }
 
 }  // namespace bw::engine::UiObjectTypes

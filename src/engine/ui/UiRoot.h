@@ -33,6 +33,8 @@ public:
     ScreenInfo& Screen() { return screen; }
     const ScreenInfo& Screen() const { return screen; }
     void SetSprites(const SpriteLibrary* library) { sprites = library; }
+    // The fonts the texts measure and draw with.
+    FontLibrary& Fonts() const { return fonts; }
 
     void Update(double unscaledDelta);
     void Render(IRenderer& renderer);

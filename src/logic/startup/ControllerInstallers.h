@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/di/ContainerBuilder.h"
+#include "engine/objects/SceneObject.h"
 
 namespace bw {
 
@@ -12,14 +13,26 @@ namespace bw {
 // service at its place whoever provides it; the application provides the list through the world.
 class ControllerInstallers {
 public:
+    using Install = std::function<void(engine::ContainerBuilder&)>;
+    // An installer that registers components of the scope's own objects gets the scope's object.
+    using InstallFromScope = std::function<void(engine::ContainerBuilder&, engine::SceneObject&)>;
+
     struct Installer {
+        Installer(int row, Install install) : row(row), install(std::move(install)) {}
+        Installer(int row, InstallFromScope install) : row(row), installFromScope(std::move(install)) {}
+
         int row = 0;
-        std::function<void(engine::ContainerBuilder&)> install;
+        Install install;
+        InstallFromScope installFromScope;
+
+        void Run(engine::ContainerBuilder& builder, engine::SceneObject& scopeObject) const {
+            if (installFromScope) installFromScope(builder, scopeObject);
+            if (install) install(builder);
+        }
     };
 
-    void Add(int row, std::function<void(engine::ContainerBuilder&)> install) {
-        installers.push_back({row, std::move(install)});
-    }
+    void Add(int row, Install install) { installers.emplace_back(row, std::move(install)); }
+    void AddFromScope(int row, InstallFromScope install) { installers.emplace_back(row, std::move(install)); }
     const std::vector<Installer>& All() const { return installers; }
 
 private:

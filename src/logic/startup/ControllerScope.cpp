@@ -161,7 +161,7 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
     if (const auto* contributed = GetWorld().Services().Find<ControllerInstallers>())
         rows.insert(rows.end(), contributed->All().begin(), contributed->All().end());
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.row < b.row; });
-    for (const auto& row : rows) row.install(builder);
+    for (const auto& row : rows) row.Run(builder, Object());
 }
 
 }  // namespace bw

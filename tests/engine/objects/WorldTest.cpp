@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/log/ScopedCapture.h"
 #include "engine/loop/FrameLoop.h"
@@ -49,6 +51,23 @@ TEST_F(WorldTest, ScenesLoadAdditivelyAndUnloadAtTheEndOfTheFrame) {
     EXPECT_TRUE(handle);
     Frame();
     EXPECT_FALSE(handle);
+}
+
+// A scene made active by the unload of the active one raises nothing: the loader sets the one it loaded.
+TEST_F(WorldTest, SettingAnotherActiveSceneTellsItsListeners) {
+    Scene& first = world.CreateScene("First");
+    Scene& second = world.CreateScene("Second");
+    std::vector<std::string> changes;
+    Subscription listened =
+        world.OnActiveSceneChanged.Connect([&](Scene& scene) { changes.push_back(scene.Name()); });
+    world.SetActiveScene(first);
+    world.SetActiveScene(second);
+    world.SetActiveScene(second);
+    world.UnloadScene(second);
+    Scene& third = world.CreateScene("Third");
+    world.SetActiveScene(third);
+    EXPECT_EQ(changes, (std::vector<std::string>{"Second", "Third"}));
+    EXPECT_EQ(world.ActiveScene(), &third);
 }
 
 TEST_F(WorldTest, DestructionAskedForByOnDestroyEndsInTheSameFrame) {

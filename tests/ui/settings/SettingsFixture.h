@@ -1,0 +1,188 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestPaths.h"
+#include "core/time/TimeController.h"
+#include "core/time/TimeInfo.h"
+#include "core/time/TimeSlot.h"
+#include "data/locations/LocationIds.h"
+#include "data/locations/LocationsInfo.h"
+#include "data/messages/PushNotificationsInfo.h"
+#include "data/modules/BuildInfo.h"
+#include "data/modules/ModulesInfo.h"
+#include "data/params/ParamsInfo.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/log/ScopedCapture.h"
+#include "engine/net/HttpClient.h"
+#include "engine/objects/World.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiElement.h"
+#include "foundation/SingletonUtility.h"
+#include "logic/notifications/NotificationController.h"
+#include "logic/notifications/PushNotificationController.h"
+#include "platform/LocalNotificationPlugin.h"
+#include "platform/SystemBrowser.h"
+#include "support/LocalizationFixture.h"
+#include "support/LoopFixture.h"
+#include "support/ShownLocation.h"
+#include "support/TestScreen.h"
+#include "ui/GameTypes.h"
+#include "ui/audio/AudioController.h"
+#include "ui/modals/CanvasModal.h"
+#include "ui/modals/InputController.h"
+#include "ui/modals/ModalsController.h"
+#include "ui/modals/ModalsInfo.h"
+#include "ui/modals/UIScope.h"
+
+namespace bw::test {
+
+// Every language the game's screens can name, each under its own name, in the tables' column order.
+inline constexpr std::string_view ElevenLanguages =
+    "key\tEnglish\tRussian\tUkrainian\tPortuguese\tSpanish\tItalian\tGerman\tFrench\tIndonesian\tVietnamese\t"
+    "Turkish\n"
+    "language_name\tEnglish\tРусский\tУкраїнська\tPortuguês\tEspañol\tItaliano\tDeutsch\tFrançais\t"
+    "Bahasa Indonesia\tTiếng Việt\tTürkçe\n";
+
+// A browser that keeps the addresses it was asked to open.
+struct KeptAddresses final : platform::SystemBrowser {
+    std::vector<std::string> opened;
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+// The first clinic's scope as the game builds it for a shown scene, with the sound service, the build's
+// record and the reminders of the controllers above it, and the scene's UI scope under it on a screen:
+// the HUD opens first and the screens are tapped through the headless driver.
+// The game's kinds, registered before anything is loaded: registering again replaces them.
+struct GameKinds {
+    GameKinds() { GameTypes::Register(engine::TypeRegistry::Shared()); }
+};
+
+class SettingsFixture : public testing::Test, public GameKinds, public LocalizationFixture {
+protected:
+    static constexpr glm::ivec2 Size{450, 800};
+
+    explicit SettingsFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : window(std::move(window)) {
+        timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
+        audio.AttachTo(frames.loop);
+        auto& services = world.Services();
+        provided.push_back(services.Provide(screen.ui));
+        provided.push_back(services.Provide(preferences));
+        provided.push_back(services.Provide(audio));
+        provided.push_back(services.Provide(assets));
+        provided.push_back(services.Provide<platform::SystemBrowser>(browser));
+    }
+    ~SettingsFixture() override {
+        shown.reset();
+        if (audioObject) world.Destroy(*audioObject);
+        frames.Frame();
+    }
+
+    // The sound service as the controller scope carries it, then the scope and its UI; one frame opens the
+    // HUD.
+    void StartUi() {
+        auto scopeTemplate = assets.LoadTemplate("Game/Scopes/ControllerScope");
+        ASSERT_TRUE(scopeTemplate);
+        audioObject = scopeTemplate->Instantiate(world);
+        ASSERT_TRUE(audioObject);
+        audioController = audioObject->GetComponentInChildren<AudioController>();
+        ASSERT_TRUE(audioController);
+        const LocationId* town = nullptr;
+        ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
+        std::shared_ptr<LocationInfo> record;
+        ASSERT_TRUE(locations->TryGet(town, record));
+        shown = std::make_unique<ShownLocation>(
+            world, record, ShownLocation::Tables{*locations, *params, *modules}, time,
+            frames.loop.Application(), "TownClinicScope", [this](engine::ContainerBuilder& builder) {
+                builder.RegisterInstance(modalsInfo);
+                builder.RegisterInstance(buildInfo);
+                builder.RegisterComponent(*audioController);
+                builder
+                    .RegisterEntryPoint<InputController>([this](engine::Container&) {
+                        return std::make_shared<InputController>(screen.input);
+                    })
+                    .AsSelf();
+                builder.Register<PushNotificationController>([this](engine::Container& c) {
+                    return std::make_shared<PushNotificationController>(
+                        *pushInfo, c.Resolve<LocationController>(), notifications, nullptr,
+                        frames.loop.Application());
+                });
+            });
+        world.CreateObject("UI", &shown->Scope().Object()).AddComponent<UIScope>();
+        frames.Frame();
+        frames.Frame();
+    }
+
+    ModalsController<CanvasModal>& Modals() {
+        return shown->Scope()
+            .Object()
+            .GetComponentInChildren<UIScope>()
+            ->GetContainer()
+            ->Resolve<ModalsController<CanvasModal>>();
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (CanvasModal* modal : Modals().TypedStack()) names.push_back(modal->Object().Name());
+        return names;
+    }
+    // Taps a node of the screens and lets a frame run.
+    bool Tap(const std::string& node) {
+        if (!screen.driver.Click(node)) return false;
+        frames.Frame();
+        return true;
+    }
+    std::string Errors() const {
+        std::string text;
+        for (const engine::LogEntry& entry : log->Entries()) {
+            // The clock's server is out of reach, and no location view is there to be tapped.
+            if (entry.level >= engine::LogLevel::Error &&
+                entry.message.find("TimeController") == std::string::npos &&
+                entry.message.find("without a location view") == std::string::npos)
+                text += "\n" + entry.message;
+        }
+        return text;
+    }
+
+    LoopFixture frames;
+    std::unique_ptr<engine::SdlRenderer> window;
+    engine::NullRenderer fallback{Size};
+    engine::IRenderer& renderer = window ? static_cast<engine::IRenderer&>(*window) : fallback;
+    TestScreen screen{renderer, Size};
+    engine::ScopedCapture log;
+    engine::AudioSystem audio{std::make_unique<engine::SilentAudioDevice>()};
+    engine::World world{frames.loop};
+    engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    SingletonUtility::Run run{world, assets};
+    std::shared_ptr<ParamsInfo> params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
+    std::shared_ptr<ModulesInfo> modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
+    std::shared_ptr<LocationsInfo> locations =
+        assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
+    std::shared_ptr<ModalsInfo> modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
+    std::shared_ptr<BuildInfo> buildInfo = assets.Load<BuildInfo>("Game/Data/BuildInfo");
+    std::shared_ptr<PushNotificationsInfo> pushInfo =
+        assets.Load<PushNotificationsInfo>("Game/Data/Notifications/PushNotificationsInfo");
+    engine::HttpClient http{frames.scheduler.MainThread()};
+    TimeInfo timeInfo;
+    TimeSlot timeSlot;
+    TimeController time{timeInfo, timeSlot, http, frames.loop};
+    platform::LocalNotificationPlugin plugin;
+    NotificationController notifications{preferences, &plugin};
+    KeptAddresses browser;
+    std::vector<engine::Subscription> provided;
+    engine::SceneObject* audioObject = nullptr;
+    AudioController* audioController = nullptr;
+    std::unique_ptr<ShownLocation> shown;
+};
+
+}  // namespace bw::test
