@@ -74,10 +74,10 @@ engine::Task<> BankPayments::PayAsync(Payment payment, engine::CancellationToken
         script.outcomes.pop_front();
     } else if (ui) {
         answer.reset();
-        form = std::make_unique<BankForm>(*ui, payment.title, payment.description, Roubles(payment.priceX100),
-                                          [this](bool paid) {
-                                              if (!answer) answer = paid;
-                                          });
+        form = ShowBankForm(*ui, payment.title, payment.description, Roubles(payment.priceX100),
+                            [this](bool paid) {
+                                if (!answer) answer = paid;
+                            });
         // A cancelled wait means the library has ended: nothing of it may be touched then.
         if (!co_await engine::WaitUntil([this] { return answer.has_value(); }, token).NoThrow()) co_return;
         form.reset();

@@ -74,7 +74,7 @@ private:
     engine::UiRoot* ui = nullptr;
     BankScript script;
     bool paying = false;
-    std::unique_ptr<BankForm> form;
+    std::unique_ptr<PaymentSheet> form;
     std::optional<bool> answer;
     engine::RequestHandle report;
     engine::CancellationSource session;

@@ -261,11 +261,11 @@ engine::Task<> SimulatedStore::PurchaseAsync(std::string productId, engine::Canc
     } else if (ui) {
         const StoreProduct* product = WithId(productId);
         answer.reset();
-        dialog = std::make_unique<StoreDialog>(*ui, product ? product->metadata.localizedTitle : productId,
-                                               product ? product->metadata.localizedPriceString : "",
-                                               [this](StoreScript::Outcome chosen) {
-                                                   if (!answer) answer = chosen;
-                                               });
+        dialog = ShowStoreDialog(*ui, product ? product->metadata.localizedTitle : productId,
+                                 product ? product->metadata.localizedPriceString : "",
+                                 [this](StoreScript::Outcome chosen) {
+                                     if (!answer) answer = chosen;
+                                 });
         // A cancelled wait means the store or its session ended: nothing of it may be touched then.
         if (!co_await engine::WaitUntil([this] { return answer.has_value(); }, token).NoThrow()) co_return;
         dialog.reset();

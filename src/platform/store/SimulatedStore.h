@@ -97,7 +97,7 @@ private:
     bool purchasing = false;
     engine::UiRoot* ui = nullptr;
     // The sheet of the purchase under way and the player's answer; they end with the session.
-    std::unique_ptr<StoreDialog> dialog;
+    std::unique_ptr<PaymentSheet> dialog;
     std::optional<StoreScript::Outcome> answer;
     engine::CancellationSource session;
 };
