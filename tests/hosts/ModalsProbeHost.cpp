@@ -6,16 +6,9 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "GameHost.h"
-#include "GameWindow.h"
-#include "GameWorld.h"
-#include "Options.h"
-#include "engine/log/ConsoleSink.h"
-#include "engine/log/Log.h"
+#include "WindowProbe.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiElement.h"
 #include "ui/modals/CanvasModal.h"
@@ -30,34 +23,13 @@ namespace {
 constexpr int SettleFrames = 240;
 constexpr int StepFrames = 30;
 
-void Push(SDL_Event event) {
-    SDL_PushEvent(&event);
-}
-
 void Escape() {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = SDLK_ESCAPE;
     e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    Push(e);
-}
-
-void Click(int x, int y) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.x = x;
-    move.motion.y = y;
-    Push(move);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        Push(e);
-    }
+    SDL_PushEvent(&e);
 }
 
 // The screens on the stack, bottom first, by their names.
@@ -73,18 +45,11 @@ std::string Stack(engine::World& world) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty() || parsed.options.headless) {
-        std::fprintf(stderr, "modals-probe: %s\n",
-                     parsed.error.empty() ? "needs a window" : parsed.error.c_str());
-        return 2;
-    }
-    engine::Log::AddSink(std::make_shared<engine::ConsoleSink>());
-    app::GameHost host(parsed.options);
-    auto window = app::GameWindow::Create(parsed.options, host.Loop());
-    if (!window) return 1;
-    app::GameWorld game(host, *window);
-    if (!game.Load()) return 1;
+    test::WindowProbe probe(argc, argv, "modals-probe");
+    if (probe.Failure()) return probe.Failure();
+    app::GameHost& host = probe.Host();
+    app::GameWorld& game = probe.Game();
+    app::GameWindow& window = probe.Window();
 
     int settled = 0;
     int step = 0;
@@ -112,10 +77,10 @@ int main(int argc, char** argv) {
                 host.Loop().Application().RequestQuit();
                 return;
             }
-            const float scale = window->Ui().ScaleOf(element->Node());
+            const float scale = window.Ui().ScaleOf(element->Node());
             const glm::vec2 centre = element->Node().WorldRect().Center() * scale;
-            const int height = window->Ui().Screen().Size().y;
-            Click(static_cast<int>(centre.x), height - static_cast<int>(centre.y));
+            const int height = window.Ui().Screen().Size().y;
+            test::PushClick(static_cast<int>(centre.x), height - static_cast<int>(centre.y));
             afterClick = 0;
         }
         std::fflush(stdout);
