@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiEventSystem.h"
 #include "support/TempFolder.h"
 #include "ui/widgets/ProgressBarFlow.h"
 #include "ui/widgets/SliderUI.h"
@@ -29,13 +34,16 @@ struct TabsScreen : test::WidgetWorld {
         : preferences(engine::Preferences::FileIn(folder)) {
         provided = world.Services().Provide(preferences);
         engine::SceneObject& group = world.BeginConstruction("Tabs", &canvas);
-        group.AddComponent<engine::UiElement>();
+        engine::RectTransform& rect = group.AddComponent<engine::UiElement>().Node().Rect();
+        rect.Stretch();
+        auto& bar = NodeOf(group).AddComponent<engine::ToggleGroup>();
+        bar.allowSwitchOff = true;
         group.AddComponent<TabsGroup>().groupName = groupName;
         for (int i = 0; i < 3; ++i) {
             const std::string index = std::to_string(i);
-            engine::SceneObject& panel = Shown(canvas, "Panel" + index, {0, 0}, {100, 100});
+            engine::SceneObject& panel = Shown(canvas, "Panel" + index, {0, 300}, {100, 100});
             engine::SceneObject& object = Shown(group, "Tab" + index, {100.0f * i, 0}, {90, 40});
-            NodeOf(object).AddComponent<engine::Toggle>();
+            NodeOf(object).AddComponent<engine::Toggle>().SetGroup(&bar);
             auto& tab = object.AddComponent<Tab>();
             tab.contentPanel = panel;
             tab.normal = {Normal, 4};
@@ -54,8 +62,18 @@ struct TabsScreen : test::WidgetWorld {
         return on;
     }
 
+    // Taps the named tab as a player would and lets the frame run.
+    void Tap(const std::string& name) {
+        ASSERT_TRUE(driver.Click(name)) << name;
+        Frame();
+    }
+
     engine::Preferences preferences;
     engine::Subscription provided;
+    engine::ScriptedInputSource script;
+    engine::Input input{script};
+    engine::UiEventSystem events{ui, input};
+    engine::UiDriver driver{ui, input, script};
     std::vector<engine::SceneObject*> panels;
     std::vector<Tab*> tabs;
 };
@@ -68,8 +86,8 @@ TEST(TabsGroup, RemembersTheChosenTabAcrossARestart) {
         EXPECT_TRUE(screen.panels[0]->ActiveSelf());
         EXPECT_FALSE(screen.panels[1]->ActiveSelf());
         EXPECT_EQ(screen.preferences.GetInt("tab_shop", -7), -7) << "nothing written before a switch";
-        screen.tabs[0]->Toggle()->SetIsOn(false);
-        screen.tabs[2]->Toggle()->SetIsOn(true);
+        screen.Tap("Tab2");
+        EXPECT_EQ(screen.On(), 2) << "the bar keeps one tab on";
         screen.RunFor(0.5);
         EXPECT_EQ(screen.preferences.GetInt("tab_shop"), 2);
         EXPECT_TRUE(test::SameColor(test::WidgetWorld::ImageOf(screen.tabs[2]->Object()).color, Selected));
@@ -94,7 +112,7 @@ TEST(TabsGroup, AStoredIndexOutsideTheTabsSelectsTheFirstAndIsKept) {
         EXPECT_EQ(screen.On(), 0) << stored;
         EXPECT_TRUE(screen.panels[0]->ActiveSelf()) << stored;
         EXPECT_EQ(screen.preferences.GetInt("tab_staff"), stored);
-        screen.tabs[1]->Toggle()->SetIsOn(true);
+        screen.Tap("Tab1");
         EXPECT_EQ(screen.preferences.GetInt("tab_staff"), 1) << stored;
     }
 }
