@@ -67,7 +67,7 @@ float ModalAnimator::Hide() {
     engine::CanvasGroup* group = Group();
     engine::UiNode* node = Panel();
     if (!group || !node)
-        engine::Log::Error("ModalAnimator hides with both a fade group and a panel", Object().Name());
+        engine::Log::Error("ModalAnimator needs a fade group and a panel to hide", Object().Name());
     engine::TweenManager* tweens = WidgetTweens(*this);
     if (!tweens) return seconds;
     if (node) {
