@@ -20,6 +20,7 @@
 #include "ui/audio/AudioTypes.h"
 #include "ui/modals/ModalTypes.h"
 #include "ui/settings/SettingsTypes.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace bw {
 
@@ -37,6 +38,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     KitTypes::Register(registry);
     AudioTypes::Register(registry);
     SettingsTypes::Register(registry);
+    WidgetTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);

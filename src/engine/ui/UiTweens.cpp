@@ -30,6 +30,16 @@ std::shared_ptr<Tweener<Color>> GraphicColor(TweenManager& tweens, Graphic& grap
         [&graphic](const Color& c) { graphic.color = c; }, to, seconds);
 }
 
+std::shared_ptr<Shaker> ShakeAnchoredPosition(TweenManager& tweens, UiNode& node, glm::vec2 strength,
+                                              double seconds, int vibrato, bool fadeOut) {
+    auto shake = std::make_shared<Shaker>([&node] { return node.Rect().anchoredPosition; },
+                                          [&node](const glm::vec2& v) { node.Rect().anchoredPosition = v; },
+                                          strength, seconds, vibrato, fadeOut);
+    shake->SetLink(node.Life());
+    tweens.Play(shake);
+    return shake;
+}
+
 std::shared_ptr<Tweener<float>> GroupAlpha(TweenManager& tweens, CanvasGroup& group, float to,
                                            double seconds) {
     return LinkedTween<float>(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/tween/Shake.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -19,6 +20,9 @@ std::shared_ptr<Tweener<glm::vec2>> SizeDelta(TweenManager& tweens, UiNode& node
 std::shared_ptr<Tweener<glm::vec2>> Scale(TweenManager& tweens, UiNode& node, glm::vec2 to, double seconds);
 std::shared_ptr<Tweener<Color>> GraphicColor(TweenManager& tweens, Graphic& graphic, Color to,
                                              double seconds);
+// Shakes the anchored position about where it is (see Shaker).
+std::shared_ptr<Shaker> ShakeAnchoredPosition(TweenManager& tweens, UiNode& node, glm::vec2 strength,
+                                              double seconds, int vibrato, bool fadeOut);
 std::shared_ptr<Tweener<float>> GroupAlpha(TweenManager& tweens, CanvasGroup& group, float to,
                                            double seconds);
 
