@@ -244,6 +244,19 @@ TEST_F(ItemModules, AnItemWithoutRecordOrACartWithoutViewIsLoggedOnceAndCostsNot
     EXPECT_EQ(log->Count(engine::LogLevel::Warning, "no view of cart 'ClothCart'"), 1u);
 }
 
+TEST_F(ItemModules, TheLocationViewFindsAKindsModuleInteractablesAndCountsThem) {
+    Open();
+    const LocationView& view = *root.GetComponent<LocationView>();
+    EXPECT_EQ(view.GetInteractableModules<UsableModule>(ModulesFixture::Module("KitchenBurner")),
+              std::vector<UsableModule*>{kitchen});
+    EXPECT_TRUE(view.GetInteractableModules<ItemProducer>(ModulesFixture::Module("Bed")).empty());
+    EXPECT_EQ(view.GetInteractableModules<UsableModule>(ModulesFixture::Module("Bed")).size(), 3u);
+    // The room's, the three beds' and the kitchen's; the bench is no module.
+    EXPECT_EQ(view.GetInteractableModulesCount<UsableModule>(), 5u);
+    EXPECT_EQ(view.GetInteractableModulesCount<ItemProducer>(), 1u);
+    EXPECT_EQ(view.GetInteractableModulesCount(), 5u);
+}
+
 TEST_F(ItemModules, AUnitGetsOneItemWhenItsActionStopsBeingActiveFromTheCartWhileItHoldsSome) {
     struct Case {
         const char* name;
