@@ -87,6 +87,27 @@ USES = {
     "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
 }
 USAGE_PARAM = "UsageDuration"
+# Where the items travel: the stoves make the serving of the day (or another meal) into the food cart and the
+# washer clean clothes into the cloth cart at the end of every use; the dining room's counter hands a meal
+# from the cart to a patient as they leave the table, which they eat at their next meal there, and the
+# bathroom hands out and uses up clothes alike.
+PRODUCERS = {
+    "KitchenBurner": {"$type": "Game.Scene.Modules.FoodProducer", "items": ["Meal"], "carts": ["FoodCart"]},
+    "KitchenFryer": {"$type": "Game.Scene.Modules.FoodProducer", "items": ["Meal"], "carts": ["FoodCart"]},
+    "LaundryWasher": {"$type": "Game.Scene.Modules.ItemProducer", "items": ["Clothes"], "carts": ["ClothCart"]},
+}
+ITEM_USES = {
+    "DinningRoom": [{"$type": "Game.Scene.Modules.FoodDistributor", "targetUnitsGroup": "Guests",
+                     "sourceCartIds": ["FoodCart"], "info": "Game/Data/Carts/FoodInfo"},
+                    {"$type": "Game.Scene.Modules.FoodConsumer", "info": "Game/Data/Carts/FoodInfo"}],
+    "Bathroom": [{"$type": "Game.Scene.Modules.ItemDistributor", "targetUnitsGroup": "Guests",
+                  "sourceCartIds": ["ClothCart"]},
+                 {"$type": "Game.Scene.Modules.ItemConsumer", "durationParamId": USAGE_PARAM}],
+}
+# A therapy session lasts as long as the longest clip of the people in it: the patient's on the couch.
+ANIMATED_DURATION = {"Psychotherapy": USAGE_PARAM}
+# The wards: a patient standing in one recovers by the ward's Recovery per hour.
+AREAS = {"Room"}
 
 
 def body_clip(length, loop=True, x=(), y=(), z=(), roll=(), height=()):
@@ -126,7 +147,8 @@ BODY_CLIPS = {
 ACTIONS = "Game/Animations/Actions/"
 ACTION_CLIPS = {
     "LieInBed": body_clip(3, x=[(0, 0.62)], y=cycle(3, 0.46, 0.475, 1), z=[(0, 0.35)], roll=[(0, 90)]),
-    "LieOnCouch": body_clip(3, x=[(0, 0.62)], y=cycle(3, 0.36, 0.375, 1), z=[(0, 0.35)], roll=[(0, 90)]),
+    # One session on the couch, half an hour of the clinic's time: a breath every three seconds.
+    "LieOnCouch": body_clip(30, x=[(0, 0.62)], y=cycle(30, 0.36, 0.375, 10), z=[(0, 0.35)], roll=[(0, 90)]),
     "SitInArmchair": body_clip(2.4, y=[(0, 0.14)], z=[(0, 0.35)], height=cycle(2.4, 0.8, 0.815, 1)),
     "SitAtTable": body_clip(1.6, y=[(0, 0.06)], height=[(0, 0.82)], roll=cycle(1.6, 0, 3, 1)),
     "Rest": body_clip(2.4, height=cycle(2.4, 0.8, 0.815, 1)),
@@ -411,7 +433,10 @@ def behaviour(name):
     components = [{"$type": "Engine.Graph.GraphVariables"},
                   {"$type": "Game.Scene.Units.Graphs.UnitBroker", "paramsAsVars": PATIENT_PARAMS if patient else []}]
     if patient:
-        components.append({"$type": "Game.Scene.Units.InteractionUnitParamEffects"})
+        # A better ward gives its patients a head start on their recovery.
+        components += [{"$type": "Game.Scene.Units.InteractionUnitParamEffects"},
+                       {"$type": "Game.Scene.Units.ModuleAreaUnitEffects"},
+                       {"$type": "Game.Scene.Units.HomeModuleParamsAffected", "effectedParamIds": ["Recovery"]}]
     components.append({"$type": "Engine.Graph.GraphBehaviour", "graph": "Game/Graphs/" + GRAPHS[name]})
     return components
 
@@ -509,11 +534,19 @@ def uses(kind, size, path):
         children.append({"name": "Line", "components": [
             {"$type": "Game.Scene.Modules.QueueView", "lineCapacity": len(anchors) * 2,
              "line": [path + "/Line/" + a["name"] for a in anchors]}], "children": anchors})
-    usable = {"$type": "Game.Scene.Modules.UsableModule", "mode": use["mode"], "activities": activities}
+    usable = dict(PRODUCERS.get(kind, {"$type": "Game.Scene.Modules.UsableModule"}), mode=use["mode"],
+                  activities=activities)
     param = use.get("param", USAGE_PARAM)
     if param:
         usable["usageDurationParam"] = param
-    return [usable], children
+    extras = [dict(part) for part in ITEM_USES.get(kind, [])]
+    if kind in ANIMATED_DURATION:
+        extras.append({"$type": "Game.Scene.Modules.ActorAnimationParam", "animationParam": ANIMATED_DURATION[kind]})
+    if kind in AREAS:
+        extras += [{"$type": "Engine.Physics.BoxCollider", "IsTrigger": True, "Center": [w / 2, 0, d / 2],
+                    "Size": [w, 1, d]},
+                   {"$type": "Game.Scene.Modules.ModuleArea"}]
+    return [usable] + extras, children
 
 
 def module_object(entry, size, position, top_level, subs, references, location=None):

@@ -122,6 +122,12 @@ void LocationView::Register(engine::Component* component) {
     if (component) Register(*component);
 }
 
+bool LocationView::IsOfModule(const engine::Component& interactable, const ModuleId* moduleId) {
+    const auto* typed = dynamic_cast<const IInteractable*>(&interactable);
+    const auto* view = typed ? dynamic_cast<const ModuleView*>(typed->Entity()) : nullptr;
+    return view != nullptr && moduleId != nullptr && view->Id() == moduleId;
+}
+
 void LocationView::Register(engine::Component& component) {
     if (auto* moveable = dynamic_cast<Moveable*>(&component)) moveables.emplace_back(*moveable);
     if (auto* cart = dynamic_cast<InteractableCart*>(&component)) {

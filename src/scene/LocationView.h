@@ -99,6 +99,25 @@ public:
         }
         return result;
     }
+    // Of those, the ones whose module view is of the kind.
+    template <class T>
+    std::vector<T*> GetInteractableModules(const ModuleId* moduleId) const {
+        std::vector<T*> result;
+        for (T* typed : GetInteractableModules<T>()) {
+            if (IsOfModule(*typed, moduleId)) result.push_back(typed);
+        }
+        return result;
+    }
+    // Every interactable on the registered modules' own objects.
+    size_t GetInteractableModulesCount() const { return interactableModules.size(); }
+    template <class T>
+    size_t GetInteractableModulesCount() const {
+        size_t count = 0;
+        for (const auto& interactable : interactableModules) {
+            if (dynamic_cast<T*>(interactable.Get())) ++count;
+        }
+        return count;
+    }
     // The active carts below the view at its start, in hierarchy order, and those registered since.
     const std::vector<engine::Handle<InteractableCart>>& GetInteractableCarts() const {
         return interactableCarts;
@@ -112,6 +131,8 @@ protected:
     void Start() override;
 
 private:
+    // Whether the interactable's entity is a module view of the kind.
+    static bool IsOfModule(const engine::Component& interactable, const ModuleId* moduleId);
     void RegisterModules();
     void IndexPlaces();
 

@@ -13,6 +13,7 @@
 #include "scene/LocationLoader.h"
 #include "scene/LocationView.h"
 #include "scene/LocationViewScope.h"
+#include "scene/ModuleArea.h"
 #include "scene/ModuleLevelView.h"
 #include "scene/ModuleParamsContainer.h"
 #include "scene/ModuleView.h"
@@ -34,6 +35,7 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Interface<IBounded>()
         .Interface<engine::ITapHandler>();
+    registry.Register<ModuleArea>("Game.Scene.Modules.ModuleArea").Base<engine::Component>();
     registry.Register<ModuleLevelView>("Game.Scene.Modules.ModuleLevelView").Base<engine::Component>();
     registry.Register<ModuleParamsContainer>("Game.Scene.Modules.ModuleParamsContainer")
         .Base<engine::Component>()

@@ -120,6 +120,8 @@ public:
     // listed in merged order.
     bool CanApplyNextGrade(std::vector<const ParamId*>& failParamIds);
     bool CanApplyGrade(int32_t gradeLevel, std::vector<const ParamId*>& failParamIds);
+    // Whether the effect keeps every param it reaches within its range and capacity.
+    bool CanApplyEffect(const ParamEffect& effect);
     // The since-grading effects of the level over the subtree, merged by param (products of multipliers,
     // sums of additions) in the order of each param's first appearance.
     Effects GetEffectsSinceGradingAccumulated(int32_t gradeLevel) const;
@@ -140,7 +142,6 @@ private:
     void OnRemainChanged(float newRemain);
     void OnOwnedChanged(bool owned);
     void CollectSinceGrading(int32_t gradeLevel, Effects& walk) const;
-    bool CanApplyEffect(const ParamEffect& effect);
 
     std::shared_ptr<const ModuleInfo> info;
     const ParamsContainerId* paramsContainerId;

@@ -1,11 +1,17 @@
 #include "scene/modules/ModuleInteractionTypes.h"
 
+#include "scene/modules/ActorAnimationParam.h"
 #include "scene/modules/AdditionRuinElementView.h"
 #include "scene/modules/ConstructableModule.h"
+#include "scene/modules/ItemConsumer.h"
+#include "scene/modules/ItemDistributor.h"
+#include "scene/modules/ItemProducer.h"
 #include "scene/modules/LockedModule.h"
+#include "scene/modules/ModuleAnimatorController.h"
 #include "scene/modules/ModuleLevelEffectView.h"
 #include "scene/modules/ModuleLevelParticleView.h"
 #include "scene/modules/ModuleLockView.h"
+#include "scene/modules/ModuleParamsEffector.h"
 #include "scene/modules/ModuleResearchView.h"
 #include "scene/modules/ModuleVacantView.h"
 #include "scene/modules/ModuleViewRemoteBalance.h"
@@ -25,6 +31,20 @@ void ModuleInteractionTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<ConstructableModule>("Game.Scene.Modules.ConstructableModule")
         .Base<engine::Component>();
     registry.Register<ModuleConstructionView>("Game.Scene.Modules.ModuleConstructionView")
+        .Base<engine::Component>();
+    // Items made, handed out and used up.
+    registry.Register<ItemProducer>("Game.Scene.Modules.ItemProducer").Base<UsableModule>();
+    registry.Register<FoodProducer>("Game.Scene.Modules.FoodProducer").Base<ItemProducer>();
+    registry.Register<ItemDistributor>("Game.Scene.Modules.ItemDistributor").Base<engine::Component>();
+    registry.Register<FoodDistributor>("Game.Scene.Modules.FoodDistributor").Base<ItemDistributor>();
+    registry.Register<ItemConsumer>("Game.Scene.Modules.ItemConsumer").Base<engine::Component>();
+    registry.Register<FoodConsumer>("Game.Scene.Modules.FoodConsumer").Base<ItemConsumer>();
+    // Params and looks that follow what actors do.
+    registry.Register<ActorAnimationParam>("Game.Scene.Modules.ActorAnimationParam")
+        .Base<engine::Component>();
+    registry.Register<ModuleParamsEffector>("Game.Scene.Modules.ModuleParamsEffector")
+        .Base<engine::Component>();
+    registry.Register<ModuleAnimatorController>("Game.Scene.Modules.ModuleAnimatorController")
         .Base<engine::Component>();
     // What the player buys and what locks it.
     registry.Register<UpgradableModule>("Game.Scene.Modules.UpgradableModule").Base<engine::Component>();

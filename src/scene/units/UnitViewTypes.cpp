@@ -4,8 +4,10 @@
 #include "scene/InjectableKinds.h"
 #include "scene/units/BodyFacing.h"
 #include "scene/units/ExtraPatientDischargingEvent.h"
+#include "scene/units/HomeModuleParams.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/InteractionUnitParamEffects.h"
+#include "scene/units/ModuleAreaUnitEffects.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitClickable.h"
 #include "scene/units/UnitFilters.h"
@@ -34,6 +36,12 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<ExtraPatientDischargingEvent>("Game.Scene.Units.ExtraPatientDischargingEvent")
         .Base<engine::Component>();
     registry.Register<InteractionUnitParamEffects>("Game.Scene.Units.InteractionUnitParamEffects")
+        .Base<engine::Component>();
+    registry.Register<ModuleAreaUnitEffects>("Game.Scene.Units.ModuleAreaUnitEffects")
+        .Base<engine::Component>();
+    registry.Register<HomeModuleParamsAffected>("Game.Scene.Units.HomeModuleParamsAffected")
+        .Base<engine::Component>();
+    registry.Register<HomeModuleParamsInfluencer>("Game.Scene.Units.HomeModuleParamsInfluencer")
         .Base<engine::Component>();
     registry.Register<UnitsDeliveryViewBase>("Game.Scene.Units.UnitsDeliveryViewBase")
         .Base<engine::Component>()
