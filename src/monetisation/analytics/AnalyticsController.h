@@ -72,8 +72,11 @@ public:
     // Whether this process has sent its app start; for tests that play several runs in one process.
     static void ResetProcessStartForTests() { firstRunned = false; }
 
-private:
+protected:
+    // The value in its own type (none for a null value) to Amplitude, then Morvalith.
     void SetUntrackedValue(const std::string& propertyName, const JsonValue& value);
+
+private:
     void Send(const std::string& eventName, const AnalyticsArgs& arguments, bool forced,
               const std::vector<AnalyticsNetwork>& networks);
     void ListenMoney();
