@@ -161,13 +161,14 @@ void OwnedLocationAnalytics::ListenConstruction(ModuleController& module) {
 }
 
 void OwnedLocationAnalytics::ListenBuildings() {
-    modules.clear();
-    for (ModuleController* module : location.Modules()) {
-        if (module) modules.push_back(module);
-    }
     if (first) {
+        // A scene shown again registers the same modules: they are taken once.
+        for (ModuleController* module : location.Modules()) {
+            if (module) modules.push_back(module);
+        }
         for (const ModuleId* id : location.ModuleIds()) {
-            Building building{id, {}};
+            Building building{
+                id, "m_buildings_" + id->ToLocalizationId(), "m_upgrades_" + id->ToLocalizationId(), {}};
             bool equipped = false;
             for (ModuleController* module : location.Get(id)) {
                 if (!module) continue;
@@ -179,7 +180,7 @@ void OwnedLocationAnalytics::ListenBuildings() {
         for (const Building& building : buildings) {
             for (ModuleController* module : building.modules) {
                 subscriptions.push_back(module->Owned().OnChanged().Subscribe(
-                    [this, &building](const bool&) { LogOwned(building, BuildingsTotal()); }));
+                    [this, &building](const bool&) { LogOwned(building, CountTotals().buildings); }));
                 for (ModuleController* submodule : module->Submodules()) {
                     subscriptions.push_back(submodule->Level().OnChanged().Subscribe(
                         [this, &building, submodule](const int32_t& level) {
@@ -190,18 +191,17 @@ void OwnedLocationAnalytics::ListenBuildings() {
         }
     }
     // The totals are the same for every kind: counted once, sent with each.
-    const int buildingsTotal = BuildingsTotal();
-    const int upgradesTotal = UpgradesTotal();
+    const Totals totals = CountTotals();
     for (const Building& building : buildings) {
-        LogOwned(building, buildingsTotal);
-        LogUpgrades(building, upgradesTotal);
+        LogOwned(building, totals.buildings);
+        LogUpgrades(building, totals.upgrades);
     }
 }
 
 void OwnedLocationAnalytics::LogOwned(const Building& building, int buildingsTotal) {
     int owned = 0;
     for (const ModuleController* module : building.modules) owned += module->IsOwned() ? 1 : 0;
-    analytics.SetUntracked("m_buildings_" + building.id->ToLocalizationId(), owned);
+    analytics.SetUntracked(building.ownedProperty, owned);
     analytics.SetUntracked("m_buildings", buildingsTotal);
 }
 
@@ -211,27 +211,26 @@ void OwnedLocationAnalytics::LogUpgrades(const Building& building, int upgradesT
         for (ModuleController* submodule : module->Submodules())
             levels += submodule->IsOwned() ? submodule->Level().Value() : 0;
     }
-    analytics.SetUntracked("m_upgrades_" + building.id->ToLocalizationId(), levels);
+    analytics.SetUntracked(building.upgradesProperty, levels);
     analytics.SetUntracked("m_upgrades", upgradesTotal);
 }
 
-int OwnedLocationAnalytics::BuildingsTotal() const {
-    int total = 0;
-    for (const ModuleController* module : modules)
-        total += module->IsOwned() && HasSubmodules(module) ? 1 : 0;
-    return total;
-}
-
-int OwnedLocationAnalytics::UpgradesTotal() const {
-    int total = 0;
-    for (ModuleController* module : modules)
-        total += module->IsOwned() && !HasSubmodules(module) ? module->Level().Value() : 0;
-    return total;
+OwnedLocationAnalytics::Totals OwnedLocationAnalytics::CountTotals() const {
+    Totals totals;
+    for (ModuleController* module : modules) {
+        if (!module->IsOwned()) continue;
+        if (HasSubmodules(module)) {
+            ++totals.buildings;
+        } else {
+            totals.upgrades += module->Level().Value();
+        }
+    }
+    return totals;
 }
 
 void OwnedLocationAnalytics::OnEquipmentUp(const Building& building, ModuleController& submodule,
                                            int32_t level) {
-    LogUpgrades(building, UpgradesTotal());
+    LogUpgrades(building, CountTotals().upgrades);
     ModuleController* holder = submodule.Parent();
     const std::string holderName = holder ? holder->Info().LocalizationNameId() : std::string();
     if (holderName == "rooms" || holderName == "sector") return;

@@ -36,6 +36,8 @@ private:
     // One kind of the location's modules that has equipment (submodules).
     struct Building {
         const ModuleId* id = nullptr;
+        std::string ownedProperty;
+        std::string upgradesProperty;
         std::vector<ModuleController*> modules;
     };
 
@@ -49,9 +51,12 @@ private:
     void ListenBuildings();
     void LogOwned(const Building& building, int buildingsTotal);
     void LogUpgrades(const Building& building, int upgradesTotal);
-    // Owned modules with equipment; levels of owned modules without.
-    int BuildingsTotal() const;
-    int UpgradesTotal() const;
+    // The owned modules with equipment, and the levels of the owned modules without.
+    struct Totals {
+        int buildings = 0;
+        int upgrades = 0;
+    };
+    Totals CountTotals() const;
     void OnEquipmentUp(const Building& building, ModuleController& submodule, int32_t level);
 
     GameAnalyticsController& analytics;
@@ -60,7 +65,7 @@ private:
     bool first = true;
     double oldStaffCount = -1;
     std::vector<Building> buildings;
-    // Every module registered in the location, as the last load found them.
+    // Every module registered in the location, as the first load found them.
     std::vector<ModuleController*> modules;
     std::vector<engine::Subscription> subscriptions;
     engine::Subscription registered;
