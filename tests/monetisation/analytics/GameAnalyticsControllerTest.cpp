@@ -1,6 +1,10 @@
 #include "monetisation/analytics/GameAnalyticsController.h"
 
+#include "data/profiles/ProfileIds.h"
+#include "data/profiles/ProfileTypes.h"
 #include "engine/reflect/JsonReader.h"
+#include "logic/profiles/ProfileAvailability.h"
+#include "logic/startup/LocationScopeFixture.h"
 #include "monetisation/analytics/GameAnalyticsRun.h"
 #include "sdk/ads/AdmobNetwork.h"
 
@@ -85,6 +89,25 @@ TEST_F(GameAnalyticsControllerTest, EveryAdShownIsReportedAndTheBankPlacementTel
         c.raise();
         EXPECT_EQ(Events(mark), Strings{c.event});
     }
+}
+
+// A change of a profile's availability counts the available and owned profiles; one owned opens its card.
+TEST_F(GameAnalyticsControllerTest, AProfileOwnedOpensItsCard) {
+    ProfileTypes::Register(engine::TypeRegistry::Shared());
+    auto profiles = assets.Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
+    ProfilesSlot profilesSlot;
+    test::TownOnly town(Location("Town"));
+    RemoteBalanceKeysInfo noKeys{std::vector<KeyInfo>{}};
+    ProfilesAvailabilityController availability{*profiles, profilesSlot, town, noKeys};
+    Start(&availability);
+    const ProfileId* calm = nullptr;
+    ASSERT_TRUE(ProfileIds::TryGet("Calm", calm));
+    const size_t mark = Mark();
+    availability.SetOwned(*calm);
+    EXPECT_EQ(Events(mark), Strings{R"(Card_Open {"ID":"Calm"} 8)"});
+    EXPECT_EQ(Last("m_profiles_owned"), "1");
+    EXPECT_EQ(Last("m_profiles_available"),
+              std::to_string(availability.AvailableProfilesCount() + availability.OwnedProfilesCount()));
 }
 
 // A paid impression of the first ad network reaches Firebase with its revenue in micros as a 64-bit

@@ -51,9 +51,9 @@ public:
         trade.reset();
     }
 
-    void Start() {
+    void Start(ProfilesAvailabilityController* profiles = nullptr) {
         analytics = std::make_unique<GameAnalyticsController>(info, slot, time, trade->Trade(), *ads,
-                                                              locations, tutorial, nullptr, preferences,
+                                                              locations, tutorial, profiles, preferences,
                                                               KorvenitLocator::getPlugin(), false);
         analytics->Init(*purchaser);
     }
@@ -120,7 +120,7 @@ protected:
         frames.Frame(0);
     }
 
-    void Start() { services->Start(); }
+    void Start(ProfilesAvailabilityController* profiles = nullptr) { services->Start(profiles); }
     void Restart() { services->Restart(); }
     std::vector<std::string> Events(size_t from = 0) const { return services->Events(from); }
     std::vector<std::string> Values(const std::string& property) const { return services->Values(property); }
