@@ -88,6 +88,9 @@ private:
     TimeController& time;
     TradeController& trade;
     IKorvenit& sdk;
+    // The SDK object's life when the facade is one (the do-nothing facade lives for good): a listener that
+    // runs while the scenes end, after the SDK object, sends nothing.
+    engine::LifetimeRef sdkLife;
     bool developmentBuild;
     std::string pushNotificationState = "none";
     std::map<std::string, double> balances;
