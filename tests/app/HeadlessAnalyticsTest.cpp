@@ -54,8 +54,8 @@ TEST(HeadlessAnalytics, TheClinicsPropertiesReachTheMakersServiceAndVisitsCountO
     ASSERT_EQ(first.status, 0) << first.log;
     auto properties = Properties(folder.Path());
     for (const char* name :
-         {"m_location_times_entered", "player_location", "player_money_soft", "player_staff", "player_guests",
-          "m_staff_hire", "m_staff_fire", "m_guests_died"})
+         {"m_location_times_entered", "player_location", "player_money_soft", "player_money_soft_gen",
+          "player_staff", "player_staff_doctor", "player_guests", "player_guests_ok", "m_buildings"})
         EXPECT_TRUE(properties.contains(name)) << name;
     EXPECT_EQ(properties["m_location_times_entered"].dump(), "1");
     EXPECT_EQ(properties["player_location"], "TownClinic");
