@@ -690,6 +690,18 @@ def trade():
                                               "trader": {"$type": "Game.Data.Params.ParamTrader"}}]}
 
 
+def analytics():
+    # What the clinic reports to the analytics: its guests, staff, items and events, and every hire and
+    # dismissal of a doctor, cook, cleaner, guard or builder. The game sells no remove-ads lot, so a gift
+    # reports no type.
+    return {"name": "Analytics", "components": [
+        {"$type": "Game.Monetisation.Analytics.LocationAnalytics", "moneyParam": "MoneySoft",
+         "moneyGenerationParam": "MoneyGeneration", "nodAdsInAppPurchaseId": "com.qz.idle.brightwardlane.no_ads",
+         "shopInfo": "Game/Data/Shop/ShopInfo"},
+        {"$type": "Game.Monetisation.Analytics.UnitsStaffChangeAnalytics",
+         "group": ["Doctors", "Chefs", "Cleaners", "Guards", "Builders"], "paramId": "MoneyGeneration"}]}
+
+
 def scene(location):
     with open(os.path.join(CONTENT, "Game/Data/Locations/%sLayout.json" % location)) as f:
         layout = json.load(f)
@@ -734,6 +746,7 @@ def scene(location):
                 "customAnimationMocks": [{"name": c, "mock": "Game/Scenes/Animations/" + c} for c in CLIPS],
             }]},
             trade(),
+            analytics(),
             camera(depth),
             camera_area(width, depth),
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],

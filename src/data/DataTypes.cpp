@@ -39,7 +39,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     RealEventTypes::Register(registry);
     RemoteBalanceTypes::Register(registry);
     LocationEventTypes::Register(registry);
-    registry.Register<AnalyticsInfo>("Game.Data.Analytics.AnalyticsInfo").Base<engine::Asset>();
+    registry.Register<AnalyticsInfo>("Core.Analytics.AnalyticsInfo").Base<engine::Asset>();
     registry.Register<PushNotificationsInfo>("Game.Data.PushNotificationsInfo").Base<engine::Asset>();
     registry.Register<RemoteStartedCrystalsBalanceInfo>("Game.Data.RemoteStartedCrystalsBalanceInfo")
         .Base<engine::Asset>();

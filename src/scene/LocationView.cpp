@@ -176,8 +176,9 @@ void LocationView::RegisterModules() {
         }
         view->Module()->PostInit(std::move(forced));
     }
-    // The logic waiting for the modules starts once per run; a scene shown again finds it running.
-    if (!location->IsRegistrationFinished()) location->FinishRegistration();
+    // The logic waiting for the modules starts once per run (a scene shown again finds it running); the
+    // location's analytics hear of every load.
+    location->FinishRegistration();
     registered = true;
 }
 

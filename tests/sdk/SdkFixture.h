@@ -22,6 +22,8 @@ namespace bw::test {
 class RecordingRouter : public engine::Component, public IAnalyticsRouter {
 public:
     std::vector<std::string> calls;
+    // Every user property set, with its value: "name value network".
+    std::vector<std::string> properties;
 
     static std::string Targets(const std::vector<AnalyticsNetwork>& targets) {
         std::string text;
@@ -37,8 +39,9 @@ public:
     void SetUserProperties(const JsonObject&, AnalyticsNetwork t) override {
         calls.push_back("SetUserProperties " + Of(t));
     }
-    void SetUserProperty(const std::string& title, const JsonValue&, AnalyticsNetwork t) override {
+    void SetUserProperty(const std::string& title, const JsonValue& value, AnalyticsNetwork t) override {
         calls.push_back("SetUserProperty " + title + " " + Of(t));
+        properties.push_back(title + " " + bw::Json::Serialize(value) + " " + Of(t));
     }
     void SetCustomerUserID(const std::string& id, AnalyticsNetwork t) override {
         calls.push_back("SetCustomerUserID " + id + " " + Of(t));

@@ -69,6 +69,7 @@ public:
     void FinishRegistration() { modules.FinishRegistration(); }
     bool IsRegistrationFinished() const { return modules.IsRegistrationFinished(); }
     Event<>& OnRegistrationFinished() { return modules.OnRegistrationFinished(); }
+    Event<>& OnRegistered() { return modules.OnRegistered(); }
     const std::vector<ModuleController*>& Get(const ModuleId* moduleId) const {
         return modules.Get(moduleId);
     }

@@ -58,8 +58,11 @@ ModuleController* LocationModules::Register(const ModuleDescriptor& descriptor, 
 }
 
 void LocationModules::FinishRegistration() {
-    isRegistrationFinished = true;
-    onRegistrationFinished.Raise();
+    if (!isRegistrationFinished) {
+        isRegistrationFinished = true;
+        onRegistrationFinished.Raise();
+    }
+    onRegistered.Raise();
 }
 
 const std::vector<ModuleController*>& LocationModules::Get(const ModuleId* kind) const {

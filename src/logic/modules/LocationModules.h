@@ -38,9 +38,13 @@ public:
     // negative index.
     ModuleController* Register(const ModuleDescriptor& descriptor, ModuleController* parent,
                                std::span<const ParamId* const> paramIds);
+    // Ends one registration of the location's scene: the first of the run raises OnRegistrationFinished,
+    // on which the logic waiting for the modules starts; every one raises OnRegistered.
     void FinishRegistration();
     bool IsRegistrationFinished() const { return isRegistrationFinished; }
     Event<>& OnRegistrationFinished() { return onRegistrationFinished; }
+    // Raised at every load of the location's scene once its module views are registered.
+    Event<>& OnRegistered() { return onRegistered; }
 
     // The kind's controllers in index order, empty places as none; empty for no id or an unknown one.
     const std::vector<ModuleController*>& Get(const ModuleId* kind) const;
@@ -67,6 +71,7 @@ private:
     std::vector<const bw::ModuleId*> order;
     bool isRegistrationFinished = false;
     Event<> onRegistrationFinished;
+    Event<> onRegistered;
 };
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 #include "engine/text/CompositeFormat.h"
 #include "monetisation/purchases/Purchaser.h"
 #include "sdk/IKorvenit.h"
+#include "sdk/ads/AdmobNetwork.h"
 
 namespace bw {
 namespace {
@@ -38,6 +39,10 @@ AdsController::AdsController(AdsInfo& info, AdsSlot& slot, Purchaser& purchaser,
     purchaser.PurchaseWill().Listen<&AdsController::CheckBuyIAP>(this);
     CheckBuyIAP({});
     rewardedLoaded = sdk.OnRewardedAdsLoaded().Subscribe([this] { RaiseSafely(rewardedAvailable); });
+    paidListener = AdmobNetwork::OnPaidEvent().Subscribe([this](const AdmobPaidEvent& paid) {
+        RaiseSafely<const std::string&, const platform::AdValue&, const std::string&, const std::string&>(
+            admobPaid, paid.adType, paid.value, paid.network, paid.adUnitId);
+    });
 }
 
 AdsController::~AdsController() {

@@ -19,6 +19,7 @@
 #include "engine/text/DateTime.h"
 #include "foundation/Event.h"
 #include "framework/managers/Controller.h"
+#include "platform/ads/IAdListener.h"
 
 namespace bw {
 
@@ -77,6 +78,11 @@ public:
     Event<const std::string&>& OnRewardedVideoWillShow() { return rewardedWillShow; }
     Event<const std::string&, bool>& OnRewardedVideoShowed() { return rewardedShowed; }
     Event<>& OnRewardedVideoAvailabled() { return rewardedAvailable; }
+    // Every paid impression of the first ad network: the ad type, the paid value, the adapter's name
+    // and the ad unit id.
+    using AdmobPaid =
+        Event<const std::string&, const platform::AdValue&, const std::string&, const std::string&>;
+    AdmobPaid& OnAdmobPaid() { return admobPaid; }
 
     // Pushes a placement; release it by disposing the context, in the reverse order of retaining.
     std::shared_ptr<Context> RetainContext(const std::string& place);
@@ -135,7 +141,9 @@ private:
     Event<const std::string&> rewardedWillShow;
     Event<const std::string&, bool> rewardedShowed;
     Event<> rewardedAvailable;
+    AdmobPaid admobPaid;
     engine::Subscription rewardedLoaded;
+    engine::Subscription paidListener;
     engine::CancellationSource waits;
     // Ends before the members: the SDK's late callbacks and the contexts check it.
     engine::Lifetime life;

@@ -8,6 +8,7 @@
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeController.h"
 #include "engine/log/Log.h"
+#include "engine/objects/Component.h"
 #include "engine/tasks/Await.h"
 #include "engine/text/CompositeFormat.h"
 #include "monetisation/ads/AdsController.h"
@@ -45,6 +46,7 @@ AnalyticsController::AnalyticsController(AnalyticsInfo& info, AnalyticsSlot& slo
       trade(trade),
       sdk(sdk),
       developmentBuild(developmentBuild) {
+    if (const auto* component = dynamic_cast<const engine::Component*>(&sdk)) sdkLife = component->Life();
     subscriptions.push_back(Slot().sessionsCount.OnChanged().Subscribe([this](const int32_t& count) {
         SetUntracked(Info().propAppSessionsCount, static_cast<int>(count));
     }));
@@ -177,6 +179,7 @@ engine::Task<> AnalyticsController::CountLifetime(engine::CancellationToken canc
 
 void AnalyticsController::Send(const std::string& eventName, const AnalyticsArgs& arguments, bool forced,
                                const std::vector<AnalyticsNetwork>& networks) {
+    if (!sdkLife.IsAlive()) return;
     try {
         const JsonObject dictionary = Dictionary(arguments);
         for (AnalyticsNetwork network : networks) {
@@ -204,6 +207,7 @@ void AnalyticsController::LogEventForced(const std::string& eventName, const Ana
 }
 
 void AnalyticsController::SetUntrackedValue(const std::string& propertyName, const JsonValue& value) {
+    if (!sdkLife.IsAlive()) return;
     try {
         for (AnalyticsNetwork network : AmplitudeThenMorvalith)
             sdk.SetUserProperty(propertyName, value, network);

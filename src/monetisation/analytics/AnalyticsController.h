@@ -72,8 +72,11 @@ public:
     // Whether this process has sent its app start; for tests that play several runs in one process.
     static void ResetProcessStartForTests() { firstRunned = false; }
 
-private:
+protected:
+    // The value in its own type (none for a null value) to Amplitude, then Morvalith.
     void SetUntrackedValue(const std::string& propertyName, const JsonValue& value);
+
+private:
     void Send(const std::string& eventName, const AnalyticsArgs& arguments, bool forced,
               const std::vector<AnalyticsNetwork>& networks);
     void ListenMoney();
@@ -85,6 +88,9 @@ private:
     TimeController& time;
     TradeController& trade;
     IKorvenit& sdk;
+    // The SDK object's life when the facade is one (the do-nothing facade lives for good): a listener that
+    // runs while the scenes end, after the SDK object, sends nothing.
+    engine::LifetimeRef sdkLife;
     bool developmentBuild;
     std::string pushNotificationState = "none";
     std::map<std::string, double> balances;

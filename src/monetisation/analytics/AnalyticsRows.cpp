@@ -2,12 +2,16 @@
 
 #include "core/time/TimeController.h"
 #include "core/trade/TradeController.h"
-#include "data/AnalyticsInfo.h"
 #include "data/AnalyticsSlot.h"
 #include "engine/di/Container.h"
+#include "engine/io/Preferences.h"
+#include "logic/locations/LocationsController.h"
+#include "logic/profiles/ProfilesAvailabilityController.h"
 #include "logic/startup/ControllerInstallers.h"
+#include "logic/tutorial/TutorialController.h"
 #include "monetisation/ads/AdsController.h"
-#include "monetisation/analytics/AnalyticsController.h"
+#include "monetisation/analytics/GameAnalyticsController.h"
+#include "monetisation/analytics/GameAnalyticsInfo.h"
 #include "monetisation/purchases/Purchaser.h"
 #include "sdk/KorvenitLocator.h"
 
@@ -15,15 +19,16 @@ namespace bw {
 
 void AddAnalyticsRows(ControllerInstallers& installers, bool developmentBuild) {
     installers.Add(AnalyticsController::Row, [developmentBuild](engine::ContainerBuilder& b) {
-        b.RegisterEntryPoint<AnalyticsController>([developmentBuild](engine::Container& c) {
+        b.RegisterEntryPoint<GameAnalyticsController>([developmentBuild](engine::Container& c) {
              Purchaser& purchaser = c.Resolve<Purchaser>();
-             auto made = std::make_shared<AnalyticsController>(
-                 c.Resolve<AnalyticsInfo>(), c.Resolve<AnalyticsSlot>(), c.Resolve<TimeController>(),
-                 c.Resolve<TradeController>(), c.Resolve<AdsController>(), KorvenitLocator::getPlugin(),
-                 developmentBuild);
+             auto made = std::make_shared<GameAnalyticsController>(
+                 c.Resolve<GameAnalyticsInfo>(), c.Resolve<AnalyticsSlot>(), c.Resolve<TimeController>(),
+                 c.Resolve<TradeController>(), c.Resolve<AdsController>(), c.Resolve<LocationsController>(),
+                 c.Resolve<TutorialController>(), c.TryResolve<ProfilesAvailabilityController>(),
+                 c.Resolve<engine::Preferences>(), KorvenitLocator::getPlugin(), developmentBuild);
              made->Init(purchaser);
              return made;
-         }).As<AnalyticsController, IAnalyticsController, IAnalyticsNotifications>();
+         }).As<GameAnalyticsController, AnalyticsController, IAnalyticsController, IAnalyticsNotifications>();
     });
 }
 

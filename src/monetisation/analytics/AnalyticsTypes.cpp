@@ -4,7 +4,11 @@
 #include "monetisation/analytics/AnalyticalBehaviour.h"
 #include "monetisation/analytics/AnalyticalManual.h"
 #include "monetisation/analytics/AnalyticalTradeButton.h"
+#include "monetisation/analytics/FirebaseCrashlytics.h"
+#include "monetisation/analytics/GameAnalyticsInfo.h"
+#include "monetisation/analytics/LocationAnalytics.h"
 #include "monetisation/analytics/PurchaseSource.h"
+#include "monetisation/analytics/UnitsStaffChangeAnalytics.h"
 
 namespace bw {
 
@@ -17,7 +21,18 @@ void AnalyticsTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>();
     registry.Register<AnalyticalTradeButton>("Game.Monetisation.Analytics.AnalyticalTradeButton")
         .Base<engine::Component>();
+    registry.Register<GameAnalyticsInfo>("Game.Data.Analytics.AnalyticsInfo")
+        .Base<AnalyticsInfo>()
+        .Base<engine::Asset>();
     registry.Register<PurchaseSource>("Game.Monetisation.Analytics.PurchaseSource").Base<engine::Component>();
+    registry.Register<LocationAnalytics>("Game.Monetisation.Analytics.LocationAnalytics")
+        .Base<engine::Component>();
+    registry.Register<UnitsStaffChangeAnalytics>("Game.Monetisation.Analytics.UnitsStaffChangeAnalytics")
+        .Base<engine::Component>();
+    registry.Register<FirebaseCrashlyticsStarter>("Game.Monetisation.Analytics.FirebaseCrashlyticsStarter")
+        .Base<engine::Component>();
+    registry.Register<FirebaseCrashlyticsTester>("Game.Monetisation.Analytics.FirebaseCrashlyticsTester")
+        .Base<engine::Component>();
 }
 
 }  // namespace bw

@@ -10,6 +10,20 @@ struct AdValue {
     int64_t micros = 0;
     std::string currency;
     int precision = 0;
+
+    // The precision as the device's SDK names it.
+    const char* PrecisionName() const {
+        switch (precision) {
+            case 1:
+                return "Estimated";
+            case 2:
+                return "PublisherProvided";
+            case 3:
+                return "Precise";
+            default:
+                return "Unknown";
+        }
+    }
 };
 
 // What a simulated ad reports, on the networks' callback thread. A listener must not call back into the

@@ -32,4 +32,9 @@ void FirebaseApp::SetUserId(const std::string& id) {
     if (collection) sink.Record(Service, {{"call", "setUserId"}, {"id", id}});
 }
 
+void FirebaseApp::SetCrashlyticsCollectionEnabled(bool enabled) {
+    crashlytics = enabled;
+    sink.Record(Service, {{"call", "setCrashlyticsCollectionEnabled"}, {"enabled", enabled}});
+}
+
 }  // namespace bw::platform

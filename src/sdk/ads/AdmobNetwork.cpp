@@ -40,20 +40,6 @@ const char* AdType(AdFormat format) {
     return "af_banner";
 }
 
-// The precision as the device's SDK names it.
-const char* PrecisionName(int precision) {
-    switch (precision) {
-        case 1:
-            return "Estimated";
-        case 2:
-            return "PublisherProvided";
-        case 3:
-            return "Precise";
-        default:
-            return "Unknown";
-    }
-}
-
 // The shortest text that reads back as the same number.
 std::string Number(double value) {
     char text[32];
@@ -244,6 +230,11 @@ void AdmobNetwork::Closed(Slot& slot) {
     delayed.Later(RewardedReloadSeconds, [this] { Load(rewarded); });
 }
 
+Event<const AdmobPaidEvent&>& AdmobNetwork::OnPaidEvent() {
+    static Event<const AdmobPaidEvent&> paidEvent;
+    return paidEvent;
+}
+
 void AdmobNetwork::Paid(Slot& slot, const platform::AdValue& value) {
     std::string network = slot.format == AdFormat::Interstitial ? lastInterstitialAdapter
                           : slot.format == AdFormat::Rewarded   ? lastRewardedAdapter
@@ -258,15 +249,14 @@ void AdmobNetwork::Paid(Slot& slot, const platform::AdValue& value) {
         engine::Log::Exception(std::current_exception(), TypeName);
     }
     if (!valid) return;
-    const std::string text = std::string("Precision: ") + PrecisionName(value.precision) + ", Value: $" +
+    const std::string text = std::string("Precision: ") + value.PrecisionName() + ", Value: $" +
                              Number(revenue) + " (" + std::to_string(value.micros) +
                              " micros), Currency: " + value.currency;
     sdk.CallOnImpressionDataUpdate({type, "admob-" + network, revenue, value.currency, type, text});
     const std::string adUnitId = slot.format == AdFormat::Interstitial ? interstitial.id
                                  : slot.format == AdFormat::Banner     ? banner.id
                                                                        : rewarded.id;
-    delayed.Later(
-        0, [this, paid = AdmobPaidEvent{type, value.micros, network, adUnitId}] { paidEvent.Raise(paid); });
+    delayed.Later(0, [paid = AdmobPaidEvent{type, value, network, adUnitId}] { OnPaidEvent().Raise(paid); });
 }
 
 std::string AdmobNetwork::RewardedAdapter() {

@@ -22,11 +22,11 @@ class SimulatedAdNetwork;
 class DummyNetwork;
 class IKorvenit;
 
-// A paid impression as the game's ads service hears it: the ad type text, the paid value in micros, the
-// adapter's short name and the ad unit id.
+// A paid impression as the game's ads service hears it: the ad type text, the paid value (micros,
+// currency code, precision), the adapter's short name and the ad unit id.
 struct AdmobPaidEvent {
     std::string adType;
-    int64_t valueMicros = 0;
+    platform::AdValue value;
     std::string network;
     std::string adUnitId;
 };
@@ -67,8 +67,10 @@ public:
     void OnLoadBanner(bool positionAtBottom) override;
     float GetBannerHeightInPixels() override;
 
-    // Raised on the main thread after an accepted paid event.
-    Event<const AdmobPaidEvent&>& OnPaidEvent() { return paidEvent; }
+    // Raised on the main thread after an accepted paid event of any AdMob network object of the process:
+    // the game's ads service listens from its start, before the ads start, and through restarts of the
+    // SDK's ads.
+    static Event<const AdmobPaidEvent&>& OnPaidEvent();
     Event<>& OnBannerShown() { return bannerShown; }
     const std::string& LastInterstitialAdapterName() const { return lastInterstitialAdapter; }
     const std::string& LastRewardedAdapterName() const { return lastRewardedAdapter; }
@@ -127,7 +129,6 @@ private:
     std::string rewardedAdapter;
     std::string lastInterstitialAdapter = "admob";
     std::string lastRewardedAdapter = "admob";
-    Event<const AdmobPaidEvent&> paidEvent;
     Event<> bannerShown;
     // Last: the device's reports, which may still queue calls, are stopped before it ends.
     analytics::DelayedCalls delayed;

@@ -13,6 +13,8 @@ TEST(StringExtensions, AnalyticsKeysAndStrippedNames) {
     } cases[] = {
         {"HTMLParser", "html_parser", "HTMLParser", ""},
         {"BuildStart", "build_start", "BuildStart", ""},
+        {"MoneyGeneration", "money_generation", "MoneyGeneration", ""},
+        {"StaffCapacity", "staff_capacity", "StaffCapacity", ""},
         {"Build Start", "build_start", "BuildStart", ""},
         {"level2Up", "level_2_up", "levelUp", "2"},
         {" lead", "_lead", "lead", ""},

@@ -15,6 +15,7 @@
 #include "monetisation/ads/AdsContext.h"
 #include "monetisation/purchases/Purchaser.h"
 #include "platform/store/ProductCatalog.h"
+#include "sdk/ads/AdmobNetwork.h"
 #include "sdk/ads/AdsFixture.h"
 
 namespace bw {
@@ -224,6 +225,20 @@ TEST_F(AdsControllerTest, RewardedVideosFailAtOnceWithoutAVideoAndSucceedAtOnceU
 }
 
 // Contexts are released top first; one released out of order is an error that changes nothing.
+// Every paid impression of the first ad network is relayed with its four parts, the micros as 64 bits.
+TEST_F(AdsControllerTest, APaidImpressionOfTheFirstNetworkIsRelayed) {
+    ASSERT_TRUE(Start());
+    Make();
+    std::vector<std::string> relayed;
+    auto listener = ads->OnAdmobPaid().Subscribe([&](const std::string& type, const platform::AdValue& value,
+                                                     const std::string& adapter, const std::string& unit) {
+        relayed.push_back(type + " " + std::to_string(value.micros) + " " + value.currency + " " +
+                          value.PrecisionName() + " " + adapter + " " + unit);
+    });
+    AdmobNetwork::OnPaidEvent().Raise({"af_interstitial", {4'294'967'301, "EUR", 1}, "admob", "unit-3"});
+    EXPECT_EQ(relayed, std::vector<std::string>{"af_interstitial 4294967301 EUR Estimated admob unit-3"});
+}
+
 TEST_F(AdsControllerTest, ContextsFormAStackReleasedTopFirst) {
     ASSERT_TRUE(Start());
     Make();

@@ -17,10 +17,12 @@ protected:
 
     std::vector<ImpressionData> impressions;
     std::vector<AdmobPaidEvent> paid;
+    engine::Subscription paidListener;
     void Listen() {
         plugin->OnImpressionTrackedEvent().AddListener(
             [&](const ImpressionData& i) { impressions.push_back(i); });
-        Admob().OnPaidEvent().AddListener([&](const AdmobPaidEvent& p) { paid.push_back(p); });
+        paidListener =
+            AdmobNetwork::OnPaidEvent().Subscribe([&](const AdmobPaidEvent& p) { paid.push_back(p); });
     }
 };
 
@@ -160,7 +162,8 @@ TEST_F(AdNetworksTest, APaidInterstitialReachesTheAnalyticsAndThenThePaidEvent) 
     EXPECT_EQ(impressions[0].fullJson, "Precision: Precise, Value: $0.0025 (2500 micros), Currency: USD");
     EXPECT_EQ(router->calls.back(), "TrackRevenue admob-admob af_interstitial impression");
     EXPECT_EQ(paid[0].adType, "af_interstitial");
-    EXPECT_EQ(paid[0].valueMicros, 2500);
+    EXPECT_EQ(paid[0].value.micros, 2500);
+    EXPECT_EQ(paid[0].value.currency, "USD");
     EXPECT_EQ(paid[0].network, "admob");
     EXPECT_EQ(paid[0].adUnitId, "test-admob-interstitial");
 }
