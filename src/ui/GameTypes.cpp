@@ -18,7 +18,10 @@
 #include "sdk/SdkTypes.h"
 #include "ui/KitTypes.h"
 #include "ui/audio/AudioTypes.h"
+#include "ui/messages/MessagesTypes.h"
 #include "ui/modals/ModalTypes.h"
+#include "ui/params/ParamsTypes.h"
+#include "ui/remote_layout/RemoteLayoutTypes.h"
 #include "ui/settings/SettingsTypes.h"
 
 namespace bw {
@@ -37,6 +40,9 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     KitTypes::Register(registry);
     AudioTypes::Register(registry);
     SettingsTypes::Register(registry);
+    ParamsTypes::Register(registry);
+    MessagesTypes::Register(registry);
+    RemoteLayoutTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);
