@@ -576,7 +576,16 @@ def cog():
     return s
 
 
-ICONS = {"icon_crystal": crystal, "icon_settings": cog}
+# The clinic's money, on the toasts of its income and fines: a gold coin with a raised rim and a cross.
+def coin():
+    s = Svg(40, 40)
+    s.circle(20, 20, 16, "#E9B531")
+    s.circle(20, 20, 11.5, "#F7D46A", stroke=False)
+    s.path("M20,13 L20,27 M13,20 L27,20", stroke="#B7861C", stroke_width=3.5, stroke_linecap="round")
+    return s
+
+
+ICONS = {"icon_crystal": crystal, "icon_settings": cog, "money_soft": coin}
 
 
 def main():
