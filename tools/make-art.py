@@ -585,7 +585,16 @@ def coin():
     return s
 
 
-ICONS = {"icon_crystal": crystal, "icon_settings": cog, "money_soft": coin}
+# A meal, on the toasts of the kitchen's food: a bowl with steam over it.
+def meal():
+    s = Svg(40, 40)
+    s.path("M6,20 L34,20 Q34,33 20,33 Q6,33 6,20 Z", fill="#F4F1EA")
+    s.rect(6, 18, 28, 4, "#D9893B", rx=2)
+    s.path("M15,14 Q13,10 15,6 M21,14 Q19,10 21,6 M27,14 Q25,10 27,6", stroke="#FFFFFF", stroke_width=2)
+    return s
+
+
+ICONS = {"icon_crystal": crystal, "icon_settings": cog, "money_soft": coin, "item_meal": meal}
 
 
 def main():

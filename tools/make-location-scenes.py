@@ -624,7 +624,8 @@ def hud():
         {"name": "Crystals", "components": [
             element([1, 1], [1, 1], HUD_CRYSTALS_SIZE, [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
             *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE),
-            dict({"$type": "Game.UI.RectNotchAdapter"}, **NOTCH_LEFT_OR_DOWN)],
+            dict({"$type": "Game.UI.RectNotchAdapter"}, **NOTCH_LEFT_OR_DOWN),
+            {"$type": "Game.UI.Params.ParamUITarget", "paramName": "MoneyHard"}],
          "children": [
              {"name": "Icon", "components": [
                  element([0, 0.5], [0, 0.5], [36, 36], [8, 0]),
@@ -701,8 +702,11 @@ def hud_settings_button(element):
 
 def ui_scope():
     # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
-    return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope", "injectables": [], "templates": [],
-                                               "instantiateTemplates": [], "modulesModals": []}]}
+    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs).
+    return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
+                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"],
+                                               "templates": [], "instantiateTemplates": [], "modulesModals": []}],
+            "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]}]}
 
 
 def trade():

@@ -20,6 +20,7 @@
 #include "logic/schedule/ScheduleController.h"
 #include "logic/startup/LocationScope.h"
 #include "logic/units/UnitsController.h"
+#include "ui/params/ParamsUITargetProvider.h"
 #include "ui/settings/SettingsFixture.h"
 
 using namespace bw;
@@ -89,6 +90,17 @@ protected:
         return names;
     }
 };
+
+TEST_F(HudToastsTest, TheHudsCrystalsAreTheTargetOfFlyingCrystals) {
+    StartUi();
+    auto* ui = shown->Scope().Object().GetComponentInChildren<UIScope>();
+    ASSERT_NE(ui, nullptr);
+    auto* targets = ui->GetContainer()->TryResolve<ParamsUITargetProvider>();
+    ASSERT_NE(targets, nullptr) << "the UI scope gives its screens the target provider";
+    engine::UiElement* crystals = targets->GetTarget("MoneyHard").Get();
+    ASSERT_NE(crystals, nullptr);
+    EXPECT_EQ(crystals->Object().Name(), "Crystals");
+}
 
 TEST_F(HudToastsTest, TheClinicsIncomeAdmissionsDischargesAndFinesShowAsToastsWithTheirSound) {
     StartUi();
