@@ -122,7 +122,10 @@ protected:
                 });
             },
             locationRows);
-        world.CreateObject("UI", &shown->Scope().Object()).AddComponent<UIScope>();
+        // The scene's UI scope as the shipped scenes make it.
+        auto uiTemplate = assets.LoadTemplate("Game/UI/UIScope");
+        ASSERT_TRUE(uiTemplate);
+        ASSERT_TRUE(uiTemplate->Instantiate(world, &shown->Scope().Object()));
         frames.Frame();
         frames.Frame();
     }
