@@ -576,7 +576,25 @@ def cog():
     return s
 
 
-ICONS = {"icon_crystal": crystal, "icon_settings": cog}
+# The clinic's money, on the toasts of its income and fines: a gold coin with a raised rim and a cross.
+def coin():
+    s = Svg(40, 40)
+    s.circle(20, 20, 16, "#E9B531")
+    s.circle(20, 20, 11.5, "#F7D46A", stroke=False)
+    s.path("M20,13 L20,27 M13,20 L27,20", stroke="#B7861C", stroke_width=3.5, stroke_linecap="round")
+    return s
+
+
+# A meal, on the toasts of the kitchen's food: a bowl with steam over it.
+def meal():
+    s = Svg(40, 40)
+    s.path("M6,20 L34,20 Q34,33 20,33 Q6,33 6,20 Z", fill="#F4F1EA")
+    s.rect(6, 18, 28, 4, "#D9893B", rx=2)
+    s.path("M15,14 Q13,10 15,6 M21,14 Q19,10 21,6 M27,14 Q25,10 27,6", stroke="#FFFFFF", stroke_width=2)
+    return s
+
+
+ICONS = {"icon_crystal": crystal, "icon_settings": cog, "money_soft": coin, "item_meal": meal}
 
 
 def main():

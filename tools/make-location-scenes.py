@@ -8,7 +8,8 @@ and the camera with its range and the area the player pans it over; every floor 
 placeholder clips, the vehicles' animator, the highlight materials that content/Game/Data/StyleInfo.json
 names, the unit templates with their animator, the templates of the garbage that lies about, the
 modules' signs and particles (what the player can buy, what locks it, what it costs in research), and the
-HUD screen with the scope of the scenes' screens (content/Game/UI/). The
+HUD screen (with its toasts of the location's messages and their template) and the scope of the scenes'
+screens (content/Game/UI/). The
 pictures they name come from tools/make-art.py. Deterministic; run it again after changing a layout."""
 import json
 import os
@@ -190,6 +191,12 @@ HUD_PANEL_BOTTOM, HUD_PANEL_TOP = "#1A3152", "#2C5585"
 HUD_OUTLINE = {"Color": "#0A142099", "Radius": 1.2, "Pattern": 8}
 NOTCH_LEFT_OR_DOWN = {"AdaptationType": 10, "Directions": 1 | 4}
 HUD_SETTINGS_SIZE = [48, 48]  # the settings button, under the crystals at their right edge
+# The location's messages: a column of toasts at the top left, clear of the crystals on a phone's width,
+# the newest at the bottom; each toast as high as TOAST_HEIGHT.
+HUD_MESSAGES_WIDTH = 264
+HUD_MESSAGES_SPACING = 6
+TOAST_HEIGHT = 56
+TOAST_TEMPLATE = "Game/UI/Widgets/GameMessage"
 
 # The unit templates: the picture of each body, and the template each unit id makes its bodies from.
 BODIES = {
@@ -650,7 +657,8 @@ def hud():
         {"name": "Crystals", "components": [
             element([1, 1], [1, 1], HUD_CRYSTALS_SIZE, [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
             *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE),
-            dict({"$type": "Game.UI.RectNotchAdapter"}, **NOTCH_LEFT_OR_DOWN)],
+            dict({"$type": "Game.UI.RectNotchAdapter"}, **NOTCH_LEFT_OR_DOWN),
+            {"$type": "Game.UI.Params.ParamUITarget", "paramName": "MoneyHard"}],
          "children": [
              {"name": "Icon", "components": [
                  element([0, 0.5], [0, 0.5], [36, 36], [8, 0]),
@@ -660,7 +668,56 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element)]}
+        hud_settings_button(element), hud_messages()]}
+
+
+def hud_messages():
+    # The toasts of the location's messages (its income, fines, admissions and discharges), stacked by a
+    # column that sizes their width and lets each toast set its own height while it grows and shrinks.
+    return {"name": "Messages", "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 1], "AnchorMax": [0, 1], "Pivot": [0, 1],
+         "AnchoredPosition": [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]],
+         "SizeDelta": [HUD_MESSAGES_WIDTH, 6 * (TOAST_HEIGHT + HUD_MESSAGES_SPACING)]},
+        {"$type": "Engine.UI.UiVerticalLayout", "Spacing": HUD_MESSAGES_SPACING},
+        {"$type": "Game.UI.Messages.GameMessengerUI", "messageTemplate": TOAST_TEMPLATE,
+         "messagesPlace": "HUD/Messages:Engine.UI.UiElement"}]}
+
+
+def toast():
+    # One toast: the message's background, its icon on a round of its colour, the title over the text, and
+    # the source badge at the right, hidden until a message names a source icon.
+    def element(anchor_min, anchor_max, pivot, position, size):
+        return {"$type": "Engine.UI.UiElement", "AnchorMin": anchor_min, "AnchorMax": anchor_max,
+                "Pivot": pivot, "AnchoredPosition": position, "SizeDelta": size}
+
+    def image(parts):
+        return parts + [{"$type": "Engine.UI.UiImage", "RaycastTarget": False}]
+
+    def text(parts, size):
+        return parts + [{"$type": "Engine.UI.UiText", "FontSize": size, "Alignment": 3}]
+    left, right = [0, 0.5], [1, 0.5]
+    return {"name": "GameMessage", "components": image([
+        element([0, 1], [0, 1], [0, 1], [0, 0], [HUD_MESSAGES_WIDTH, TOAST_HEIGHT]),
+        {"$type": "Engine.UI.UiLayoutElement", "PreferredHeight": TOAST_HEIGHT},
+        {"$type": "Engine.UI.UiCanvasGroup"}]) + [
+        {"$type": "Game.UI.Messages.GameMessageUI", "layoutElement": "GameMessage:Engine.UI.UiLayoutElement",
+         "group": "GameMessage:Engine.UI.UiCanvasGroup", "background": "GameMessage:Engine.UI.UiImage",
+         "icon": "GameMessage/IconBack/Icon:Engine.UI.UiImage",
+         "iconBackground": "GameMessage/IconBack:Engine.UI.UiImage",
+         "titleLabel": "GameMessage/Title:Engine.UI.UiText", "messageLabel": "GameMessage/Text:Engine.UI.UiText",
+         "sourceObject": "GameMessage/Source", "sourceIcon": "GameMessage/Source/Icon:Engine.UI.UiImage",
+         "sourceBorder": "GameMessage/Source:Engine.UI.UiImage",
+         "sourceBackground": "GameMessage/Source/Back:Engine.UI.UiImage"}], "children": [
+        {"name": "IconBack", "components": image([element(left, left, left, [6, 0], [44, 44])]),
+         "children": [{"name": "Icon", "components": image([element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0],
+                                                                    [36, 36])])}]},
+        {"name": "Title", "components": text([element([0, 1], [1, 1], [0, 1], [58, -5], [-104, 22])], 16)},
+        {"name": "Text", "components": text([element([0, 0], [1, 0], [0, 0], [58, 5], [-104, 26])], 20)},
+        {"name": "Source", "active": False, "components": image([element(right, right, right, [-8, 0], [36, 36])]),
+         "children": [
+             {"name": "Back", "components": image([element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [32, 32])])},
+             {"name": "Icon", "components": image([element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0],
+                                                           [26, 26])])}]}]}
 
 
 def hud_settings_button(element):
@@ -678,8 +735,11 @@ def hud_settings_button(element):
 
 def ui_scope():
     # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
-    return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope", "injectables": [], "templates": [],
-                                               "instantiateTemplates": [], "modulesModals": []}]}
+    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs).
+    return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
+                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"],
+                                               "templates": [], "instantiateTemplates": [], "modulesModals": []}],
+            "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]}]}
 
 
 def trade():
@@ -776,6 +836,7 @@ def main():
     vehicle_assets()
     garbage_assets()
     write("Game/UI/Modals/HUD", hud())
+    write(TOAST_TEMPLATE, toast())
     write("Game/UI/UIScope", ui_scope())
     sign_assets()
     for location in LOCATIONS:

@@ -18,7 +18,10 @@
 #include "sdk/SdkTypes.h"
 #include "ui/KitTypes.h"
 #include "ui/audio/AudioTypes.h"
+#include "ui/messages/MessagesTypes.h"
 #include "ui/modals/ModalTypes.h"
+#include "ui/params/ParamsTypes.h"
+#include "ui/remote_layout/RemoteLayoutTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
@@ -39,6 +42,9 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     AudioTypes::Register(registry);
     SettingsTypes::Register(registry);
     WidgetTypes::Register(registry);
+    ParamsTypes::Register(registry);
+    MessagesTypes::Register(registry);
+    RemoteLayoutTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);

@@ -33,10 +33,12 @@ public:
         ModulesInfo& modules;
     };
 
-    // `services` adds what the scopes above a scene give its screens (the catalogue, the back key).
+    // `services` adds what the scopes above a scene give its screens (the catalogue, the back key);
+    // `locationRows` may add rows of the game's location scope, which need the location.
     ShownLocation(engine::World& world, std::shared_ptr<LocationInfo> record, const Tables& tables,
                   TimeController& time, engine::ApplicationEvents& application, const std::string& scopeName,
-                  std::function<void(engine::ContainerBuilder&)> services = {})
+                  std::function<void(engine::ContainerBuilder&)> services = {},
+                  std::function<void(engine::ContainerBuilder&, LocationController&)> locationRows = {})
         : world(world) {
         engine::ContainerBuilder slotScope;
         slotScope.RegisterInstance(timeSlots);
@@ -52,6 +54,7 @@ public:
         scope->modules = &tables.modules;
         scope->tradeSlot = tradeSlot.get();
         scope->services = std::move(services);
+        scope->locationRows = std::move(locationRows);
         scopeObject->SetActive(true);
     }
     ~ShownLocation() { world.Destroy(*scopeObject); }
@@ -70,6 +73,7 @@ private:
         TradeSlot* tradeSlot = nullptr;
         TradeInfo trade;
         std::function<void(engine::ContainerBuilder&)> services;
+        std::function<void(engine::ContainerBuilder&, LocationController&)> locationRows;
 
     protected:
         void Configure(engine::ContainerBuilder& builder) override {
@@ -82,6 +86,7 @@ private:
             builder.RegisterInstance(*tradeSlot);
             builder.RegisterEntryPoint<TradeController>().AsSelf();
             if (services) services(builder);
+            if (locationRows) locationRows(builder, *location);
         }
     };
 

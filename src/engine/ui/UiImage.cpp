@@ -15,6 +15,18 @@ void UiImage::Fields(FieldVisitor& v) {
 void UiImage::Apply(Image& image) {
     image.color = color;
     image.raycastTarget = raycastTarget;
+    ApplySprite(image);
+}
+
+void UiImage::SetSprite(const std::string& name) {
+    sprite = name;
+    if (Image* image = Get()) {
+        image->sprite = {};
+        ApplySprite(*image);
+    }
+}
+
+void UiImage::ApplySprite(Image& image) {
     if (sprite.empty()) return;
     // Without a library (no screen draws this world) there is nothing to look the sprite up in.
     const SpriteLibrary* sprites = GetWorld().Services().Find<SpriteLibrary>();

@@ -17,9 +17,14 @@ public:
     bool raycastTarget = true;
 
     void Fields(FieldVisitor& v) override;
+    // Shows the sprite of that name (none: a plain rectangle) once the image is made.
+    void SetSprite(const std::string& name);
 
 protected:
     void Apply(Image& image) override;
+
+private:
+    void ApplySprite(Image& image);
 };
 
 }  // namespace bw::engine

@@ -6,7 +6,9 @@
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayoutElement.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/UiVerticalLayout.h"
 
 namespace bw::engine::UiObjectTypes {
 
@@ -18,6 +20,8 @@ void Register(TypeRegistry& types) {
     types.Register<UiButton>("Engine.UI.UiButton").Base<Component>();
     types.Register<UiCanvasGroup>("Engine.UI.UiCanvasGroup").Base<Component>();
     types.Register<UiGridLayout>("Engine.UI.UiGridLayout").Base<Component>();
+    types.Register<UiVerticalLayout>("Engine.UI.UiVerticalLayout").Base<Component>();
+    types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
 }
 
 }  // namespace bw::engine::UiObjectTypes

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/UiLayout.h"
 
@@ -98,6 +99,18 @@ void UiRoot::Sweep(UiNode& node) {
     if (std::erase_if(node.children, [](const auto& c) { return c->destroyRequested; }) > 0)
         node.SetChildrenChanged();
     for (const auto& child : node.children) Sweep(*child);
+}
+
+void UiRoot::LayOutNow(UiNode& node) {
+    UiNode* top = &node;
+    while (top->Parent()) top = top->Parent();
+    const bool attached =
+        std::any_of(roots.begin(), roots.end(), [top](const auto& root) { return root.get() == top; });
+    if (!attached || !top->IsActiveSelf()) return;
+    const glm::vec2 size(screen.Size());
+    UiContext context = ContextFor(*top);
+    context.frame = frame;
+    UiLayout::Update(*top, context, {0, 0, size.x / context.scale, size.y / context.scale});
 }
 
 void UiRoot::Update(double unscaledDelta) {
@@ -213,6 +226,8 @@ std::vector<Graphic*> UiRoot::RaycastAll(glm::vec2 screenPoint) {
     std::vector<UiNode*> walk;
     CanvasOrder(entries, walk);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const GraphicRaycaster* raycaster = it->node->GetComponent<GraphicRaycaster>();
+        if (raycaster && !raycaster->IsEnabled()) continue;
         const UiContext context = ContextFor(*it->node);
         HitNode(*it->node, context.ToCanvas(screenPoint), true, hits);
     }

@@ -37,6 +37,9 @@ public:
     FontLibrary& Fonts() const { return fonts; }
 
     void Update(double unscaledDelta);
+    // Lays out what changed in the tree of the node now, as the frame's pass would (a layout rebuilt at
+    // once, for code that reads sizes before the frame ends); nothing for a node of no shown root.
+    void LayOutNow(UiNode& node);
     void Render(IRenderer& renderer);
 
     // The graphics under a screen point that take hits, the front one first.

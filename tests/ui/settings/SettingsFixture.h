@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +105,8 @@ protected:
         ASSERT_TRUE(locations->TryGet(town, record));
         shown = std::make_unique<ShownLocation>(
             world, record, ShownLocation::Tables{*locations, *params, *modules}, time,
-            frames.loop.Application(), "TownClinicScope", [this](engine::ContainerBuilder& builder) {
+            frames.loop.Application(), "TownClinicScope",
+            [this](engine::ContainerBuilder& builder) {
                 builder.RegisterInstance(modalsInfo);
                 builder.RegisterInstance(buildInfo);
                 builder.RegisterComponent(*audioController);
@@ -118,8 +120,12 @@ protected:
                         *pushInfo, c.Resolve<LocationController>(), notifications, nullptr,
                         frames.loop.Application());
                 });
-            });
-        world.CreateObject("UI", &shown->Scope().Object()).AddComponent<UIScope>();
+            },
+            locationRows);
+        // The scene's UI scope as the shipped scenes make it.
+        auto uiTemplate = assets.LoadTemplate("Game/UI/UIScope");
+        ASSERT_TRUE(uiTemplate);
+        ASSERT_TRUE(uiTemplate->Instantiate(world, &shown->Scope().Object()));
         frames.Frame();
         frames.Frame();
     }
@@ -183,6 +189,8 @@ protected:
     engine::SceneObject* audioObject = nullptr;
     AudioController* audioController = nullptr;
     std::unique_ptr<ShownLocation> shown;
+    // Rows of the game's location scope a test adds before StartUi.
+    std::function<void(engine::ContainerBuilder&, LocationController&)> locationRows;
 };
 
 }  // namespace bw::test

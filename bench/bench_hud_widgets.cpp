@@ -1,0 +1,120 @@
+// A frame of the HUD's widgets in motion: five toasts of the shipped template growing and fading in (the
+// column laid out again as their heights change) and ten param lines written anew with their coloured
+// change, against a frame of the same nodes at rest (the toasts fully shown, the lines as they were), and
+// against the screen's budget of 2 ms. Frames are a microsecond of game time, so the toasts stay in motion
+// for as long as the benchmark runs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/messages/BroadcastMessenger.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/ui/UiVerticalLayout.h"
+#include "support/RatioCheck.h"
+#include "ui/messages/GameMessengerUI.h"
+#include "ui/messages/ToastsFixture.h"
+#include "ui/params/ParamUI.h"
+#include "ui/params/ParamsUiFixture.h"
+
+using namespace bw;
+
+namespace {
+
+constexpr int Toasts = 5;
+constexpr int Lines = 10;
+constexpr double Step = 1e-6;
+
+struct Hud : test::ParamsUiWorld {
+    BroadcastMessenger<GameMessage> messenger;
+    std::unique_ptr<engine::Container> scope;
+    std::vector<ParamUI*> lines;
+    std::vector<const ParamId*> ids;
+    double value = 100;
+
+    // `moving`: the toasts are sent a frame apart and stay in their first steps; otherwise they are run
+    // until they are fully shown.
+    explicit Hud(bool moving) {
+        engine::SceneObject& canvas = Canvas("HUD");
+        engine::SceneObject& column = Element(canvas, "Messages", {8, 440}, {264, 350});
+        column.AddComponent<engine::UiVerticalLayout>().Get()->spacing = 6;
+        engine::SceneObject& object = world.BeginConstruction("Messenger", &canvas);
+        auto& list = object.AddComponent<GameMessengerUI>();
+        list.messageTemplate = assets.LoadTemplate("Game/UI/Widgets/GameMessage");
+        list.messagesPlace = engine::UiElement::Of(column);
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(messenger).As<IMessageReceiver<GameMessage>>();
+        scope = builder.Build("location");
+        scope->Inject(list);
+        world.FinishConstruction(object);
+
+        for (const char* name : {"MoneySoft", "Hunger", "Recovery", "Guests", "Level"})
+            ids.push_back(Id(name));
+        for (int i = 0; i < Lines; ++i) {
+            engine::UiText& text = TextAt(canvas, "Line", {290, 40.0f + i * 38.0f}, {200, 34});
+            auto& line = text.Object().AddComponent<ParamUI>();
+            line.SetInfos(&params, &style);
+            lines.push_back(&line);
+        }
+        Frame();
+        Write();
+        for (int i = 0; i < Toasts; ++i) {
+            test::TestMessage message("");
+            message.seconds = 1e6;
+            messenger.Send(message);
+            Frame(moving ? Step : 0.2);
+        }
+        if (!moving) RunFor(1);
+    }
+
+    void Write() {
+        for (size_t i = 0; i < lines.size(); ++i)
+            lines[i]->Show(ids[i % ids.size()], value, value * 1.5, i % 3 == 2, std::nullopt, false);
+    }
+};
+
+void BM_HudWidgetsMovingFrame(benchmark::State& state) {
+    Hud hud(true);
+    for (auto _ : state) {
+        hud.value += 1;
+        hud.Write();
+        hud.Frame(Step);
+        benchmark::DoNotOptimize(hud.ui.Roots().size());
+    }
+}
+BENCHMARK(BM_HudWidgetsMovingFrame);
+
+void BM_HudWidgetsAtRestFrame(benchmark::State& state) {
+    Hud hud(false);
+    for (auto _ : state) {
+        hud.Frame(Step);
+        benchmark::DoNotOptimize(hud.ui.Roots().size());
+    }
+}
+BENCHMARK(BM_HudWidgetsAtRestFrame);
+
+// The screen's budget of a frame: 2 ms of work on this thread.
+void BM_ScreenBudget(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+        long spins = 0;
+        while (std::chrono::steady_clock::now() < end) benchmark::DoNotOptimize(++spins);
+    }
+}
+BENCHMARK(BM_ScreenBudget);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bw::bench::RunWithRatioChecks(argc, argv,
+                                         {
+                                             // Medians about 8: the moving toasts lay the column out
+                                             // again and the lines' texts are parsed anew every frame.
+                                             {"BM_HudWidgetsMovingFrame", "BM_HudWidgetsAtRestFrame", 16.0},
+                                             // About 0.013 of the budget.
+                                             {"BM_HudWidgetsMovingFrame", "BM_ScreenBudget", 1.0},
+                                         });
+}
