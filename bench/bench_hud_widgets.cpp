@@ -1,8 +1,8 @@
-// A frame of the HUD's widgets in motion: five toasts of the shipped template growing and fading in (the
-// column laid out again as their heights change) and ten param lines written anew with their coloured
-// change, against a frame of the same nodes at rest (the toasts fully shown, the lines as they were), and
-// against the screen's budget of 2 ms. Frames are a microsecond of game time, so the toasts stay in motion
-// for as long as the benchmark runs.
+// A frame of the HUD's widgets in motion: twenty badges popping in, five toasts of the shipped template
+// growing and fading in (the column laid out again as their heights change) and ten param lines written
+// anew with their coloured change, against a frame of the same nodes at rest (the badges and toasts fully
+// shown, the lines as they were), and against the screen's budget of 2 ms. Frames are a microsecond of game
+// time, so the toasts stay in motion for as long as the benchmark runs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,24 +15,40 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/ui/UiVerticalLayout.h"
 #include "support/RatioCheck.h"
+#include "ui/effects/RoundedRect.h"
 #include "ui/messages/GameMessengerUI.h"
 #include "ui/messages/ToastsFixture.h"
 #include "ui/params/ParamUI.h"
 #include "ui/params/ParamsUiFixture.h"
+#include "ui/widgets/Badge.h"
 
 using namespace bw;
 
 namespace {
 
+constexpr int Badges = 20;
 constexpr int Toasts = 5;
 constexpr int Lines = 10;
 constexpr double Step = 1e-6;
+
+// A badge as the game's badges drive it: through the count of what was missed.
+class CountingBadge final : public Badge {
+public:
+    using Badge::SetMissed;
+};
 
 struct Hud : test::ParamsUiWorld {
     BroadcastMessenger<GameMessage> messenger;
     std::unique_ptr<engine::Container> scope;
     std::vector<ParamUI*> lines;
     std::vector<const ParamId*> ids;
+    // The badges pop in over 0.2 s and shrink away over 0.1 s.
+    std::shared_ptr<StyleInfo> badgeStyle = [this] {
+        auto made = std::make_shared<StyleInfo>(style);
+        made->durationShow = 0.2f;
+        made->durationHide = 0.1f;
+        return made;
+    }();
     double value = 100;
 
     // `moving`: the toasts are sent a frame apart and stay in their first steps; otherwise they are run
@@ -59,6 +75,8 @@ struct Hud : test::ParamsUiWorld {
             line.SetInfos(&params, &style);
             lines.push_back(&line);
         }
+        for (int i = 0; i < Badges; ++i)
+            AddBadge(canvas, {520.0f + (i % 5) * 52.0f, 40.0f + (i / 5) * 52.0f});
         Frame();
         Write();
         for (int i = 0; i < Toasts; ++i) {
@@ -68,6 +86,24 @@ struct Hud : test::ParamsUiWorld {
             Frame(moving ? Step : 0.2);
         }
         if (!moving) RunFor(1);
+    }
+
+    // A badge with something missed from its start, a round body and a round icon.
+    void AddBadge(engine::SceneObject& canvas, glm::vec2 at) {
+        engine::SceneObject& object = world.BeginConstruction("Badge", &canvas);
+        engine::RectTransform& rect = object.AddComponent<engine::UiElement>().Node().Rect();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+        rect.anchoredPosition = at;
+        rect.sizeDelta = {44, 44};
+        NodeOf(object).AddComponent<RoundedRect>().SetRadius(22);
+        engine::SceneObject& icon = world.CreateObject("Icon", &object);
+        icon.AddComponent<engine::UiElement>().Node().Rect().sizeDelta = {18, 18};
+        NodeOf(icon).AddComponent<RoundedRect>().SetRadius(9);
+        auto& badge = object.AddComponent<CountingBadge>();
+        badge.icon = "Icon";
+        badge.styleInfo = badgeStyle;
+        badge.SetMissed(1);
+        world.FinishConstruction(object);
     }
 
     void Write() {
