@@ -5,7 +5,6 @@
 // time, so the toasts stay in motion for as long as the benchmark runs.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/ui/UiVerticalLayout.h"
 #include "support/RatioCheck.h"
+#include "support/ScreenBudget.h"
 #include "ui/effects/RoundedRect.h"
 #include "ui/messages/GameMessengerUI.h"
 #include "ui/messages/ToastsFixture.h"
@@ -132,14 +132,7 @@ void BM_HudWidgetsAtRestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HudWidgetsAtRestFrame);
 
-// The screen's budget of a frame: 2 ms of work on this thread.
-void BM_ScreenBudget(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
-        long spins = 0;
-        while (std::chrono::steady_clock::now() < end) benchmark::DoNotOptimize(++spins);
-    }
-}
+using bench::BM_ScreenBudget;
 BENCHMARK(BM_ScreenBudget);
 
 }  // namespace

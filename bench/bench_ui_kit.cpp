@@ -5,7 +5,6 @@
 // nothing once they have grown.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRoot.h"
 #include "support/RatioCheck.h"
+#include "support/ScreenBudget.h"
 #include "support/SoftwareRenderer.h"
 #include "ui/effects/AdvancedOutline.h"
 #include "ui/effects/Gradient.h"
@@ -90,14 +90,7 @@ void BM_PlainImagesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainImagesFrame);
 
-// The screen's budget of a frame: 2 ms of work on this thread.
-void BM_ScreenBudget(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
-        long spins = 0;
-        while (std::chrono::steady_clock::now() < end) benchmark::DoNotOptimize(++spins);
-    }
-}
+using bench::BM_ScreenBudget;
 BENCHMARK(BM_ScreenBudget);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "logic/locations/LocationController.h"
 #include "logic/modules/ModuleController.h"
+#include "logic/supplies/HeldItems.h"
 #include "logic/units/UnitController.h"
 #include "scene/interaction/IAction.h"
 #include "scene/modules/UsableModule.h"
@@ -44,8 +45,7 @@ void ItemConsumer::Warn(const std::string& key, const std::string& message) {
 }
 
 const ItemId* ItemConsumer::ChooseItem(const IItemsContainer& container) const {
-    const auto& held = container.HeldItems();
-    return held.empty() ? nullptr : held.begin()->first;
+    return FirstHeldItem(container);
 }
 
 double ItemConsumer::DurationSeconds() {
@@ -110,12 +110,7 @@ void FoodConsumer::Fields(engine::FieldVisitor& v) {
 }
 
 const ItemId* FoodConsumer::ChooseItem(const IItemsContainer& container) const {
-    const FoodInfo* food = info ? info.Get() : scopeInfo;
-    if (food == nullptr) return nullptr;
-    for (const auto& [kind, count] : container.HeldItems()) {
-        if (food->IsFood(kind)) return kind;
-    }
-    return nullptr;
+    return FirstHeldFood(container, info ? info.Get() : scopeInfo);
 }
 
 }  // namespace bw

@@ -12,6 +12,7 @@
 #include "logic/schedule/ScheduleController.h"
 #include "logic/supplies/CartController.h"
 #include "logic/supplies/CartsController.h"
+#include "logic/supplies/HeldItems.h"
 #include "scene/interaction/IAction.h"
 #include "scene/interaction/IInteractable.h"
 #include "scene/units/UnitView.h"
@@ -42,8 +43,7 @@ void ItemDistributor::OnDestroy() {
 }
 
 const ItemId* ItemDistributor::ChooseItem(const IItemsContainer& container) const {
-    const auto& held = container.HeldItems();
-    return held.empty() ? nullptr : held.begin()->first;
+    return FirstHeldItem(container);
 }
 
 bool ItemDistributor::TryChooseCart(std::span<const CartId* const> ids, CartController*& cart) {
@@ -117,12 +117,7 @@ void FoodDistributor::OnDestroy() {
 }
 
 const ItemId* FoodDistributor::ChooseItem(const IItemsContainer& container) const {
-    const FoodInfo* food = Food();
-    if (food == nullptr) return nullptr;
-    for (const auto& [kind, count] : container.HeldItems()) {
-        if (food->IsFood(kind)) return kind;
-    }
-    return nullptr;
+    return FirstHeldFood(container, Food());
 }
 
 bool FoodDistributor::TryChooseCart(std::span<const CartId* const> ids, CartController*& cart) {
