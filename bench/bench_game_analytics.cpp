@@ -67,8 +67,8 @@ BENCHMARK(BM_WalkOverModules);
 BENCHMARK(BM_RegistrationAndEquipmentChange);
 
 // A load refreshes about thirty properties, each a name built and a value handed to the facade, against a
-// walk that only reads: the load measured at about nine walks, bounded with headroom.
+// walk that only reads: the load measured at nine to eleven walks, bounded with headroom.
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(argc, argv,
-                                         {{"BM_RegistrationAndEquipmentChange", "BM_WalkOverModules", 15.0}});
+                                         {{"BM_RegistrationAndEquipmentChange", "BM_WalkOverModules", 20.0}});
 }

@@ -140,7 +140,7 @@ BENCHMARK(BM_ScreenBudget);
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(argc, argv,
                                          {
-                                             // Medians about 8: the moving toasts lay the column out
+                                             // Medians 5 to 8: the moving toasts lay the column out
                                              // again and the lines' texts are parsed anew every frame.
                                              {"BM_HudWidgetsMovingFrame", "BM_HudWidgetsAtRestFrame", 16.0},
                                              // About 0.013 of the budget.
