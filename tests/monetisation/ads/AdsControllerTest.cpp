@@ -235,7 +235,15 @@ TEST_F(AdsControllerTest, APaidImpressionOfTheFirstNetworkIsRelayed) {
         relayed.push_back(type + " " + std::to_string(value.micros) + " " + value.currency + " " +
                           value.PrecisionName() + " " + adapter + " " + unit);
     });
-    AdmobNetwork::OnPaidEvent().Raise({"af_interstitial", {4'294'967'301, "EUR", 1}, "admob", "unit-3"});
+    // Set field by field: GCC 12 takes the nested string of a braced temporary for uninitialized at -O3.
+    AdmobPaidEvent paid;
+    paid.adType = "af_interstitial";
+    paid.value.micros = 4'294'967'301;
+    paid.value.currency = "EUR";
+    paid.value.precision = 1;
+    paid.network = "admob";
+    paid.adUnitId = "unit-3";
+    AdmobNetwork::OnPaidEvent().Raise(paid);
     EXPECT_EQ(relayed, std::vector<std::string>{"af_interstitial 4294967301 EUR Estimated admob unit-3"});
 }
 

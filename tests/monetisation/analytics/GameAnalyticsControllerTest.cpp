@@ -115,7 +115,15 @@ TEST_F(GameAnalyticsControllerTest, AProfileOwnedOpensItsCard) {
 TEST_F(GameAnalyticsControllerTest, APaidImpressionIsReportedInMicros) {
     Start();
     const size_t mark = Mark();
-    AdmobNetwork::OnPaidEvent().Raise({"af_rewarded", {5'000'000'123, "USD", 3}, "applovin", "unit-7"});
+    // Set field by field: GCC 12 takes the nested string of a braced temporary for uninitialized at -O3.
+    AdmobPaidEvent paid;
+    paid.adType = "af_rewarded";
+    paid.value.micros = 5'000'000'123;
+    paid.value.currency = "USD";
+    paid.value.precision = 3;
+    paid.network = "applovin";
+    paid.adUnitId = "unit-7";
+    AdmobNetwork::OnPaidEvent().Raise(paid);
     EXPECT_EQ(Events(mark), Strings{R"(Ads_Paid {"Revenue":5000000123,"Currency":"USD","Type":"Precise",)"
                                     R"("AdUnit":"unit-7","Network":"applovin"} 8)"});
 }
