@@ -66,9 +66,11 @@ void BM_RegistrationAndEquipmentChange(benchmark::State& state) {
 BENCHMARK(BM_WalkOverModules);
 BENCHMARK(BM_RegistrationAndEquipmentChange);
 
-// A load refreshes about thirty properties, each a name built and a value handed to the facade, against a
-// walk that only reads: the load measured at nine to eleven walks, bounded with headroom.
+// A load hands about thirty property values to the facade (their names built once, at the first load)
+// and the change sends an event, against a walk that only reads two fields of each module: those sends
+// alone cost about three walks, so the load and change measure five to seven walks on a quiet machine
+// and are bounded with headroom for a loaded one.
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(argc, argv,
-                                         {{"BM_RegistrationAndEquipmentChange", "BM_WalkOverModules", 20.0}});
+                                         {{"BM_RegistrationAndEquipmentChange", "BM_WalkOverModules", 14.0}});
 }

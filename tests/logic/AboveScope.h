@@ -19,6 +19,10 @@
 #include "data/economy/BonusesSlot.h"
 #include "data/economy/GiftsInfo.h"
 #include "data/economy/IncomeMultiplierInfo.h"
+#include "data/economy/SkinsController.h"
+#include "data/economy/SkinsInfo.h"
+#include "data/economy/SkinsSlot.h"
+#include "data/location_events/LocationEventsInfo.h"
 #include "data/messages/PushNotificationsInfo.h"
 #include "data/modules/InfirmaryInfo.h"
 #include "data/modules/IsolatorInfo.h"
@@ -79,6 +83,8 @@ struct AboveRecords {
     std::shared_ptr<GiftsInfo> gifts = assets.Load<GiftsInfo>("Game/Data/Gift/GiftsInfo");
     std::shared_ptr<ResearchesInfo> researches =
         assets.Load<ResearchesInfo>("Game/Data/Researches/ResearchesInfo");
+    std::shared_ptr<LocationEventsInfo> locationEvents =
+        assets.Load<LocationEventsInfo>("Game/Data/LocationEvents/LocationEventsInfo");
     TempFolder folder;
     engine::Preferences preferences{folder / "preferences.db"};
 };
@@ -115,6 +121,9 @@ public:
     IncomeMultiplierInfo multiplier;
     StyleInfo style;
     BonusesSlot bonuses;
+    // No skins: the staff conditions of location events ask the controller for none.
+    SkinsSlot skinsSlot;
+    std::shared_ptr<SkinsInfo> skins = std::make_shared<SkinsInfo>();
     AdsSlot ads;
     ResearchesSlot researchesSlot;
     std::shared_ptr<QuestsInfo> quests = std::make_shared<QuestsInfo>();
@@ -161,10 +170,14 @@ protected:
         builder.RegisterInstance(multiplier);
         builder.RegisterInstance(style);
         builder.RegisterInstance(bonuses);
+        builder.RegisterInstance(skinsSlot);
+        builder.RegisterInstance(skins);
+        builder.Register<SkinsController>();
         builder.RegisterInstance(ads);
         CoupleFactory<IResearchInfo, IResearchEntityController>::RegisterCoupleFactory(builder);
         CoupleFactory<IEntityInfo, IEntity>::RegisterCoupleFactory(builder);
         builder.RegisterInstance(records->researches);
+        builder.RegisterInstance(records->locationEvents);
         builder.RegisterInstance(researchesSlot);
         builder.Register<ResearchTimers>([this](engine::Container& c) {
             return std::make_shared<ResearchTimers>(*records->researches, c.Resolve<TimeController>());

@@ -45,7 +45,11 @@ void OwnedLocationAnalytics::OnRegistered() {
     visits.SetValue(visits.Value() + 1);
     analytics.SetUntracked(VisitsProperty, static_cast<int>(visits.Value()));
     analytics.SetUntracked("player_location", name);
-    FollowRootParams();
+    if (first) {
+        FollowRootParams();
+    } else {
+        for (const Followed& followed : followedParams) followed.set(followed.param->Value());
+    }
     IParam* staff = nullptr;
     const UnitsGroup* staffGroup = analytics.GameInfo().StaffGroup();
     if (staffGroup && location.RootModule().TryGetParam(staffGroup->CountParamId(), staff)) {
@@ -54,8 +58,10 @@ void OwnedLocationAnalytics::OnRegistered() {
                 staff->OnChanged().Subscribe([this](const double& count) { CountStaff(count); }));
         CountStaff(staff->Value());
     }
-    FollowUnitGroups();
-    if (first) ListenConstructions();
+    if (first) {
+        FollowUnitGroups();
+        ListenConstructions();
+    }
     ListenBuildings();
     ReactiveValue<int32_t>& quests = location.Slot().ArchivedQuestCount;
     analytics.SetUntracked("m_quest_complete", static_cast<int>(quests.Value()));
@@ -68,8 +74,8 @@ void OwnedLocationAnalytics::OnRegistered() {
 
 void OwnedLocationAnalytics::Follow(IParam& param, std::function<void(double)> set) {
     set(param.Value());
-    if (first)
-        subscriptions.push_back(param.OnChanged().Subscribe([set](const double& value) { set(value); }));
+    subscriptions.push_back(param.OnChanged().Subscribe([set](const double& value) { set(value); }));
+    followedParams.push_back({&param, std::move(set)});
 }
 
 void OwnedLocationAnalytics::FollowRootParams() {

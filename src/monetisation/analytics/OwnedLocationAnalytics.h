@@ -41,7 +41,14 @@ private:
         std::vector<ModuleController*> modules;
     };
 
+    // A param of the location followed into a property, its name built once.
+    struct Followed {
+        IParam* param = nullptr;
+        std::function<void(double)> set;
+    };
+
     void OnRegistered();
+    // Sets the property now and at each change; later loads set it again from `followedParams`.
     void Follow(IParam& param, std::function<void(double)> set);
     void FollowRootParams();
     void CountStaff(double count);
@@ -64,6 +71,7 @@ private:
     engine::Preferences& preferences;
     bool first = true;
     double oldStaffCount = -1;
+    std::vector<Followed> followedParams;
     std::vector<Building> buildings;
     // Every module registered in the location, as the first load found them.
     std::vector<ModuleController*> modules;
