@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,8 @@
 #include "foundation/SingletonUtility.h"
 #include "logic/locations/LocationController.h"
 #include "scene/LocationView.h"
+#include "scene/modules/ModuleLockView.h"
+#include "scene/modules/ModuleVacantView.h"
 #include "support/LoopFixture.h"
 #include "support/RatioCheck.h"
 #include "support/ShownLocation.h"
@@ -49,17 +52,23 @@ engine::TypeRegistry& Types() {
     return types;
 }
 
-// The shipped larger clinic's scene with 300 props more (a box each, on the floors), written to a file:
-// every module of the location with its level views and floors.
-std::string WriteScene(const std::filesystem::path& file) {
-    std::ifstream in(std::filesystem::path(BW_CONTENT_DIR) / "Game/Scenes/HillsideSanatorium.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    nlohmann::json* found = nullptr;
+nlohmann::json ShippedScene(const char* name) {
+    std::ifstream in(std::filesystem::path(BW_CONTENT_DIR) / "Game/Scenes" / (std::string(name) + ".json"));
+    return nlohmann::json::parse(in);
+}
+
+nlohmann::json& LocationObject(nlohmann::json& scene) {
     for (nlohmann::json& object : scene["objects"]) {
-        if (object.value("name", "") == "Location") found = &object;
+        if (object.value("name", "") == "Location") return object;
     }
-    if (!found) throw std::runtime_error("the shipped scene has no object named Location");
-    nlohmann::json& location = *found;
+    throw std::runtime_error("the shipped scene has no object named Location");
+}
+
+// The shipped larger clinic's scene with 300 props more (a box each, on the floors): every module of the
+// location with its level views and floors.
+nlohmann::json WithProps() {
+    nlohmann::json scene = ShippedScene("HillsideSanatorium");
+    nlohmann::json& location = LocationObject(scene);
     for (int i = 0; i < Props; ++i) {
         location["children"].push_back({{"name", "Prop" + std::to_string(i)},
                                         {"position", {(i % 30) * 0.45 - 6.75, 0, (i / 30) * 2.4 - 12}},
@@ -69,8 +78,64 @@ std::string WriteScene(const std::filesystem::path& file) {
                                            {"Mesh", "Game/Scenes/Meshes/Floor"},
                                            {"Color", "#8A7A66FF"}}}}});
     }
-    std::ofstream(file) << scene.dump();
-    return file.string();
+    return scene;
+}
+
+// The kinds that sell, lock and celebrate a module: its vacant sign, its lock, its research lock and its
+// level effects.
+const std::set<std::string>& BuyingParts() {
+    static const std::set<std::string> parts = {
+        "Game.Scene.Modules.UpgradableModule",        "Game.Scene.Modules.LockedModule",
+        "Game.Scene.Modules.ResearchableModule",      "Game.Scene.Modules.ModuleLevelEffectView",
+        "Game.Scene.Modules.ModuleLevelParticleView", "Game.Scene.Modules.AdditionRuinElementView"};
+    return parts;
+}
+
+bool IsModule(const nlohmann::json& object) {
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+        if (component.value("$type", "") == "Game.Scene.Modules.ModuleView") return true;
+    }
+    return false;
+}
+
+// Every module object of the tree, the buying parts taken off (`with` false) or given to each (`with`
+// true): a vacant sign, a lock waiting for the first module, level particles and an owned effect.
+void SetBuyingParts(nlohmann::json& object, bool with, const std::string& locker) {
+    if (object.contains("components")) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (nlohmann::json& component : object["components"]) {
+            if (!BuyingParts().contains(component.value("$type", ""))) kept.push_back(component);
+        }
+        if (with && IsModule(object)) {
+            kept.push_back({{"$type", "Game.Scene.Modules.UpgradableModule"},
+                            {"vacantViewTemplate", "Game/Scenes/Signs/VacantSign"}});
+            kept.push_back({{"$type", "Game.Scene.Modules.ModuleLevelParticleView"},
+                            {"rootTemplate", "Game/Scenes/Particles/ModuleParticles"},
+                            {"localPosition", {0, 0, 0}}});
+            kept.push_back({{"$type", "Game.Scene.Modules.ModuleLevelEffectView"}});
+            if (object.value("name", "") != locker)
+                kept.push_back(
+                    {{"$type", "Game.Scene.Modules.LockedModule"},
+                     {"lockViewTemplate", "Game/Scenes/Signs/LockSign"},
+                     {"lockerModules", {"Location/" + locker + ":Game.Scene.Modules.ModuleView"}}});
+        }
+        object["components"] = std::move(kept);
+    }
+    if (object.contains("children")) {
+        for (nlohmann::json& child : object["children"]) SetBuyingParts(child, with, locker);
+    }
+}
+
+// The first clinic as shipped, with the buying parts on every module or on none.
+nlohmann::json FirstClinic(bool withBuyingParts) {
+    nlohmann::json scene = ShippedScene("TownClinic");
+    nlohmann::json& location = LocationObject(scene);
+    std::string locker;
+    for (const nlohmann::json& child : location["children"]) {
+        if (locker.empty() && IsModule(child)) locker = child.value("name", "");
+    }
+    SetBuyingParts(location, withBuyingParts, locker);
+    return scene;
 }
 
 std::string ReadText(const std::string& file) {
@@ -86,21 +151,26 @@ struct Stage {
     engine::AssetDatabase assets{BW_CONTENT_DIR, Types()};
     engine::World world{frames.loop};
     SingletonUtility::Run singletons{world, assets};
+    // Signs and particles are copies of templates the scene's components load from the world's assets.
+    engine::Subscription providedAssets = world.Services().Provide(assets);
     std::shared_ptr<ParamsInfo> params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
     std::shared_ptr<ModulesInfo> modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
     std::shared_ptr<LocationsInfo> locations =
         assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
-    std::shared_ptr<LocationLayout> layout =
-        assets.Load<LocationLayout>("Game/Data/Locations/HillsideSanatoriumLayout");
+    std::shared_ptr<LocationLayout> layout;
     engine::HttpClient http{frames.scheduler.MainThread()};
     TimeInfo timeInfo;
     TimeSlot timeSlot;
     TimeController time{timeInfo, timeSlot, http, frames.loop};
     std::unique_ptr<test::ShownLocation> shown;
     test::TempFolder folder;
-    std::string file = WriteScene(folder / "Scene.json");
+    std::string file;
 
-    Stage() {
+    // The scene of the location `name`, written to a file.
+    Stage(const char* name, const nlohmann::json& scene)
+        : layout(assets.Load<LocationLayout>("Game/Data/Locations/" + std::string(name) + "Layout")),
+          file((folder / "Scene.json").string()) {
+        std::ofstream(file) << scene.dump();
         timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
         std::shared_ptr<LocationInfo> record;
         locations->TryGet(layout->Location(), record);
@@ -112,7 +182,7 @@ struct Stage {
 
 // The cost to beat: reading the scene's file and parsing its JSON.
 void BM_ReadAndParseSceneJson(benchmark::State& state) {
-    Stage stage;
+    Stage stage("HillsideSanatorium", WithProps());
     size_t objects = 0;
     for (auto _ : state) {
         nlohmann::json json = nlohmann::json::parse(ReadText(stage.file));
@@ -121,12 +191,13 @@ void BM_ReadAndParseSceneJson(benchmark::State& state) {
     benchmark::DoNotOptimize(objects);
 }
 
-// The whole load of the scene under its location's scope: reading, parsing, reading the objects and their
-// components, making them, building the scene's scope and injecting the scene, then the location view's
-// start that registers every module view and shows its level; the unload after it is outside the timing.
-void BM_LoadLocationScene(benchmark::State& state) {
-    Stage stage;
+// The whole load of the stage's scene under its location's scope: reading, parsing, reading the objects
+// and their components, making them, building the scene's scope and injecting the scene, then the
+// location view's start that registers every module view and shows its level; the unload after it is
+// outside the timing.
+void LoadScene(benchmark::State& state, Stage& stage, bool withSigns = false) {
     size_t views = 0;
+    size_t signs = 0;
     for (auto _ : state) {
         nlohmann::json json = nlohmann::json::parse(ReadText(stage.file));
         auto tree = engine::Template::Parse(json, stage.file, Types(), &stage.assets);
@@ -140,23 +211,50 @@ void BM_LoadLocationScene(benchmark::State& state) {
             tree->InstantiateInto(stage.world, scene);
         }
         stage.frames.Frame();
+        stage.frames.Frame();
+        stage.frames.Frame();
         auto* view = stage.world.FindComponent<LocationView>();
         views += view ? view->ModuleViews().size() : 0;
+        signs += stage.world.FindComponents<ModuleVacantView>().size() +
+                 stage.world.FindComponents<ModuleLockView>().size();
         state.PauseTiming();
         stage.world.UnloadScene(scene);
         stage.frames.Frame();
         state.ResumeTiming();
     }
     if (views == 0) state.SkipWithError("the scene registered no module view");
+    if (withSigns && signs == 0) state.SkipWithError("the scene showed no vacant or lock sign");
     state.counters["views"] = static_cast<double>(views) / static_cast<double>(state.iterations());
+    state.counters["signs"] = static_cast<double>(signs) / static_cast<double>(state.iterations());
+}
+
+void BM_LoadLocationScene(benchmark::State& state) {
+    Stage stage("HillsideSanatorium", WithProps());
+    LoadScene(state, stage);
+}
+
+// The first clinic with a vacant sign, a lock, level particles and an owned effect on every module.
+void BM_LoadFirstClinicWithBuyingParts(benchmark::State& state) {
+    Stage stage("TownClinic", FirstClinic(true));
+    LoadScene(state, stage, true);
+}
+
+// The same clinic with none of them.
+void BM_LoadFirstClinicBare(benchmark::State& state) {
+    Stage stage("TownClinic", FirstClinic(false));
+    LoadScene(state, stage);
 }
 
 }  // namespace
 
 BENCHMARK(BM_ReadAndParseSceneJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLocationScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFirstClinicWithBuyingParts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFirstClinicBare)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return bw::bench::RunWithRatioChecks(argc, argv,
-                                         {{"BM_LoadLocationScene", "BM_ReadAndParseSceneJson", 40.0}});
+    return bw::bench::RunWithRatioChecks(
+        argc, argv,
+        {{"BM_LoadLocationScene", "BM_ReadAndParseSceneJson", 40.0},
+         {"BM_LoadFirstClinicWithBuyingParts", "BM_LoadFirstClinicBare", 1.5}});
 }
