@@ -216,7 +216,8 @@ void TaskScheduler::RunTimed(TimedQueue& queue, double now) {
 void TaskScheduler::RunConditions() {
     // A condition is checked once per update; routines that begin waiting during the pass are checked from
     // the next one.
-    std::vector<Conditional> checking;
+    std::vector<Conditional> checking = std::move(spareConditions);
+    checking.clear();
     checking.swap(conditions);
     for (auto& entry : checking) {
         if (!IsLive(entry.entry)) continue;
@@ -234,6 +235,8 @@ void TaskScheduler::RunConditions() {
             conditions.push_back(std::move(entry));
         }
     }
+    checking.clear();
+    spareConditions = std::move(checking);
 }
 
 }  // namespace bw::engine

@@ -122,6 +122,8 @@ private:
     TimedQueue timed[3];
     TimedQueue frames;
     std::vector<Conditional> conditions;
+    // The list of the previous check, kept for its capacity: waiting routines cost no allocation a frame.
+    std::vector<Conditional> spareConditions;
     std::vector<Entry> cancelledWaits;
     std::vector<Queued> scratch;
     std::vector<Entry> scratchEntries;
