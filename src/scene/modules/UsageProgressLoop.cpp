@@ -78,15 +78,17 @@ void UsageProgressLoop::Capped(Usage& usage) const {
 }
 
 void UsageProgressLoop::Together(engine::TimeSpan delta) {
-    // A copy: a listener may end a usage.
-    const std::vector<Usage*> running = module.RunningActions();
+    // A copy, since a listener may end a usage; its buffer is the previous tick's.
+    std::vector<Usage*> running = std::move(spareRunning);
+    running.assign(module.RunningActions().begin(), module.RunningActions().end());
     for (Usage* usage : running) {
-        if (Cancelled()) return;
+        if (Cancelled()) break;
         if (std::ranges::find(module.RunningActions(), usage) == module.RunningActions().end()) continue;
         if (!usage->IsActive().Value()) continue;
         Advance(*usage, delta);
         Capped(*usage);
     }
+    spareRunning = std::move(running);
 }
 
 Usage* UsageProgressLoop::On(size_t activity) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "data/params/IParam.h"
 #include "engine/core/Subscription.h"
@@ -57,6 +58,8 @@ private:
     std::weak_ptr<IAction> host;
     std::weak_ptr<IAction> client;
     int served = 0;
+    // The running usages of the previous tick's copy, kept for its capacity.
+    std::vector<Usage*> spareRunning;
 };
 
 }  // namespace bw
