@@ -201,5 +201,7 @@ BENCHMARK(BM_ItemModulesFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainModulesFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // Measured at 0.8 to 1.03 times on a busy machine (1.3 to 1.45 ms against 1.2 to 1.7 ms): the items'
+    // work is a few event calls per use, against the walking and the usages of the same 300 bodies.
     return bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ItemModulesFrame", "BM_PlainModulesFrame", 2.0}});
 }
