@@ -51,15 +51,16 @@ CARE_COLUMNS = ["Recovery", "Hunger", "Hygiene", "Sickness", "UsageDuration"]
 # Per location, in build order: kind, instances, grades, parent kind for submodules, what a grade gives.
 # "beds" are guests held per grade (the room's total), "food"/"clothes" the stock capacity, "vip" marks it,
 # "makes" the seconds of location time a producer takes for one item per grade; "free_first": the first
-# instance's first grade is given, so that a new clinic has a ward for its first patients; "uncopied_first":
+# instance's first grade is given, so that a new clinic has a ward for its first patients and a kitchen with
+# a stove whose cook fills the food cart from the start; "uncopied_first":
 # the first instance's first grade names no construction time, so that the room economy, which would copy
 # the price of the first ward into it, leaves it the price its booster record gives (a town pharmacy).
 KINDS = {
     "TownClinic": [
         {"kind": "Registration", "instances": 1, "grades": 1, "free": True},
         {"kind": "Room", "instances": 6, "grades": 3, "beds": [2, 3, 4], "free_first": True},
-        {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [20]},
-        {"kind": "KitchenBurner", "instances": 1, "grades": 2, "food": [10, 20], "makes": [600, 450]},
+        {"kind": "Kitchen", "instances": 1, "grades": 1, "food": [20], "free_first": True},
+        {"kind": "KitchenBurner", "instances": 1, "grades": 2, "food": [10, 20], "makes": [600, 450], "free_first": True},
         {"kind": "DinningRoom", "instances": 1, "grades": 2},
         {"kind": "Pharmacy", "instances": 1, "grades": 2, "uncopied_first": True},
         {"kind": "Bathroom", "instances": 1, "grades": 2},

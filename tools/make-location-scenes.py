@@ -83,9 +83,10 @@ USES = {
                                             ("Guests", 0.8, 0.5)]},
     "Bathroom": {"mode": SOLO, "slots": [("Guests", 0.3, 0.45), ("Guests", 0.75, 0.45)]},
     "Pharmacy": {"mode": SOLO, "slots": [("Guests", 0.62, 0.12)]},
-    "KitchenBurner": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
-    "KitchenFryer": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": None},
-    "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": None},
+    # A producer's use lasts as long as its grade takes to make one item.
+    "KitchenBurner": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": "ProductionDuration"},
+    "KitchenFryer": {"mode": SOLO, "slots": [("Chefs", 0.5, -0.1)], "param": "ProductionDuration"},
+    "LaundryWasher": {"mode": SOLO, "slots": [("Cleaners", 0.5, -0.1)], "param": "ProductionDuration"},
 }
 USAGE_PARAM = "UsageDuration"
 # Where the items travel: the stoves make the serving of the day (or another meal) into the food cart and the
@@ -164,6 +165,29 @@ SLOT_ACTIONS = {
     "Psychotherapy": ["SitInArmchair", "LieOnCouch"], "DinningRoom": ["SitAtTable"] * 4,
     "Bathroom": ["Wash", "Wash"], "Pharmacy": ["Talk"],
 }
+# What a machine does while it is used: the piece of furniture of its first level that plays the clip (its
+# own animator), and the clip. The pieces keep their place: a clip moves them only up and down, tilts and
+# stretches them, and the still clip puts them back upright.
+MODULES = "Game/Animations/Modules/"
+def machine_clip(length, y=(), roll=(), height=()):
+    """A clip of the piece itself (an empty path): its height above its place, its tilt and its height scale."""
+    tracks = []
+    for prop, keys, rest in (("Position.y", y, 0), ("Rotation.z", roll, 0), ("Scale.y", height, 1)):
+        tracks.append({"Path": "", "Property": prop,
+                       "Keys": [{"Time": t, "Value": v} for t, v in (keys or [(0, rest)])]})
+    return {"$type": "Engine.Animation.AnimationClip", "Length": length, "Loop": True, "Tracks": tracks}
+
+
+MACHINE_CLIPS = {
+    "Still": machine_clip(1),
+    # A pot that simmers on the stove, a fryer that sizzles, a drum that spins and rocks the washer.
+    "Simmer": machine_clip(1.2, height=cycle(1.2, 1, 1.04, 2)),
+    "Sizzle": machine_clip(0.5, y=cycle(0.5, 0, 0.015, 2)),
+    "Spin": machine_clip(0.4, roll=[(0, -2), (0.2, 2), (0.4, -2)], y=cycle(0.4, 0, 0.01, 1)),
+}
+MACHINES = {"KitchenBurner": ("Stove", "Simmer"), "KitchenFryer": ("Fryer", "Sizzle"),
+            "LaundryWasher": ("Washer", "Spin")}
+
 # The builders' slots at every module that is built over time, in fractions of its width at its front.
 BUILD_SLOTS = [0.15, 0.85]
 
@@ -246,6 +270,19 @@ def shared_assets():
         write("Game/Scenes/Animations/" + name, clip)
     for name, clip in ACTION_CLIPS.items():
         write(ACTIONS + name, clip)
+    for name, clip in MACHINE_CLIPS.items():
+        write(MODULES + name, clip)
+    # A machine stands still until a use of its module plays the use's clip in place of the scene's
+    # placeholder "Action".
+    write(MODULES + "MachineAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": "Action", "Kind": "Bool"}, {"Name": "ActionSpeed", "Kind": "Float", "Default": 1}],
+        "Layers": [{"Name": "Base", "DefaultState": "Still", "States": [
+            {"Name": "Still", "Clip": MODULES + "Still", "Transitions": [transition("Action", "Action", "If")]},
+            {"Name": "Action", "Clip": "Game/Scenes/Animations/Action", "SpeedParameter": "ActionSpeed",
+             "Transitions": [transition("Still", "Action", "IfNot")]},
+        ]}],
+    })
 
 
 def vehicle_assets():
@@ -532,6 +569,8 @@ def uses(kind, size, path):
         activity = {"place": path + "/" + place,
                     "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": group},
                     "actorAnimation": ACTIONS + (actions[k] if k < len(actions) else "Work")}
+        if kind in MACHINES:
+            activity["interactableAnimation"] = MODULES + MACHINES[kind][1]
         if use.get("line") and group == "Guests":
             activity["queue"] = path + "/Line:Game.Scene.Modules.QueueView"
         activities.append(activity)
@@ -569,6 +608,10 @@ def module_object(entry, size, position, top_level, subs, references, location=N
     levels = FURNITURE.get(kind, DEFAULT_FURNITURE)
     children = [level_view("Level%d" % (i + 1), i + 1, "GreaterOrEquals", pieces(placed, size), True)
                 for i, placed in enumerate(levels)]
+    if kind in MACHINES:
+        machine = next(p for p in children[0]["children"] if p["name"] == MACHINES[kind][0])
+        machine["components"] += [{"$type": "Engine.Animation.Animator", "Controller": MODULES + "MachineAnimator"},
+                                  {"$type": "Game.Scene.Modules.ModuleAnimatorController"}]
     children.append(level_view("Vacant", 1, "Less", pieces(VACANT, size), False))
     if top_level:
         shown = {"$type": "Game.Scene.Modules.ModuleLevelView", "show": "GreaterOrEquals", "level": 0}

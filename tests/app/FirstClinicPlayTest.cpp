@@ -93,4 +93,24 @@ TEST(FirstClinicPlay, PatientsAreAdmittedTreatedAndDischargedAndTheNextRunGoesOn
     EXPECT_GT(afterSecond.money, afterFirst.money) << "and so does the money";
 }
 
+// The clinic opens with its kitchen and one stove: over an hour of play the cook works at the stove, each
+// use ending with a meal in the food cart, and the stock of meals is saved with the clinic, no more than
+// the cart holds.
+TEST(FirstClinicPlay, TheCookFillsTheFoodCartAndTheClinicSavesItsStock) {
+    constexpr int FoodCartCapacity = 12;
+    bw::test::TempFolder folder;
+    const GameRun run = Play(folder.Path(), 3600);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("Unit Chef start use KitchenBurner"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("param 'null' is not reachable"), std::string::npos) << run.log;
+
+    bw::LocationSlot slot;
+    ASSERT_TRUE(bw::test::GameSerializer().Deserialize(
+        bw::test::ReadFile(folder.Path() / "Location_TownClinic.slot"), slot, false));
+    const auto meals = slot.items.Get("Meal");
+    ASSERT_TRUE(meals) << "no stock of meals";
+    EXPECT_GE(meals->Value(), 1);
+    EXPECT_LE(meals->Value(), FoodCartCapacity);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TestPaths.h"
@@ -50,6 +51,8 @@
 #include "scene/CameraMoveArea.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
+#include "scene/modules/ModuleAnimatorController.h"
+#include "scene/modules/UsableModule.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsDeliveryView.h"
 #include "support/LoopFixture.h"
@@ -278,6 +281,76 @@ TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
     EXPECT_EQ(Errors(),
               "\nUnknown modal with behaviour 'Game.UI.Clinic.ModuleUpgradeModal'"
               "\nUnknown modal with behaviour 'Game.UI.Clinic.ModuleConstructionModal'");
+    world.UnloadScene(*scene);
+    frames.Frame();
+}
+
+// The first clinic's machines move while they are used: each one's use names the machine's own clip, which
+// its animator plays on the machine's piece of furniture in place of the scene's placeholder, and the machine
+// stands as it stood once the use is over.
+TEST_F(ShippedScenesTest, TheFirstClinicsMachinesPlayTheirUsesClips) {
+    const LocationId* town = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
+    std::shared_ptr<LocationInfo> record;
+    ASSERT_TRUE(locations->TryGet(town, record));
+    test::ShownLocation shown(world, record, {*locations, *params, *modules}, time, frames.loop.Application(),
+                              "TownClinicScope", UiServices());
+    engine::Scene* scene = nullptr;
+    {
+        auto parent = engine::LifetimeScope::EnqueueParent(shown.Scope());
+        scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));
+    }
+    ASSERT_NE(scene, nullptr) << Errors();
+    frames.Frame();
+    for (const char* path : {"Location/Kitchen/KitchenBurner", "Location/Kitchen/KitchenFryer",
+                             "Location/Laundry/LaundryWasher"}) {
+        SCOPED_TRACE(path);
+        engine::SceneObject* machine = scene->Find(path);
+        ASSERT_NE(machine, nullptr);
+        // Bought with its room, so that its furniture stands.
+        auto* view = machine->GetComponent<ModuleView>();
+        ASSERT_TRUE(view && view->Module() && view->Parent() && view->Parent()->Module());
+        for (ModuleController* module : {view->Parent()->Module(), view->Module()}) {
+            if (module->IsOwned()) continue;
+            module->Upgrade();
+            module->FinishUpgrade();
+        }
+        frames.Frame();
+        ASSERT_TRUE(view->Module()->IsOwned());
+        auto* usable = machine->GetComponent<UsableModule>();
+        ASSERT_TRUE(usable && !usable->activities.empty());
+        const auto clip = usable->activities.front().interactableAnimation.Shared();
+        ASSERT_NE(clip, nullptr) << "the use names the machine's clip";
+        auto* animated = machine->GetComponentInChildren<ModuleAnimatorController>(true);
+        ASSERT_TRUE(animated && animated->GetAnimator());
+        engine::Transform& piece = animated->Object().GetTransform();
+        const glm::vec3 place = piece.LocalPosition();
+        const auto pose = [&piece] {
+            return std::tuple(piece.LocalPosition(), piece.LocalRotation(), piece.LocalScale());
+        };
+        const auto still = pose();
+
+        // Animators advance with the drawn world, which this scene has not: stepped by hand.
+        engine::Animator& animator = *animated->GetAnimator();
+        const auto frame = [&] {
+            frames.Frame();
+            animator.Step(1.0 / 60);
+        };
+        animated->ForceActionAnimation(clip);
+        bool moved = false;
+        for (int i = 0; i < 60 && !moved; ++i) {
+            frame();
+            moved = pose() != still;
+        }
+        EXPECT_TRUE(moved) << "the piece moves with the clip";
+        EXPECT_FLOAT_EQ(piece.LocalPosition().x, place.x) << "in its place";
+        EXPECT_FLOAT_EQ(piece.LocalPosition().z, place.z);
+
+        animator.SetBool(AnimatorControllerBase::ActionHash(), false);
+        for (int i = 0; i < 30; ++i) frame();
+        EXPECT_TRUE(pose() == still) << "and stands still again";
+    }
+    EXPECT_EQ(Errors(), "");
     world.UnloadScene(*scene);
     frames.Frame();
 }
