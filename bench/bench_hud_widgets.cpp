@@ -1,8 +1,8 @@
-// A frame of the HUD's widgets in motion: twenty badges popping in, five toasts of the shipped template
-// growing and fading in (the column laid out again as their heights change) and ten param lines written
-// anew with their coloured change, against a frame of the same nodes at rest (the badges and toasts fully
-// shown, the lines as they were), and against the screen's budget of 2 ms. Frames are a microsecond of game
-// time, so the toasts stay in motion for as long as the benchmark runs.
+// A frame of the HUD's widgets in motion: twenty badges popping in with their icons turning up, five toasts
+// of the shipped template growing and fading in (the column laid out again as their heights change) and ten
+// param lines written anew with their coloured change, against a frame of the same nodes at rest (the badges
+// and toasts fully shown, the lines as they were), and against the screen's budget of 2 ms. Frames are a
+// microsecond of game time, so the toasts stay in motion for as long as the benchmark runs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -88,16 +88,20 @@ struct Hud : test::ParamsUiWorld {
         if (!moving) RunFor(1);
     }
 
-    // A badge with something missed from its start, a round body and a round icon.
+    // A badge with something missed from its start, a round body and a round icon, growing and turning up
+    // from the look of a hidden one.
     void AddBadge(engine::SceneObject& canvas, glm::vec2 at) {
         engine::SceneObject& object = world.BeginConstruction("Badge", &canvas);
         engine::RectTransform& rect = object.AddComponent<engine::UiElement>().Node().Rect();
         rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
         rect.anchoredPosition = at;
         rect.sizeDelta = {44, 44};
+        rect.localScale = {0, 0};
         NodeOf(object).AddComponent<RoundedRect>().SetRadius(22);
         engine::SceneObject& icon = world.CreateObject("Icon", &object);
-        icon.AddComponent<engine::UiElement>().Node().Rect().sizeDelta = {18, 18};
+        engine::RectTransform& iconRect = icon.AddComponent<engine::UiElement>().Node().Rect();
+        iconRect.sizeDelta = {18, 18};
+        iconRect.localRotation = Badge::HiddenTurn;
         NodeOf(icon).AddComponent<RoundedRect>().SetRadius(9);
         auto& badge = object.AddComponent<CountingBadge>();
         badge.icon = "Icon";

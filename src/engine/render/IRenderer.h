@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/Affine2.h"
 #include "engine/render/Color.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/FontLibrary.h"
@@ -41,6 +42,9 @@ public:
     virtual void DrawText(std::string_view utf8, FontFace font, glm::vec2 position, Color color) = 0;
     // Limits the following draws to a rectangle; nothing lifts the limit.
     virtual void SetClip(std::optional<RectF> clip) = 0;
+    // Moves the following draws through a map of output pixels (turned UI elements: rectangles, sprites and
+    // text become the quads their corners are mapped to); nothing draws them straight again.
+    virtual void SetTransform(std::optional<Affine2> transform) = 0;
     virtual bool CaptureFrame(const std::filesystem::path& pngFile) = 0;
     virtual void Present() = 0;
 

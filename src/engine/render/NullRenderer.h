@@ -21,6 +21,7 @@ public:
     void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>) override { ++drawCount; }
     void DrawText(std::string_view, FontFace, glm::vec2, Color) override { ++drawCount; }
     void SetClip(std::optional<RectF>) override {}
+    void SetTransform(std::optional<Affine2>) override {}
     // There are no pixels to save: reports failure.
     bool CaptureFrame(const std::filesystem::path& pngFile) override;
     void Present() override {}

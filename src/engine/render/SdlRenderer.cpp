@@ -114,14 +114,43 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::filesystem::path& f
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame;
     drawCount = 0;
+    transform.reset();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, clear.R8(), clear.G8(), clear.B8(), clear.A8());
     SDL_RenderClear(renderer);
 }
 
+void SdlRenderer::DrawMappedQuad(SDL_Texture* texture, const RectF& dst, const RectF* region,
+                                 glm::vec2 textureSize, Color color) {
+    const RectF uv = region && textureSize.x > 0 && textureSize.y > 0
+                         ? RectF{region->x / textureSize.x, region->y / textureSize.y,
+                                 region->w / textureSize.x, region->h / textureSize.y}
+                         : RectF{0, 0, 1, 1};
+    const SDL_Color c{color.R8(), color.G8(), color.B8(), color.A8()};
+    const glm::vec2 corners[] = {transform->Apply(dst.Min()), transform->Apply({dst.XMax(), dst.YMin()}),
+                                 transform->Apply(dst.Max()), transform->Apply({dst.XMin(), dst.YMax()})};
+    const SDL_Vertex quad[] = {{{corners[0].x, corners[0].y}, c, {uv.XMin(), uv.YMin()}},
+                               {{corners[1].x, corners[1].y}, c, {uv.XMax(), uv.YMin()}},
+                               {{corners[2].x, corners[2].y}, c, {uv.XMax(), uv.YMax()}},
+                               {{corners[3].x, corners[3].y}, c, {uv.XMin(), uv.YMax()}}};
+    const int indices[] = {0, 1, 2, 2, 3, 0};
+    if (texture) {
+        // The corners carry the colour.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer, texture, quad, 4, indices, 6);
+    ++drawCount;
+}
+
 void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint) {
     if (!sprite.texture || !sprite.texture->Native()) return;
     SDL_Texture* native = sprite.texture->Native();
+    if (transform) {
+        const glm::vec2 size(sprite.texture->Width(), sprite.texture->Height());
+        DrawMappedQuad(native, dst, &sprite.region, size, tint);
+        return;
+    }
     SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(native, tint.A8());
     const SDL_Rect src{static_cast<int>(sprite.region.x), static_cast<int>(sprite.region.y),
@@ -132,6 +161,10 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint)
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
+    if (transform) {
+        DrawMappedQuad(nullptr, rect, nullptr, {0, 0}, color);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer, color.R8(), color.G8(), color.B8(), color.A8());
     const SDL_FRect r = ToSdl(rect);
     SDL_RenderFillRectF(renderer, &r);
@@ -143,9 +176,9 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     std::vector<SDL_Vertex> converted;
     converted.reserve(vertices.size());
     for (const Vertex& v : vertices) {
-        converted.push_back({{v.position.x, v.position.y},
-                             {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()},
-                             {v.uv.x, v.uv.y}});
+        const glm::vec2 p = transform ? transform->Apply(v.position) : v.position;
+        converted.push_back(
+            {{p.x, p.y}, {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()}, {v.uv.x, v.uv.y}});
     }
     SDL_RenderGeometry(renderer, texture ? texture->Native() : nullptr, converted.data(),
                        static_cast<int>(converted.size()), indices.empty() ? nullptr : indices.data(),
@@ -185,6 +218,11 @@ void SdlRenderer::DrawText(std::string_view utf8, FontFace font, glm::vec2 posit
     CachedText* cached = TextTexture(utf8, font);
     if (!cached) return;
     SDL_Texture* native = cached->texture->Native();
+    if (transform) {
+        const glm::vec2 size(cached->texture->Width(), cached->texture->Height());
+        DrawMappedQuad(native, {position.x, position.y, size.x, size.y}, nullptr, size, color);
+        return;
+    }
     SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(native, color.A8());
     const SDL_FRect to{position.x, position.y, static_cast<float>(cached->texture->Width()),

@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace bw::engine {
 
@@ -34,6 +35,7 @@ public:
                       std::span<const int> indices) override;
     void DrawText(std::string_view utf8, FontFace font, glm::vec2 position, Color color) override;
     void SetClip(std::optional<RectF> clip) override;
+    void SetTransform(std::optional<Affine2> value) override { transform = value; }
     bool CaptureFrame(const std::filesystem::path& pngFile) override;
     void Present() override;
     int DrawCount() const override { return drawCount; }
@@ -51,6 +53,9 @@ private:
     SdlRenderer(std::unique_ptr<SdlSubsystem> video, SDL_Window* window, SDL_Surface* surface,
                 SDL_Renderer* renderer);
     CachedText* TextTexture(std::string_view utf8, FontFace font);
+    // The texture's region (whole when none) over the mapped corners of dst, through the transform.
+    void DrawMappedQuad(SDL_Texture* texture, const RectF& dst, const RectF* region, glm::vec2 textureSize,
+                        Color color);
 
     std::unique_ptr<SdlSubsystem> video;
     SDL_Window* window;
@@ -62,6 +67,7 @@ private:
     int textGeneration = 0;
     int64_t frame = 0;
     int drawCount = 0;
+    std::optional<Affine2> transform;
 };
 
 }  // namespace bw::engine

@@ -26,13 +26,14 @@ void Graphic::DrawAsMesh(UiContext& context, const RectF& screenRect, float grou
         placedValid = false;
     }
     if (mesh.indices.empty() || !context.renderer) return;
-    const Placement placement{pivot, node.WorldScale(), node.ToWorld({0, 0}), context.scale,
+    // Placed unturned: the UI root has the renderer turn a turned node's draws.
+    const Placement placement{pivot, node.WorldScale(), node.ToAlignedWorld({0, 0}), context.scale,
                               context.screenSize.y};
     if (!placedValid || !(placement == placed)) {
         screen.resize(mesh.vertices.size());
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const UiVertex& v = mesh.vertices[i];
-            const glm::vec2 world = node.ToWorld(pivot + glm::vec2(v.position));
+            const glm::vec2 world = node.ToAlignedWorld(pivot + glm::vec2(v.position));
             screen[i] = {
                 {world.x * context.scale, context.screenSize.y - world.y * context.scale}, v.color, v.uv};
         }

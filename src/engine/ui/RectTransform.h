@@ -18,6 +18,9 @@ public:
     glm::vec2 sizeDelta{100, 100};
     // Scales the element and its children about the pivot, after layout.
     glm::vec2 localScale{1, 1};
+    // Turns the element and its children about the pivot, after the scale: degrees counter-clockwise on
+    // the screen, any value (several turns included). Layout does not see it.
+    float localRotation = 0;
 
     glm::vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     glm::vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1) - pivot); }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/ui/CanvasGroup.h"
@@ -81,6 +82,7 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
     const glm::vec2 pivot = node.layoutRect.Min() + node.layoutRect.Size() * rect.pivot;
     node.worldScale = parentScale * rect.localScale;
     node.worldOffset = parentScale * pivot * (glm::vec2(1) - rect.localScale) + parentOffset;
+    PlaceTurn(node, pivot * parentScale + parentOffset, parentScale);
 
     node.alpha = parent ? parent->alpha : 1.0f;
     node.blocksRaycasts = parent ? parent->blocksRaycasts : true;
@@ -107,6 +109,19 @@ void UiLayout::Layout(UiNode& node, UiContext& context, const RectF& rootRect) {
         if (child->active) Layout(*child, context, rootRect);
     }
     AfterLayout(node, context);
+}
+
+void UiLayout::PlaceTurn(UiNode& node, glm::vec2 alignedPivot, glm::vec2 parentScale) {
+    const UiNode* parent = node.parent;
+    node.turn = parent ? parent->turn : std::nullopt;
+    node.turnBack = parent ? parent->turnBack : std::nullopt;
+    // A parent squeezed flat shows nothing of its children, turned or not.
+    const float degrees = node.rect.localRotation;
+    if (degrees == 0 || !std::isfinite(degrees) || parentScale.x == 0 || parentScale.y == 0) return;
+    // The turn happens in the parent's space, where the axes are the parent's scale apart.
+    const Affine2 own = Affine2::TurnAbout(alignedPivot, degrees, parentScale);
+    node.turn = node.turn ? node.turn->After(own) : own;
+    node.turnBack = node.turn->Inverse();
 }
 
 void UiLayout::AfterLayout(UiNode& node, UiContext& context) {

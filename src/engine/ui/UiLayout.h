@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/RectF.h"
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/UiContext.h"
@@ -10,7 +12,8 @@ class UiNode;
 
 // The layout pass: places a node in its parent (or in the screen for a root), sizes it by its content-size
 // fitter, arranges its children by its layout group, and works out its scale, alpha, raycast and
-// interactable flags from its canvas groups, and its clip from the masks above it.
+// interactable flags from its canvas groups, its turn from its own rotation and those above, and its clip
+// from the masks above it (the box around a turned mask).
 class UiLayout {
 public:
     static LayoutSizes Sizes(UiNode& node, UiContext& context, float width);
@@ -27,6 +30,7 @@ private:
     static void MarkChanged(UiNode& node);
     static void LayoutChanged(UiNode& node, UiContext& context, const RectF& rootRect);
     static void AfterLayout(UiNode& node, UiContext& context);
+    static void PlaceTurn(UiNode& node, glm::vec2 alignedPivot, glm::vec2 parentScale);
 };
 
 }  // namespace bw::engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 namespace bw::engine {
 
 bool UiComponent::IsActiveAndEnabled() const {
@@ -105,8 +107,21 @@ UiNode* UiNode::Find(const std::string& nodeName) {
     return nullptr;
 }
 
+RectF UiNode::AlignedWorldRect() const {
+    return RectF::FromMinMax(ToAlignedWorld(layoutRect.Min()), ToAlignedWorld(layoutRect.Max()));
+}
+
 RectF UiNode::WorldRect() const {
-    return RectF::FromMinMax(ToWorld(layoutRect.Min()), ToWorld(layoutRect.Max()));
+    if (!turn) return AlignedWorldRect();
+    const glm::vec2 corners[] = {ToWorld(layoutRect.Min()), ToWorld({layoutRect.XMax(), layoutRect.YMin()}),
+                                 ToWorld(layoutRect.Max()), ToWorld({layoutRect.XMin(), layoutRect.YMax()})};
+    glm::vec2 low = corners[0];
+    glm::vec2 high = corners[0];
+    for (const glm::vec2& c : corners) {
+        low = glm::min(low, c);
+        high = glm::max(high, c);
+    }
+    return RectF::FromMinMax(low, high);
 }
 
 }  // namespace bw::engine

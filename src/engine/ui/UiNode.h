@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/objects/Lifetime.h"
+#include "engine/render/Affine2.h"
 #include "engine/render/RectF.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponent.h"
@@ -88,12 +89,24 @@ public:
     const UiParts& Parts() const { return parts; }
 
     // The frame's computed placement: the rectangle in canvas units (y up, before scaling) and the
-    // transform from it to the canvas (scale, then offset), which includes the scales of every ancestor.
+    // transform from it to the canvas (scale, then offset), which includes the scales of every ancestor;
+    // for a node that is turned, or below one, followed by the turn (Turn). The world rectangle of a
+    // turned node is the box around its corners.
     const RectF& LayoutRect() const { return layoutRect; }
     RectF WorldRect() const;
     glm::vec2 WorldScale() const { return worldScale; }
-    glm::vec2 ToWorld(glm::vec2 layoutPoint) const { return layoutPoint * worldScale + worldOffset; }
-    glm::vec2 ToLayout(glm::vec2 worldPoint) const { return (worldPoint - worldOffset) / worldScale; }
+    glm::vec2 ToWorld(glm::vec2 layoutPoint) const {
+        return turn ? turn->Apply(ToAlignedWorld(layoutPoint)) : ToAlignedWorld(layoutPoint);
+    }
+    glm::vec2 ToLayout(glm::vec2 worldPoint) const {
+        return ((turnBack ? turnBack->Apply(worldPoint) : worldPoint) - worldOffset) / worldScale;
+    }
+    // Where the point would be were no node above turned (nor this one), and that rectangle.
+    glm::vec2 ToAlignedWorld(glm::vec2 layoutPoint) const { return layoutPoint * worldScale + worldOffset; }
+    RectF AlignedWorldRect() const;
+    // The turns of this node and the nodes above, in canvas units: from the aligned placement to the real
+    // one. Nothing while none of them is turned.
+    const std::optional<Affine2>& Turn() const { return turn; }
     float Alpha() const { return alpha; }
     bool BlocksRaycasts() const { return blocksRaycasts; }
     bool GroupsInteractable() const { return groupsInteractable; }
@@ -134,6 +147,8 @@ private:
     RectF layoutRect;
     glm::vec2 worldScale{1, 1};
     glm::vec2 worldOffset{0, 0};
+    std::optional<Affine2> turn;
+    std::optional<Affine2> turnBack;
     float alpha = 1;
     bool blocksRaycasts = true;
     bool groupsInteractable = true;

@@ -17,6 +17,14 @@ Canvas* OverridingCanvas(const UiNode& node) {
     return canvas && canvas->IsEnabled() && canvas->overrideSorting ? canvas : nullptr;
 }
 
+// A turn in canvas units (y up) as the same turn in screen pixels (y down).
+Affine2 ScreenTurn(const Affine2& turn, const UiContext& context) {
+    const float scale = context.scale > 0 ? context.scale : 1.0f;
+    const Affine2 toCanvas{glm::mat2(1 / scale, 0, 0, -1 / scale), {0, context.screenSize.y / scale}};
+    const Affine2 toScreen{glm::mat2(scale, 0, 0, -scale), {0, context.screenSize.y}};
+    return toScreen.After(turn.After(toCanvas));
+}
+
 }  // namespace
 
 UiRoot::UiRoot(FontLibrary& fonts, const SpriteLibrary* sprites) : fonts(fonts), sprites(sprites) {}
@@ -179,6 +187,9 @@ void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optio
     // Every effect is asked, so that each starts the next frame from what it has now.
     bool effectsChanged = false;
     for (MeshEffect* effect : effects) effectsChanged = effect->TakeMeshChange() || effectsChanged;
+    // A turned node's graphics draw where they would unturned, and the renderer turns what they draw.
+    const bool turned = node.turn && !parts.graphics.empty();
+    if (turned) context.renderer->SetTransform(ScreenTurn(*node.turn, context));
     for (Graphic* graphic : parts.graphics) {
         if (effectsChanged) graphic->SetMeshDirty();
         if (node.clip != currentClip) {
@@ -187,12 +198,14 @@ void UiRoot::DrawNode(UiNode& node, UiContext& context, bool isEntry, std::optio
                                                 : std::nullopt);
         }
         if (node.clip && !node.clip->Overlaps(node.WorldRect())) continue;
+        const RectF screenRect = context.ToScreen(node.AlignedWorldRect());
         if (effects.empty()) {
-            graphic->Draw(context, context.ToScreen(node.WorldRect()), node.alpha);
+            graphic->Draw(context, screenRect, node.alpha);
         } else {
-            graphic->DrawAsMesh(context, context.ToScreen(node.WorldRect()), node.alpha, effects);
+            graphic->DrawAsMesh(context, screenRect, node.alpha, effects);
         }
     }
+    if (turned) context.renderer->SetTransform(std::nullopt);
     for (const auto& child : node.children) DrawNode(*child, context, false, currentClip);
 }
 
@@ -213,7 +226,9 @@ void UiRoot::HitNode(UiNode& node, glm::vec2 point, bool isEntry, std::vector<Gr
         HitNode(**it, point, false, hits);
     if (!node.blocksRaycasts) return;
     if (node.clip && !node.clip->Contains(point)) return;
-    if (!node.WorldRect().Contains(point)) return;
+    // A turned node is hit where it is drawn: the point is taken back into its own rectangle.
+    if (node.turn ? !node.LayoutRect().Contains(node.ToLayout(point)) : !node.WorldRect().Contains(point))
+        return;
     const auto& graphics = node.Parts().graphics;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         if ((*it)->raycastTarget) hits.push_back(*it);

@@ -23,6 +23,13 @@ std::shared_ptr<Tweener<glm::vec2>> Scale(TweenManager& tweens, UiNode& node, gl
         [&node](const glm::vec2& v) { node.Rect().localScale = v; }, to, seconds);
 }
 
+std::shared_ptr<Tweener<float>> Rotation(TweenManager& tweens, UiNode& node, float toDegrees,
+                                         double seconds) {
+    return LinkedTween<float>(
+        tweens, node.Life(), [&node] { return node.Rect().localRotation; },
+        [&node](const float& degrees) { node.Rect().localRotation = degrees; }, toDegrees, seconds);
+}
+
 std::shared_ptr<Tweener<Color>> GraphicColor(TweenManager& tweens, Graphic& graphic, Color to,
                                              double seconds) {
     return LinkedTween<Color>(

@@ -18,6 +18,8 @@ std::shared_ptr<Tweener<glm::vec2>> AnchoredPosition(TweenManager& tweens, UiNod
 std::shared_ptr<Tweener<glm::vec2>> SizeDelta(TweenManager& tweens, UiNode& node, glm::vec2 to,
                                               double seconds);
 std::shared_ptr<Tweener<glm::vec2>> Scale(TweenManager& tweens, UiNode& node, glm::vec2 to, double seconds);
+// Turns the node to an angle in degrees the short or the long way, as the numbers go (720 is two turns).
+std::shared_ptr<Tweener<float>> Rotation(TweenManager& tweens, UiNode& node, float toDegrees, double seconds);
 std::shared_ptr<Tweener<Color>> GraphicColor(TweenManager& tweens, Graphic& graphic, Color to,
                                              double seconds);
 // Shakes the anchored position about where it is (see Shaker).

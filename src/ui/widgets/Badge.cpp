@@ -32,14 +32,18 @@ void Badge::UpdateState(bool show) {
     shown = show;
     bodyTweens.Kill();
     iconTweens.Kill();
+    turnTweens.Kill();
     engine::UiNode* bodyNode = WidgetNode(*this, body);
-    engine::Graphic* iconGraphic = WidgetPart<engine::Graphic>(*this, icon);
+    engine::UiNode* iconNode = WidgetNode(*this, icon);
+    engine::Graphic* iconGraphic = iconNode ? iconNode->GetComponent<engine::Graphic>() : nullptr;
     const float scale = show ? 1.0f : 0.0f;
     const float alpha = show ? 1.0f : 0.0f;
+    const float turn = show ? 0.0f : HiddenTurn;
     engine::TweenManager* tweens = WidgetTweens(*this);
     if (!tweens) {
         if (bodyNode) bodyNode->Rect().localScale = {scale, scale};
         if (iconGraphic) iconGraphic->color.a = alpha;
+        if (iconNode) iconNode->Rect().localRotation = turn;
         return;
     }
     const StyleInfo* style = styleInfo.Get();
@@ -55,6 +59,11 @@ void Badge::UpdateState(bool show) {
             [iconGraphic](const float& a) { iconGraphic->color.a = a; }, alpha, seconds);
         fade->SetEase(engine::Ease::InSine);
         iconTweens.Add(fade);
+    }
+    if (iconNode) {
+        auto turning = engine::UiTweens::Rotation(*tweens, *iconNode, turn, seconds);
+        turning->SetEase(show ? engine::Ease::OutSine : engine::Ease::InSine);
+        turnTweens.Add(turning);
     }
 }
 

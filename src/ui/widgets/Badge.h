@@ -11,12 +11,15 @@ namespace bw {
 
 // The notification badge that the game's badges derive from: it counts what the player has missed, pops
 // in while something new is missed and shrinks away once seen. A growing count makes it new again. The
-// body scales, the icon fades; the state lives in memory only.
+// body scales, the icon fades and turns (upright when shown, a quarter turn when hidden); the state lives
+// in memory only.
 class Badge : public engine::Component {
 public:
+    static constexpr float HiddenTurn = 90;
+
     // The object that scales, below this one (empty: this one).
     std::string body;
-    // The object whose graphic fades (empty: this one).
+    // The object whose graphic fades and that turns (empty: this one).
     std::string icon;
     engine::AssetRef<StyleInfo> styleInfo;
 
@@ -45,6 +48,7 @@ private:
     bool shown = false;
     TweenSet bodyTweens;
     TweenSet iconTweens;
+    TweenSet turnTweens;
 };
 
 }  // namespace bw

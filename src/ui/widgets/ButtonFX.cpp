@@ -1,6 +1,7 @@
 #include "ui/widgets/ButtonFX.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/tween/TweenManager.h"
@@ -25,6 +26,9 @@ void RefreshTexts(engine::UiNode& node) {
 
 void ButtonFX::Fields(engine::FieldVisitor& v) {
     v("pressScalePlace", pressScalePlace);
+    v("pressRotationPlace", pressRotationPlace);
+    v("pressRotation", pressRotation);
+    v("pressRestoreRotationDuration", pressRestoreRotationDuration);
 }
 
 void ButtonFX::OnEnable() {
@@ -40,6 +44,10 @@ void ButtonFX::OnEnable() {
     released = found->OnReleased().Subscribe([this] { AnimateRelease(); });
     scalePlace = pressScalePlace.empty() ? &found->ControlNode() : WidgetNode(*this, pressScalePlace);
     scalePlaceLife = scalePlace ? scalePlace->Life() : engine::LifetimeRef();
+    rotationPlace =
+        pressRotationPlace.empty() ? &found->ControlNode() : WidgetNode(*this, pressRotationPlace);
+    rotationPlaceLife = rotationPlace ? rotationPlace->Life() : engine::LifetimeRef();
+    if (rotationPlace) pressRotationInitial = rotationPlace->Rect().localRotation;
 }
 
 void ButtonFX::OnDisable() {
@@ -49,6 +57,10 @@ void ButtonFX::OnDisable() {
 
 engine::UiNode* ButtonFX::ScalePlace() const {
     return scalePlaceLife.IsAlive() ? scalePlace : nullptr;
+}
+
+engine::UiNode* ButtonFX::RotationPlace() const {
+    return rotationPlaceLife.IsAlive() ? rotationPlace : nullptr;
 }
 
 void ButtonFX::LiftButton() {
@@ -68,8 +80,16 @@ void ButtonFX::LiftButton() {
 void ButtonFX::AnimatePress() {
     LiftButton();
     placeTweens.Kill();
-    engine::UiNode* place = ScalePlace();
+    turnTweens.Kill();
     engine::TweenManager* tweens = WidgetTweens(*this);
+    engine::UiNode* turning = RotationPlace();
+    if (turning && tweens && std::abs(pressRotation) > Negligible) {
+        auto turn = engine::UiTweens::Rotation(*tweens, *turning,
+                                               turning->Rect().localRotation + pressRotation, TurnSeconds);
+        turn->SetEase(engine::Ease::InOutSine);
+        turnTweens.Add(turn);
+    }
+    engine::UiNode* place = ScalePlace();
     if (!place || !tweens) return;
     if (selectable) RefreshTexts(selectablePlus->ControlNode());
     auto pop = std::make_shared<engine::Tweener<glm::vec2>>(
@@ -90,8 +110,18 @@ void ButtonFX::AnimatePress() {
 void ButtonFX::AnimateRelease() {
     if (!IsActiveAndEnabled()) return;
     placeTweens.Kill();
-    engine::UiNode* place = ScalePlace();
+    turnTweens.Kill();
     engine::TweenManager* tweens = WidgetTweens(*this);
+    if (engine::UiNode* turning = RotationPlace()) {
+        if (!tweens || pressRestoreRotationDuration < Negligible) {
+            turning->Rect().localRotation = pressRotationInitial;
+        } else {
+            auto back = engine::UiTweens::Rotation(*tweens, *turning, pressRotationInitial,
+                                                   pressRestoreRotationDuration);
+            turnTweens.Add(back);
+        }
+    }
+    engine::UiNode* place = ScalePlace();
     if (!place || !tweens) return;
     auto back = engine::UiTweens::Scale(*tweens, *place, glm::vec2(1), ReleaseSeconds);
     back->SetEase(engine::Ease::InOutSine);

@@ -14,9 +14,10 @@ namespace engine {
 class Canvas;
 }
 
-// The press effect of a button: a press pops the button up and back and lifts it above the rest of its
-// screen until the release has scaled it back; AnimateNo shakes it sideways as a refusal. Without a game
-// control on its object or above it, the component switches itself off.
+// The press effect of a button: a press pops the button up and back, turns it by a set angle and lifts it
+// above the rest of its screen until the release has scaled it back; the release turns it back to the angle
+// it had when the component was enabled, at once or over a set time. AnimateNo shakes it sideways as a
+// refusal. Without a game control on its object or above it, the component switches itself off.
 class ButtonFX final : public engine::Component {
 public:
     static constexpr float PopScale = 1.4142135f;
@@ -27,9 +28,18 @@ public:
     static constexpr double NoSeconds = 0.32360682;
     static constexpr float NoStrength = 0.125f;
     static constexpr int NoVibrations = 15;
+    static constexpr double TurnSeconds = 0.2;
+    // Angles and times below this count as none.
+    static constexpr float Negligible = 1.0f / 4096;
 
     // The object that scales and shakes, below this one; empty: the control's own.
     std::string pressScalePlace;
+    // The object that turns, below this one; empty: the control's own.
+    std::string pressRotationPlace;
+    // Degrees a press turns the turning place by (counter-clockwise).
+    float pressRotation = 0;
+    // Seconds the release takes to turn it back; none: at once.
+    float pressRestoreRotationDuration = 0;
 
     // A refusal shake of the scale place.
     void AnimateNo();
@@ -46,6 +56,7 @@ private:
     void AnimatePress();
     void AnimateRelease();
     engine::UiNode* ScalePlace() const;
+    engine::UiNode* RotationPlace() const;
     void LiftButton();
 
     PartRef<engine::UiComponent> selectable;
@@ -53,7 +64,11 @@ private:
     PartRef<engine::Canvas> buttonCanvas;
     engine::LifetimeRef scalePlaceLife;
     engine::UiNode* scalePlace = nullptr;
+    engine::LifetimeRef rotationPlaceLife;
+    engine::UiNode* rotationPlace = nullptr;
+    float pressRotationInitial = 0;
     TweenSet placeTweens;
+    TweenSet turnTweens;
     engine::Subscription pressed;
     engine::Subscription released;
 };

@@ -76,6 +76,53 @@ TEST(SdlRenderer, OffscreenFrameDrawsShapesSpritesMeshesAndTextIntoThePng) {
     SDL_FreeSurface(rgba);
 }
 
+// A turned UI element draws through a map of the output: a quarter turn about the centre stands a lying
+// bar, sprite and line of text up, and lifting the map draws straight again.
+TEST(SdlRenderer, TurnedDrawsLandWhereTheirCornersAreMapped) {
+    auto renderer = SdlRenderer::CreateOffscreen({64, 64});
+    ASSERT_TRUE(renderer);
+    auto texture = renderer->LoadTexture(Sprites / "panel.png");
+    ASSERT_TRUE(texture);
+    const Sprite panel{"panel", texture, {0, 0, 8, 8}};
+    renderer->BeginFrame(Color::Black());
+    renderer->SetTransform(Affine2::TurnAbout({32, 32}, 90, {1, 1}));
+    renderer->FillRect({4, 28, 24, 8}, Color{1, 0, 0, 1});
+    renderer->DrawSprite(panel, {36, 28, 24, 8}, Color{0, 1, 0, 1});
+    renderer->DrawText("ЖЖЖ", FontFace{12, true}, {2, 2}, Color::White());
+    renderer->SetTransform(std::nullopt);
+    renderer->FillRect({0, 60, 4, 4}, Color{0, 0, 1, 1});
+    const auto file = std::filesystem::path(BW_BINARY_DIR) / "renderer_turned.png";
+    ASSERT_TRUE(renderer->CaptureFrame(file));
+    renderer->Present();
+
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    // In output pixels (y down) the map takes (x, y) to (64 - y, x).
+    EXPECT_EQ(PixelAt(rgba, 32, 14).r, 255) << "the bar stands above the centre";
+    EXPECT_EQ(PixelAt(rgba, 16, 32).r, 0) << "and no longer lies left of it";
+    EXPECT_GT(PixelAt(rgba, 32, 50).g, 200) << "the sprite stands below it";
+    EXPECT_EQ(PixelAt(rgba, 48, 32).g, 0);
+    const auto white = [&](int x, int y) {
+        const Pixel p = PixelAt(rgba, x, y);
+        return p.r > 128 && p.g > 128 && p.b > 128 ? 1 : 0;
+    };
+    int litWhereTurned = 0;
+    int litWhereStraight = 0;
+    for (int y = 2; y < 34; ++y) {
+        for (int x = 46; x < 64; ++x) litWhereTurned += white(x, y);
+    }
+    for (int y = 2; y < 16; ++y) {
+        for (int x = 2; x < 34; ++x) litWhereStraight += white(x, y);
+    }
+    EXPECT_GT(litWhereTurned, 20) << "the text runs down the right edge";
+    EXPECT_EQ(litWhereStraight, 0);
+    EXPECT_EQ(PixelAt(rgba, 2, 62).b, 255) << "straight again";
+    EXPECT_EQ(PixelAt(rgba, 2, 62).r, 0);
+    SDL_FreeSurface(rgba);
+}
+
 // The world's art is drawn as vector pictures: they load beside PNGs at their declared size, and drawn far
 // larger than that they blend across an edge instead of showing blocks of pixels.
 TEST(SpriteLibrary, LoadsSvgPicturesBesidePngsAndScalesThemSmoothly) {

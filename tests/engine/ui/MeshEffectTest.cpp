@@ -43,6 +43,7 @@ public:
     }
     void DrawText(std::string_view, FontFace, glm::vec2, Color) override {}
     void SetClip(std::optional<RectF>) override {}
+    void SetTransform(std::optional<Affine2>) override {}
     bool CaptureFrame(const std::filesystem::path&) override { return false; }
     void Present() override {}
     int DrawCount() const override { return 0; }

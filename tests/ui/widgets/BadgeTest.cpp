@@ -41,6 +41,9 @@ struct BadgeWorld : test::WidgetWorld {
         return badge;
     }
     static float Scale(const Badge& badge) { return NodeOf(badge.Object()).Rect().localScale.x; }
+    static float IconTurn(const Badge& badge) {
+        return NodeOf(*badge.Object().Find("Icon")).Rect().localRotation;
+    }
     static float IconAlpha(const Badge& badge) {
         return NodeOf(*badge.Object().Find("Icon")).GetComponent<RoundedRect>()->color.a;
     }
@@ -59,20 +62,30 @@ TEST_F(BadgeTest, StartsHiddenWithNothingMissedAndPopsInForSomethingNew) {
     EXPECT_FLOAT_EQ(IconAlpha(empty), 0);
     EXPECT_FLOAT_EQ(Scale(missed), 1);
     EXPECT_FLOAT_EQ(IconAlpha(missed), 1);
+    // Hidden, the icon lies a quarter turn round; shown, it stands upright.
+    EXPECT_FLOAT_EQ(IconTurn(empty), Badge::HiddenTurn);
+    EXPECT_FLOAT_EQ(IconTurn(missed), 0);
 
-    // The show overshoots on its way (an out-back ease) and the hide takes the shorter duration.
+    // The show overshoots on its way (an out-back ease) and turns the icon up as it comes; the hide takes
+    // the shorter duration.
     empty.SetMissed(1);
     float largest = 0;
     for (int i = 0; i < 12; ++i) {
         Frame();
         largest = std::max(largest, Scale(empty));
+        if (i == 5) {
+            EXPECT_GT(IconTurn(empty), 0);
+            EXPECT_LT(IconTurn(empty), Badge::HiddenTurn);
+        }
     }
     EXPECT_GT(largest, 1.0f);
     EXPECT_FLOAT_EQ(Scale(empty), 1);
+    EXPECT_FLOAT_EQ(IconTurn(empty), 0);
     empty.Obsolete();
     RunFor(0.1);
     EXPECT_FLOAT_EQ(Scale(empty), 0);
     EXPECT_FLOAT_EQ(IconAlpha(empty), 0);
+    EXPECT_FLOAT_EQ(IconTurn(empty), Badge::HiddenTurn);
 }
 
 // Seen once, the same count keeps it hidden; only a larger count makes it new again.

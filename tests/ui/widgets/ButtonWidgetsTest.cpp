@@ -222,6 +222,60 @@ TEST_F(ButtonWidgetsTest, APressPopsAndSettlesTheButtonAboveItsScreenUntilTheRel
     EXPECT_FALSE(lifted->overrideSorting);
 }
 
+// A press turns the turning place by the set angle over 0.2 s; the release turns it back to the angle it had
+// when the effect woke, at once or over the set time. Angles and times under 2^-12 count as none.
+TEST_F(ButtonWidgetsTest, APressTurnsTheButtonAndTheReleaseTurnsItBack) {
+    struct Case {
+        const char* name;
+        const char* place;  // the turning place ("": the button)
+        float pressRotation;
+        float restoreSeconds;
+        float pressedAt;  // the place's angle 0.2 s into the press
+    };
+    const Case cases[] = {
+        {"turned by the set angle, back at once", "", 30, 0, 40},
+        {"the other way", "", -45, 0, -35},
+        {"a restore under 2^-12 is at once", "", 30, 1.0f / 8192, 40},
+        {"back over the set time", "", 30, 0.5f, 40},
+        {"an angle under 2^-12 does not turn", "", 1.0f / 8192, 0, 10},
+        {"the label turns, not the button", "Label", 30, 0, 40},
+    };
+    for (const Case& c : cases) {
+        engine::SceneObject& object = AddButton(c.name, [&](engine::SceneObject& o) {
+            NodeOf(c.place[0] ? *o.Find(c.place) : o).Rect().localRotation = 10;
+            auto& fx = o.AddComponent<ButtonFX>();
+            fx.pressRotationPlace = c.place;
+            fx.pressRotation = c.pressRotation;
+            fx.pressRestoreRotationDuration = c.restoreSeconds;
+        });
+        engine::RectTransform& turning = NodeOf(c.place[0] ? *object.Find(c.place) : object).Rect();
+        Frame();
+        Plus(object).OnPointerDown(pointer);
+        RunFor(0.1, 0.001);
+        if (c.pressedAt != 10) {
+            // Halfway in time is halfway in angle with an in-out ease.
+            EXPECT_NEAR(turning.localRotation, 10 + (c.pressedAt - 10) * 0.5f, 0.5f) << c.name;
+        }
+        RunFor(0.11, 0.001);
+        EXPECT_FLOAT_EQ(turning.localRotation, c.pressedAt) << c.name;
+        if (c.place[0]) {
+            EXPECT_FLOAT_EQ(NodeOf(object).Rect().localRotation, 0) << c.name;
+        }
+
+        Plus(object).OnPointerUp(pointer);
+        if (c.restoreSeconds >= ButtonFX::Negligible) {
+            EXPECT_FLOAT_EQ(turning.localRotation, c.pressedAt) << c.name;
+            RunFor(c.restoreSeconds * 0.5);
+            EXPECT_LT(turning.localRotation, c.pressedAt) << c.name;
+            EXPECT_GT(turning.localRotation, 10) << c.name;
+            RunFor(c.restoreSeconds * 0.5 + 0.05);
+        }
+        EXPECT_FLOAT_EQ(turning.localRotation, 10) << c.name;
+        world.Destroy(object);
+        Frame();
+    }
+}
+
 TEST_F(ButtonWidgetsTest, NoShakesSidewaysByAnEighthOfTheSmallerSideAndEndsInPlace) {
     engine::SceneObject& object =
         AddButton("Button", [](engine::SceneObject& o) { o.AddComponent<ButtonFX>(); });
