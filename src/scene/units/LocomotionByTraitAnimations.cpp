@@ -24,7 +24,7 @@ bool Before(const TraitId* a, const TraitId* b) {
 }  // namespace
 
 void LocomotionByTraitAnimations::TraitAnimations::Fields(engine::FieldVisitor& v) {
-    v("trait", trait);
+    trait.Visit(v, "trait");
     v("idle", idle);
     v("walk", walk);
     v("run", run);
@@ -32,15 +32,16 @@ void LocomotionByTraitAnimations::TraitAnimations::Fields(engine::FieldVisitor& 
 
 void LocomotionByTraitAnimations::SortRecords() {
     std::ranges::stable_sort(traitedAnimations, [](const TraitAnimations& a, const TraitAnimations& b) {
-        return Before(a.trait, b.trait);
+        return Before(a.trait.id, b.trait.id);
     });
 }
 
 const LocomotionByTraitAnimations::TraitAnimations* LocomotionByTraitAnimations::Find(
     const TraitId* trait) const {
     if (trait == nullptr) return nullptr;
-    const auto found = std::ranges::lower_bound(traitedAnimations, trait, Before, &TraitAnimations::trait);
-    return found != traitedAnimations.end() && found->trait == trait ? &*found : nullptr;
+    const auto found = std::ranges::lower_bound(
+        traitedAnimations, trait, Before, [](const TraitAnimations& record) { return record.trait.id; });
+    return found != traitedAnimations.end() && found->trait.id == trait ? &*found : nullptr;
 }
 
 void LocomotionByTraitAnimations::Inject(engine::Container& container) {
@@ -55,6 +56,8 @@ void LocomotionByTraitAnimations::Fields(engine::FieldVisitor& v) {
 }
 
 void LocomotionByTraitAnimations::Start() {
+    for (const TraitAnimations& record : traitedAnimations)
+        record.trait.Report("LocomotionByTraitAnimations", Object().Name(), "trait");
     auto* animator = GetComponent<UnitAnimatorController>();
     if (animator == nullptr || !animator->Overrides()) return;
     const UnitView* body = Object().GetComponentInParent<UnitView>();

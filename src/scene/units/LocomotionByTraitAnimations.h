@@ -11,6 +11,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
+#include "scene/units/LenientId.h"
 
 namespace bw {
 
@@ -29,7 +30,8 @@ class UnitsController;
 class LocomotionByTraitAnimations final : public engine::Component, public engine::IInjectable {
 public:
     struct TraitAnimations {
-        const TraitId* trait = nullptr;
+        // An unknown trait leaves the record to no trait, logged when the component starts.
+        LenientId<TraitId> trait;
         engine::AssetRef<engine::AnimationClip> idle;
         engine::AssetRef<engine::AnimationClip> walk;
         engine::AssetRef<engine::AnimationClip> run;

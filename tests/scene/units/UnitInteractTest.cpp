@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -401,6 +402,25 @@ TEST_F(UnitInteract, APlaceWithoutASpotIsPerformedWhereTheUnitStands) {
         EXPECT_NEAR(frames, seconds / Step, 2);
         EXPECT_NEAR(glm::distance(PositionOf(actor), at), 0, 1e-3);
     }
+}
+
+// A second cart view of an id the scene has already is left alone: the carts view keeps the first, moved
+// under it, and hands only the first's interactables on. (The location view's own index of the scene
+// still lists every cart below it.)
+TEST_F(UnitInteract, OnlyTheFirstCartViewOfAnIdIsRegistered) {
+    InteractableCart& copy = Cart("FoodCart", {6, 0, 5});
+    copy.Object().SetName("FoodCartCopy");
+    std::vector<const CartView*> added;
+    auto adding = cartsView->OnCartViewAdded.Subscribe([&](CartView& view) { added.push_back(&view); });
+    Start();
+    CartView* known = nullptr;
+    ASSERT_TRUE(cartsView->TryGet(CartNamed("FoodCart"), known));
+    EXPECT_EQ(known, foodCart->Entity());
+    EXPECT_EQ(std::ranges::count(added, copy.Entity()), 0);
+    EXPECT_EQ(std::ranges::count(added, foodCart->Entity()), 1);
+    EXPECT_EQ(foodCart->Object().Parent(), &cartsView->Object()) << "moved under the carts view";
+    EXPECT_EQ(copy.Object().Parent(), &root) << "left where it was";
+    EXPECT_FALSE(cartsView->TryAdd(*copy.Entity())) << "a later try is refused too";
 }
 
 }  // namespace

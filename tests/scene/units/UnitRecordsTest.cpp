@@ -276,16 +276,16 @@ TEST_F(UnitRecords, ThePatientsLocomotionFollowsItsFirstTraitWithClips) {
     auto loud = clip("Game/Animations/Items/eat");
     auto shaky = clip("Game/Animations/Item");
     locomotion.traitedAnimations.resize(3);
-    locomotion.traitedAnimations[0].trait = TraitOf("Shake");
+    locomotion.traitedAnimations[0].trait.id = TraitOf("Shake");
     locomotion.traitedAnimations[0].walk = shaky;
-    locomotion.traitedAnimations[1].trait = TraitOf("Loud");
+    locomotion.traitedAnimations[1].trait.id = TraitOf("Loud");
     locomotion.traitedAnimations[1].idle = loud;
     locomotion.traitedAnimations[1].walk = loud;
     locomotion.traitedAnimations[1].run = loud;
-    locomotion.traitedAnimations[2].trait = nullptr;
+    locomotion.traitedAnimations[2].trait.id = nullptr;
     locomotion.SortRecords();
-    EXPECT_EQ(locomotion.traitedAnimations[0].trait, nullptr) << "no trait sorts first";
-    EXPECT_EQ(locomotion.traitedAnimations[1].trait, TraitOf("Loud")) << "trait_loud before trait_shake";
+    EXPECT_EQ(locomotion.traitedAnimations[0].trait.id, nullptr) << "no trait sorts first";
+    EXPECT_EQ(locomotion.traitedAnimations[1].trait.id, TraitOf("Loud")) << "trait_loud before trait_shake";
     EXPECT_EQ(locomotion.Find(TraitOf("Quiet")), nullptr);
     auto scope =
         sceneScope->CreateChild("animated", [&](engine::ContainerBuilder& b) { b.RegisterInstance(mocks); });
