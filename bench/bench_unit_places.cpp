@@ -32,6 +32,8 @@ namespace {
 using namespace bw;
 
 constexpr int PlaceCount = 100;
+// Three spots at each place, so that the places hold all the bodies at once.
+constexpr int PlaceSpots = 3;
 // Every tenth pick is a cart's; each cart serves this many units at once.
 constexpr int CartEvery = 10;
 constexpr int CartSpots = 16;
@@ -62,10 +64,14 @@ public:
             object.GetTransform().SetPosition(
                 bench::GridPlace(i % 2 == 0 ? bench::LeftX : bench::RightX, (i / 2) * 5));
             auto& place = object.AddComponent<InteractablePlace>();
-            place.activities.resize(1);
-            place.activities[0].place = engine::Handle<engine::SceneObject>(object);
-            place.activities[0].actorAnimation = clip;
-            place.activities[0].filter = Admitted();
+            place.activities.resize(PlaceSpots);
+            for (int k = 0; k < PlaceSpots; ++k) {
+                auto& spot = world.CreateObject("Spot", &object);
+                spot.GetTransform().SetLocalPosition({0.25f * static_cast<float>(k), 0.0f, 0.0f});
+                place.activities[static_cast<size_t>(k)].place = engine::Handle<engine::SceneObject>(spot);
+                place.activities[static_cast<size_t>(k)].actorAnimation = clip;
+                place.activities[static_cast<size_t>(k)].filter = Admitted();
+            }
         }
         cartsView = &world.CreateObject("Carts", &root).AddComponent<CartsView>();
         Cart("FoodCart", {2, 0, 12});
@@ -88,10 +94,18 @@ public:
                 body->OnInteractCartFinish.Subscribe([this, body](InteractableCart*) { Next(*body); }));
             Next(*body);
         }
-        Frames(bench::WarmUpFrames);
+        for (int i = 0; i < bench::WarmUpFrames; ++i) Step();
     }
 
     void TestBody() override {}
+
+    // One frame, after which a body that found nothing free tries again, as its graph would a moment later.
+    void Step() {
+        Frame();
+        for (UnitView* body : bodies) {
+            if (!body->ActionValue()) Next(*body);
+        }
+    }
 
     void RegisterScene(engine::ContainerBuilder& builder) override {
         builder.RegisterInstance(*profiles);
@@ -170,10 +184,10 @@ private:
 };
 
 // One frame of the places' town: the crowd's step, the bodies' interactions and their next picks through
-// the filters.
+// the filters (a body left without a place tries again every frame).
 void BM_UnitPlacesFrame(benchmark::State& state) {
     PlacesTown town;
-    for (auto _ : state) town.Frame();
+    for (auto _ : state) town.Step();
     const size_t acting = town.Acting();
     if (town.bodies.size() != bench::Bodies || acting == 0)
         state.SkipWithError("the bodies are not at the places");
