@@ -4,11 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log/ScopedCapture.h"
+#include "engine/reflect/JsonReader.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/world/Material.h"
 #include "logic/economy/EconomyFixture.h"
 #include "logic/modules/ModuleController.h"
 #include "scene/BonusView.h"
 #include "scene/ResearchesButton.h"
+#include "scene/ScaleTween.h"
 #include "scene/StyleView.h"
 
 namespace bw::test {
@@ -99,6 +103,34 @@ TEST_F(SmallSceneViews, AStyleViewAtBlinkSpeedZeroHoldsTheMiddleColoursAndResets
     frames.Frame();
     EXPECT_EQ(style->highlightOwned.material->color, engine::Color::Black());
     EXPECT_EQ(style->highlightVacant.material->color, engine::Color::Black());
+}
+
+// A pop of an object scaled (2, 2, 2) when it was made: from nothing to (2, 2, 2) by its own ease, then the
+// end event. An ease a scene numbers wrongly bounces out, with a warning.
+TEST_F(SmallSceneViews, AScaleTweenPopsToTheScaleItWasMadeWithByItsEase) {
+    engine::TweenManager tweens{frames.loop};
+    const engine::Subscription provided = world.Services().Provide(tweens);
+    engine::SceneObject& object = world.CreateObject("Level");
+    object.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    auto& pop = object.AddComponent<ScaleTween>();
+    engine::JsonReader::Read(nlohmann::json::parse(R"({"ease": 0, "duration": 1})"), pop,
+                             engine::TypeRegistry::Shared());
+    ASSERT_EQ(pop.ease, engine::Ease::Linear);
+    frames.Frame();
+    int ended = 0;
+    const engine::Subscription ending = pop.OnTweenEnd().Subscribe([&ended] { ++ended; });
+    ASSERT_NE(pop.PlayScale(), nullptr);
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 0);
+    frames.RunFor(0.5, 0.05);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1, 0.06) << "halfway, linearly";
+    frames.RunFor(0.7, 0.05);
+    EXPECT_EQ(object.GetTransform().LocalScale(), glm::vec3(2.0f));
+    EXPECT_EQ(ended, 1);
+
+    engine::ScopedCapture log;
+    engine::JsonReader::Read(nlohmann::json::parse(R"({"ease": 99})"), pop, engine::TypeRegistry::Shared());
+    EXPECT_EQ(pop.ease, engine::Ease::OutBounce);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 1u);
 }
 
 }  // namespace
