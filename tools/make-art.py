@@ -492,6 +492,25 @@ def peel():
     return s
 
 
+# What a patient holds while it acts: a cup of tea at the table, a book while it rests.
+def cup():
+    s = Svg(24, 28)
+    s.rect(3, 8, 14, 16, "#F4F1EA", rx=3)
+    s.path("M17,11 C23,11 23,20 17,20", stroke=True)
+    s.rect(5, 10, 10, 3, "#B07A4F", rx=1, stroke=False)
+    return s
+
+
+def book():
+    s = Svg(32, 24)
+    s.box(2, 4, 28, 16, 5, "#4F7CAE", rx=2)
+    s.line(5, 7, 27, 7, "#F4F1EA", 2)
+    return s
+
+
+PROPS = {"prop_cup": cup, "prop_book": book}
+
+
 GARBAGE = {
     "garbage_paper": crumpled_paper,
     "garbage_bottle": bottle,
@@ -599,7 +618,7 @@ ICONS = {"icon_crystal": crystal, "icon_settings": cog, "money_soft": coin, "ite
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **FLOORS, **ICONS, "floor_street": street}
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw().text())

@@ -144,6 +144,19 @@ BODY_CLIPS = {
     "Item": {"$type": "Engine.Animation.AnimationClip", "Length": 1, "Loop": True,
              "Tracks": [{"Path": "Body", "Property": "Scale.y", "Keys": [{"Time": 0, "Value": 0.95}]}]},
 }
+# How a patient's symptoms change the way it stands and walks, by trait: (idle, walk, run), each a clip or
+# None to keep the body's own.
+TRAITS = "Game/Animations/Traits/"
+TRAIT_CLIPS = {
+    "Pacing": (None, body_clip(0.4, y=cycle(0.4, 0, 0.08), roll=[(0, -6), (0.2, 6), (0.4, -6)]), None),
+    "Restless": (body_clip(0.8, x=cycle(0.8, -0.03, 0.03, 1), roll=cycle(0.8, -3, 3, 1)), None, None),
+    "Tearful": (body_clip(3, height=cycle(3, 0.96, 0.98, 1)), body_clip(0.7, y=cycle(0.7, 0, 0.03), roll=[(0, -2), (0.35, 2), (0.7, -2)]), None),
+    "Withdrawn": (body_clip(3.2, height=[(0, 0.93)], roll=[(0, -4)]), None, None),
+}
+# What a patient holds while it acts: a cup at the table and a book while it rests (the book ranks above
+# the cup where both would show).
+PROPS = {"Cup": ("prop_cup", [0.2, 0.5, -0.01], ["SitAtTable"]), "Book": ("prop_book", [0.2, 0.55, -0.01], ["Rest"])}
+
 # What a body does while it uses a module: lie in the bed behind its place (on its back, head to the left,
 # on the mattress), lie on the couch, sit in the armchair or at the table, talk at a desk, wash, work.
 ACTIONS = "Game/Animations/Actions/"
@@ -197,6 +210,9 @@ EARLY_DISCHARGE = {"$type": "Game.Scene.Units.ExtraPatientDischargingEvent", "gr
                    "activatedBonus": "Managers", "jobId": "Exit", "roomId": "Room",
                    "unitBonusIncomeMessage": {"group": "Guests", "prefixMessageId": "bonus_managers",
                                               "messageId": "early_discharge"}}
+
+# The sign that shows once the managers' bonus is active, by location.
+MANAGERS_SIGN = {"TownClinic": "Managers"}
 
 STREET_DEPTH = 2.2  # in front of the clinic: a pavement of PAVEMENT_DEPTH, then the road
 PAVEMENT_DEPTH = 0.7  # the top third of the street picture
@@ -283,6 +299,14 @@ def shared_assets():
              "Transitions": [transition("Still", "Action", "IfNot")]},
         ]}],
     })
+    for trait, clips in TRAIT_CLIPS.items():
+        for way, clip in zip(("Idle", "Walk", "Run"), clips):
+            if clip:
+                write(TRAITS + trait + way, clip)
+    for name, (sprite, position, _) in PROPS.items():
+        write("Game/Props/" + name, {"name": name, "position": position, "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT,
+             "SortingOrder": 1}]})
 
 
 def vehicle_assets():
@@ -481,8 +505,27 @@ def behaviour(name):
         components += [{"$type": "Game.Scene.Units.InteractionUnitParamEffects"},
                        {"$type": "Game.Scene.Units.ModuleAreaUnitEffects"},
                        {"$type": "Game.Scene.Units.HomeModuleParamsAffected", "effectedParamIds": ["Recovery"]}]
+    if patient:
+        components += [patient_props(name), trait_locomotion()]
     components.append({"$type": "Engine.Graph.GraphBehaviour", "graph": "Game/Graphs/" + GRAPHS[name]})
     return components
+
+
+def patient_props(name):
+    return {"$type": "Game.Scene.Units.UnitTemplateByAnimation",
+            "templates": [{"template": "Game/Props/" + prop, "place": name + "/Body",
+                           "clips": [ACTIONS + clip for clip in clips]} for prop, (_, _, clips) in PROPS.items()],
+            "exclusives": [{"sames": ["Game/Props/Cup", "Game/Props/Book"]}]}
+
+
+def trait_locomotion():
+    records = []
+    for trait, clips in TRAIT_CLIPS.items():
+        record = {"trait": trait}
+        for way, clip in zip(("idle", "walk", "run"), clips):
+            record[way] = TRAITS + trait + way.capitalize() if clip else None
+        records.append(record)
+    return {"$type": "Game.Scene.Units.LocomotionByTraitAnimations", "traitedAnimations": records}
 
 
 def descriptor(entry):
@@ -514,6 +557,16 @@ def pieces(placed, size):
 # The supply cart of a module kind (its cart id and place in fractions of the floor): units take a meal or
 # clean clothes from it at a spot in front of it, whatever the module's level.
 CARTS = {"Kitchen": ("FoodCart", 0.86, 0.58), "Laundry": ("ClothCart", 0.75, 0.3)}
+# The clean clothes ride on a trolley that the cleaner pushes from the washer to the laundry's door before
+# anybody may take from it: its end (x, z) in fractions of the floor, and the speed it is pushed at.
+TROLLEYS = {"ClothCart": ((0.3, 0.3), 1.5)}
+# Where patients idle between their treatments (their graph's "TryInteract" with "Idle"), in the first ward
+# and the first visiting room: (name, x, z, clip) in fractions of the floor. The ward also has a tour along
+# its front that stops for a look out of its door.
+IDLE_PLACES = {"Room": [("IdleWindow", 0.5, 0.86, "Rest")], "Rooms": [("IdleWindow", 0.5, 0.86, "Rest")],
+               "VisitingRoom": [("IdleSeat", 0.84, 0.3, "SitInArmchair")]}
+WARD_TOUR = {"anchors": [(0.08, 0.1), (0.5, 0.05), (0.92, 0.1)], "stop": ("Door", 0.5, 0.0, "Talk"),
+             "speed": 1.2, "points": 4}
 
 
 def cart(kind, size, path):
@@ -521,11 +574,56 @@ def cart(kind, size, path):
     body = piece("furniture_cart", [0, 0, 0])
     body["name"] = "Body"
     spot = {"name": "Spot", "position": [0, 0, -0.6]}
+    components = [{"$type": "Game.Scene.CartView", "id": cart_id, "requiredModuleView": path + ":" + VIEW},
+                  {"$type": "Game.Scene.Interaction.InteractableCart",
+                   "activities": [{"place": path + "/" + cart_id + "/Spot"}]}]
+    children = [body, spot]
+    if cart_id in TROLLEYS:
+        _, speed = TROLLEYS[cart_id]
+        components.append({"$type": "Game.Scene.Interaction.Moveable", "activities": [{
+            "place": path + "/" + cart_id + "/Grip", "object": path + "/" + cart_id,
+            "from": path + "/" + cart_id + "From", "to": path + "/" + cart_id + "To", "speed": speed,
+            "threshold": 0.3}]})
+        children.append({"name": "Grip", "position": [0.55, 0, 0]})
     return {"name": cart_id, "position": [round(size[0] * x, 3), 0, round(size[1] * z, 3)],
-            "components": [{"$type": "Game.Scene.CartView", "id": cart_id, "requiredModuleView": path + ":" + VIEW},
-                           {"$type": "Game.Scene.Interaction.InteractableCart",
-                            "activities": [{"place": path + "/" + cart_id + "/Spot"}]}],
-            "children": [body, spot]}
+            "components": components, "children": children}
+
+
+def trolley_ends(kind, size):
+    """The two ends a pushed cart goes between, beside it in its module (they stay where they are while
+    it moves)."""
+    cart_id, x, z = CARTS[kind]
+    if cart_id not in TROLLEYS:
+        return []
+    (to_x, to_z), _ = TROLLEYS[cart_id]
+    w, d = size
+    return [{"name": cart_id + "From", "position": [round(w * x, 3), 0, round(d * z, 3)]},
+            {"name": cart_id + "To", "position": [round(w * to_x, 3), 0, round(d * to_z, 3)]}]
+
+
+def place_object(name, position, activity):
+    return {"name": name, "position": position,
+            "components": [{"$type": "Game.Scene.Interaction.InteractablePlace", "activities": [activity]}]}
+
+
+def idle_places(kind, size, path):
+    """The places patients idle at in a module of this kind, and the ward's tour."""
+    w, d = size
+    at = lambda x, z: [round(w * x, 3), 0, round(d * z, 3)]
+    children = [place_object(name, at(x, z), {"place": path + "/" + name, "actorAnimation": ACTIONS + clip})
+                for name, x, z, clip in IDLE_PLACES.get(kind, [])]
+    if kind in ("Room", "Rooms"):
+        tour = path + "/WardTour"
+        anchors = [{"name": "Anchor%d" % k, "position": at(x, z)} for k, (x, z) in enumerate(WARD_TOUR["anchors"])]
+        name, x, z, clip = WARD_TOUR["stop"]
+        stop = place_object(name, at(x, z), {"actorAnimation": ACTIONS + clip})
+        children.append(place_object("IdleTour", at(*WARD_TOUR["anchors"][0]), {
+            "place": path + "/IdleTour", "path": tour + ":Game.Scene.Interaction.ActionPath"}))
+        children.append({"name": "WardTour", "components": [{
+            "$type": "Game.Scene.Interaction.ActionPath", "trackSpeed": WARD_TOUR["speed"],
+            "waypointsCount": WARD_TOUR["points"], "path": [tour + "/" + a["name"] for a in anchors]}],
+            "children": anchors + [stop]})
+    return children
 
 
 def level_view(name, level, show, children, pop):
@@ -615,9 +713,18 @@ def module_object(entry, size, position, top_level, subs, references, location=N
     children.append(level_view("Vacant", 1, "Less", pieces(VACANT, size), False))
     if top_level:
         shown = {"$type": "Game.Scene.Modules.ModuleLevelView", "show": "GreaterOrEquals", "level": 0}
-        children.append(ground("Floor", FLOORS.get(kind, DEFAULT_FLOOR), size, "Floor", components=[shown]))
+        children.append(ground("Floor", FLOORS.get(kind, DEFAULT_FLOOR), size, "Floor",
+                               components=[shown, {"$type": "Game.Scene.Highlight"}]))
     if kind in CARTS:
         children.append(cart(kind, size, references[descriptor(entry)]))
+        children.extend(trolley_ends(kind, size))
+    if entry.get("index", 0) == 0:
+        children.extend(idle_places(kind, size, references[descriptor(entry)]))
+    if kind == "ResearchBureau":
+        # The way into research shows once the bureau is the clinic's.
+        children.append({"name": "ResearchesBoard", "position": [round(w * 0.5, 3), 0, round(d * 0.9, 3)],
+                         "components": [{"$type": "Game.Scene.ResearchesButton"}],
+                         "children": [sign_text("Text", "sign_researches", 22, "#3A1F5F", 0)]})
     children.extend(subs)
     usable, places = uses(kind, size, references[descriptor(entry)])
     components.extend(usable)
@@ -835,6 +942,11 @@ def scene(location):
         objects.append(research_bureau([-width / 2 + free % COLUMNS * CELL[0], 0,
                                         -depth / 2 + free // COLUMNS * CELL[1]]))
     objects.append(street(width, -depth / 2))
+    if location in MANAGERS_SIGN:
+        # On the pavement in front of the first module: the managers run the clinic now.
+        objects.append({"name": "ManagersSign", "position": [round(-width / 2 + CELL[0] / 2, 3), 0, round(-depth / 2 - 0.35, 3)],
+                        "components": [{"$type": "Game.Scene.BonusView", "bonus": MANAGERS_SIGN[location]}],
+                        "children": [sign_text("Text", "sign_managers", 24, "#2F7A3A", 0)]})
     return {
         "name": location,
         "objects": [
@@ -852,6 +964,8 @@ def scene(location):
             analytics(),
             camera(depth),
             camera_area(width, depth),
+            # The modules' highlights pulse while the scene is shown.
+            {"name": "Style", "components": [{"$type": "Game.Scene.StyleView", "info": "Game/Data/StyleInfo"}]},
             {"name": "Location", "components": [{"$type": "Game.Scene.LocationView"}],
              "children": objects + [
                  {"name": "Units", "components": [{"$type": "Game.Scene.Units.UnitsView"}]},

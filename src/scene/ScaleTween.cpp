@@ -1,5 +1,8 @@
 #include "scene/ScaleTween.h"
 
+#include <string>
+
+#include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/VectorField.h"
@@ -27,7 +30,7 @@ std::shared_ptr<engine::Tween> ScaleTween::PlayScale() {
         return nullptr;
     }
     auto tween = engine::TransformTweens::Scale(*tweens, target, endScale, duration);
-    tween->SetEase(engine::Ease::OutBounce);
+    tween->SetEase(ease);
     engine::Handle<ScaleTween> self(this);
     tween->OnComplete([self] {
         if (ScaleTween* alive = self.Get()) alive->ResetScale();
@@ -50,6 +53,14 @@ void ScaleTween::Fields(engine::FieldVisitor& v) {
     v("endScale", endScale);
     v("isStartScaleSave", isStartScaleSave);
     v("duration", duration);
+    v("ease", ease);
+    if (v.IsLoading() && (ease < engine::Ease::Linear || ease > engine::Ease::InOutBounce)) {
+        const std::string context = HasObject() ? Object().Name() : std::string("ScaleTween");
+        engine::Log::Warning("ScaleTween: no ease numbered " + std::to_string(static_cast<int>(ease)) +
+                                 ", bouncing out instead",
+                             context);
+        ease = engine::Ease::OutBounce;
+    }
 }
 
 }  // namespace bw

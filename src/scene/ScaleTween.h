@@ -5,6 +5,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
+#include "engine/tween/Ease.h"
 #include "foundation/Event.h"
 
 namespace bw {
@@ -13,7 +14,8 @@ namespace engine {
 class Tween;
 }
 
-// A pop of an object: from a start scale (zero by default) to its own scale, bouncing out. Module views
+// A pop of an object: from a start scale (zero by default) to its own scale, bouncing out unless told
+// another ease. Module views
 // pop the view of a newly reached level with it and shrink a level's view to nothing to hide it.
 class ScaleTween final : public engine::Component {
 public:
@@ -24,6 +26,7 @@ public:
     // The end scale is the target's scale when the component is made.
     bool isStartScaleSave = true;
     float duration = 0.5f;
+    engine::Ease ease = engine::Ease::OutBounce;
 
     // Puts the target at the start scale and tweens it to the end scale, then ResetScale. Without the
     // world's tween player the end comes at once.

@@ -1,12 +1,14 @@
 #include "scene/SceneTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "scene/BonusView.h"
 #include "scene/CameraController.h"
 #include "scene/CameraMoveArea.h"
 #include "scene/CartView.h"
 #include "scene/DayCycleRendererController.h"
 #include "scene/GarbageItemView.h"
 #include "scene/GarbageView.h"
+#include "scene/Highlight.h"
 #include "scene/InjectableKinds.h"
 #include "scene/LoadingGate.h"
 #include "scene/LoadingScreen.h"
@@ -18,7 +20,9 @@
 #include "scene/ModuleParamsContainer.h"
 #include "scene/ModuleView.h"
 #include "scene/ParamsContainer.h"
+#include "scene/ResearchesButton.h"
 #include "scene/ScaleTween.h"
+#include "scene/StyleView.h"
 #include "scene/units/UnitViewTypes.h"
 
 namespace bw {
@@ -50,6 +54,10 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<CartView>("Game.Scene.CartView").Base<engine::Component>();
     registry.Register<GarbageView>("Game.Scene.Garbage.GarbageView").Base<engine::Component>();
     registry.Register<GarbageItemView>("Game.Scene.Garbage.GarbageItemView").Base<engine::Component>();
+    registry.Register<BonusView>("Game.Scene.BonusView").Base<engine::Component>();
+    registry.Register<StyleView>("Game.Scene.StyleView").Base<engine::Component>();
+    registry.Register<ResearchesButton>("Game.Scene.ResearchesButton").Base<engine::Component>();
+    registry.Register<Highlight>("Game.Scene.Highlight").Base<engine::Component>();
 
     InjectableKinds::Add<LocationView>();
     InjectableKinds::Add<CameraController>();

@@ -47,10 +47,16 @@
 #include "logic/locations/LocationLayoutLoader.h"
 #include "logic/locations/LocationScenes.h"
 #include "logic/modules/LocationModules.h"
+#include "scene/BonusView.h"
 #include "scene/CameraController.h"
 #include "scene/CameraMoveArea.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
+#include "scene/ResearchesButton.h"
+#include "scene/StyleView.h"
+#include "scene/interaction/InteractableCart.h"
+#include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/Moveable.h"
 #include "scene/modules/ModuleAnimatorController.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/UnitView.h"
@@ -144,6 +150,33 @@ protected:
             << "the street is in the area";
     }
 
+    // Where the patients idle, the clothes trolley waiting at the washer to be pushed, the pulsing
+    // highlights, and the first clinic's managers' sign or the sanatorium's research board.
+    static void ExpectSmallViews(const engine::Scene& scene, const std::string& name) {
+        size_t idle = 0;
+        const Moveable* trolley = nullptr;
+        for (engine::SceneObject* root : scene.Roots()) {
+            for (const InteractablePlace* place : root->GetComponentsInChildren<InteractablePlace>(true))
+                idle += place->Object().Name().rfind("Idle", 0) == 0 ? 1 : 0;
+            for (const InteractableCart* cart : root->GetComponentsInChildren<InteractableCart>(true))
+                trolley = trolley ? trolley : cart->Object().GetComponent<Moveable>();
+        }
+        EXPECT_GE(idle, 3u) << "the ward's window and tour, the visiting room's seat";
+        ASSERT_NE(trolley, nullptr);
+        EXPECT_EQ(trolley->Object().Name(), "ClothCart");
+        EXPECT_FALSE(trolley->IsDelivered()) << "it waits for the cleaner";
+        EXPECT_NE(Find<StyleView>(scene), nullptr);
+        // Both hide their objects until their bonus or module comes.
+        auto any = [&scene]<class T>(const T*) {
+            for (engine::SceneObject* root : scene.Roots()) {
+                if (!root->GetComponentsInChildren<T>(true).empty()) return true;
+            }
+            return false;
+        };
+        EXPECT_EQ(any(static_cast<const BonusView*>(nullptr)), name == "TownClinic");
+        EXPECT_EQ(any(static_cast<const ResearchesButton*>(nullptr)), name == "HillsideSanatorium");
+    }
+
     // What the controller and data scopes give a scene's screens: the shipped catalogue and the back key.
     std::function<void(engine::ContainerBuilder&)> UiServices() {
         if (!modalsInfo) modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
@@ -216,6 +249,7 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
         {
             SCOPED_TRACE(name);
             ExpectStreetAndCamera(*scene);
+            ExpectSmallViews(*scene, name);
         }
         EXPECT_EQ(Errors(), "") << name;
         for (engine::SceneObject* root : scene->Roots()) EXPECT_EQ(MissingArt(*root), "") << name;

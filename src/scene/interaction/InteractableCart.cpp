@@ -9,6 +9,7 @@
 #include "scene/CartView.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
+#include "scene/interaction/Moveable.h"
 
 namespace bw {
 
@@ -17,6 +18,12 @@ InteractableCart::~InteractableCart() = default;
 
 void InteractableCart::Awake() {
     cartView = GetComponent<CartView>();
+    if (auto* pushed = GetComponent<Moveable>()) moveable = engine::Handle<Moveable>(*pushed);
+}
+
+bool InteractableCart::AllowStartAction() const {
+    const Moveable* pushed = moveable.Get();
+    return cart != nullptr && (pushed == nullptr || pushed->IsDelivered());
 }
 
 void InteractableCart::Inject(engine::Container& container) {

@@ -19,13 +19,15 @@ class InteractableCartAction;
 class ItemsInfo;
 class LocationView;
 class ModuleView;
+class Moveable;
 
 // An activity at a cart: nothing beyond the base record.
 class InteractableCartActionInfo final : public ActionInfo {};
 
 // A supply cart that units take one item from, getting that item's effects on their params (raised by
 // the effected module's params of the same ids, when it has one). Its entity is the cart's view on the
-// same object; a cart whose id the location's carts do not hold refuses every start.
+// same object; a cart whose id the location's carts do not hold refuses every start, and so does a cart
+// that is pushed around (a movable object on the same object) until it stands at its destination.
 class InteractableCart final
     : public Interactable<CartView, InteractableCartActionInfo, InteractableCartAction> {
 public:
@@ -48,12 +50,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    bool AllowStartAction() const override { return cart != nullptr; }
+    bool AllowStartAction() const override;
     std::unique_ptr<InteractableCartAction> CreateAction(InteractableCartActionInfo& activity,
                                                          IActorView& actor) override;
 
 private:
     engine::Handle<ModuleView> effectedModuleView;
+    engine::Handle<Moveable> moveable;
     CartView* cartView = nullptr;
     CartController* cart = nullptr;
     CartsController* carts = nullptr;

@@ -108,11 +108,14 @@ void TemplateByAnimation::SetActionTemplates(const std::shared_ptr<engine::Anima
 void TemplateByAnimation::UpdateVisibility(TemplateInfo& info) {
     auto* tweens = GetWorld().Services().Find<engine::TweenManager>();
     if (info.useCount > 0) {
+        if (info.missing) return;
         if (!info.instance.Get()) {
             auto* assets = GetWorld().Services().Find<engine::AssetDatabase>();
             const auto source = assets ? assets->LoadTemplate(info.templatePath) : nullptr;
             engine::SceneObject* parent = info.place.Get() ? info.place.Get() : &Object();
             engine::SceneObject* copy = source ? source->Instantiate(GetWorld(), parent) : nullptr;
+            // The loader has said why; asking again at every show would say it again.
+            info.missing = copy == nullptr;
             if (!copy) return;
             copy->GetTransform().SetLocalScale(glm::vec3(0.0f));
             info.instance = engine::Handle<engine::SceneObject>(*copy);

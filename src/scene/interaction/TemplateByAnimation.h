@@ -49,6 +49,8 @@ public:
         engine::Handle<engine::SceneObject> instance;
         int32_t useCount = 0;
         std::shared_ptr<engine::Tween> tween;
+        // The template could not be loaded (logged once): the record stays hidden.
+        bool missing = false;
     };
 
     struct ExclusiveTemplates {

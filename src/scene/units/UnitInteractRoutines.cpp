@@ -100,6 +100,7 @@ engine::Task<> UnitInteractRoutines::InteractAsync(UnitView* body, std::shared_p
     IInteractable* interactable = interaction->Interactable();
     auto* place = dynamic_cast<InteractablePlace*>(interactable);
     auto* unit = dynamic_cast<InteractableUnit*>(interactable);
+    engine::Log::Info("Unit " + context + " interact with " + NameOf(interactable), context);
     try {
         if (place) {
             body->OnInteractPlaceStart.Raise(place);

@@ -7,10 +7,12 @@
 #include "scene/units/HomeModuleParams.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/InteractionUnitParamEffects.h"
+#include "scene/units/LocomotionByTraitAnimations.h"
 #include "scene/units/ModuleAreaUnitEffects.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitClickable.h"
 #include "scene/units/UnitFilters.h"
+#include "scene/units/UnitResolvers.h"
 #include "scene/units/UnitSelection.h"
 #include "scene/units/UnitTemplateByAnimation.h"
 #include "scene/units/UnitView.h"
@@ -49,6 +51,18 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitsDeliveryView>("Game.Scene.Units.UnitsDeliveryView").Base<UnitsDeliveryViewBase>();
     registry.Register<UnitWithId>("Game.Scene.Units.UnitWithId").Base<IActorFilter>();
     registry.Register<UnitFromGroup>("Game.Scene.Units.UnitFromGroup").Base<IActorFilter>();
+    registry.Register<UnitWithProfile>("Game.Scene.Units.UnitWithProfile").Base<IActorFilter>();
+    registry.Register<UnitWithTait>("Game.Scene.Units.UnitWithTait").Base<IActorFilter>();
+    registry.Register<IntentFilter>("Game.Scene.Units.IntentFilter").Base<IActorFilter>();
+    registry.Register<SelfFilter>("Game.Scene.Units.SelfFilter").Base<IActorFilter>();
+    registry.Register<TraitResolver>("Game.Scene.Units.TraitResolver").Base<IAnimationResolver>();
+    registry.Register<TraitAnimationResolver>("Game.Scene.Units.TraitAnimationResolver")
+        .Base<IAnimationResolver>();
+    registry.Register<IntentResolver>("Game.Scene.Units.IntentResolver").Base<IAnimationResolver>();
+    registry.Register<IntentAnimationResolver>("Game.Scene.Units.IntentAnimationResolver")
+        .Base<IAnimationResolver>();
+    registry.Register<LocomotionByTraitAnimations>("Game.Scene.Units.LocomotionByTraitAnimations")
+        .Base<engine::Component>();
 
     InjectableKinds::Add<UnitsView>();
     InjectableKinds::Add<UnitsDeliveryView, UnitsDeliveryViewBase>();

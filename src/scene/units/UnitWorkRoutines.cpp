@@ -115,6 +115,8 @@ engine::Task<> UnitWorkRoutines::CarryAsync(UnitView* body, std::shared_ptr<Move
     CancelUndo undo(token);
     try {
         HoldAction(*body, undo.Steps(), move);
+        engine::Log::Info(
+            "Unit " + context + " move " + (owner.Get() ? owner.Get()->Object().Name() : "none"), context);
         body->OnMoveStart.Raise(moveable);
         token.ThrowIfCancellationRequested();
         if (!owner.Get()) throw std::runtime_error("the movable object is gone");

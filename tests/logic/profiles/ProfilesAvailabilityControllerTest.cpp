@@ -9,8 +9,12 @@
 
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/profiles/ProfilesFixture.h"
+#include "engine/di/ContainerBuilder.h"
 #include "framework/localization/Localizator.h"
+#include "framework/managers/CoupleFactory.h"
+#include "logic/profiles/ProfilesAvailabilityBinding.h"
 #include "logic/profiles/ProfilesAvailabilityController.h"
+#include "logic/profiles/TraitControllers.h"
 
 namespace bw {
 namespace {
@@ -215,6 +219,50 @@ TEST_F(ProfilesAvailabilityControllerTest, AnEmptySpanIsFullOnceReached) {
     auto controller = Make();
     EXPECT_EQ(State(*controller, "Calm"), "profile_available");
     EXPECT_DOUBLE_EQ(controller->GetResearch(Profile("Calm"))->Progress(), 1);
+}
+
+// What the binding's location needs besides the profiles: a unit of a group, nobody's wishes, no units.
+struct GuestUnit final : IProfileUnit {
+    explicit GuestUnit(const UnitsGroup* group) : group(group) {}
+    const UnitsGroup* Group() const override { return group; }
+    const UnitsGroup* group;
+};
+struct NoWishes final : IIntentWisher {
+    void Wish(const IProfileUnit&, const IntentId*) override {}
+};
+struct NoUnits final : IManager<UnitController> {
+    std::vector<UnitController*> Managed() const override { return {}; }
+    Event<UnitController*>& OnAdded() override { return added; }
+    Event<UnitController*>& OnRemoved() override { return removed; }
+    Event<UnitController*> added;
+    Event<UnitController*> removed;
+};
+
+// The location's profiles follow the availability through the binding: a profile that stops being
+// available is no longer given to new units, at once.
+TEST_F(ProfilesAvailabilityControllerTest, TheBindingDisallowsAProfileAtOnceWhenItTurnsUnavailable) {
+    Rows({{"Town", "Calm", "Guests", "Bed"}}, {{0, 0}});
+    locations.counts[Location("Town")] = 0;
+    locations.modules["Bed"] = true;
+    auto controller = Make();
+    ASSERT_EQ(State(*controller, "Calm"), "profile_available");
+    TraitCouples::Register();
+    engine::ContainerBuilder builder;
+    CoupleFactory<ITraitInfo, ITraitController>::RegisterCoupleFactory(builder);
+    auto scope = builder.Build("Town");
+    Event<engine::TimeSpan> clock;
+    NoWishes wishes;
+    NoUnits units;
+    ProfilesController town(Location("Town"), *profiles, *keys, *scope, clock, wishes, units);
+    ProfilesAvailabilityBinding binding(*controller, town);
+    GuestUnit patient(Group("Guests"));
+    ASSERT_NE(town.Spawn(patient), nullptr) << "allowed while available";
+    town.Despawn(patient);
+
+    locations.modules["Bed"] = false;
+    locations.OnChanged.Raise();
+    ASSERT_NE(State(*controller, "Calm"), "profile_available");
+    EXPECT_EQ(town.Spawn(patient), nullptr) << "disallowed at once";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "scene/CartView.h"
 #include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/Moveable.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/UnitBodiesFixture.h"
 
@@ -284,6 +287,140 @@ TEST_F(UnitInteract, CancellingAnInteractionRestoresTheBodyAndRaisesNoFinish) {
         EXPECT_DOUBLE_EQ(Hunger(actor).Value(), 10);
     }
     EXPECT_FALSE(farCart->Cart()->IsEmpty()) << "the cancelled unit took nothing";
+}
+
+// A node of the scene at a point, outside of any cart.
+engine::Handle<engine::SceneObject> NodeAt(engine::World& world, engine::SceneObject& root, const char* name,
+                                           glm::vec3 at) {
+    engine::SceneObject& node = world.CreateObject(name, &root);
+    node.GetTransform().SetPosition(at);
+    return engine::Handle<engine::SceneObject>(node);
+}
+
+// A cart that is pushed around (the clothes trolley) serves nobody on its way, only once it stands at its
+// end; a movable object goes only between two active ends and only where it is not yet.
+TEST_F(UnitInteract, APushedCartRefusesUntilDeliveredAndAMoveGoesOnlyBetweenActiveEnds) {
+    auto& trolley = foodCart->Object().AddComponent<Moveable>();
+    trolley.activities.resize(1);
+    MoveableActionInfo& carry = trolley.activities[0];
+    carry.object = engine::Handle<engine::SceneObject>(foodCart->Object());
+    carry.from = NodeAt(world, root, "From", {2, 0, 5});
+    carry.to = NodeAt(world, root, "To", {4, 0, 5});
+    Start();
+    Fill(*foodCart, 1);
+    UnitView& actor = Patient();
+    std::shared_ptr<IAction> action;
+    EXPECT_FALSE(foodCart->TryStartAction(actor, Picking::Fast, action));
+    EXPECT_EQ(action, nullptr);
+    EXPECT_FALSE(actor.TryInteractWithCart("FoodCart", MoveSpeed::Run)) << "the nearest cart refuses";
+
+    struct Row {
+        const char* what;
+        glm::vec3 standing;
+        bool fromActive;
+        bool forward, back;
+    };
+    const Row rows[] = {
+        {"at its start", {2, 0, 5}, true, true, false},
+        {"its start switched off", {2, 0, 5}, false, false, false},
+        {"at its end", {4, 0, 5}, true, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        foodCart->Object().GetTransform().SetPosition(row.standing);
+        carry.from.Get()->SetActive(row.fromActive);
+        for (const bool back : {false, true}) {
+            std::shared_ptr<MoveableAction> move;
+            EXPECT_EQ(trolley.TryStartAction(actor, back, move), back ? row.back : row.forward) << back;
+        }
+    }
+    carry.from.Get()->SetActive(true);
+    ASSERT_TRUE(trolley.IsDelivered());
+    EXPECT_TRUE(foodCart->TryStartAction(actor, Picking::Fast, action)) << "delivered: it serves";
+}
+
+// A cart beside the module it is for adds that module's param of the same id to its item's effects.
+TEST_F(UnitInteract, AnEffectedModuleRaisesTheCartsEffectsByItsParam) {
+    bed->Object().GetComponent<ParamsContainer>()->params.push_back(Param("Hunger"));
+    foodCart->effectedModuleId = Module("Bed");
+    Start();
+    ParamOf(*bed->Module(), "Hunger").SetValue(3);
+    for (InteractableCart* cart : {foodCart, farCart}) {
+        SCOPED_TRACE(cart->Object().Name());
+        Fill(*cart, 1);
+        const std::vector<ParamEffect> effects = cart->GetInteractionEffects();
+        ASSERT_EQ(effects.size(), 1u);
+        EXPECT_EQ(effects[0].ParamId(), Param("Hunger"));
+        EXPECT_DOUBLE_EQ(effects[0].Value(), cart == foodCart ? 33 : 30);
+        EXPECT_TRUE(cart->Cart()->IsEmpty()) << "the item is taken";
+        EXPECT_TRUE(cart->GetInteractionEffects().empty()) << "an empty cart gives nothing";
+    }
+}
+
+// Places by name are tried in a new order at every call; the location view keeps its own order.
+TEST_F(UnitInteract, RepeatedCallsTryThePlacesInVaryingOrders) {
+    for (const char* name : {"Seat_A", "Seat_B", "Seat_C", "Seat_D"}) Place(name, {4, 0, 6});
+    Start();
+    UnitView& actor = Patient();
+    auto names = [this] {
+        std::vector<std::string> listed;
+        for (const auto& place : root.GetComponent<LocationView>()->GetInteractablePlaces())
+            listed.push_back(place.Get()->Object().Name());
+        return listed;
+    };
+    const std::vector<std::string> before = names();
+    std::set<std::string> chosen;
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_TRUE(actor.TryInteract("seat", Picking::Fast, MoveSpeed::Run));
+        chosen.insert(dynamic_cast<engine::Component*>(actor.ActionValue()->Interactable())->Object().Name());
+        actor.CancelAndCleanUp();
+        Frame();
+    }
+    EXPECT_GE(chosen.size(), 3u);
+    EXPECT_EQ(names(), before);
+}
+
+// A place activity without a spot is performed where the unit stands, for one second without a clip and
+// for the clip's length with one. (Its turn towards the camera is the agent's to undo here: the test
+// bodies' agents turn them, the shipped bodies' do not.)
+TEST_F(UnitInteract, APlaceWithoutASpotIsPerformedWhereTheUnitStands) {
+    const auto clip = assets.Load<engine::AnimationClip>("Game/Animations/Items/eat");
+    clip->length = 2;  // this test's own copy of the clip
+    Place("Stool", {3, 0, 6});
+    Place("Chair", {3, 0, 6}).activities[0].actorAnimation = clip;
+    Start();
+    UnitView& actor = Patient({3, 0, 6});
+    Listen(actor);
+    for (const char* name : {"Stool", "Chair"}) {
+        SCOPED_TRACE(name);
+        const double seconds = name == std::string("Chair") ? clip->length : 1.0;
+        events.clear();
+        const glm::vec3 at = PositionOf(actor);
+        ASSERT_TRUE(actor.TryInteract(name, Picking::Fast, MoveSpeed::Run));
+        int frames = 0;
+        ASSERT_TRUE(FramesUntil([&] { return ++frames, events.size() >= 2; }, 600));
+        EXPECT_NEAR(frames, seconds / Step, 2);
+        EXPECT_NEAR(glm::distance(PositionOf(actor), at), 0, 1e-3);
+    }
+}
+
+// A second cart view of an id the scene has already is left alone: the carts view keeps the first, moved
+// under it, and hands only the first's interactables on. (The location view's own index of the scene
+// still lists every cart below it.)
+TEST_F(UnitInteract, OnlyTheFirstCartViewOfAnIdIsRegistered) {
+    InteractableCart& copy = Cart("FoodCart", {6, 0, 5});
+    copy.Object().SetName("FoodCartCopy");
+    std::vector<const CartView*> added;
+    auto adding = cartsView->OnCartViewAdded.Subscribe([&](CartView& view) { added.push_back(&view); });
+    Start();
+    CartView* known = nullptr;
+    ASSERT_TRUE(cartsView->TryGet(CartNamed("FoodCart"), known));
+    EXPECT_EQ(known, foodCart->Entity());
+    EXPECT_EQ(std::ranges::count(added, copy.Entity()), 0);
+    EXPECT_EQ(std::ranges::count(added, foodCart->Entity()), 1);
+    EXPECT_EQ(foodCart->Object().Parent(), &cartsView->Object()) << "moved under the carts view";
+    EXPECT_EQ(copy.Object().Parent(), &root) << "left where it was";
+    EXPECT_FALSE(cartsView->TryAdd(*copy.Entity())) << "a later try is refused too";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "data/supplies/ItemIds.h"
 #include "data/supplies/ItemsInfo.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/log/ScopedCapture.h"
+#include "engine/tween/TweenManager.h"
 #include "scene/AnimationMocks.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitBodiesFixture.h"
@@ -101,6 +103,56 @@ TEST_F(UnitProps, AnActionsClipShowsItsPropsButAnExclusiveOneRankedBelowTheActio
     body.Cancel();
     EXPECT_FALSE(Shown(props->templates[0])) << "no clip, no prop";
     EXPECT_EQ(props->templates[1].UseCount(), 0);
+}
+
+// A missing template leaves its record hidden, with the loader's one line however often it is shown.
+TEST_F(UnitProps, APropWithoutItsTemplateStaysHiddenWithOneLogLine) {
+    Start();
+    UnitView& body = Patient();
+    Make(body);
+    props->templates[2].templatePath = "Game/Props/Nowhere";
+    engine::ScopedCapture log;
+    for (int i = 0; i < 3; ++i) {
+        body.AddItem(Meal());
+        body.DropItems();
+    }
+    EXPECT_EQ(props->templates[2].Instance(), nullptr);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
+}
+
+// With the world's tweens: a prop grows in over 0.381966 s and shrinks away as long; shown again before it
+// has shrunk away, it grows from where it is.
+class UnitPropsTweened : public UnitProps {
+protected:
+    engine::TweenManager tweens{frames.loop};
+    engine::Subscription providedTweens = world.Services().Provide(tweens);
+};
+
+TEST_F(UnitPropsTweened, APropShownAgainBeforeItHasShrunkGrowsFromItsCurrentScale) {
+    Start();
+    UnitView& body = Patient();
+    Make(body);
+    const auto& cup = props->templates[2];
+    auto scale = [&] { return cup.Instance()->GetTransform().LocalScale().x; };
+    body.AddItem(Meal());
+    ASSERT_TRUE(Shown(cup));
+    EXPECT_FLOAT_EQ(scale(), 0) << "from nothing";
+    Frames(25);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    body.DropItems();
+    Frames(15);
+    const float shrunk = scale();
+    EXPECT_GT(shrunk, 0);
+    EXPECT_LT(shrunk, 1);
+    EXPECT_TRUE(Shown(cup)) << "still shrinking";
+    body.AddItem(Meal());
+    Frame();
+    EXPECT_GT(scale(), shrunk * 0.5f) << "not popped back to nothing";
+    Frames(25);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    body.DropItems();
+    Frames(25);
+    EXPECT_FALSE(Shown(cup)) << "shrunk away and switched off";
 }
 
 }  // namespace
