@@ -203,7 +203,7 @@ def construction_screen():
         {"$type": "Game.UI.Clinic.ConstructionPriceBonusUI", "priceBonuses": []},
         {"$type": "Game.UI.Clinic.HardCurrencyPurchaseModuleSender"}]
     write("Game/UI/Modals/" + s, screen_root(s, components, [
-        obj("Panel", [at(0, 0, 640, 520), rect(PANEL, 24)], [
+        obj("Panel", [at(0, 0, 640, 600), rect(PANEL, 24)], [
             text("Title", at(0, -34, 400, 44, (0.5, 1)), "Build", 32, INK),
             close_button(s),
             obj("Gives", [element([0, 1], [0.5, 1], [0, 1], [24, -80], [-36, 220]), rect("#FFFFFF", 16)], [
@@ -212,16 +212,16 @@ def construction_screen():
             obj("Costs", [element([0.5, 1], [1, 1], [1, 1], [-24, -80], [-36, 220]), rect("#FFFFFF", 16)], [
                 text("Heading", at(0, -8, 240, 28, (0.5, 1), (0.5, 1)), "Needs", 20, RED),
                 obj("List", [element([0, 0], [1, 1], [0.5, 1], [0, -40], [-24, -48]), column(2)])]),
-            obj("Limits", [element([0, 0], [1, 0], [0.5, 0], [0, 100], [-48, 60]), column(2)], [
+            obj("Limits", [element([0, 0], [1, 0], [0.5, 0], [0, 110], [-48, 60]), column(2)], [
                 text("Money", element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 28]), "Not enough money", 18, RED)]),
-            obj("Progress", [element([0, 1], [1, 1], [0.5, 1], [0, -80], [-48, 220])], [
-                text("Remaining", at(0, -10, 400, 40, (0.5, 1), (0.5, 1)), "", 30, INK),
-                obj("Bar", [at(0, -70, 520, 36, (0.5, 1), (0.5, 1)), rect("#E3DED4", 18)], [
+            obj("Progress", [element([0, 1], [1, 1], [0.5, 1], [0, -312], [-48, 180])], [
+                text("Remaining", at(0, 0, 400, 40, (0.5, 1), (0.5, 1)), "", 30, INK),
+                obj("Bar", [at(0, -48, 520, 32, (0.5, 1), (0.5, 1)), rect("#E3DED4", 16)], [
                     obj("Fill", [FILL, {"$type": "Engine.UI.UiImage", "Color": GREEN}])]),
-                obj("Builders", [at(0, -130, 400, 32, (0.5, 1), (0.5, 1))], [
+                obj("Builders", [at(0, -92, 400, 32, (0.5, 1), (0.5, 1))], [
                     text("Heading", element([0, 0], [0.7, 1], [0, 0.5], [0, 0], [0, 0]), "Builders at work", 20, INK, 5),
                     text("Count", element([0.72, 0], [1, 1], [0, 0.5], [0, 0], [0, 0]), "0", 22, INK, 3)]),
-                text("Waiting", at(0, -172, 460, 30, (0.5, 1), (0.5, 1)), "Waiting for a builder", 20, "#8A5A00")]),
+                text("Waiting", at(0, -130, 460, 30, (0.5, 1), (0.5, 1)), "Waiting for a builder", 20, "#8A5A00")]),
             trade_button("BuildButton", at(0, 24, 240, 60, (0.5, 0), (0.5, 0)), s, "Panel/BuildButton", GREEN),
             trade_button("FinishButton", at(0, 24, 240, 60, (0.5, 0), (0.5, 0)), s, "Panel/FinishButton", BLUE)])]))
 
