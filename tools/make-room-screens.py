@@ -128,8 +128,8 @@ def module_toggle(path):
         text("Lock", at(-70, 0, 30, 30, (1, 0.5)), "+", 26, INK)])
 
 
-def upgrade_screen():
-    s, panel = "ModuleUpgrade", "ModuleUpgrade/Panel"
+def upgrade_screen(s="ModuleUpgrade", quarter=False):
+    panel = s + "/Panel"
     part = panel + "/Part"
     components = [{
         "$type": "Game.UI.Clinic.ModuleUpgradeModal",
@@ -151,8 +151,13 @@ def upgrade_screen():
         "limitWarnings": [{"paramId": "MoneySoft", "warningUI": part + "/Warnings/Money"}],
         "bonusLimitWarnings": [], "ignoreModules": []},
         {"$type": "Game.UI.Clinic.AnalyticalModuleUpgrade", "eventName": "Module_Upgrade_Crystals"}]
+    extra = []
+    right = -324 if quarter else -24
+    if quarter:
+        components.append(quarter_modal(panel + "/Quarter"))
+        extra = [quarter_panel()]
     write("Game/UI/Modals/" + s, screen_root(s, components, [
-        obj("Panel", [at(0, 0, 900, 580), rect(PANEL, 24)], [
+        obj("Panel", [at(0, 0, 1200 if quarter else 900, 580), rect(PANEL, 24)], extra + [
             text("Title", at(0, -34, 400, 44, (0.5, 1)), "Upgrade", 32, INK),
             close_button(s),
             obj("Toggles", [element([0, 0], [0, 1], [0, 1], [24, -72], [260, -96]), column(6)],
@@ -173,10 +178,36 @@ def upgrade_screen():
                 trade_button("UpgradeButton", at(0, 16, 220, 56, (0.5, 0), (0.5, 0)), s, "Panel/Part/UpgradeButton",
                              GREEN),
                 text("MaxLevel", at(0, 30, 300, 40, (0.5, 0), (0.5, 0)), "Top level", 24, GOLD)]),
-            obj("Totals", [element([1, 0], [1, 1], [1, 1], [-24, -72], [228, -260]), rect("#FFFFFF", 16)], [
+            obj("Totals", [element([1, 0], [1, 1], [1, 1], [right, -72], [228, -260]), rect("#FFFFFF", 16)], [
                 text("Heading", at(0, -8, 200, 28, (0.5, 1), (0.5, 1)), "The room", 20, INK),
                 obj("List", [element([0, 0], [1, 1], [0.5, 1], [0, -40], [-24, -48]), column(2)])]),
-            obj("Legend", [element([1, 0], [1, 0], [1, 0], [-24, 24], [228, 150]), column(2)])])]))
+            obj("Legend", [element([1, 0], [1, 0], [1, 0], [right, 24], [228, 150]), column(2)])])]))
+
+
+# The guards' quarter: its guards' stats, the guards and guests counted, their health on a bar and the guest
+# groups' badges along another. The clinic's param table has no health or damage of units yet, so the
+# quarter's sums stay 0 until those params come with the battles.
+def quarter_modal(path):
+    return {"$type": "Game.UI.Clinic.QuarterModal",
+            "powerSlider": path + "/Balance/Fill:Engine.UI.UiImage", "badgeTemplate": "Game/UI/Widgets/GroupBadge",
+            "badgesPlace": path + "/Badges:Engine.UI.UiElement", "guardId": "Guard",
+            "guardsLabel": path + "/Guards:Engine.UI.UiText", "guestsLabel": path + "/Guests:Engine.UI.UiText",
+            "guestsGroups": ["Guests"], "statsPlace": path + "/Stats:Engine.UI.UiElement", "baseStatColor": INK,
+            "paramTemplate": "Game/UI/Widgets/ParamLine", "boostParamIds": [],
+            "guardsFormat": "quarter_guards", "guestsFormat": "quarter_guests"}
+
+
+def quarter_panel():
+    write("Game/UI/Widgets/GroupBadge", obj("GroupBadge", [
+        element([0.5, 0], [0.5, 0], [0.5, 0], [0, 0], [36, 36]), {"$type": "Engine.UI.UiImage", "Color": WHITE}]))
+    return obj("Quarter", [element([1, 0], [1, 1], [1, 1], [-24, -72], [276, -96]), rect("#FFFFFF", 16)], [
+        text("Heading", at(0, -8, 240, 28, (0.5, 1), (0.5, 1)), "Guards", 20, INK),
+        obj("Stats", [element([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 160]), column(2)]),
+        text("Guards", at(0, -212, 240, 26, (0.5, 1), (0.5, 1)), "", 18, BLUE),
+        text("Guests", at(0, -240, 240, 26, (0.5, 1), (0.5, 1)), "", 18, RED),
+        obj("Balance", [at(0, -280, 240, 24, (0.5, 1), (0.5, 1)), rect("#F3C9C4", 12)], [
+            obj("Fill", [FILL, {"$type": "Engine.UI.UiImage", "Color": BLUE}])]),
+        obj("Badges", [at(0, -330, 240, 40, (0.5, 1), (0.5, 1)), rect("#EFEAE0", 12)])])
 
 
 def construction_screen():
@@ -229,4 +260,5 @@ def construction_screen():
 if __name__ == "__main__":
     param_line()
     upgrade_screen()
+    upgrade_screen("QuarterUpgrade", quarter=True)
     construction_screen()

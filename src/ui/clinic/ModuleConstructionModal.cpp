@@ -106,6 +106,14 @@ void ModuleConstructionModal::Start() {
         engine::Log::Error("ModuleConstructionModal: opened without a room's module view", Object().Name());
         return;
     }
+    for (const auto& [member, present] : {std::pair{"paramTemplate", static_cast<bool>(paramTemplate)},
+                                          {"positivePlace", positivePlace.Get() != nullptr},
+                                          {"negativePlace", negativePlace.Get() != nullptr},
+                                          {"buildButton", buildButton.Get() != nullptr},
+                                          {"finishButton", finishButton.Get() != nullptr}})
+        if (!present)
+            engine::Log::Error(std::string("ModuleConstructionModal: the screen has no ") + member,
+                               Object().Name());
     constructableModule = view->Object().GetComponent<ConstructableModule>();
     ListEffects(*room);
     InteractableUpdate();

@@ -5,12 +5,14 @@
 #include "ui/clinic/HardCurrencyPurchaseModuleSender.h"
 #include "ui/clinic/ModuleToggle.h"
 #include "ui/clinic/ModuleUI.h"
+#include "ui/clinic/QuarterModal.h"
 
 namespace bw::ModuleScreensTypes {
 
 void Register(engine::TypeRegistry& registry) {
     registry.Register<ModuleToggle>("Game.UI.Clinic.ModuleToggle").Base<engine::Component>();
     registry.Register<ModuleUI>("Game.UI.Clinic.ModuleUI").Base<engine::Component>();
+    registry.Register<QuarterModal>("Game.UI.Clinic.QuarterModal").Base<engine::Component>();
     registry.Register<AnalyticalModuleUpgrade>("Game.UI.Clinic.AnalyticalModuleUpgrade")
         .Base<engine::Component>();
     registry.Register<ConstructionPriceBonusUI>("Game.UI.Clinic.ConstructionPriceBonusUI")

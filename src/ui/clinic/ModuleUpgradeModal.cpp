@@ -207,6 +207,11 @@ void ModuleUpgradeModal::Start() {
         engine::Log::Error("ModuleUpgradeModal: opened without a room's module view", Object().Name());
         return;
     }
+    ReportMissing({{"togglesPlace", togglesPlace.Get() != nullptr},
+                   {"submoduleUI", submoduleUI.Get() != nullptr},
+                   {"moduleEffectsPlace", moduleEffectsPlace.Get() != nullptr},
+                   {"submoduleEffectsPlace", submoduleEffectsPlace.Get() != nullptr},
+                   {"paramTemplate", static_cast<bool>(paramTemplate)}});
     if (TradeButton* button = SubmoduleUpgradeButton()) {
         // Nothing is charged for a grade that would not start.
         button->SetTradeGuard([this] { return CanStartUpgrade(); });
@@ -517,6 +522,13 @@ bool ModuleUpgradeModal::CanStartUpgrade() const {
 void ModuleUpgradeModal::OnTraded(bool success) {
     if (!success) return;
     if (ModuleController* module = SelectedModule()) module->Upgrade();
+}
+
+void ModuleUpgradeModal::ReportMissing(std::initializer_list<std::pair<const char*, bool>> members) const {
+    for (const auto& [member, present] : members)
+        if (!present)
+            engine::Log::Error(std::string("ModuleUpgradeModal: the screen has no ") + member,
+                               Object().Name());
 }
 
 void ModuleUpgradeModal::Close() {

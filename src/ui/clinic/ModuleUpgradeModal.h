@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/TemplateRef.h"
@@ -118,6 +120,8 @@ private:
     void InteractableUpdate();
     void OnTraded(bool success);
     bool CanStartUpgrade() const;
+    // Logs each authored member the screen lacks; the screen still opens and closes.
+    void ReportMissing(std::initializer_list<std::pair<const char*, bool>> members) const;
     ModuleController* SelectedModule() const;
     void ClearPlace(const engine::Handle<engine::UiElement>& place);
     engine::SceneObject* AddLine(const engine::Handle<engine::UiElement>& place,

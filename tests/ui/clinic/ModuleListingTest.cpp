@@ -23,6 +23,7 @@
 #include "ui/clinic/ModuleConstructionModal.h"
 #include "ui/clinic/ModuleToggle.h"
 #include "ui/clinic/ModuleUpgradeModal.h"
+#include "ui/clinic/QuarterModal.h"
 
 namespace bw {
 namespace {
@@ -145,6 +146,23 @@ TEST(RoomScreenRules, TotalsLevelStylesAndConstructionTimes) {
     EXPECT_EQ(ModuleConstructionModal::FormatRemaining(3 * 86400 + 3661.7), "3:01:01:01");
     for (const auto& [remaining, crystals] : {std::pair{24.0f, 3}, {11.9f, 1}, {0.6f, 1}, {36.0f, 4}})
         EXPECT_EQ(ModuleConstructionModal::FinishPrice(remaining), crystals) << remaining;
+}
+
+// The quarter's balance bar, its guest groups' badges and the guards' stats after the next grade.
+TEST(RoomScreenRules, TheQuartersBalanceBadgesAndStats) {
+    EXPECT_EQ(QuarterModal::Balance(0, 0), 0.5) << "nobody: the bar at half";
+    EXPECT_EQ(QuarterModal::Balance(30, 10), 0.75);
+    struct Row {
+        double guards, group, position;
+    };
+    for (const Row& row : {Row{30, 10, 0.25}, Row{0, 300, 0.9}, Row{100, 1, 0.1}})
+        EXPECT_NEAR(QuarterModal::BadgePosition(row.guards, row.group, 0.5), row.position, 1e-9)
+            << row.guards << " against " << row.group;
+    EXPECT_EQ(QuarterModal::BadgePosition(0, 0, 0.3), 0.3)
+        << "no damage on either side: the badge's own place";
+    EXPECT_EQ(QuarterModal::BadgePosition(0, 0, 1.0), 0.9) << "clamped";
+    EXPECT_EQ(QuarterModal::NextStat(12, 4, 6), 14);
+    EXPECT_EQ(QuarterModal::NextStat(12, -4, 6), 14) << "the contribution counts by its size";
 }
 
 }  // namespace

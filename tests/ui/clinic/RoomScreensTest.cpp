@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeButton.h"
 #include "data/params/MoneyParam.h"
+#include "engine/assets/Template.h"
 #include "ui/clinic/ModuleConstructionModal.h"
 #include "ui/clinic/ModuleToggle.h"
 #include "ui/clinic/ModuleUpgradeModal.h"
 #include "ui/clinic/RoomScreensFixture.h"
 #include "ui/controls/TogglePlus.h"
+#include "ui/modals/ModalArgument.h"
+#include "ui/modals/ModalInfo.h"
 
 namespace bw {
 namespace {
@@ -169,6 +174,28 @@ TEST_F(RoomScreensTest, ABuildThatDoesNotFitPaysNothing) {
     Tap("BuildButton");
     EXPECT_EQ(Money().Value(), 100000);
     EXPECT_FALSE(ward.Module()->IsUpgrading());
+}
+
+// A screen template without its parts names each missing part in the log and still closes.
+TEST_F(RoomScreensTest, AScreenWithoutItsPartsLogsThemAndStillCloses) {
+    ModuleView& kitchen = Module("Kitchen");
+    kitchen.Module()->Level().SetValue(1);
+    frames.Frame();
+    const nlohmann::json bare = nlohmann::json::parse(R"({"name": "Bare", "components": [
+        {"$type": "Engine.UI.UiCanvas"}, {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Clinic.ModuleUpgradeModal"}]})");
+    const ModalInfo info(engine::Template::Parse(bare, "Bare.json", engine::TypeRegistry::Shared()));
+    auto* upgrade = Modals().Show<ModuleUpgradeModal>(info, {ModalArgument::Of<ModuleView>(kitchen)});
+    ASSERT_NE(upgrade, nullptr);
+    frames.Frame();
+    const std::string errors = Errors();
+    for (const char* member : {"togglesPlace", "submoduleUI", "paramTemplate"})
+        EXPECT_NE(errors.find(std::string("ModuleUpgradeModal: the screen has no ") + member),
+                  std::string::npos)
+            << member << errors;
+    upgrade->Close();
+    frames.RunFor(1.0);
+    EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr);
 }
 
 // The scene unloading under an open screen ends the screen's listeners with it.

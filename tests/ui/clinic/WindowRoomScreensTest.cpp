@@ -63,7 +63,8 @@ TEST_F(WindowRoomScreens, TheRoomScreensMatchTheCommittedImages) {
     frames.Frame();
     ASSERT_NE(Top<ModuleConstructionModal>(), nullptr) << Errors();
     ASSERT_TRUE(Tap("BuildButton"));
-    laundry.Module()->UpgradeDurationRemain().SetValue(laundry.Module()->UpgradeDurationRemain().Value() * 0.6f);
+    laundry.Module()->UpgradeDurationRemain().SetValue(laundry.Module()->UpgradeDurationRemain().Value() *
+                                                       0.6f);
     frames.Frame();
     wrote |= !Matches("room_construction_running");
     EXPECT_EQ(Errors(), "");
