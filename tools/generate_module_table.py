@@ -142,6 +142,11 @@ def rows_of(location, order, kind):
     return rows
 
 
+# The pictures of the parts that the room screens list.
+COMMON = [{"id": kind, "icon": icon, "preview": icon} for kind, icon in (
+    ("KitchenBurner", "furniture_stove"), ("KitchenFryer", "furniture_fryer"), ("LaundryWasher", "furniture_washer"))]
+
+
 def table():
     grid = [SECTIONS, COLUMNS]
     for location, kinds in KINDS.items():
@@ -160,6 +165,7 @@ def main():
         '  "paramsContainerId": "Modules",',
         '  "additionalConstructorRate": 0.1,',
         '  "paramResolvers": [{"$type": "Game.Data.Modules.ByNameResolver"}],',
+        '  "common": ' + json.dumps(COMMON) + ",",
         '  "table": [',
         ",\n".join("    " + json.dumps(row) for row in table()),
         "  ]",

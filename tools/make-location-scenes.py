@@ -370,7 +370,7 @@ def garbage_assets():
 # each upgrade.
 SIGNS = "Game/Scenes/Signs/"
 PARTICLES = "Game/Scenes/Particles/ModuleParticles"
-PURCHASABLE = {"TownClinic": {"Room", "Infirmary"}, "HillsideSanatorium": {"Psychotherapy"}}
+PURCHASABLE = {"TownClinic": {"Room", "Infirmary", "Kitchen", "Laundry"}, "HillsideSanatorium": {"Psychotherapy"}}
 LOCKED_BY = {"TownClinic": {"Infirmary": ["Pharmacy"]}}
 RESEARCHED = {"HillsideSanatorium": {"Psychotherapy_1"}}
 REMOTE_KEYS = {"TownClinic": {"VisitingRoom_1": "module_visiting_room_2"}}

@@ -18,6 +18,7 @@
 #include "sdk/SdkTypes.h"
 #include "ui/KitTypes.h"
 #include "ui/audio/AudioTypes.h"
+#include "ui/clinic/ModuleScreensTypes.h"
 #include "ui/messages/MessagesTypes.h"
 #include "ui/modals/ModalTypes.h"
 #include "ui/params/ParamsTypes.h"
@@ -38,6 +39,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     SdkTypes::Register(registry);
     RealMoneyTypes::Register(registry);
     ModalTypes::Register(registry);
+    ModuleScreensTypes::Register(registry);
     KitTypes::Register(registry);
     AudioTypes::Register(registry);
     SettingsTypes::Register(registry);

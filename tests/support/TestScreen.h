@@ -9,9 +9,11 @@
 
 namespace bw::test {
 
-// A screen of a given size with the headless driver that taps it as a player would.
+// A screen of a given size (drawing the pictures of `sprites`, when given) with the headless driver that
+// taps it as a player would.
 struct TestScreen {
-    TestScreen(engine::IRenderer& renderer, glm::ivec2 size) : ui(renderer.Fonts()) {
+    TestScreen(engine::IRenderer& renderer, glm::ivec2 size, const engine::SpriteLibrary* sprites = nullptr)
+        : ui(renderer.Fonts(), sprites) {
         ui.Screen().SetSize(size);
     }
 

@@ -310,11 +310,9 @@ TEST_F(ShippedScenesTest, ATapOnAModuleOfTheFirstClinicRaisesItsIntent) {
         input.Update();
     }
     EXPECT_EQ(intents, (std::vector<std::string>{"module Registration", "upgrade Room", "build Room_1"}));
-    // The scene's UI takes the upgrade and build intents to the room screens, which the catalogue does not
-    // list yet; the registration has no screen of its own.
-    EXPECT_EQ(Errors(),
-              "\nUnknown modal with behaviour 'Game.UI.Clinic.ModuleUpgradeModal'"
-              "\nUnknown modal with behaviour 'Game.UI.Clinic.ModuleConstructionModal'");
+    // The scene's UI takes the upgrade and build intents to the room screens of the catalogue; the
+    // registration has no screen of its own.
+    EXPECT_EQ(Errors(), "");
     world.UnloadScene(*scene);
     frames.Frame();
 }

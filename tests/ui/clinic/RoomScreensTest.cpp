@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/trade/MoneyHard.h"
+#include "core/trade/TradeButton.h"
+#include "data/params/MoneyParam.h"
+#include "engine/assets/Template.h"
+#include "ui/clinic/ModuleConstructionModal.h"
+#include "ui/clinic/ModuleToggle.h"
+#include "ui/clinic/ModuleUpgradeModal.h"
+#include "ui/clinic/RoomScreensFixture.h"
+#include "ui/controls/TogglePlus.h"
+#include "ui/modals/ModalArgument.h"
+#include "ui/modals/ModalInfo.h"
+
+namespace bw {
+namespace {
+
+class RoomScreensTest : public test::RoomScreensFixture {};
+
+// A tap on the built kitchen opens its upgrade screen on its cheapest part, which the player buys with the
+// screen's button; the screen pays only for what it upgrades, and closing it gives the camera back.
+TEST_F(RoomScreensTest, ABuiltKitchensPartsAreBoughtOnItsUpgradeScreen) {
+    ModuleView& kitchen = Module("Kitchen");
+    kitchen.Module()->Level().SetValue(1);
+    frames.Frame();
+    Money().SetValue(100000);
+    kitchen.OnTap();
+    frames.Frame();
+    auto* upgrade = Top<ModuleUpgradeModal>();
+    ASSERT_NE(upgrade, nullptr) << Errors();
+    EXPECT_EQ(upgrade->RoomView(), &kitchen);
+    const std::vector<ModuleToggle*> toggles = upgrade->SubmoduleToggles();
+    ASSERT_EQ(toggles.size(), 2u);
+    ModuleView* burner = toggles[0]->GetModuleView();
+    EXPECT_EQ(upgrade->SelectedSubmodule().Value(), burner);
+    EXPECT_TRUE(burner->IsHighlighted());
+    EXPECT_FALSE(Camera().PreviousStates().empty()) << "the camera points at the part";
+    EXPECT_EQ(toggles[0]->AppliedLevel(), ModuleToggle::LevelKind::AvailableFirst);
+    EXPECT_EQ(toggles[1]->AppliedLevel(), ModuleToggle::LevelKind::AvailableFirst);
+
+    TradeButton* button = upgrade->SubmoduleUpgradeButton();
+    ASSERT_NE(button, nullptr);
+    ParamEffect price;
+    ASSERT_TRUE(burner->Module()->NextGrade().TryGetGrading(ParamIds::MoneySoft(), price));
+    ASSERT_NE(dynamic_cast<const MoneyParam*>(button->Money()), nullptr);
+    EXPECT_EQ(button->Money()->Amount(), std::abs(price.Value()));
+    ASSERT_TRUE(Tap("UpgradeButton"));
+    EXPECT_EQ(Money().Value(), 100000 - std::abs(price.Value()));
+    EXPECT_TRUE(burner->Module()->LevelValue() >= 1 || burner->Module()->IsUpgrading());
+
+    // The second part's toggle selects it and moves the highlight.
+    ASSERT_TRUE(toggles[1]->Toggle());
+    toggles[1]->Toggle()->SetIsOn(true);
+    frames.Frame();
+    EXPECT_EQ(upgrade->SelectedSubmodule().Value(), toggles[1]->GetModuleView());
+    EXPECT_FALSE(burner->IsHighlighted());
+    EXPECT_FALSE(toggles[0]->Toggle()->IsOn());
+
+    ASSERT_TRUE(Tap("CloseButton"));
+    frames.RunFor(1.0);
+    EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr);
+    EXPECT_FALSE(toggles.empty());
+    EXPECT_FALSE(Module("KitchenFryer").IsHighlighted());
+    EXPECT_TRUE(Camera().PreviousStates().empty()) << "the camera went back";
+    EXPECT_EQ(Errors(), "");
+}
+
+// A tap on a part of the room preselects that part at that level, or the first part when none matches;
+// once shown the screen takes no other preselection.
+TEST_F(RoomScreensTest, ATappedPartIsPreselected) {
+    ModuleView& kitchen = Module("Kitchen");
+    kitchen.Module()->Level().SetValue(1);
+    frames.Frame();
+    ModuleView& fryer = Module("KitchenFryer");
+    struct Row {
+        int32_t level;
+        const ModuleView* selected;
+    };
+    for (const Row& row : {Row{0, &fryer}, Row{1, &Module("KitchenBurner")}}) {
+        View().OnUpgradeIntent().Raise(kitchen, fryer.Id(), row.level);
+        frames.Frame();
+        auto* upgrade = Top<ModuleUpgradeModal>();
+        ASSERT_NE(upgrade, nullptr) << Errors();
+        EXPECT_EQ(upgrade->SelectedSubmodule().Value(), row.selected) << row.level;
+        upgrade->Highlight(fryer.Id(), 0);
+        EXPECT_FALSE(upgrade->HighlightedSubmodule().has_value()) << "too late";
+        upgrade->Close();
+        frames.RunFor(1.0);
+    }
+}
+
+// Too little money: the button does not pay, the money warning shows, and nothing upgrades.
+TEST_F(RoomScreensTest, AGradeThePlayerCannotPayStaysUnbought) {
+    ModuleView& kitchen = Module("Kitchen");
+    kitchen.Module()->Level().SetValue(1);
+    frames.Frame();
+    Money().SetValue(0);
+    kitchen.OnTap();
+    frames.Frame();
+    auto* upgrade = Top<ModuleUpgradeModal>();
+    ASSERT_NE(upgrade, nullptr) << Errors();
+    EXPECT_EQ(upgrade->SubmoduleToggles()[0]->AppliedLevel(),
+              ModuleToggle::LevelKind::UnavailableFirstSelected);
+    EXPECT_EQ(upgrade->SubmoduleToggles()[1]->AppliedLevel(), ModuleToggle::LevelKind::UnavailableFirst);
+    engine::SceneObject* warning = upgrade->Object().Find("Panel/Part/Warnings/Money");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->ActiveSelf());
+    Tap("UpgradeButton");
+    ModuleController* burner = upgrade->SelectedSubmodule().Value()->Module();
+    EXPECT_EQ(burner->LevelValue(), 0);
+    EXPECT_FALSE(burner->IsUpgrading());
+    EXPECT_EQ(Money().Value(), 0);
+    Money().SetValue(100000);
+    EXPECT_FALSE(warning->ActiveSelf()) << "the warning follows the money";
+}
+
+// A tap on the unbuilt kitchen opens its construction screen: the build is paid and timed; the progress
+// view shows the finish-now price, which follows the time left, and the screen hides once the construction
+// is done.
+TEST_F(RoomScreensTest, TheKitchenIsBuiltFromItsConstructionScreen) {
+    ModuleView& kitchen = Module("Kitchen");
+    ModuleController& room = *kitchen.Module();
+    ASSERT_EQ(room.LevelValue(), 0);
+    Money().SetValue(100000);
+    kitchen.OnTap();
+    frames.Frame();
+    auto* construction = Top<ModuleConstructionModal>();
+    ASSERT_NE(construction, nullptr) << Errors();
+    TradeButton* build = construction->BuildButton();
+    ASSERT_NE(build, nullptr);
+    ASSERT_NE(build->Money(), nullptr);
+    ParamEffect price;
+    ASSERT_TRUE(room.NextGrade().TryGetGrading(ParamIds::MoneySoft(), price));
+    EXPECT_EQ(build->Money()->Amount(), std::abs(price.Value()));
+    EXPECT_FALSE(construction->Object().Find("Panel/FinishButton")->ActiveSelf());
+    ASSERT_TRUE(Tap("BuildButton"));
+    EXPECT_EQ(Money().Value(), 100000 - std::abs(price.Value())) << Errors();
+    ASSERT_TRUE(room.IsUpgrading());
+    EXPECT_TRUE(construction->Object().Find("Panel/FinishButton")->ActiveSelf());
+    EXPECT_FALSE(construction->Object().Find("Panel/BuildButton")->ActiveSelf());
+    EXPECT_TRUE(construction->Object().Find("Panel/Progress/Waiting")->ActiveSelf()) << "no builder yet";
+    room.UpgradeDurationRemain().SetValue(24);
+    EXPECT_EQ(construction->ForceBuildPrice(), 3);
+    ASSERT_NE(dynamic_cast<const MoneyHard*>(construction->FinishButton()->Money()), nullptr);
+    EXPECT_EQ(construction->FinishButton()->Money()->Amount(), 3);
+    room.UpgradeDurationRemain().SetValue(0.4f);
+    frames.RunFor(1.0);
+    EXPECT_EQ(Top<ModuleConstructionModal>(), nullptr) << "done: the screen hid itself";
+    EXPECT_EQ(Errors(), "");
+}
+
+// A ward that does not fit the clinic yet: its build button stays off and a tap on it pays nothing.
+TEST_F(RoomScreensTest, ABuildThatDoesNotFitPaysNothing) {
+    ModuleView& ward = Module("Room", 1);
+    std::vector<const ParamId*> blocking;
+    ASSERT_FALSE(ward.Module()->CanApplyNextGrade(blocking));
+    Money().SetValue(100000);
+    ward.OnTap();
+    frames.Frame();
+    auto* construction = Top<ModuleConstructionModal>();
+    ASSERT_NE(construction, nullptr) << Errors();
+    TradeButton* build = construction->BuildButton();
+    ASSERT_NE(build, nullptr);
+    screen.ui.Update(0);  // the screen's controls take their state
+    ASSERT_NE(build->Button(), nullptr);
+    EXPECT_FALSE(build->Button()->interactable);
+    build->Button()->interactable = true;  // even a forced press
+    Tap("BuildButton");
+    EXPECT_EQ(Money().Value(), 100000);
+    EXPECT_FALSE(ward.Module()->IsUpgrading());
+}
+
+// A screen template without its parts names each missing part in the log and still closes.
+TEST_F(RoomScreensTest, AScreenWithoutItsPartsLogsThemAndStillCloses) {
+    ModuleView& kitchen = Module("Kitchen");
+    kitchen.Module()->Level().SetValue(1);
+    frames.Frame();
+    const nlohmann::json bare = nlohmann::json::parse(R"({"name": "Bare", "components": [
+        {"$type": "Engine.UI.UiCanvas"}, {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Clinic.ModuleUpgradeModal"}]})");
+    const ModalInfo info(engine::Template::Parse(bare, "Bare.json", engine::TypeRegistry::Shared()));
+    auto* upgrade = Modals().Show<ModuleUpgradeModal>(info, {ModalArgument::Of<ModuleView>(kitchen)});
+    ASSERT_NE(upgrade, nullptr);
+    frames.Frame();
+    const std::string errors = Errors();
+    for (const char* member : {"togglesPlace", "submoduleUI", "paramTemplate"})
+        EXPECT_NE(errors.find(std::string("ModuleUpgradeModal: the screen has no ") + member),
+                  std::string::npos)
+            << member << errors;
+    upgrade->Close();
+    frames.RunFor(1.0);
+    EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr);
+}
+
+// The scene unloading under an open screen ends the screen's listeners with it.
+TEST_F(RoomScreensTest, TheSceneUnloadingUnderAnOpenScreenLeavesNothingBehind) {
+    ModuleView& kitchen = Module("Kitchen");
+    ModuleController& controller = *kitchen.Module();
+    controller.Level().SetValue(1);
+    frames.Frame();
+    kitchen.OnTap();
+    frames.Frame();
+    ASSERT_NE(Top<ModuleUpgradeModal>(), nullptr);
+    Module("Room", 1).OnTap();
+    frames.Frame();
+    ASSERT_NE(Top<ModuleConstructionModal>(), nullptr);
+    world.UnloadScene(*scene);
+    scene = nullptr;
+    frames.Frame();
+    // The controllers outlive the scene: their changes reach no screen now.
+    controller.Level().SetValue(1);
+    for (ModuleController* part : controller.Submodules()) part->Level().SetValue(1);
+    Money().SetValue(5);
+    frames.Frame();
+}
+
+}  // namespace
+}  // namespace bw
