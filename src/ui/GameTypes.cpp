@@ -23,6 +23,7 @@
 #include "ui/params/ParamsTypes.h"
 #include "ui/remote_layout/RemoteLayoutTypes.h"
 #include "ui/settings/SettingsTypes.h"
+#include "ui/shop/ShopTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace bw {
@@ -45,6 +46,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     ParamsTypes::Register(registry);
     MessagesTypes::Register(registry);
     RemoteLayoutTypes::Register(registry);
+    ShopTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);

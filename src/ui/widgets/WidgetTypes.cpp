@@ -18,6 +18,7 @@
 #include "ui/widgets/TextMeshUpdateComponent.h"
 #include "ui/widgets/ToggleSound.h"
 #include "ui/widgets/TradeButtonColor.h"
+#include "ui/widgets/UiTradeButton.h"
 
 namespace bw::WidgetTypes {
 
@@ -25,6 +26,7 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<Badge>("Game.UI.Badge").Base<engine::Component>();
     registry.Register<ButtonColor>("Game.UI.ButtonColor").Base<engine::Component>();
     registry.Register<TradeButtonColor>("Game.UI.TradeButtonColor").Base<engine::Component>();
+    registry.Register<UiTradeButton>("Game.UI.TradeButton").Base<engine::Component>();
     registry.Register<ButtonFX>("Game.UI.ButtonFX").Base<engine::Component>();
     registry.Register<ButtonInteractableAction>("Game.UI.ButtonInteractableAction").Base<engine::Component>();
     registry.Register<ButtonActivator>("Game.UI.ButtonActivator").Base<engine::Component>();
