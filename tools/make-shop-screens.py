@@ -167,7 +167,7 @@ def shop():
                 element([0, 1], [1, 1], [0.5, 1], [0, -TITLE_HEIGHT], [-24, TAB_HEIGHT])],
              "children": tabs + dividers},
             {"name": "Scroll", "components": [
-                element([0, 0], [1, 1], [0.5, 1], [0, -scroll_top / 2 + 6], [-24, -scroll_top - 12]),
+                element([0, 0], [1, 1], [0.5, 1], [0, -scroll_top], [-24, -scroll_top - 12]),
                 {"$type": "Engine.UI.UiScrollRect", "Content": "Shop/Panel/Scroll/Content:Engine.UI.UiElement",
                  "Horizontal": False, "Vertical": True}], "children": [
                 {"name": "Content", "components": [

@@ -92,9 +92,7 @@ void ShopModal::Start() {
         }));
     }
     SelectCategoryAnalytic(categoryToScroll);
-    if (const engine::UiElement* section = GetRectForCategory(categoryToScroll)) {
-        ScrollToAsync(const_cast<engine::UiElement*>(section)).Forget();
-    }
+    if (GetRectForCategory(categoryToScroll)) ScrollToAsync(categoryToScroll).Forget();
     if (rewardsConsumer)
         rewardsConsumer->Listen(MessageConsume<RewardMessage>::Of<&ShopModal::ReceiveReward>(*this));
 }
@@ -105,10 +103,17 @@ void ShopModal::OnDestroy() {
     subscriptions.clear();
 }
 
-engine::Task<> ShopModal::ScrollToAsync(engine::Handle<engine::UiElement> section) {
+engine::Task<> ShopModal::ScrollToAsync(StoreCategory category) {
     // The sections have their places after the layout passes of the first frames.
-    if (!co_await engine::Frames(2, life.Token()).NoThrow()) co_return;
-    ScrollTo(section.Get());
+    const bool waited = co_await engine::Frames(2, life.Token()).NoThrow();
+    if (!waited) co_return;
+    ScrollTo(GetRectForCategory(category));
+}
+
+engine::Task<> ShopModal::ReleaseAfterLayoutAsync() {
+    // Awaited into a variable: GCC 12 does not keep an awaiter inside a condition alive across the wait.
+    const bool waited = co_await engine::NextFrame(life.Token()).NoThrow();
+    if (waited) isSelectCategoryForButtonClick = false;
 }
 
 void ShopModal::ScrollTo(StoreCategory category) {
@@ -117,17 +122,25 @@ void ShopModal::ScrollTo(StoreCategory category) {
 
 void ShopModal::ScrollTo(const engine::UiElement* section) {
     engine::ScrollRect* view = scrollRect.Get() ? scrollRect.Get()->Get() : nullptr;
-    if (!tweens) tweens = WidgetTweens(*this);
-    if (!section || !view || !tweens) return;
+    if (!section || !view) return;
     const float target = ScrollRectExtension::GetElementNormalizePosition(
         *view, const_cast<engine::UiElement*>(section)->Node());
     if (scroll && scroll->IsActive()) scroll->Kill();
+    if (!tweens) tweens = WidgetTweens(*this);
+    if (!tweens) {
+        // Without a tween player (no window) the view jumps there.
+        view->SetVerticalNormalizedPosition(target);
+        isSelectCategoryForButtonClick = false;
+        return;
+    }
     auto tween = tweens->To<float>([view] { return view->NormalizedPosition().y; },
                                    [view](float y) { view->SetVerticalNormalizedPosition(y); }, target,
                                    scrollDuration);
     tween->SetLink(view->Node().Life());
+    // The view takes its last position in the layout pass after the tween's last step: the sections it
+    // passed on the way are checked again only after that.
     tween->OnComplete([this, alive = Life()] {
-        if (alive.IsAlive()) isSelectCategoryForButtonClick = false;
+        if (alive.IsAlive()) ReleaseAfterLayoutAsync().Forget();
     });
     scroll = tween;
 }

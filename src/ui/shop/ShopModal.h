@@ -74,7 +74,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Task<> ScrollToAsync(engine::Handle<engine::UiElement> section);
+    engine::Task<> ScrollToAsync(StoreCategory category);
+    engine::Task<> ReleaseAfterLayoutAsync();
     void CheckCurrent(const Category& entry);
     void UpdateSeparatorView(StoreCategory id);
 

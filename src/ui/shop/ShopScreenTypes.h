@@ -2,9 +2,9 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
-namespace bw::ShopTypes {
+namespace bw::ShopScreenTypes {
 
 // The shop's screens and tiles as content names them.
 void Register(engine::TypeRegistry& registry);
 
-}  // namespace bw::ShopTypes
+}  // namespace bw::ShopScreenTypes

@@ -1,11 +1,11 @@
-#include "ui/shop/ShopTypes.h"
+#include "ui/shop/ShopScreenTypes.h"
 
 #include "ui/shop/LotUI.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
 
-namespace bw::ShopTypes {
+namespace bw::ShopScreenTypes {
 
 void Register(engine::TypeRegistry& registry) {
     registry.Register<ShopModal>("Game.UI.Shop.ShopModal").Base<engine::Component>();
@@ -16,4 +16,4 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
 }
 
-}  // namespace bw::ShopTypes
+}  // namespace bw::ShopScreenTypes
