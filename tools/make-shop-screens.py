@@ -91,7 +91,8 @@ def lot_tile(path, product, index):
                 {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"},
                 {"$type": "Game.UI.TradeButton", "action": 0,
                  "money": {"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + product},
-                 "label": tile + "/Buy/Price:Engine.UI.UiText"}],
+                 "label": tile + "/Buy/Price:Engine.UI.UiText"},
+                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False}],
              "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}]}
 
 

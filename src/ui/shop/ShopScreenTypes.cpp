@@ -4,6 +4,7 @@
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/TradeButtonFirebaseAnalytics.h"
 
 namespace bw::ShopScreenTypes {
 
@@ -13,6 +14,8 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<ShopModalOpenerOnTradeFail>("Game.UI.Shop.ShopModalOpenerOnTradeFail")
         .Base<engine::Component>();
     registry.Register<CrystalLotUI>("Game.UI.Shop.CrystalLotUI").Base<engine::Component>();
+    registry.Register<TradeButtonFirebaseAnalytics>("Game.UI.Shop.TradeButtonFirebaseAnalytics")
+        .Base<engine::Component>();
     registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
 }
 

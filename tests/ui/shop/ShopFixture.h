@@ -44,7 +44,8 @@ public:
 // the analytics of the screens.
 class ShopFixture : public SettingsFixture {
 protected:
-    ShopFixture() {
+    explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : SettingsFixture(std::move(window)) {
         // As in the game's window: the screens are laid out after every frame's late update.
         provided.push_back(world.Services().Provide(tweens));
         uiFrames = frames.loop.Add(engine::Phase::LateUpdate,

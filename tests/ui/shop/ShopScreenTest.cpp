@@ -6,6 +6,7 @@
 
 #include "core/rewards/ComplexRewardInfo.h"
 #include "core/rewards/MoneyRewardInfo.h"
+#include "core/trade/MoneyAds.h"
 #include "core/trade/MoneyHard.h"
 #include "core/trade/MoneySoft.h"
 #include "core/trade/TradeSlot.h"
@@ -13,10 +14,12 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiText.h"
+#include "monetisation/real_money/MoneyReal.h"
 #include "ui/modals/ModalInfo.h"
 #include "ui/shop/LotUI.h"
 #include "ui/shop/ShopFixture.h"
 #include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/TradeButtonFirebaseAnalytics.h"
 #include "ui/widgets/UiTradeButton.h"
 
 namespace bw {
@@ -197,6 +200,35 @@ TEST_F(ShopScreenTest, RewardMessagesOpenAPurchaseScreenWithoutBeingTaken) {
     EXPECT_EQ(delivered, 5);
     EXPECT_EQ(PurchaseScreens(), 2);
     EXPECT_EQ(Errors(), "");
+}
+
+// A successful trade of a tile reports the purchase by its kind of price; a crystal price on a screen
+// without a reward among its arguments, or a failed trade, reports nothing.
+TEST_F(ShopScreenTest, ATilesTradeReportsThePurchaseByItsKindOfPrice) {
+    StartShop();
+    Open(StoreCategory::Crystals);
+    TakeEvents();
+    auto* analytics = world.FindComponent<TradeButtonFirebaseAnalytics>(false);
+    ASSERT_TRUE(analytics);
+    const auto reported = [&](const IMoney& price, bool success) {
+        analytics->OnTraded(&price, success);
+        return TakeEvents();
+    };
+    const MoneyReal pack("com.qz.idle.brightwardlane.crystals_small");
+    const MoneyReal bonus("com.qz.idle.brightwardlane.starter_pack");
+    const MoneyReal gone("com.qz.idle.brightwardlane.gone");
+    EXPECT_EQ(reported(pack, true),
+              std::vector<std::string>{"Store_Purchase ID=crystals_small PriceType=IAP Type=Crystals"});
+    EXPECT_EQ(reported(bonus, true),
+              std::vector<std::string>{"Store_Purchase ID=starter_pack PriceType=IAP Type=Managers"});
+    EXPECT_EQ(reported(gone, true), std::vector<std::string>{"Store_Purchase ID=gone PriceType=IAP Type="});
+    EXPECT_EQ(reported(MoneyAds(), true),
+              std::vector<std::string>{"Store_Purchase ID=CrystalsRV PriceType=RV Type=Crystals"});
+    EXPECT_EQ(reported(MoneyHard(20), true), std::vector<std::string>{}) << "no reward among the arguments";
+    EXPECT_EQ(reported(pack, false), std::vector<std::string>{});
+    analytics->SetInAppId("pack_override");
+    EXPECT_EQ(reported(pack, true),
+              std::vector<std::string>{"Store_Purchase ID=pack_override PriceType=IAP Type=Crystals"});
 }
 
 }  // namespace
