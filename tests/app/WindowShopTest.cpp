@@ -21,8 +21,9 @@ long Crystals(const std::string& log, const std::string& step) {
     return digits.empty() ? -1 : std::stol(digits);
 }
 
-// The game in a window: the HUD's shop button opens the shop, the smallest crystal pack's price opens the
-// store's sheet, and paying there delivers the pack's crystals once and shows the purchase confirmation.
+// The game in a window: the HUD's shop button opens the shop, its crystals' tab scrolls to the packs, the
+// smallest pack's price opens the store's sheet, and paying there delivers the pack's crystals once and
+// shows the purchase confirmation.
 TEST(WindowShop, TheHudsShopSellsACrystalPackThroughTheStoresSheet) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs a display (xvfb-run)";
     setenv("SDL_RENDER_DRIVER", "software", 0);
@@ -33,11 +34,11 @@ TEST(WindowShop, TheHudsShopSellsACrystalPackThroughTheStoresSheet) {
     ASSERT_EQ(status, 0) << log;
     EXPECT_NE(log.find("shop-probe: step 0: HUD(0),"), std::string::npos) << log;
     EXPECT_NE(log.find("shop-probe: step 1: HUD(0) Shop(1),"), std::string::npos) << log;
-    EXPECT_NE(log.find("shop-probe: step 3: HUD(0) Shop(1) Purchase(2),"), std::string::npos) << log;
+    EXPECT_NE(log.find("shop-probe: step 4: HUD(0) Shop(1) Purchase(2),"), std::string::npos) << log;
     EXPECT_EQ(log.find("shop-probe: no "), std::string::npos) << log;
     const long before = Crystals(log, "0");
     ASSERT_GE(before, 0) << log;
-    EXPECT_EQ(Crystals(log, "3"), before + 100) << log;
+    EXPECT_EQ(Crystals(log, "4"), before + 100) << log;
 }
 
 }  // namespace

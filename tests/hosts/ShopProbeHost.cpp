@@ -1,7 +1,7 @@
 // A test-only host of the game in a window, composed as the game itself composes it, that buys a crystal
 // pack as a player does once the first clinic's HUD is on screen: a click on the HUD's shop button, on the
-// smallest crystal pack's price, then on the store sheet's "Pay". It prints the screens on the stack and the
-// HUD's crystals at each step. Takes the game's options; it needs a display.
+// crystals' tab, on the smallest crystal pack's price, then on the store sheet's "Pay". It prints the screens
+// on the stack and the HUD's crystals at each step. Takes the game's options; it needs a display.
 
 #include <SDL.h>
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     int step = 0;
     bool done = false;
     // Each step clicks one node and prints what the player then sees.
-    const char* const clicks[] = {"Shop", "Lot_crystals_small/Buy", "StorePay"};
+    const char* const clicks[] = {"Shop", "TabCrystals", "Lot_crystals_small/Buy", "StorePay"};
     auto play = host.Loop().Add(engine::Phase::Update, [&] {
         if (done) return;
         if (!game.World().FindComponent<HUDModal>(false)) return;
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             const int index = step / StepFrames;
             std::printf("shop-probe: step %d: %s, crystals %s\n", index, Stack(game.World()).c_str(),
                         Text(window.Ui(), "Balance").c_str());
-            if (index < 3) {
+            if (index < 4) {
                 if (!Click(window, clicks[index])) std::printf("shop-probe: no %s\n", clicks[index]);
             } else {
                 done = true;
