@@ -613,7 +613,16 @@ def meal():
     return s
 
 
-ICONS = {"icon_crystal": crystal, "icon_settings": cog, "money_soft": coin, "item_meal": meal}
+# The shop's button: a shopping bag with its handle.
+def bag():
+    s = Svg(40, 40)
+    s.path("M14,14 L14,10 A6,6 0 0 1 26,10 L26,14", stroke_width=2.5, stroke_linecap="round")
+    s.poly([(7, 14), (33, 14), (31, 35), (9, 35)], "#F2B441")
+    s.path("M14,14 L14,19 M26,14 L26,19", stroke_width=2.5, stroke_linecap="round")
+    return s
+
+
+ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "money_soft": coin, "item_meal": meal}
 
 
 def main():

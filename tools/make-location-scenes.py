@@ -818,7 +818,7 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element), hud_messages()]}
+        hud_settings_button(element), hud_shop_button(element), hud_messages()]}
 
 
 def hud_messages():
@@ -881,6 +881,18 @@ def hud_settings_button(element):
         "children": [{"name": "Icon", "components": [
             element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
             {"$type": "Engine.UI.UiImage", "Sprite": "icon_settings", "RaycastTarget": False}]}]}
+
+
+def hud_shop_button(element):
+    # The shop's button, under the settings button: it opens the shop at its special offers.
+    return {"name": "Shop", "components": [
+        element([1, 1], [1, 1], HUD_SETTINGS_SIZE,
+                [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 2 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1]]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Shop.ShopModalOpener", "sourceName": "", "category": 1}],
+        "children": [{"name": "Icon", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "icon_shop", "RaycastTarget": False}]}]}
 
 
 def ui_scope():

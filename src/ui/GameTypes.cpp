@@ -24,6 +24,7 @@
 #include "ui/params/ParamsTypes.h"
 #include "ui/remote_layout/RemoteLayoutTypes.h"
 #include "ui/settings/SettingsTypes.h"
+#include "ui/shop/ShopScreenTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace bw {
@@ -47,6 +48,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     ParamsTypes::Register(registry);
     MessagesTypes::Register(registry);
     RemoteLayoutTypes::Register(registry);
+    ShopScreenTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace bw {
 
@@ -15,5 +16,25 @@ enum class StoreCategory : int32_t {
     Crystals = 6,
     SkinChests = 7,
 };
+
+// The page a category reports when the player looks at it; empty for a value outside the list (no report).
+constexpr std::string_view PageName(StoreCategory category) {
+    switch (category) {
+        case StoreCategory::None:
+        case StoreCategory::Offers:
+            return "SpecialOffers";
+        case StoreCategory::Managers:
+        case StoreCategory::Offline:
+        case StoreCategory::Financial:
+            return "Managers";
+        case StoreCategory::TimeTravel:
+            return "TimeTravel";
+        case StoreCategory::Crystals:
+            return "Crystals";
+        case StoreCategory::SkinChests:
+            return "SkinChests";
+    }
+    return {};
+}
 
 }  // namespace bw

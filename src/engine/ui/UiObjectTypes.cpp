@@ -7,6 +7,7 @@
 #include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayoutElement.h"
+#include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiVerticalLayout.h"
 
@@ -22,6 +23,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiGridLayout>("Engine.UI.UiGridLayout").Base<Component>();
     types.Register<UiVerticalLayout>("Engine.UI.UiVerticalLayout").Base<Component>();
     types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
+    types.Register<UiScrollRect>("Engine.UI.UiScrollRect").Base<Component>();
 }
 
 }  // namespace bw::engine::UiObjectTypes

@@ -13,6 +13,8 @@ class IAnalyticsController {
 public:
     virtual ~IAnalyticsController() = default;
     virtual void LogEvent(const std::string& eventName, const AnalyticsArgs& arguments = {}) = 0;
+    // An event for Firebase only (the capitalized events of screens and controllers).
+    virtual void LogEventFirebase(const std::string& eventName, const AnalyticsArgs& arguments = {}) = 0;
     virtual void SetImpressionEventData(const AnalyticsArgs& arguments) = 0;
     virtual void SetUntracked(const std::string& propertyName, int value) = 0;
     // 0 for a property that is not stored.

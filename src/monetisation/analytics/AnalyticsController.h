@@ -46,7 +46,7 @@ public:
     engine::Task<> StartAsync(engine::CancellationToken cancellation) override;
 
     void LogEvent(const std::string& eventName, const AnalyticsArgs& arguments = {}) override;
-    void LogEventFirebase(const std::string& eventName, const AnalyticsArgs& arguments = {});
+    void LogEventFirebase(const std::string& eventName, const AnalyticsArgs& arguments = {}) override;
     void LogEventForced(const std::string& eventName, const AnalyticsArgs& arguments = {});
 
     void SetUntracked(const std::string& propertyName, int value) override;

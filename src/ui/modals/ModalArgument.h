@@ -49,6 +49,17 @@ public:
         return argument;
     }
 
+    // A shared object, known by T, that the screen's scope keeps alive as long as the screen.
+    template <class T>
+    static ModalArgument Share(std::shared_ptr<T> object) {
+        if (!object) throw std::invalid_argument("A screen argument must be an object, not nothing");
+        ModalArgument argument(Identity(*object));
+        argument.kinds.push_back({std::type_index(typeid(T)), [object](engine::ContainerBuilder& builder) {
+                                      builder.RegisterInstance(object);
+                                  }});
+        return argument;
+    }
+
     // The object itself: two arguments of one object are the same argument.
     const void* Object() const { return object; }
     const std::vector<Kind>& Kinds() const { return kinds; }

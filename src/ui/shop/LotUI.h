@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "engine/di/IInjectable.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+
+namespace bw {
+
+namespace engine {
+class FieldVisitor;
+class SceneObject;
+class UiText;
+}  // namespace engine
+
+class BonusesController;
+class ShopInfo;
+class TradeButton;
+class UiTradeButton;
+struct LotInfo;
+
+// A text slot of a lot's tile; its parent object is shown once the slot gets a text.
+struct SingleRewardLabel {
+    engine::Handle<engine::SceneObject> parent;
+    engine::Handle<engine::UiText> description;
+
+    void SetText(const std::string& text) const;
+    void Fields(engine::FieldVisitor& v);
+};
+
+// A tile of the shop that sells one store product: its trade button's real-money price names the product,
+// whose lot (ShopInfo) tells what the tile shows. It redraws after each trade and bonus activation; a tile
+// without a lot shows no texts.
+class LotUI : public engine::Component, public engine::IInjectable {
+public:
+    engine::Handle<UiTradeButton> tradeButton;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Inject(engine::Container& container) override;
+
+    // The product of the trade button's price when it is a real-money price; empty otherwise.
+    std::string ProductId() const;
+    const LotInfo* Lot() const { return lotInfo; }
+    TradeButton* Button() const;
+
+    virtual void UpdateUI();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+    BonusesController* bonuses = nullptr;
+    const ShopInfo* shopInfo = nullptr;
+    const LotInfo* lotInfo = nullptr;
+
+private:
+    engine::Subscription traded;
+    engine::Subscription activated;
+};
+
+// A tile of a crystal pack: each label shows the title of one simple reward of the lot, in order.
+class CrystalLotUI final : public LotUI {
+public:
+    std::vector<SingleRewardLabel> rewardLabels;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void UpdateUI() override;
+};
+
+}  // namespace bw

@@ -1,0 +1,22 @@
+#include "ui/shop/ShopScreenTypes.h"
+
+#include "ui/shop/LotUI.h"
+#include "ui/shop/PurchaseModal.h"
+#include "ui/shop/ShopModal.h"
+#include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/TradeButtonFirebaseAnalytics.h"
+
+namespace bw::ShopScreenTypes {
+
+void Register(engine::TypeRegistry& registry) {
+    registry.Register<ShopModal>("Game.UI.Shop.ShopModal").Base<engine::Component>();
+    registry.Register<ShopModalOpener>("Game.UI.Shop.ShopModalOpener").Base<engine::Component>();
+    registry.Register<ShopModalOpenerOnTradeFail>("Game.UI.Shop.ShopModalOpenerOnTradeFail")
+        .Base<engine::Component>();
+    registry.Register<CrystalLotUI>("Game.UI.Shop.CrystalLotUI").Base<engine::Component>();
+    registry.Register<TradeButtonFirebaseAnalytics>("Game.UI.Shop.TradeButtonFirebaseAnalytics")
+        .Base<engine::Component>();
+    registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
+}
+
+}  // namespace bw::ShopScreenTypes

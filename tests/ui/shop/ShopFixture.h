@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/messages/StrictMessenger.h"
+#include "core/rewards/RewardMessage.h"
+#include "data/economy/ShopInfo.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiScrollRect.h"
+#include "framework/scene_tools/ScrollRectExtension.h"
+#include "logic/analytics/IAnalyticsController.h"
+#include "ui/settings/SettingsFixture.h"
+#include "ui/shop/PurchaseModal.h"
+#include "ui/shop/ShopModal.h"
+
+namespace bw::test {
+
+// The analytics as the screens reach it, keeping the Firebase events they send ("Name Key=Value ...").
+class KeptFirebaseEvents final : public IAnalyticsController {
+public:
+    std::vector<std::string> events;
+
+    void LogEvent(const std::string&, const AnalyticsArgs&) override {}
+    void LogEventFirebase(const std::string& eventName, const AnalyticsArgs& arguments) override {
+        std::string line = eventName;
+        for (const auto& [key, value] : arguments) {
+            const auto* text = value.As<std::string>();
+            line += " " + key + "=" + (text ? *text : std::string("?"));
+        }
+        events.push_back(line);
+    }
+    void SetImpressionEventData(const AnalyticsArgs&) override {}
+    void SetUntracked(const std::string&, int) override {}
+    double Get(const std::string&) override { return 0; }
+    void SetDefault(const std::string&, double) override {}
+    void Set(const std::string&, double) override {}
+    double Add(const std::string&, double) override { return 0; }
+};
+
+// The first clinic's UI with the HUD open, the game's reward messenger (the test takes the deliveries) and
+// the analytics of the screens.
+class ShopFixture : public SettingsFixture {
+protected:
+    explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : SettingsFixture(std::move(window)) {
+        // As in the game's window: the screens are laid out after every frame's late update.
+        provided.push_back(world.Services().Provide(tweens));
+        uiFrames = frames.loop.Add(engine::Phase::LateUpdate,
+                                   [this] { screen.ui.Update(frames.loop.GetTime().UnscaledDelta()); });
+        locationRows = [this](engine::ContainerBuilder& builder, LocationController&) {
+            builder.RegisterInstance(rewards)
+                .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
+            builder.RegisterInstance<IAnalyticsController>(analytics);
+            builder.RegisterInstance(shopInfo);
+        };
+    }
+
+    void StartShop() {
+        ASSERT_TRUE(shopInfo) << Errors();
+        StartGeneral("key\tEnglish\nshop_price\t{0}\n");
+        StartUi();
+        ASSERT_EQ(Names(), std::vector<std::string>{"HUD(0)"}) << Errors();
+    }
+    ShopModal* Shop() { return world.FindComponent<ShopModal>(false); }
+    engine::ScrollRect& View() { return *Shop()->scrollRect.Get()->Get(); }
+    float Position() { return View().NormalizedPosition().y; }
+    // Where the scroll view stands with the section's top at the viewport's top.
+    float PositionOf(StoreCategory category) {
+        const engine::UiElement* section = Shop()->GetRectForCategory(category);
+        return ScrollRectExtension::GetElementNormalizePosition(
+            View(), const_cast<engine::UiElement*>(section)->Node());
+    }
+    std::vector<std::string> TakeEvents() { return std::exchange(analytics.events, {}); }
+
+    std::shared_ptr<ShopInfo> shopInfo = assets.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
+    engine::TweenManager tweens{frames.loop};
+    engine::Subscription uiFrames;
+    StrictMessenger<RewardMessage> rewards;
+    KeptFirebaseEvents analytics;
+};
+
+}  // namespace bw::test

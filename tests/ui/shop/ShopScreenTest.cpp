@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rewards/ComplexRewardInfo.h"
+#include "core/rewards/MoneyRewardInfo.h"
+#include "core/trade/MoneyAds.h"
+#include "core/trade/MoneyHard.h"
+#include "core/trade/MoneySoft.h"
+#include "core/trade/TradeSlot.h"
+#include "engine/assets/Template.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiText.h"
+#include "monetisation/real_money/MoneyReal.h"
+#include "ui/modals/ModalInfo.h"
+#include "ui/shop/LotUI.h"
+#include "ui/shop/ShopFixture.h"
+#include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/TradeButtonFirebaseAnalytics.h"
+#include "ui/widgets/UiTradeButton.h"
+
+namespace bw {
+namespace {
+
+class ShopScreenTest : public test::ShopFixture {
+protected:
+    void Open(StoreCategory category) {
+        ASSERT_TRUE(Modals().Show<ShopModal>(ShopArguments(category, "")));
+        frames.Frame();
+        ASSERT_TRUE(Shop());
+    }
+    static std::shared_ptr<IRewardInfo> Crystals(double amount) {
+        return std::make_shared<MoneyRewardInfo>(std::make_unique<MoneyHard>(amount));
+    }
+    int PurchaseScreens() { return static_cast<int>(world.FindComponents<PurchaseModal>(false).size()); }
+};
+
+// The HUD's button opens the shop at its offers; its tiles show what their lots give, and the close button
+// hides it.
+TEST_F(ShopScreenTest, TheHudsButtonOpensTheShopAtItsOffersWithATilePerLot) {
+    StartShop();
+    ASSERT_TRUE(Tap("Shop"));
+    frames.Frame();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "Shop(1)"})) << Errors();
+    EXPECT_EQ(Shop()->CategoryToScroll(), StoreCategory::Offers);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Shop_Open Page=SpecialOffers"});
+    std::vector<std::string> products;
+    for (CrystalLotUI* lot : world.FindComponents<CrystalLotUI>(false)) {
+        products.push_back(lot->ProductId());
+        ASSERT_TRUE(lot->Lot()) << lot->ProductId();
+        EXPECT_EQ(lot->rewardLabels[0].description.Get()->Get()->GetText(),
+                  lot->Lot()->RewardInfo()->GetTitle());
+        EXPECT_TRUE(lot->rewardLabels[0].parent.Get()->ActiveSelf());
+    }
+    EXPECT_EQ(products, (std::vector<std::string>{"com.qz.idle.brightwardlane.starter_pack",
+                                                  "com.qz.idle.brightwardlane.crystals_small",
+                                                  "com.qz.idle.brightwardlane.crystals_medium",
+                                                  "com.qz.idle.brightwardlane.crystals_large"}));
+    ASSERT_TRUE(Tap("CloseButton"));
+    frames.RunFor(0.5);
+    EXPECT_EQ(Names(), std::vector<std::string>{"HUD(0)"});
+    EXPECT_EQ(Errors(), "");
+}
+
+// Each opening reports its category's page once and, two frames after it is shown, scrolls to the section
+// of that category; a category without a section does not scroll.
+TEST_F(ShopScreenTest, AnOpeningReportsItsPageAndScrollsToItsSectionTwoFramesLater) {
+    struct Case {
+        StoreCategory category;
+        const char* event;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {StoreCategory::Offline, "Shop_Open Page=Managers", true},
+        {StoreCategory::Financial, "Shop_Open Page=Managers", true},
+        {StoreCategory::Crystals, "Shop_Open Page=Crystals", true},
+        {StoreCategory::SkinChests, "Shop_Open Page=SkinChests", true},
+        {StoreCategory::None, "Shop_Open Page=SpecialOffers", false},
+    };
+    StartShop();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.category));
+        Open(c.category);
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{c.event});
+        EXPECT_FLOAT_EQ(Position(), 1) << "not yet scrolled";
+        frames.RunFor(0.5);
+        if (c.scrolls) {
+            EXPECT_LT(PositionOf(c.category), 1);
+            EXPECT_NEAR(Position(), PositionOf(c.category), 1e-4);
+        } else {
+            EXPECT_FLOAT_EQ(Position(), 1);
+        }
+        TakeEvents();  // the sections the scroll passed that became current
+        Shop()->Object().GetComponent<IModal>()->Hide();
+        frames.RunFor(0.5);
+    }
+    EXPECT_EQ(Errors(), "");
+}
+
+// A tab tap reports its page once, though the scroll passes other sections; scrolling by hand then reports
+// each category that becomes current and has dividers, never the offline and financial sections.
+TEST_F(ShopScreenTest, ATabTapReportsOnceAndScrollingByHandReportsEachNewCurrentCategory) {
+    StartShop();
+    Open(StoreCategory::Offers);
+    frames.RunFor(0.5);
+    TakeEvents();
+    ASSERT_TRUE(Tap("TabSkinChests"));
+    frames.RunFor(0.5);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Shop_Open Page=SkinChests"});
+    EXPECT_NEAR(Position(), PositionOf(StoreCategory::SkinChests), 1e-4);
+    EXPECT_EQ(Shop()->PreviousCategory(), StoreCategory::SkinChests);
+    auto* offersDivider = Shop()->separatorCategories[0].separators[0].Get();
+    auto* chestsDivider = Shop()->separatorCategories[4].separators[0].Get();
+    EXPECT_TRUE(offersDivider->ActiveSelf());
+    EXPECT_FALSE(chestsDivider->ActiveSelf());
+
+    // Back to the top by hand: each category with dividers reports once as it becomes current, the
+    // offline and financial sections of the managers' page nothing.
+    for (int step = 1; step <= 100; ++step) {
+        View().SetVerticalNormalizedPosition(static_cast<float>(step) / 100);
+        frames.Frame();
+    }
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"Shop_Open Page=Crystals", "Shop_Open Page=TimeTravel",
+                                        "Shop_Open Page=Managers", "Shop_Open Page=SpecialOffers"}));
+    EXPECT_FALSE(offersDivider->ActiveSelf());
+    EXPECT_TRUE(chestsDivider->ActiveSelf());
+    EXPECT_EQ(Errors(), "");
+}
+
+// A failed crystal payment of a watched trade button opens the shop at its crystals, scrolled there at
+// once and again two frames later; a failure in another currency, or a success, opens nothing.
+TEST_F(ShopScreenTest, AFailedCrystalPaymentOpensTheShopAtItsCrystals) {
+    StartShop();
+    auto payer = engine::Template::Parse(nlohmann::json::parse(R"({"name": "Payer", "components": [
+            {"$type": "Engine.UI.UiCanvas"}, {"$type": "Engine.UI.UiCanvasGroup"},
+            {"$type": "Game.UI.Modals.CanvasModal"}], "children": [
+        {"name": "Pay", "components": [{"$type": "Engine.UI.UiElement", "SizeDelta": [200, 80]},
+            {"$type": "Engine.UI.UiImage"}, {"$type": "Game.UI.ButtonPlus"},
+            {"$type": "Game.UI.TradeButton", "money": {"$type": "Game.Core.Trade.MoneyHard", "amount": 10}},
+            {"$type": "Game.UI.Shop.ShopModalOpenerOnTradeFail", "sourceName": "Payer"}]}]})"),
+                                         "Payer.json", engine::TypeRegistry::Shared());
+    ASSERT_TRUE(Modals().Show(ModalInfo(payer), {}));
+    frames.Frame();
+    auto* button = world.FindComponent<UiTradeButton>(false)->Get();
+    auto* opener = world.FindComponent<ShopModalOpenerOnTradeFail>(false);
+    ASSERT_TRUE(button && opener);
+
+    MoneySoft soft(5);
+    opener->ShowShop(&soft, false);
+    MoneyHard hard(10);
+    opener->ShowShop(&hard, true);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "Payer(1)"}));
+
+    shown->Scope().GetContainer()->Resolve<TradeSlot>().GetMoney("Hard").SetValue(0);
+    ASSERT_TRUE(Tap("Pay"));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "Payer(1)", "Shop(2)"})) << Errors();
+    EXPECT_EQ(Shop()->CategoryToScroll(), StoreCategory::Crystals);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Shop_Open Page=Crystals"});
+    frames.RunFor(0.5);
+    EXPECT_NEAR(Position(), PositionOf(StoreCategory::Crystals), 1e-4);
+    EXPECT_EQ(Errors(), "");
+}
+
+// While the shop is open, every simple reward with a title that passes the messenger opens one purchase
+// screen, and the message still reaches its deliverer; a complex reward or a blank title opens none. A
+// message that waits unclaimed opens one as the shop opens, and keeps waiting.
+TEST_F(ShopScreenTest, RewardMessagesOpenAPurchaseScreenWithoutBeingTaken) {
+    StartShop();
+    rewards.Send(RewardMessage(Crystals(40)));
+    ASSERT_EQ(rewards.PendingCount(), 1u);
+    Open(StoreCategory::Offers);
+    EXPECT_EQ(PurchaseScreens(), 1);
+    EXPECT_EQ(rewards.PendingCount(), 1u) << "the shop takes nothing";
+    ASSERT_TRUE(Tap("OkButton"));
+    frames.RunFor(0.5);
+    EXPECT_EQ(PurchaseScreens(), 0);
+
+    int delivered = 0;
+    rewards.Listen(MessageConsume<RewardMessage>([&](const RewardMessage&) { return ++delivered > 0; }));
+    EXPECT_EQ(delivered, 1) << "the waiting message";
+    rewards.Send(RewardMessage(Crystals(100)));
+    rewards.Send(RewardMessage(Crystals(250)));
+    frames.Frame();
+    EXPECT_EQ(delivered, 3);
+    ASSERT_EQ(PurchaseScreens(), 2);
+    std::vector<std::string> texts;
+    for (PurchaseModal* screen : world.FindComponents<PurchaseModal>(false)) {
+        texts.push_back(screen->rewardLabel.Get()->Get()->GetText());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{Crystals(100)->GetTitle(), Crystals(250)->GetTitle()}));
+
+    ComplexRewardInfo::PartList parts{Crystals(5), Crystals(6)};
+    rewards.Send(RewardMessage(std::make_shared<ComplexRewardInfo>(parts)));
+    rewards.Send(RewardMessage(std::make_shared<MoneyRewardInfo>(nullptr)));  // no title
+    frames.Frame();
+    EXPECT_EQ(delivered, 5);
+    EXPECT_EQ(PurchaseScreens(), 2);
+    EXPECT_EQ(Errors(), "");
+}
+
+// A successful trade of a tile reports the purchase by its kind of price; a crystal price on a screen
+// without a reward among its arguments, or a failed trade, reports nothing.
+TEST_F(ShopScreenTest, ATilesTradeReportsThePurchaseByItsKindOfPrice) {
+    StartShop();
+    Open(StoreCategory::Crystals);
+    TakeEvents();
+    auto* analytics = world.FindComponent<TradeButtonFirebaseAnalytics>(false);
+    ASSERT_TRUE(analytics);
+    const auto reported = [&](const IMoney& price, bool success) {
+        analytics->OnTraded(&price, success);
+        return TakeEvents();
+    };
+    const MoneyReal pack("com.qz.idle.brightwardlane.crystals_small");
+    const MoneyReal bonus("com.qz.idle.brightwardlane.starter_pack");
+    const MoneyReal gone("com.qz.idle.brightwardlane.gone");
+    EXPECT_EQ(reported(pack, true),
+              std::vector<std::string>{"Store_Purchase ID=crystals_small PriceType=IAP Type=Crystals"});
+    EXPECT_EQ(reported(bonus, true),
+              std::vector<std::string>{"Store_Purchase ID=starter_pack PriceType=IAP Type=Managers"});
+    EXPECT_EQ(reported(gone, true), std::vector<std::string>{"Store_Purchase ID=gone PriceType=IAP Type="});
+    EXPECT_EQ(reported(MoneyAds(), true),
+              std::vector<std::string>{"Store_Purchase ID=CrystalsRV PriceType=RV Type=Crystals"});
+    EXPECT_EQ(reported(MoneyHard(20), true), std::vector<std::string>{}) << "no reward among the arguments";
+    EXPECT_EQ(reported(pack, false), std::vector<std::string>{});
+    analytics->SetInAppId("pack_override");
+    EXPECT_EQ(reported(pack, true),
+              std::vector<std::string>{"Store_Purchase ID=pack_override PriceType=IAP Type=Crystals"});
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes the shop's screens (content/Game/UI/Modals/Shop.json, Purchase.json): the shop with a row of tabs
+over a vertical scroll view of one section per category (its dividers between the tabs), a tile per lot of
+content/Game/Data/Shop/ShopInfo.json, and the confirmation of a purchase. The tiles' places are computed
+here, so the scroll view's content has its height without a layout pass. Deterministic; run it again
+after changing the lots."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+PRODUCT_PREFIX = "com.qz.idle.brightwardlane."
+
+# The store categories (data/economy/StoreCategory.h) by name.
+CATEGORY = {"None": 0, "Offers": 1, "Managers": 2, "Offline": 3, "Financial": 4, "TimeTravel": 5,
+            "Crystals": 6, "SkinChests": 7}
+# The tabs, left to right, with their labels; the shop's sections top to bottom, with their headers. The
+# managers' page holds the offline and financial sections too, which have no tab of their own.
+TABS = [("Offers", "Offers"), ("Managers", "Staff"), ("TimeTravel", "Time"), ("Crystals", "Crystals"),
+        ("SkinChests", "Skins")]
+SECTIONS = [("Offers", "Special offers"), ("Managers", "Managers"), ("Offline", "Offline income"),
+            ("Financial", "Finances"), ("TimeTravel", "Time travel"), ("Crystals", "Crystals"),
+            ("SkinChests", "Skin chests")]
+# The section of each lot, by its product id without the prefix.
+LOT_SECTIONS = {"starter_pack": "Offers", "crystals_small": "Crystals", "crystals_medium": "Crystals",
+                "crystals_large": "Crystals"}
+EMPTY_NOTE = "More is coming soon"
+
+PANEL_MARGIN = [12, 32]
+TITLE_HEIGHT = 56
+TAB_HEIGHT = 44
+DIVIDER = [2, 28]
+HEADER_HEIGHT = 40
+TILE = [196, 168]
+TILE_GAP = 12
+COLUMNS = 2
+SECTION_GAP = 16
+NOTE_HEIGHT = 48
+PANEL, TILE_COLOR, BUTTON, TAB = "#1F3A5FF0", "#2C5585", "#3FA34D", "#2C5585"
+
+
+def write(path, data):
+    full = os.path.join(CONTENT, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def element(anchor_min, anchor_max, pivot, position, size):
+    return {"$type": "Engine.UI.UiElement", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "Pivot": pivot,
+            "AnchoredPosition": position, "SizeDelta": size}
+
+
+def text(value, size, color="#FFFFFF", alignment=4):
+    return {"$type": "Engine.UI.UiText", "Text": value, "FontSize": size, "Color": color, "Alignment": alignment}
+
+
+def fill():
+    return element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
+
+
+def close_button():
+    return {"name": "CloseButton", "components": [
+        element([1, 1], [1, 1], [0.5, 0.5], [-32, -28], [44, 44]),
+        {"$type": "Game.UI.RoundedRect", "Color": "#E2574C", "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"}],
+        "children": [{"name": "Label", "components": [fill(), text("X", 26)]}]}
+
+
+def lot_tile(path, product, index):
+    # A tile of one store product: what the lot gives, over the button with the store's price.
+    column, row = index % COLUMNS, index // COLUMNS
+    x = column * (TILE[0] + TILE_GAP)
+    y = -(HEADER_HEIGHT + row * (TILE[1] + TILE_GAP))
+    name = "Lot_" + product
+    tile = path + "/" + name
+    return {"name": name, "components": [
+        element([0, 1], [0, 1], [0, 1], [x, y], TILE),
+        {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
+        {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
+         "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]}],
+        "children": [
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [56, 56]),
+                {"$type": "Engine.UI.UiImage", "Sprite": "icon_crystal", "RaycastTarget": False}]},
+            {"name": "Reward", "active": False, "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -72], [-16, 36])],
+             "children": [{"name": "Text", "components": [fill(), text("", 24)]}]},
+            {"name": "Buy", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 12], [TILE[0] - 32, 44]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 0,
+                 "money": {"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + product},
+                 "label": tile + "/Buy/Price:Engine.UI.UiText"},
+                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False}],
+             "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}]}
+
+
+def section(category, header, lots, top):
+    # A section: its header, then its tiles in rows, or a note while it has none. Returns it and its height.
+    path = "Shop/Panel/Scroll/Content/" + category
+    rows = (len(lots) + COLUMNS - 1) // COLUMNS
+    height = HEADER_HEIGHT + (rows * (TILE[1] + TILE_GAP) - TILE_GAP if rows else NOTE_HEIGHT)
+    children = [{"name": "Header", "components": [
+        element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, HEADER_HEIGHT]), text(header, 28, "#FFE9A8", 3)]}]
+    children += [lot_tile(path, product, i) for i, product in enumerate(lots)]
+    if not lots:
+        children.append({"name": "Note", "components": [
+            element([0, 1], [1, 1], [0.5, 1], [0, -HEADER_HEIGHT], [0, NOTE_HEIGHT]),
+            text(EMPTY_NOTE, 20, "#B8C7DA", 3)]})
+    return {"name": category, "components": [
+        element([0, 1], [1, 1], [0.5, 1], [0, -top], [0, height])], "children": children}, height
+
+
+def shop():
+    with open(os.path.join(CONTENT, "Game/Data/Shop/ShopInfo.json")) as f:
+        lots = [lot["productId"][len(PRODUCT_PREFIX):] for lot in json.load(f)["lots"]]
+    sections, top = [], SECTION_GAP / 2
+    for category, header in SECTIONS:
+        made, height = section(category, header, [p for p in lots if LOT_SECTIONS.get(p) == category], top)
+        sections.append(made)
+        top += height + SECTION_GAP
+    content_height = top
+
+    # The tabs share the row; a divider stands between two tabs, and the dividers beside the current
+    # category's tab are hidden (the offers' at first).
+    tabs, dividers = [], []
+    width = 1.0 / len(TABS)
+    for i, (category, label) in enumerate(TABS):
+        tabs.append({"name": "Tab" + category, "components": [
+            element([i * width, 0], [(i + 1) * width, 1], [0.5, 0.5], [0, 0], [-4, 0]),
+            {"$type": "Game.UI.RoundedRect", "Color": TAB, "Radius": [10]}, {"$type": "Game.UI.ButtonPlus"}],
+            "children": [{"name": "Label", "components": [fill(), text(label, 20)]}]})
+        if i > 0:
+            dividers.append({"name": "Divider%d" % i, "active": i != 1, "components": [
+                element([i * width, 0.5], [i * width, 0.5], [0.5, 0.5], [0, 0], DIVIDER),
+                {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF80", "RaycastTarget": False}]})
+    separators = []
+    for i, (category, _) in enumerate(TABS):
+        near = [d for d in (i, i + 1) if 1 <= d < len(TABS)]
+        separators.append({"id": CATEGORY[category],
+                           "separators": ["Shop/Panel/Tabs/Divider%d" % d for d in near]})
+    categories = []
+    for category, _ in SECTIONS:
+        entry = {"id": CATEGORY[category],
+                 "content": "Shop/Panel/Scroll/Content/%s:Engine.UI.UiElement" % category}
+        if any(c == category for c, _ in TABS):
+            entry["button"] = "Shop/Panel/Tabs/Tab%s:Game.UI.ButtonPlus" % category
+        categories.append(entry)
+
+    scroll_top = TITLE_HEIGHT + TAB_HEIGHT + 12
+    return {"name": "Shop", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal", "isReusable": True},
+        {"$type": "Game.UI.Shop.ShopModal", "scrollRect": "Shop/Panel/Scroll:Engine.UI.UiScrollRect",
+         "scrollDuration": 0.3, "categories": categories, "separatorCategories": separators,
+         "closeButton": "Shop/Panel/CloseButton:Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-2 * PANEL_MARGIN[0], -2 * PANEL_MARGIN[1]]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -8], [-120, TITLE_HEIGHT - 8]), text("Shop", 36)]},
+            close_button(),
+            {"name": "Tabs", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -TITLE_HEIGHT], [-24, TAB_HEIGHT])],
+             "children": tabs + dividers},
+            {"name": "Scroll", "components": [
+                element([0, 0], [1, 1], [0.5, 1], [0, -scroll_top], [-24, -scroll_top - 12]),
+                {"$type": "Engine.UI.UiScrollRect", "Content": "Shop/Panel/Scroll/Content:Engine.UI.UiElement",
+                 "Horizontal": False, "Vertical": True}], "children": [
+                {"name": "Content", "components": [
+                    element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, content_height])],
+                 "children": sections}]}]}]}
+
+
+def purchase():
+    # The confirmation of a purchase: what was bought, and the button that closes it.
+    return {"name": "Purchase", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Shop.PurchaseModal", "rewardLabel": "Purchase/Panel/Reward:Engine.UI.UiText",
+         "iconInfos": [{"bonus": "DoubleIncome", "color": "#FFD25E"}],
+         "closeButton": "Purchase/Panel/OkButton:Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [360, 260]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -20], [-40, 44]), text("Thank you!", 34)]},
+            {"name": "Reward", "components": [
+                element([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 10], [-40, 60]), text("", 28, "#FFE9A8")]},
+            {"name": "OkButton", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 20], [160, 52]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill(), text("OK", 26)]}]}]}]}
+
+
+def main():
+    write("Game/UI/Modals/Shop", shop())
+    write("Game/UI/Modals/Purchase", purchase())
+
+
+if __name__ == "__main__":
+    main()
