@@ -75,7 +75,7 @@ std::string TradeButtonFirebaseAnalytics::LotType(const std::string& productId) 
 void TradeButtonFirebaseAnalytics::OnTraded(const IMoney* price, bool success) {
     if (!success || !price || !analytics) return;
     std::string id;
-    std::string priceType;
+    const char* priceType = "";
     std::string type;
     if (const auto* real = dynamic_cast<const MoneyReal*>(price)) {
         id = IsBlank(inappId) ? Without(real->Id(), ProductPrefix) : inappId;
