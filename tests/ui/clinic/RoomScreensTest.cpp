@@ -23,12 +23,12 @@ namespace {
 
 class RoomScreensTest : public test::RoomScreensFixture {};
 
-// A tap on the built kitchen opens its upgrade screen on its cheapest part, which the player buys with the
-// screen's button; the screen pays only for what it upgrades, and closing it gives the camera back.
+// A tap on the built kitchen opens its upgrade screen on its first part, the stove it opens with; the player
+// selects the fryer and buys it with the screen's button; the screen pays only for what it upgrades, and
+// closing it gives the camera back.
 TEST_F(RoomScreensTest, ABuiltKitchensPartsAreBoughtOnItsUpgradeScreen) {
     ModuleView& kitchen = Module("Kitchen");
-    kitchen.Module()->Level().SetValue(1);
-    frames.Frame();
+    ASSERT_EQ(kitchen.Module()->LevelValue(), 1) << "the clinic opens with its kitchen";
     Money().SetValue(100000);
     kitchen.OnTap();
     frames.Frame();
@@ -37,36 +37,36 @@ TEST_F(RoomScreensTest, ABuiltKitchensPartsAreBoughtOnItsUpgradeScreen) {
     EXPECT_EQ(upgrade->RoomView(), &kitchen);
     const std::vector<ModuleToggle*> toggles = upgrade->SubmoduleToggles();
     ASSERT_EQ(toggles.size(), 2u);
-    ModuleView* burner = toggles[0]->GetModuleView();
-    EXPECT_EQ(upgrade->SelectedSubmodule().Value(), burner);
-    EXPECT_TRUE(burner->IsHighlighted());
+    ModuleView* stove = toggles[0]->GetModuleView();
+    ModuleView* fryer = toggles[1]->GetModuleView();
+    EXPECT_EQ(stove, &Module("KitchenBurner"));
+    EXPECT_EQ(upgrade->SelectedSubmodule().Value(), stove);
+    EXPECT_TRUE(stove->IsHighlighted());
     EXPECT_FALSE(Camera().PreviousStates().empty()) << "the camera points at the part";
-    EXPECT_EQ(toggles[0]->AppliedLevel(), ModuleToggle::LevelKind::AvailableFirst);
     EXPECT_EQ(toggles[1]->AppliedLevel(), ModuleToggle::LevelKind::AvailableFirst);
-
-    TradeButton* button = upgrade->SubmoduleUpgradeButton();
-    ASSERT_NE(button, nullptr);
-    ParamEffect price;
-    ASSERT_TRUE(burner->Module()->NextGrade().TryGetGrading(ParamIds::MoneySoft(), price));
-    ASSERT_NE(dynamic_cast<const MoneyParam*>(button->Money()), nullptr);
-    EXPECT_EQ(button->Money()->Amount(), std::abs(price.Value()));
-    ASSERT_TRUE(Tap("UpgradeButton"));
-    EXPECT_EQ(Money().Value(), 100000 - std::abs(price.Value()));
-    EXPECT_TRUE(burner->Module()->LevelValue() >= 1 || burner->Module()->IsUpgrading());
 
     // The second part's toggle selects it and moves the highlight.
     ASSERT_TRUE(toggles[1]->Toggle());
     toggles[1]->Toggle()->SetIsOn(true);
     frames.Frame();
-    EXPECT_EQ(upgrade->SelectedSubmodule().Value(), toggles[1]->GetModuleView());
-    EXPECT_FALSE(burner->IsHighlighted());
+    EXPECT_EQ(upgrade->SelectedSubmodule().Value(), fryer);
+    EXPECT_FALSE(stove->IsHighlighted());
     EXPECT_FALSE(toggles[0]->Toggle()->IsOn());
+
+    TradeButton* button = upgrade->SubmoduleUpgradeButton();
+    ASSERT_NE(button, nullptr);
+    ParamEffect price;
+    ASSERT_TRUE(fryer->Module()->NextGrade().TryGetGrading(ParamIds::MoneySoft(), price));
+    ASSERT_NE(dynamic_cast<const MoneyParam*>(button->Money()), nullptr);
+    EXPECT_EQ(button->Money()->Amount(), std::abs(price.Value()));
+    ASSERT_TRUE(Tap("UpgradeButton"));
+    EXPECT_EQ(Money().Value(), 100000 - std::abs(price.Value()));
+    EXPECT_TRUE(fryer->Module()->LevelValue() >= 1 || fryer->Module()->IsUpgrading());
 
     ASSERT_TRUE(Tap("CloseButton"));
     frames.RunFor(1.0);
     EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr);
-    EXPECT_FALSE(toggles.empty());
-    EXPECT_FALSE(Module("KitchenFryer").IsHighlighted());
+    EXPECT_FALSE(fryer->IsHighlighted());
     EXPECT_TRUE(Camera().PreviousStates().empty()) << "the camera went back";
     EXPECT_EQ(Errors(), "");
 }
@@ -95,40 +95,41 @@ TEST_F(RoomScreensTest, ATappedPartIsPreselected) {
     }
 }
 
-// Too little money: the button does not pay, the money warning shows, and nothing upgrades.
+// Too little money: the button does not pay for the fryer, the money warning shows, and nothing upgrades.
 TEST_F(RoomScreensTest, AGradeThePlayerCannotPayStaysUnbought) {
     ModuleView& kitchen = Module("Kitchen");
-    kitchen.Module()->Level().SetValue(1);
-    frames.Frame();
     Money().SetValue(0);
     kitchen.OnTap();
     frames.Frame();
     auto* upgrade = Top<ModuleUpgradeModal>();
     ASSERT_NE(upgrade, nullptr) << Errors();
-    EXPECT_EQ(upgrade->SubmoduleToggles()[0]->AppliedLevel(),
-              ModuleToggle::LevelKind::UnavailableFirstSelected);
-    EXPECT_EQ(upgrade->SubmoduleToggles()[1]->AppliedLevel(), ModuleToggle::LevelKind::UnavailableFirst);
+    ModuleToggle* fryerToggle = upgrade->SubmoduleToggles()[1];
+    EXPECT_EQ(fryerToggle->AppliedLevel(), ModuleToggle::LevelKind::UnavailableFirst);
+    fryerToggle->Toggle()->SetIsOn(true);
+    frames.Frame();
+    EXPECT_EQ(fryerToggle->AppliedLevel(), ModuleToggle::LevelKind::UnavailableFirstSelected);
     engine::SceneObject* warning = upgrade->Object().Find("Panel/Part/Warnings/Money");
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->ActiveSelf());
     Tap("UpgradeButton");
-    ModuleController* burner = upgrade->SelectedSubmodule().Value()->Module();
-    EXPECT_EQ(burner->LevelValue(), 0);
-    EXPECT_FALSE(burner->IsUpgrading());
+    ModuleController* fryer = upgrade->SelectedSubmodule().Value()->Module();
+    EXPECT_EQ(fryer, Module("KitchenFryer").Module());
+    EXPECT_EQ(fryer->LevelValue(), 0);
+    EXPECT_FALSE(fryer->IsUpgrading());
     EXPECT_EQ(Money().Value(), 0);
     Money().SetValue(100000);
     EXPECT_FALSE(warning->ActiveSelf()) << "the warning follows the money";
 }
 
-// A tap on the unbuilt kitchen opens its construction screen: the build is paid and timed; the progress
+// A tap on the unbuilt laundry opens its construction screen: the build is paid and timed; the progress
 // view shows the finish-now price, which follows the time left, and the screen hides once the construction
 // is done.
-TEST_F(RoomScreensTest, TheKitchenIsBuiltFromItsConstructionScreen) {
-    ModuleView& kitchen = Module("Kitchen");
-    ModuleController& room = *kitchen.Module();
+TEST_F(RoomScreensTest, TheLaundryIsBuiltFromItsConstructionScreen) {
+    ModuleView& laundry = Module("Laundry");
+    ModuleController& room = *laundry.Module();
     ASSERT_EQ(room.LevelValue(), 0);
     Money().SetValue(100000);
-    kitchen.OnTap();
+    laundry.OnTap();
     frames.Frame();
     auto* construction = Top<ModuleConstructionModal>();
     ASSERT_NE(construction, nullptr) << Errors();
