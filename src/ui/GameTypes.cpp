@@ -18,6 +18,7 @@
 #include "sdk/SdkTypes.h"
 #include "ui/KitTypes.h"
 #include "ui/audio/AudioTypes.h"
+#include "ui/clinic/ClinicTypes.h"
 #include "ui/messages/MessagesTypes.h"
 #include "ui/modals/ModalTypes.h"
 #include "ui/params/ParamsTypes.h"
@@ -46,6 +47,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     MessagesTypes::Register(registry);
     RemoteLayoutTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
+    ClinicTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);
     engine::AudioObjectTypes::Register(registry);
