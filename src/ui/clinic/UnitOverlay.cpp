@@ -48,7 +48,7 @@ void UnitOverlay::Start() {
     if (view && view->Unit()) Object().SetName(view->Unit()->Descriptor().ToString());
     worldAnchor = Object().GetComponent<WorldAnchor>();
     if (worldAnchor) {
-        worldAnchor->SetAnchor(view ? view->BodyAnchor() : nullptr);
+        if (view) worldAnchor->SetAnchor(view->BodyAnchor());
         worldAnchorCanvasOffsetInitial = glm::vec2(worldAnchor->CanvasOffset());
     }
     popScale = 0;

@@ -37,7 +37,8 @@ namespace bw::test {
 // would.
 class StaffFixture : public SettingsFixture {
 protected:
-    StaffFixture() {
+    explicit StaffFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : SettingsFixture(std::move(window)) {
         std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
         std::stringstream general;
         general << file.rdbuf();
