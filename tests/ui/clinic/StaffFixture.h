@@ -61,6 +61,7 @@ protected:
     }
     ~StaffFixture() override {
         if (traderObject) world.Destroy(*traderObject);
+        if (!shown) return;
         shown->Scope().GetContainer()->Dispose();
         shown.reset();
         frames.Frame();
