@@ -100,8 +100,8 @@ def staff_screen():
 
 
 def staff_card():
-    # One staff kind: its mark and person, name and line of duty, how many of its maximum work here, the
-    # salary, and the hire and dismiss buttons; the warnings of a full or an empty staff, and the lock of
+    # One staff kind: its mark and person, name and line of duty, how many of its maximum work here, and
+    # the hire and dismiss buttons (the shipped kinds draw no salary, so the card shows none); the warnings of a full or an empty staff, and the lock of
     # the last researcher while a research runs.
     root = "UnitStaffCard"
     left = lambda x, y, size: element([0, 1], [0, 1], [0, 1], [x, y], size)
@@ -117,8 +117,6 @@ def staff_card():
          "titleLabel": path("Title") + ":Game.UI.LocalizeText",
          "descriptionLabel": path("Description") + ":Game.UI.LocalizeText",
          "countLabel": path("Count") + ":Game.UI.LocalizeText",
-         "salaryLabel": path("Salary") + ":Game.UI.LocalizeText",
-         "salaryTotalLabel": path("SalaryTotal") + ":Game.UI.LocalizeText",
          "panel": root + ":Engine.UI.UiElement",
          "panelEmptyColor": CARD_EMPTY_COLOR, "panelNormalColor": CARD_COLOR,
          "panelForegrounds": [path("Title") + ":Engine.UI.UiElement", path("Count") + ":Engine.UI.UiElement"],
@@ -134,9 +132,7 @@ def staff_card():
         text("Title", [left(96, -8, [190, 28])], "", 22, TEXT_DARK, 3),
         text("Description", [left(96, -36, [280, 40])], "", 14, TEXT_EMPTY, 0),
         text("Count", [element([1, 1], [1, 1], [1, 1], [-12, -8], [90, 28])], "staff_count", 22, TEXT_DARK, 5),
-        text("Salary", [left(96, -78, [140, 20])], "staff_salary", 14, TEXT_DARK, 3),
-        text("SalaryTotal", [left(96, -98, [140, 20])], "staff_salary_kind", 14, TEXT_DARK, 3),
-        text("Empty", [left(240, -78, [136, 20])], "staff_empty", 14, FIRE_COLOR, 5, active=False),
+        text("Empty", [left(96, -62, [180, 20])], "staff_empty", 14, FIRE_COLOR, 3, active=False),
         text("Full", [right(-12, 12, [150, 36])], "staff_full", 16, HIRE_COLOR, 4, active=False),
         text("Locker", [right(-170, 12, [120, 36])], "research_active", 14, FIRE_COLOR, 4, active=False),
         button("Hire", [right(-12, 12, [150, 36])], HIRE_COLOR, "staff_hire", [
