@@ -13,6 +13,7 @@
 #include "data/params/IParam.h"
 #include "data/params/ParamIds.h"
 #include "data/params/ParamTrader.h"
+#include "data/research/ResearchesSlot.h"
 #include "data/schedule/ScheduleInfo.h"
 #include "data/supplies/NecessitiesInfo.h"
 #include "data/units/UnitIds.h"
@@ -22,6 +23,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "logic/locations/LocationLayoutLoader.h"
+#include "logic/research/ResearchTimers.h"
+#include "logic/research/ResearchesController.h"
 #include "logic/schedule/ScheduleController.h"
 #include "logic/startup/LocationScope.h"
 #include "logic/units/UnitsController.h"
@@ -51,8 +54,13 @@ protected:
             builder.RegisterInstance(*units);
             builder.RegisterInstance(unitsSlot);
             builder.RegisterInstance(*needs);
+            builder.RegisterInstance(time);
+            builder.RegisterInstance(*researchesInfo);
+            builder.RegisterInstance(researchesSlot);
+            builder.RegisterInstance(keys);
+            builder.RegisterInstance(researchTimers);
             const int wanted[] = {LocationScope::GameMessagesRow, LocationScope::ScheduleControllerRow,
-                                  LocationScope::UnitsControllerRow};
+                                  LocationScope::UnitsControllerRow, LocationScope::ResearchesControllerRow};
             for (const LocationScope::Row& row : LocationScope::Rows()) {
                 if (std::find(std::begin(wanted), std::end(wanted), row.number) != std::end(wanted))
                     row.install(builder, location);
@@ -137,6 +145,11 @@ protected:
     std::shared_ptr<NecessitiesInfo> needs =
         assets.Load<NecessitiesInfo>("Game/Data/Necessities/NecessitiesInfo");
     UnitsSlot unitsSlot;
+    std::shared_ptr<ResearchesInfo> researchesInfo =
+        assets.Load<ResearchesInfo>("Game/Data/Researches/ResearchesInfo");
+    ResearchesSlot researchesSlot;
+    RemoteBalanceKeysInfo keys;
+    ResearchTimers researchTimers{*researchesInfo, time};
     engine::TweenManager tweens{frames.loop};
     engine::SceneObject* traderObject = nullptr;
 };

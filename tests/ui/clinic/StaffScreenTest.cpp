@@ -2,7 +2,9 @@
 
 #include "core/trade/MoneyFree.h"
 #include "core/trade/TradeButton.h"
+#include "data/modules/ModuleIds.h"
 #include "data/params/MoneyParam.h"
+#include "logic/modules/ModuleController.h"
 #include "ui/clinic/StaffFixture.h"
 #include "ui/widgets/UiScrollRect.h"
 #include "ui/widgets/UiTradeButton.h"
@@ -124,6 +126,43 @@ TEST_F(StaffScreenTest, AQuotaShownAsAFreePriceIsTakenByTheHireAndAQuotaGoneMean
     EXPECT_EQ(Count("Builder"), 1);
     EXPECT_NE(dynamic_cast<const MoneyParam*>(HirePrice(builder)), nullptr) << "redrawn at the hire price";
     EXPECT_DOUBLE_EQ(money.Value(), 0);
+}
+
+TEST_F(StaffScreenTest, TheLastResearcherCannotBeDismissedWhileAResearchRuns) {
+    Start();
+    const ModuleId* therapy = nullptr;
+    ASSERT_TRUE(ModuleIds::TryGet("Psychotherapy", therapy));
+    ModuleController* room = nullptr;
+    ASSERT_TRUE(shown->Location().TryGet(ModuleDescriptor(therapy, 0), room));
+    room->Upgrade();
+    room->FinishUpgrade();
+    shown->Location().SetActive(true);
+    auto& researches = Location().Resolve<ResearchesController>();
+    ResearchesInfo::Record research;
+    ASSERT_TRUE(researches.TryGetResearchInfo(researchesInfo->All().front()->Id(), research));
+    researches.Start(research);
+    ASSERT_TRUE(Tap("Staff"));
+    frames.Frame();
+    UnitStaffUI* doctor = Card("Doctor");
+    ASSERT_NE(doctor, nullptr) << "the therapy room is the doctors' home";
+    ASSERT_EQ(Count("Doctor"), 1);
+    EXPECT_FALSE(Shown(*doctor, "Fire"));
+    EXPECT_TRUE(Shown(*doctor, "Locker"));
+    EXPECT_EQ(Read(*doctor, "Locker"), "Research in progress");
+
+    ASSERT_NE(Units().Add(Kind("Doctor"), true), nullptr);
+    frames.Frame();
+    EXPECT_TRUE(Shown(*doctor, "Fire")) << "a second researcher may go";
+    EXPECT_FALSE(Shown(*doctor, "Locker"));
+    Units().Remove(Kind("Doctor"));
+    frames.Frame();
+    EXPECT_FALSE(Shown(*doctor, "Fire"));
+
+    // The research's timer is brought to its end; the clock's next tick finishes it.
+    researches.Force(research);
+    frames.RunFor(2, 0.1);
+    EXPECT_TRUE(Shown(*doctor, "Fire")) << "the research is over";
+    EXPECT_FALSE(Shown(*doctor, "Locker"));
 }
 
 TEST_F(StaffScreenTest, HighlightScrollsOnlyToAKindWithACard) {
