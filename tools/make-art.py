@@ -622,7 +622,35 @@ def bag():
     return s
 
 
-ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "money_soft": coin, "item_meal": meal}
+# The staff screen's button: two people side by side, the front one in a doctor's green.
+def staff():
+    s = Svg(40, 40)
+    s.circle(27, 13, 5.5, "#B9C6D8")
+    s.path("M17,34 Q17,21 27,21 Q37,21 37,34 Z", fill="#B9C6D8")
+    s.circle(15, 15, 6.5, "#E8EDF4")
+    s.path("M3,36 Q3,23 15,23 Q27,23 27,36 Z", fill="#5BBF7A")
+    return s
+
+
+# The mark of a kind of unit on cards and toasts: a head and shoulders on a round of the group's colour.
+def unit_mark(color):
+    s = Svg(40, 40)
+    s.circle(20, 20, 17, color)
+    s.circle(20, 15, 6, "#FFFFFF", stroke=False)
+    s.path("M9,31 Q9,23 20,23 Q31,23 31,31 Z", fill="#FFFFFF", stroke=False)
+    return s
+
+
+UNIT_MARKS = {"guest": "#4FA3E0", "doctor": "#5BBF7A", "chef": "#F2A541", "cleaner": "#9C7FD6",
+              "guard": "#6D7B8D", "builder": "#D9824B", "visitor": "#E07BA8"}
+# A kind's avatar is the person the scene shows.
+AVATARS = {"guest": "person_patient_insomnia", "doctor": "person_doctor", "chef": "person_cook",
+           "cleaner": "person_cleaner", "guard": "person_guard", "builder": "person_builder",
+           "visitor": "person_visitor"}
+
+ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_staff": staff, "money_soft": coin, "item_meal": meal,
+         **{"unit_" + kind: (lambda c=color: unit_mark(c)) for kind, color in UNIT_MARKS.items()},
+         **{"avatar_" + kind: PEOPLE[person] for kind, person in AVATARS.items()}}
 
 
 def main():

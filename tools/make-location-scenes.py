@@ -230,6 +230,7 @@ HUD_PANEL_ALPHA = "D0"
 HUD_PANEL_BOTTOM, HUD_PANEL_TOP = "#1A3152", "#2C5585"
 HUD_OUTLINE = {"Color": "#0A142099", "Radius": 1.2, "Pattern": 8}
 NOTCH_LEFT_OR_DOWN = {"AdaptationType": 10, "Directions": 1 | 4}
+UNIT_OVERLAYS_ORDER = 50  # the canvas of the units' overlays, under the screens' draw orders
 HUD_SETTINGS_SIZE = [48, 48]  # the settings button, under the crystals at their right edge
 # The location's messages: a column of toasts at the top left, clear of the crystals on a phone's width,
 # the newest at the bottom; each toast as high as TOAST_HEIGHT.
@@ -818,7 +819,7 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element), hud_shop_button(element), hud_messages()]}
+        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_messages()]}
 
 
 def hud_messages():
@@ -895,13 +896,35 @@ def hud_shop_button(element):
             {"$type": "Engine.UI.UiImage", "Sprite": "icon_shop", "RaycastTarget": False}]}]}
 
 
+def hud_staff_button(element):
+    # The staff screen's button, under the shop's button.
+    return {"name": "Staff", "components": [
+        element([1, 1], [1, 1], HUD_SETTINGS_SIZE,
+                [-HUD_CRYSTALS_MARGIN[0],
+                 -HUD_CRYSTALS_MARGIN[1] * 2.5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 2]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.UI.Clinic.UnitsStaffModal"},
+         "modalsInfo": "Game/UI/ModalsInfo"}],
+        "children": [{"name": "Icon", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "icon_staff", "RaycastTarget": False}]}]}
+
+
 def ui_scope():
     # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
     # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs).
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
                                                "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"],
                                                "templates": [], "instantiateTemplates": [], "modulesModals": []}],
-            "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]}]}
+            "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
+                         unit_overlays()]}
+
+
+def unit_overlays():
+    # The overlays over the bodies of the scene's units, on a canvas of their own under every screen.
+    return {"name": "UnitOverlays", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": UNIT_OVERLAYS_ORDER},
+        {"$type": "Game.UI.Clinic.UnitOverlays", "unitOverlayTemplate": "Game/UI/Clinic/UnitOverlay"}]}
 
 
 def trade():

@@ -18,6 +18,7 @@
 #include "sdk/SdkTypes.h"
 #include "ui/KitTypes.h"
 #include "ui/audio/AudioTypes.h"
+#include "ui/clinic/ClinicTypes.h"
 #include "ui/clinic/ModuleScreensTypes.h"
 #include "ui/messages/MessagesTypes.h"
 #include "ui/modals/ModalTypes.h"
@@ -50,6 +51,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     RemoteLayoutTypes::Register(registry);
     ShopScreenTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
+    ClinicTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);
     engine::AudioObjectTypes::Register(registry);

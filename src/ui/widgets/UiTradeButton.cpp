@@ -33,10 +33,15 @@ void UiTradeButton::Inject(engine::Container& container) {
     if (!trade) return;
     // The label is another object: it has its node once the screen's objects exist, as they do now.
     if (engine::UiText* text = label.Get(); text && !trade->moneyLabel) {
+        // A label with its own localized text ("Hire {0}") keeps it, the price as its argument; a bare one
+        // shows the price alone.
         engine::UiNode& node = engine::UiElement::Of(text->Object())->Node();
-        auto& localized = node.AddComponent<LocalizeText>();
-        localized.SetID(PriceKey);
-        trade->moneyLabel = &localized;
+        LocalizeText* localized = node.GetComponent<LocalizeText>();
+        if (!localized) {
+            localized = &node.AddComponent<LocalizeText>();
+            localized->SetID(PriceKey);
+        }
+        trade->moneyLabel = localized;
     }
     trade->Inject(container);
 }

@@ -16,7 +16,8 @@ class UiText;
 }
 
 // The trade button as content names it: a TradeButton with its action and price on the object's UI node
-// (whose button it takes), the price shown in `label`. The screen's scope injects it before its first frame.
+// (whose button it takes), the price shown in `label` (through the label's own localized text, if it has
+// one). The screen's scope injects it before its first frame.
 class UiTradeButton final : public engine::Component, public engine::IInjectable {
 public:
     // The localized text the price label shows, the price as its argument.

@@ -18,6 +18,8 @@
 #include "ui/widgets/TextMeshUpdateComponent.h"
 #include "ui/widgets/ToggleSound.h"
 #include "ui/widgets/TradeButtonColor.h"
+#include "ui/widgets/UiLocalizeText.h"
+#include "ui/widgets/UiSlider.h"
 #include "ui/widgets/UiTradeButton.h"
 
 namespace bw::WidgetTypes {
@@ -43,6 +45,9 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<RelativeDrawOrder>("Game.UI.RelativeDrawOrder").Base<engine::Component>();
     registry.Register<ToggleSound>("Game.UI.ToggleSound").Base<engine::Component>();
     registry.Register<TextMeshUpdateComponent>("Game.UI.TextMeshUpdateComponent").Base<engine::Component>();
+    registry.Register<UiLocalizeText>("Game.UI.LocalizeText").Base<engine::Component>();
+    registry.Register<UiTradeButton>("Game.UI.TradeButton").Base<engine::Component>();
+    registry.Register<UiSlider>("Game.UI.Slider").Base<engine::Component>();
 }
 
 }  // namespace bw::WidgetTypes
