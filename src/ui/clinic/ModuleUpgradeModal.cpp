@@ -500,6 +500,7 @@ void ModuleUpgradeModal::InteractableUpdate() {
     for (const BonusLimitWarning& warning : bonusLimitWarnings) {
         if (!view || warning.moduleId != view->Id()) continue;
         if (bonuses && bonuses->IsActive(warning.bonus)) continue;
+        warning.Init();
         if (engine::SceneObject* ui = warning.warningUI.Get()) ui->SetActive(true);
         if (button) button->SetIsInteractable(false);
     }
