@@ -130,12 +130,13 @@ protected:
         return *view;
     }
     CameraController& Camera() { return *scene->Find("Camera")->GetComponent<CameraController>(); }
-    ModalsController<CanvasModal>& Modals() {
+    engine::Container& Ui() {
         UIScope* ui = nullptr;
         for (engine::SceneObject* root : scene->Roots())
             if (!ui) ui = root->GetComponentInChildren<UIScope>();
-        return ui->GetContainer()->Resolve<ModalsController<CanvasModal>>();
+        return *ui->GetContainer();
     }
+    ModalsController<CanvasModal>& Modals() { return Ui().Resolve<ModalsController<CanvasModal>>(); }
     template <class T>
     T* Top() {
         return Modals().TypedStack().empty() ? nullptr : Modals().TypedStack().back()->GetComponent<T>();

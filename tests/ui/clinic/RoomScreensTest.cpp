@@ -17,6 +17,7 @@
 #include "ui/clinic/ModuleToggle.h"
 #include "ui/clinic/ModuleUpgradeModal.h"
 #include "ui/clinic/RoomScreensFixture.h"
+#include "ui/clinic/UpgradeModuleButton.h"
 #include "ui/controls/TogglePlus.h"
 #include "ui/modals/ModalArgument.h"
 #include "ui/modals/ModalInfo.h"
@@ -124,6 +125,32 @@ TEST_F(RoomScreensTest, AGradeThePlayerCannotPayStaysUnbought) {
     EXPECT_EQ(Money().Value(), 0);
     Money().SetValue(100000);
     EXPECT_FALSE(warning->ActiveSelf()) << "the warning follows the money";
+}
+
+// A button elsewhere opens the upgrade screen of the first owned room of its kind, and nothing for a kind
+// the clinic has not built or does not have; the camera goes back once the screen closes.
+TEST_F(RoomScreensTest, AnUpgradeButtonOpensTheFirstOwnedRoomOfItsKind) {
+    auto& button = world.CreateObject("UpgradeKitchen").AddComponent<UpgradeModuleButton>();
+    button.Inject(Ui());
+    for (const char* kind : {"Laundry", ""}) {
+        const ModuleId* id = nullptr;
+        ModuleIds::TryGet(kind, id);
+        button.module = id;
+        EXPECT_EQ(button.Open(), nullptr) << kind;
+        EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr) << kind;
+        EXPECT_TRUE(Camera().PreviousStates().empty()) << kind;
+    }
+    button.module = Module("Kitchen").Id();
+    ModuleUpgradeModal* upgrade = button.Open();
+    frames.Frame();
+    ASSERT_NE(upgrade, nullptr) << Errors();
+    EXPECT_EQ(Top<ModuleUpgradeModal>(), upgrade);
+    EXPECT_EQ(upgrade->RoomView(), &Module("Kitchen"));
+    ASSERT_TRUE(Tap("CloseButton"));
+    frames.RunFor(1.0);
+    EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr);
+    EXPECT_TRUE(Camera().PreviousStates().empty()) << "the camera went back";
+    EXPECT_EQ(Errors(), "");
 }
 
 // A part that waits for a bonus the player has not got stays unbought however much money there is: its
