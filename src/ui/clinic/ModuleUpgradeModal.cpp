@@ -251,6 +251,10 @@ void ModuleUpgradeModal::BuildToggles(const std::vector<ModuleView*>& listed) {
     toggleSubscriptions.clear();
     engine::UiElement* place = togglesPlace.Get();
     if (!place) return;
+    // Every clone the list needs, made at once from one copy of the authored toggle.
+    if (!listed.empty())
+        ExtensionsComponent::GetChildOrClone<ModuleToggle>(*place, static_cast<int>(listed.size()) - 1,
+                                                           placeToggles);
     for (ModuleView* view : listed) {
         auto* toggle = ExtensionsComponent::GetChildOrClone<ModuleToggle>(
             *place, static_cast<int>(submoduleToggles.size()), placeToggles);
