@@ -58,10 +58,12 @@ def close_button(screen):
                [text("Label", FILL, "X", 24, WHITE)])
 
 
-def trade_button(name, place, screen, path, color):
+# A trade button; one that may be paid in crystals opens the shop at its crystals when they are short.
+def trade_button(name, place, screen, path, color, crystals=False):
+    opener = [{"$type": "Game.UI.Shop.ShopModalOpenerOnTradeFail", "sourceName": ""}] if crystals else []
     return obj(name, [place, rect(color, 14), {"$type": "Engine.UI.UiButton"},
-                      {"$type": "Game.UI.TradeButton", "label": screen + "/" + path + "/Price:Engine.UI.UiText"}],
-               [text("Price", FILL, "", 24, WHITE)])
+                      {"$type": "Game.UI.TradeButton", "label": screen + "/" + path + "/Price:Engine.UI.UiText"}] +
+               opener, [text("Price", FILL, "", 24, WHITE)])
 
 
 def screen_root(name, components, children):
@@ -176,7 +178,7 @@ def upgrade_screen(s="ModuleUpgrade", quarter=False):
                 text("AreaEffect", at(0, 112, 300, 22, (0.5, 0), (0.5, 0)), "Affects the room's area", 16, BLUE),
                 text("Action", at(0, 76, 300, 30, (0.5, 0), (0.5, 0)), "", 22, INK),
                 trade_button("UpgradeButton", at(0, 16, 220, 56, (0.5, 0), (0.5, 0)), s, "Panel/Part/UpgradeButton",
-                             GREEN),
+                             GREEN, crystals=True),
                 text("MaxLevel", at(0, 30, 300, 40, (0.5, 0), (0.5, 0)), "Top level", 24, GOLD)]),
             obj("Totals", [element([1, 0], [1, 1], [1, 1], [right, -72], [228, -260]), rect("#FFFFFF", 16)], [
                 text("Heading", at(0, -8, 200, 28, (0.5, 1), (0.5, 1)), "The room", 20, INK),
@@ -254,7 +256,8 @@ def construction_screen():
                     text("Count", element([0.72, 0], [1, 1], [0, 0.5], [0, 0], [0, 0]), "0", 22, INK, 3)]),
                 text("Waiting", at(0, -130, 460, 30, (0.5, 1), (0.5, 1)), "Waiting for a builder", 20, "#8A5A00")]),
             trade_button("BuildButton", at(0, 24, 240, 60, (0.5, 0), (0.5, 0)), s, "Panel/BuildButton", GREEN),
-            trade_button("FinishButton", at(0, 24, 240, 60, (0.5, 0), (0.5, 0)), s, "Panel/FinishButton", BLUE)])]))
+            trade_button("FinishButton", at(0, 24, 240, 60, (0.5, 0), (0.5, 0)), s, "Panel/FinishButton", BLUE,
+                         crystals=True)])]))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "data/economy/Bonuses.h"
 #include "engine/objects/HandleField.h"
+#include "ui/shop/ShopModalOpener.h"
 
 namespace bw {
 
@@ -17,6 +18,11 @@ void BonusLimitWarning::Fields(engine::FieldVisitor& v) {
     auto category32 = static_cast<int32_t>(category);
     v("category", category32);
     category = static_cast<StoreCategory>(category32);
+    v("shopModalOpener", shopModalOpener);
+}
+
+void BonusLimitWarning::Init() const {
+    if (ShopModalOpener* opener = shopModalOpener.Get()) opener->SetCategory(category);
 }
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include "ui/clinic/ModuleToggle.h"
 #include "ui/clinic/ModuleUI.h"
 #include "ui/clinic/QuarterModal.h"
+#include "ui/clinic/UpgradeModuleButton.h"
 
 namespace bw::ModuleScreensTypes {
 
@@ -13,6 +14,7 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<ModuleToggle>("Game.UI.Clinic.ModuleToggle").Base<engine::Component>();
     registry.Register<ModuleUI>("Game.UI.Clinic.ModuleUI").Base<engine::Component>();
     registry.Register<QuarterModal>("Game.UI.Clinic.QuarterModal").Base<engine::Component>();
+    registry.Register<UpgradeModuleButton>("Game.UI.Clinic.UpgradeModuleButton").Base<engine::Component>();
     registry.Register<AnalyticalModuleUpgrade>("Game.UI.Clinic.AnalyticalModuleUpgrade")
         .Base<engine::Component>();
     registry.Register<ConstructionPriceBonusUI>("Game.UI.Clinic.ConstructionPriceBonusUI")

@@ -251,6 +251,10 @@ void ModuleUpgradeModal::BuildToggles(const std::vector<ModuleView*>& listed) {
     toggleSubscriptions.clear();
     engine::UiElement* place = togglesPlace.Get();
     if (!place) return;
+    // Every clone the list needs, made at once from one copy of the authored toggle.
+    if (!listed.empty())
+        ExtensionsComponent::GetChildOrClone<ModuleToggle>(*place, static_cast<int>(listed.size()) - 1,
+                                                           placeToggles);
     for (ModuleView* view : listed) {
         auto* toggle = ExtensionsComponent::GetChildOrClone<ModuleToggle>(
             *place, static_cast<int>(submoduleToggles.size()), placeToggles);
@@ -500,6 +504,7 @@ void ModuleUpgradeModal::InteractableUpdate() {
     for (const BonusLimitWarning& warning : bonusLimitWarnings) {
         if (!view || warning.moduleId != view->Id()) continue;
         if (bonuses && bonuses->IsActive(warning.bonus)) continue;
+        warning.Init();
         if (engine::SceneObject* ui = warning.warningUI.Get()) ui->SetActive(true);
         if (button) button->SetIsInteractable(false);
     }

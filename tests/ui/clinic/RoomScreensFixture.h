@@ -15,6 +15,7 @@
 #include "core/time/TimeSlot.h"
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeButton.h"
+#include "data/economy/BonusesSlot.h"
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationsInfo.h"
 #include "data/modules/ModuleIds.h"
@@ -29,6 +30,7 @@
 #include "engine/objects/World.h"
 #include "engine/render/NullRenderer.h"
 #include "foundation/SingletonUtility.h"
+#include "logic/economy/BonusesController.h"
 #include "logic/locations/LocationController.h"
 #include "logic/locations/LocationScenes.h"
 #include "logic/modules/ModuleController.h"
@@ -85,6 +87,12 @@ protected:
                 builder.RegisterInstance(modalsInfo);
                 builder.RegisterInstance(params);
                 builder.RegisterInstance(style);
+                builder.RegisterInstance(bonusesSlot);
+                builder
+                    .Register<BonusesController>([this](engine::Container& c) {
+                        return std::make_shared<BonusesController>(bonusesSlot, c);
+                    })
+                    .AsSelf();
                 builder
                     .RegisterEntryPoint<InputController>([this](engine::Container&) {
                         return std::make_shared<InputController>(screen.input);
@@ -122,12 +130,13 @@ protected:
         return *view;
     }
     CameraController& Camera() { return *scene->Find("Camera")->GetComponent<CameraController>(); }
-    ModalsController<CanvasModal>& Modals() {
+    engine::Container& Ui() {
         UIScope* ui = nullptr;
         for (engine::SceneObject* root : scene->Roots())
             if (!ui) ui = root->GetComponentInChildren<UIScope>();
-        return ui->GetContainer()->Resolve<ModalsController<CanvasModal>>();
+        return *ui->GetContainer();
     }
+    ModalsController<CanvasModal>& Modals() { return Ui().Resolve<ModalsController<CanvasModal>>(); }
     template <class T>
     T* Top() {
         return Modals().TypedStack().empty() ? nullptr : Modals().TypedStack().back()->GetComponent<T>();
@@ -174,6 +183,7 @@ protected:
     TimeInfo timeInfo;
     TimeSlot timeSlot;
     TimeController time{timeInfo, timeSlot, http, frames.loop};
+    BonusesSlot bonusesSlot;
     std::vector<engine::Subscription> provided;
     std::unique_ptr<ShownLocation> shown;
     engine::Scene* scene = nullptr;

@@ -8,15 +8,21 @@
 
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeButton.h"
+#include "core/trade/TradeSlot.h"
+#include "data/economy/Bonuses.h"
 #include "data/params/MoneyParam.h"
 #include "engine/assets/Template.h"
+#include "logic/economy/BonusesController.h"
 #include "ui/clinic/ModuleConstructionModal.h"
 #include "ui/clinic/ModuleToggle.h"
 #include "ui/clinic/ModuleUpgradeModal.h"
 #include "ui/clinic/RoomScreensFixture.h"
+#include "ui/clinic/UpgradeModuleButton.h"
 #include "ui/controls/TogglePlus.h"
 #include "ui/modals/ModalArgument.h"
 #include "ui/modals/ModalInfo.h"
+#include "ui/shop/ShopModal.h"
+#include "ui/shop/ShopModalOpener.h"
 
 namespace bw {
 namespace {
@@ -119,6 +125,88 @@ TEST_F(RoomScreensTest, AGradeThePlayerCannotPayStaysUnbought) {
     EXPECT_EQ(Money().Value(), 0);
     Money().SetValue(100000);
     EXPECT_FALSE(warning->ActiveSelf()) << "the warning follows the money";
+}
+
+// A button elsewhere opens the upgrade screen of the first owned room of its kind, and nothing for a kind
+// the clinic has not built or does not have; the camera goes back once the screen closes.
+TEST_F(RoomScreensTest, AnUpgradeButtonOpensTheFirstOwnedRoomOfItsKind) {
+    auto& button = world.CreateObject("UpgradeKitchen").AddComponent<UpgradeModuleButton>();
+    button.Inject(Ui());
+    for (const char* kind : {"Laundry", ""}) {
+        const ModuleId* id = nullptr;
+        ModuleIds::TryGet(kind, id);
+        button.module = id;
+        EXPECT_EQ(button.Open(), nullptr) << kind;
+        EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr) << kind;
+        EXPECT_TRUE(Camera().PreviousStates().empty()) << kind;
+    }
+    button.module = Module("Kitchen").Id();
+    ModuleUpgradeModal* upgrade = button.Open();
+    frames.Frame();
+    ASSERT_NE(upgrade, nullptr) << Errors();
+    EXPECT_EQ(Top<ModuleUpgradeModal>(), upgrade);
+    EXPECT_EQ(upgrade->RoomView(), &Module("Kitchen"));
+    ASSERT_TRUE(Tap("CloseButton"));
+    frames.RunFor(1.0);
+    EXPECT_EQ(Top<ModuleUpgradeModal>(), nullptr);
+    EXPECT_TRUE(Camera().PreviousStates().empty()) << "the camera went back";
+    EXPECT_EQ(Errors(), "");
+}
+
+// A part that waits for a bonus the player has not got stays unbought however much money there is: its
+// warning shows and points its shop opener at the page that sells the bonus; the bonus lifts it.
+TEST_F(RoomScreensTest, APartWaitingForABonusStaysUnboughtAndPointsTheShopAtIt) {
+    ModuleView& kitchen = Module("Kitchen");
+    Money().SetValue(100000);
+    kitchen.OnTap();
+    frames.Frame();
+    auto* upgrade = Top<ModuleUpgradeModal>();
+    ASSERT_NE(upgrade, nullptr) << Errors();
+    engine::SceneObject& warningUI = world.CreateObject("BonusWarning", &upgrade->Object());
+    auto& opener = warningUI.AddComponent<ShopModalOpener>();
+    const Bonus* managers = nullptr;
+    ASSERT_TRUE(Bonuses::TryGet("Managers", managers));
+    BonusLimitWarning warning;
+    warning.moduleId = Module("KitchenFryer").Id();
+    warning.bonus = managers;
+    warning.warningUI = &warningUI;
+    warning.category = StoreCategory::Managers;
+    warning.shopModalOpener = &opener;
+    upgrade->bonusLimitWarnings.push_back(warning);
+
+    upgrade->SubmoduleToggles()[1]->Toggle()->SetIsOn(true);
+    frames.Frame();
+    screen.ui.Update(0);
+    TradeButton* button = upgrade->SubmoduleUpgradeButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(warningUI.ActiveSelf());
+    EXPECT_EQ(opener.category, StoreCategory::Managers);
+    EXPECT_FALSE(button->IsInteractable());
+    Tap("UpgradeButton");
+    EXPECT_EQ(Module("KitchenFryer").Module()->LevelValue(), 0);
+    EXPECT_EQ(Money().Value(), 100000);
+
+    shown->Scope().GetContainer()->Resolve<BonusesController>().Activate(*managers);
+    Money().SetValue(100001);  // the next update of the screen
+    EXPECT_FALSE(warningUI.ActiveSelf());
+    EXPECT_TRUE(button->IsInteractable());
+}
+
+// Crystals short for finishing a construction now: the payment fails and the shop opens at its crystals.
+TEST_F(RoomScreensTest, FinishingABuildWithoutTheCrystalsOpensTheShop) {
+    ModuleView& laundry = Module("Laundry");
+    Money().SetValue(100000);
+    laundry.OnTap();
+    frames.Frame();
+    ASSERT_NE(Top<ModuleConstructionModal>(), nullptr) << Errors();
+    ASSERT_TRUE(Tap("BuildButton"));
+    shown->Scope().GetContainer()->Resolve<TradeSlot>().GetMoney("Hard").SetValue(0);
+    ASSERT_TRUE(Tap("FinishButton"));
+    frames.Frame();
+    auto* shop = Top<ShopModal>();
+    ASSERT_NE(shop, nullptr) << Errors();
+    EXPECT_EQ(shop->CategoryToScroll(), StoreCategory::Crystals);
+    EXPECT_TRUE(laundry.Module()->IsUpgrading()) << "nothing was finished";
 }
 
 // A tap on the unbuilt laundry opens its construction screen: the build is paid and timed; the progress

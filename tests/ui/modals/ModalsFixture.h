@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -56,11 +57,14 @@ public:
     ModalsInfo* info = nullptr;
     engine::Input* input = nullptr;
     LocationView* view = nullptr;
+    // What a case adds to the location's services (none when empty).
+    std::function<void(engine::ContainerBuilder&)> services;
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override {
         builder.RegisterInstance(*info);
         builder.RegisterComponent(*view);
+        if (services) services(builder);
         engine::Input* keys = input;
         builder
             .RegisterEntryPoint<InputController>(
@@ -120,6 +124,7 @@ struct ModalsFixture : LoopFixture {
         scope.info = catalogue;
         scope.input = &screen.input;
         scope.view = &view;
+        scope.services = services;
         ui = &world.CreateObject("UI", above).AddComponent<UIScope>();
         above->SetActive(true);
         Frame();
@@ -155,6 +160,8 @@ struct ModalsFixture : LoopFixture {
     ModalsInfo info;
     // The catalogue the UI is given: the test's own, or a shipped one.
     ModalsInfo* catalogue = &info;
+    // What the scope above the UI registers besides the catalogue, the back key and the location's view.
+    std::function<void(engine::ContainerBuilder&)> services;
     std::vector<engine::Subscription> provided;
     // The location's view, whose intents the tests raise; it never starts, as no location is there.
     engine::SceneObject& location = [this]() -> engine::SceneObject& {
