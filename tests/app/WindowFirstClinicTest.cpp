@@ -5,12 +5,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestPaths.h"
 #include "support/GameProcess.h"
 #include "support/ReferenceImage.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -43,12 +47,13 @@ struct Shot {
     fs::path file;
     std::string log;
 };
-Shot TakeShot(const std::string& name, int frames) {
-    bw::test::TempFolder folder;
+Shot TakeShot(const std::string& name, int frames, const std::vector<std::string>& extra = {},
+              const bw::test::TempFolder& folder = bw::test::TempFolder()) {
     const fs::path actual = fs::path(BW_BINARY_DIR) / (name + "_actual.png");
-    auto [status, log] = bw::test::RunGame(BW_GAME_EXECUTABLE,
-                                           {"--headless", "--frames", std::to_string(frames), "--screenshot",
-                                            actual.string(), "--data-dir", folder.Path().string()});
+    std::vector<std::string> args = {"--headless",    "--frames",   std::to_string(frames), "--screenshot",
+                                     actual.string(), "--data-dir", folder.Path().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto [status, log] = bw::test::RunGame(BW_GAME_EXECUTABLE, args);
     EXPECT_EQ(status, 0) << log;
     return {actual, std::move(log)};
 }
@@ -144,6 +149,45 @@ TEST(WindowFirstClinic, AfterAGameMinuteTheClinicShowsItsUnitsAndTheBalance) {
 
     if (bw::test::UpdateReferenceImage(actual, reference)) GTEST_SKIP() << "wrote " << reference;
     bw::test::ExpectSameImage(actual, reference);
+}
+
+// A room behind a remote key: the services' configuration at "0" leaves the visiting room out of the
+// clinic a player who allowed personalised data sees, where "1" shows its unbuilt cell, and changes nothing
+// else on the screen.
+TEST(WindowFirstClinic, ARoomWhoseRemoteKeyIsZeroIsLeftOutOfTheClinic) {
+    constexpr SDL_Rect VisitingRoom{305, 137, 138, 106};
+    constexpr SDL_Rect Registration{6, 600, 138, 106};
+    bw::test::TestServices services;
+    ASSERT_TRUE(services.IsRunning());
+    std::stringstream config;
+    config << std::ifstream(fs::path(BW_CONTENT_DIR) / "services" / "remote-config.json").rdbuf();
+    std::string zero = config.str();
+    const std::string key = R"("module_visiting_room_2": "1")";
+    const size_t at = zero.find(key);
+    ASSERT_NE(at, std::string::npos) << "the shipped configuration shows the room";
+    zero.replace(at, key.size(), R"("module_visiting_room_2": "0")");
+
+    const auto shot = [&services](const std::string& name, const std::string* configuration) {
+        bw::test::TempFolder folder;
+        // Consent to personalised data, so the game fetches the remote configuration.
+        fs::create_directories(folder / "korvenit");
+        std::ofstream(folder / "korvenit" / "gconsent.json")
+            << R"({"gdpr":true,"personalized":true,"asked":true})";
+        services.Reset();
+        if (configuration) services.SwitchReply("/remote-config", {{"body", *configuration}});
+        return TakeShot(name, FirstClinicFrame + 2, {"--services-url", services.Url("")}, folder);
+    };
+    const Shot hidden = shot("town_clinic_remote_key_0", &zero);
+    EXPECT_NE(hidden.log.find("Update key module_visiting_room_2 old value 1 new value 0"), std::string::npos)
+        << hidden.log;
+    const Shot shown = shot("town_clinic_remote_key_1", nullptr);
+    SDL_Surface* a = LoadRgba(hidden.file);
+    SDL_Surface* b = LoadRgba(shown.file);
+    ASSERT_TRUE(a && b) << IMG_GetError();
+    EXPECT_GT(ChangedPixels(a, b, VisitingRoom), VisitingRoom.w * VisitingRoom.h / 2) << "the room is gone";
+    EXPECT_EQ(ChangedPixels(a, b, Registration), 0) << "the rest of the clinic is the same";
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
 }
 
 }  // namespace
