@@ -29,6 +29,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/world/DrawnWorld.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/economy/BonusesController.h"
 #include "logic/locations/LocationController.h"
@@ -74,7 +75,12 @@ protected:
         std::stringstream general;
         general << file.rdbuf();
         StartGeneral(general.str());
-        if (this->window) provided.push_back(world.Services().Provide(sprites));
+        if (this->window) {
+            provided.push_back(world.Services().Provide(sprites));
+            // The window draws the clinic behind its screens, as the game does.
+            drawn = std::make_unique<engine::DrawnWorld>(world, &sprites);
+            provided.push_back(world.Services().Provide(*drawn));
+        }
         provided.push_back(world.Services().Provide(screen.ui));
         provided.push_back(world.Services().Provide(assets));
         const LocationId* town = nullptr;
@@ -184,6 +190,7 @@ protected:
     TimeSlot timeSlot;
     TimeController time{timeInfo, timeSlot, http, frames.loop};
     BonusesSlot bonusesSlot;
+    std::unique_ptr<engine::DrawnWorld> drawn;
     std::vector<engine::Subscription> provided;
     std::unique_ptr<ShownLocation> shown;
     engine::Scene* scene = nullptr;

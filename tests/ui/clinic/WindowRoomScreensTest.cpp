@@ -1,6 +1,7 @@
 // The shipped room screens as the player sees them, drawn in a window under Xvfb (the CTest cases
 // "ui.reference_image_under_xvfb.*") and compared with the committed pictures: the kitchen's upgrade screen
-// with its parts' toggles in their styles, and its construction running.
+// with its parts' toggles in their styles, the laundry's construction running, and the burst of its
+// purchase once it is built.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,13 @@ protected:
     WindowRoomScreens()
         : RoomScreensFixture(std::getenv("DISPLAY") ? test::ReferenceWindow(Size) : nullptr) {}
 
-    // Draws the screens and compares them; false when the reference was written instead.
+    // Draws the clinic and the screens over it and compares them; false when the reference was written
+    // instead.
     bool Matches(const std::string& name) {
         screen.ui.Update(0);
         window->BeginFrame(engine::Color::FromBytes(24, 28, 44));
+        drawn->Camera().SetViewport(window->OutputSize());
+        drawn->Draw(*window);
         screen.ui.Render(*window);
         return test::MatchesReference(*window, name);
     }
@@ -67,6 +71,19 @@ TEST_F(WindowRoomScreens, TheRoomScreensMatchTheCommittedImages) {
                                                        0.6f);
     frames.Frame();
     wrote |= !Matches("room_construction_running");
+
+    // The construction done, the screen hides; a ward bought then bursts in gold confetti over its room.
+    laundry.Module()->UpgradeDurationRemain().SetValue(0.4f);
+    frames.RunFor(1.0);
+    ASSERT_EQ(Top<ModuleConstructionModal>(), nullptr);
+    ModuleController* ward = nullptr;
+    for (int index = 0; !ward && index < 5; ++index)
+        if (!Module("Room", index).Module()->IsOwned()) ward = Module("Room", index).Module();
+    ASSERT_NE(ward, nullptr) << "a ward is still to be bought";
+    ward->Upgrade();
+    ward->FinishUpgrade();
+    frames.RunFor(0.25);
+    wrote |= !Matches("room_purchase_burst");
     EXPECT_EQ(Errors(), "");
     if (wrote) GTEST_SKIP() << "wrote reference images";
 }
