@@ -10,6 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "logic/locations/LocationController.h"
 #include "logic/modules/ModuleController.h"
+#include "scene/CartView.h"
 #include "scene/IUpgradableModule.h"
 #include "scene/ModuleView.h"
 #include "scene/interaction/ActionPath.h"
@@ -113,9 +114,10 @@ void LocationView::IndexPlaces() {
     }
     moveables.clear();
     for (Moveable* moveable : Object().GetComponentsInChildren<Moveable>()) moveables.emplace_back(*moveable);
-    interactableCarts.clear();
+    // A cart with a view reaches the index through the location's carts, which take the first view of each
+    // id and may have done so already; only carts without one are indexed here.
     for (InteractableCart* cart : Object().GetComponentsInChildren<InteractableCart>())
-        interactableCarts.emplace_back(*cart);
+        if (!cart->Object().GetComponent<CartView>()) Register(*cart);
 }
 
 void LocationView::Register(engine::Component* component) {

@@ -405,8 +405,7 @@ TEST_F(UnitInteract, APlaceWithoutASpotIsPerformedWhereTheUnitStands) {
 }
 
 // A second cart view of an id the scene has already is left alone: the carts view keeps the first, moved
-// under it, and hands only the first's interactables on. (The location view's own index of the scene
-// still lists every cart below it.)
+// under it, and hands only the first's interactables on, so units never go to the second.
 TEST_F(UnitInteract, OnlyTheFirstCartViewOfAnIdIsRegistered) {
     InteractableCart& copy = Cart("FoodCart", {6, 0, 5});
     copy.Object().SetName("FoodCartCopy");
@@ -421,6 +420,9 @@ TEST_F(UnitInteract, OnlyTheFirstCartViewOfAnIdIsRegistered) {
     EXPECT_EQ(foodCart->Object().Parent(), &cartsView->Object()) << "moved under the carts view";
     EXPECT_EQ(copy.Object().Parent(), &root) << "left where it was";
     EXPECT_FALSE(cartsView->TryAdd(*copy.Entity())) << "a later try is refused too";
+    const auto& indexed = root.GetComponent<LocationView>()->GetInteractableCarts();
+    EXPECT_EQ(std::ranges::count(indexed, foodCart, &engine::Handle<InteractableCart>::Get), 1);
+    EXPECT_EQ(std::ranges::count(indexed, &copy, &engine::Handle<InteractableCart>::Get), 0);
 }
 
 }  // namespace
