@@ -52,6 +52,39 @@ private:
     AssetRef<T>& target;
 };
 
+// As AssetRefField, but an asset that is not there (the asset source logs it, naming its file) leaves the
+// member empty, so that what holds the member still loads, inert.
+template <class T>
+class LenientAssetRefField final : public IReferenceField {
+public:
+    explicit LenientAssetRefField(AssetRef<T>& target) : target(target) {}
+
+    std::optional<std::string> SavePath(IReferenceResolver*) const override {
+        if (!target) return std::nullopt;
+        return target->AssetPath();
+    }
+    void Reset() override { target.Reset(); }
+    std::function<bool()> Bind(IReferenceResolver& resolver, std::string path) override {
+        auto* source = dynamic_cast<IAssetSource*>(&resolver);
+        if (!source) throw FieldError("", "an asset reference where no assets can be loaded");
+        AssetRef<T>* member = &target;
+        return [source, member, path = std::move(path)] {
+            *member = AssetRef<T>(std::dynamic_pointer_cast<T>(source->FindAsset(path)));
+            return true;
+        };
+    }
+
+private:
+    AssetRef<T>& target;
+};
+
+// Visits an asset reference that may name a missing asset (see LenientAssetRefField).
+template <class T>
+bool VisitLenient(FieldVisitor& v, std::string_view name, AssetRef<T>& value) {
+    LenientAssetRefField<T> field(value);
+    return v.Reference(name, field);
+}
+
 template <class T>
 struct FieldTraits<AssetRef<T>> {
     static bool Visit(FieldVisitor& v, std::string_view name, AssetRef<T>& value) {

@@ -75,7 +75,8 @@ std::string AnimationResolverBase::ToString() const {
 }
 
 void AnimationResolverBase::Fields(engine::FieldVisitor& v) {
-    v("clip", clip);
+    // A clip that is not there leaves the resolver resolving nothing, logged, rather than failing the scene.
+    engine::VisitLenient(v, "clip", clip);
 }
 
 bool ActiveResolver::TryResolve(const IAction& action, std::shared_ptr<engine::AnimationClip>& clip,

@@ -25,9 +25,10 @@ bool Before(const TraitId* a, const TraitId* b) {
 
 void LocomotionByTraitAnimations::TraitAnimations::Fields(engine::FieldVisitor& v) {
     trait.Visit(v, "trait");
-    v("idle", idle);
-    v("walk", walk);
-    v("run", run);
+    // A clip that is not there leaves its place to the placeholder, logged, rather than failing the scene.
+    engine::VisitLenient(v, "idle", idle);
+    engine::VisitLenient(v, "walk", walk);
+    engine::VisitLenient(v, "run", run);
 }
 
 void LocomotionByTraitAnimations::SortRecords() {

@@ -11,6 +11,7 @@
 #include "data/profiles/ProfilesInfo.h"
 #include "data/profiles/TraitIds.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/Template.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/reflect/JsonReader.h"
 #include "framework/managers/CoupleFactory.h"
@@ -20,6 +21,7 @@
 #include "scene/AnimationMocks.h"
 #include "scene/interaction/AnimationResolverExtensions.h"
 #include "scene/interaction/InteractablePlace.h"
+#include "scene/interaction/InteractionTypes.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/LocomotionByTraitAnimations.h"
 #include "scene/units/UnitAnimatorController.h"
@@ -253,6 +255,36 @@ TEST_F(UnitRecords, AnUnknownIdIsLoggedWithItsObjectAndItsRecordRefuses) {
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "on 'Spot" + std::to_string(spots) + "'"));
         EXPECT_FALSE(activity.MatchActor(patient));
     }
+}
+
+// A clip the content names but the game does not have leaves its record without it, logged once with its
+// path, and the object loads: the locomotion record keeps its other clips, the trait's resolver has none.
+TEST_F(UnitRecords, AMissingClipLeavesItsRecordWithoutItAndTheObjectLoads) {
+    if (!engine::TypeRegistry::Shared().Find<InteractablePlace>())
+        InteractionTypes::Register(engine::TypeRegistry::Shared());
+    Start();
+    nlohmann::json components = nlohmann::json::parse(R"([
+        {"$type": "Game.Scene.Units.LocomotionByTraitAnimations",
+         "traitedAnimations": [{"trait": "Loud", "idle": "Game/Animations/Idle", "walk": "Game/Animations/Gone"}]},
+        {"$type": "Game.Scene.Interaction.InteractablePlace",
+         "activities": [{"actorAnimationResolver": {"$type": "Game.Scene.Units.TraitAnimationResolver",
+                                                    "trait": "Loud", "clip": "Game/Animations/AlsoGone"}}]}])");
+    const auto source = engine::Template::Parse({{"name", "Props"}, {"components", components}}, "Props.json",
+                                                engine::TypeRegistry::Shared(), &assets);
+    ASSERT_NE(source, nullptr);
+    engine::ScopedCapture log;
+    engine::SceneObject* object = source->Instantiate(world, &root);
+    ASSERT_NE(object, nullptr) << "the object loads";
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Game/Animations/Gone"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Game/Animations/AlsoGone"));
+    const auto& record = object->GetComponent<LocomotionByTraitAnimations>()->traitedAnimations.at(0);
+    EXPECT_TRUE(record.idle);
+    EXPECT_FALSE(record.walk);
+    const auto& activity = object->GetComponent<InteractablePlace>()->activities.at(0);
+    const auto* resolver = dynamic_cast<const TraitAnimationResolver*>(activity.actorAnimationResolver.get());
+    ASSERT_NE(resolver, nullptr);
+    EXPECT_FALSE(resolver->clip) << "a resolver without its clip yields nothing";
 }
 
 // A patient's locomotion follows the first of its traits that has clips here: Quiet and Loud with only
