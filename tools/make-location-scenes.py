@@ -1026,7 +1026,9 @@ def curve(keys):
     return {"Keys": [{"Time": t, "Value": v} for t, v in keys]}
 
 
-def character(name, position=None, **fields):
+def character(name, position=None, under=None, **fields):
+    """A character's object; `under` is the path of its parent in a scene (none for its own template)."""
+    path = (under + "/" if under else "") + name
     views = {"Manager": {"$type": "Game.Scene.Units.ManagerView", "minStayInterval": 2, "maxStayInterval": 5,
                          "rotationSpeed": 0},
              "Dog": {"$type": "Game.Scene.Units.DogView", "minStayInterval": 2, "maxStayInterval": 6,
@@ -1035,7 +1037,7 @@ def character(name, position=None, **fields):
     agent = [] if name == "Director" else [
         {"$type": "Engine.AI.NavMeshAgent", "Speed": 1.2, "AngularSpeed": 360, "Acceleration": 8,
          "Radius": 0.25, "Height": 1.2, "StoppingDistance": 0.1, "UpdateRotation": False},
-        {"$type": "Game.Scene.Units.BodyFacing", "body": name + "/Body:Engine.World.SpriteRenderer"}]
+        {"$type": "Game.Scene.Units.BodyFacing", "body": path + "/Body:Engine.World.SpriteRenderer"}]
     made = {"name": name, "components": agent + [
         {"$type": "Engine.Animation.Animator", "Controller": "Game/Characters/CharacterAnimator"},
         dict(views[name], **fields)],
@@ -1101,7 +1103,7 @@ def tree(name, position, tween=False):
     if tween:
         # A tree swaying by a looping sequence of turns of its crown; the weather does not reach it.
         return {"name": name, "position": position, "children": [body], "components": [
-            {"$type": "Game.Scene.Environment.TreeTweenAnimation", "tree": name + "/Body",
+            {"$type": "Game.Scene.Environment.TreeTweenAnimation", "tree": "Location/" + name + "/Body",
              "silentWeatherTreeRotations": [[0, 0, 2], [0, 0, -2]],
              "strongWeatherTreeRotations": [[0, 0, 6], [0, 0, -6]],
              "silentChangeRotationDelay": 2, "strongChangeRotationDelay": 0.8, "maxOffset": 0.8}]}
@@ -1152,8 +1154,8 @@ def environment(location, width, depth, references):
             {"bonus": "Managers", "manager": "Game/Characters/Manager", "homeModule": MANAGERS_HOME[location]}]}]},
         {"name": "DogBed", "position": [round(-width / 2 + 0.6, 3), 0, round(front + 0.5, 3)], "components": [
             {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_dog_bed", "PixelsPerUnit": PIXELS_PER_UNIT}]},
-        character("Director", [round(width / 2 - 0.6, 3), 0, round(front + 0.4, 3)]),
-        character("Dog", [round(-width / 2 + 1.2, 3), 0, round(front + 0.8, 3)], bedId=DOG_BED[location],
+        character("Director", [round(width / 2 - 0.6, 3), 0, round(front + 0.4, 3)], "Location"),
+        character("Dog", [round(-width / 2 + 1.2, 3), 0, round(front + 0.8, 3)], "Location", bedId=DOG_BED[location],
                   points=["Location/DogBed", "Location/Tree", "Location/Director"]),
     ]
     return objects
