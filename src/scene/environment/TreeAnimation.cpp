@@ -1,12 +1,12 @@
 #include "scene/environment/TreeAnimation.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "logic/schedule/WeatherController.h"
+#include "scene/SceneryRandom.h"
 
 namespace bw {
 
@@ -24,7 +24,7 @@ void TreeAnimation::Start() {
         engine::Log::Warning("The tree '" + Object().Name() + "' has no animator", Object().Name());
         return;
     }
-    GetComponent<engine::Animator>()->SetFloat(OffsetParameter, engine::Random::Range(minOffset, maxOffset));
+    GetComponent<engine::Animator>()->SetFloat(OffsetParameter, SceneryRandom::Range(minOffset, maxOffset));
     if (!weather) return;
     listening = weather->OnWeatherState.Subscribe([this](const std::string&, bool state) {
         if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool(WeatherParameter, state);

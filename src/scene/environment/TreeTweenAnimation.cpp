@@ -3,7 +3,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "scene/SceneryRandom.h"
 
 namespace bw {
 
@@ -32,7 +32,7 @@ void TreeTweenAnimation::Start() {
         return;
     }
     auto wait = tweens->CreateSequence();
-    wait->AppendInterval(engine::Random::Range(minOffset, maxOffset));
+    wait->AppendInterval(SceneryRandom::Range(minOffset, maxOffset));
     wait->AppendCallback([this] { SilentWeatherTween(); });
     wait->SetLink(Life());
     delay = wait;

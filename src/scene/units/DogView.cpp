@@ -3,7 +3,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/objects/SceneObject.h"

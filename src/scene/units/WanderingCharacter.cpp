@@ -6,7 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/nav/NavAgent.h"
@@ -16,6 +15,7 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/VectorField.h"
 #include "scene/ModuleView.h"
+#include "scene/SceneryRandom.h"
 
 namespace bw {
 
@@ -59,7 +59,7 @@ void WanderingCharacter::Reposition() {
     if (module && !module->IsDestroying()) {
         next = module->GetFreeFloorPoint();
     } else if (!points.empty()) {
-        engine::SceneObject* point = points[engine::Random::Range(0, static_cast<int>(points.size()))].Get();
+        engine::SceneObject* point = points[SceneryRandom::Range(0, static_cast<int>(points.size()))].Get();
         if (point) next = point->GetTransform().Position();
     }
     WalkTo(next, -1);
@@ -102,7 +102,7 @@ void WanderingCharacter::Update() {
     if (!HasArrived(*agent) || agent->PathPending()) return;
     agent->SetStopped(true);
     SetBool(WalkParameter, false);
-    stayLeft = stay >= 0 ? stay : engine::Random::Range(minStayInterval, maxStayInterval);
+    stayLeft = stay >= 0 ? stay : SceneryRandom::Range(minStayInterval, maxStayInterval);
     state = State::Staying;
 }
 
