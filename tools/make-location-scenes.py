@@ -1138,18 +1138,19 @@ def environment(location, width, depth, references):
             {"$type": "Game.Scene.Environment.WeatherView",
              "viewEffects": [{"key": e["name"], "effect": "Location/Weather/%s:Engine.Particles.ParticleSystem"
                               % e["name"]} for e in effects]}]},
-        tree("Tree", [round(-width / 2 - 0.8, 3), 0, round(front + 0.5, 3)]),
-        tree("Tree_1", [round(width / 2 + 0.8, 3), 0, round(front + 0.5, 3)]),
-        tree("Tree_2", [round(width / 2 + 0.8, 3), 0, round(front + 2.5, 3)], tween=True),
-        # The barrier of the pavement, where the guests walk in from the street.
-        {"name": "Barrier", "position": [0, 0, round(front - 0.2, 3)], "components": [
-            {"$type": "Engine.Physics.BoxCollider", "IsTrigger": True, "Size": [1.6, 1, 0.8]},
-            {"$type": "Game.Scene.Doors.Barrier", "door": "Location/Barrier/Arm",
-             "openTransformData": {"eulerAngle": [0, 0, 70], "duration": 0.4},
-             "closeTransformData": {"eulerAngle": [0, 0, 0], "duration": 0.6}}],
-         "children": [{"name": "Arm", "position": [-0.8, 0.6, 0], "components": [
+        # The trees stand at the ends of the pavement.
+        tree("Tree", [round(-width / 2 + 0.35, 3), 0, round(front - 0.3, 3)]),
+        tree("Tree_1", [round(width / 2 - 0.35, 3), 0, round(front - 0.3, 3)]),
+        tree("Tree_2", [round(width / 2 - 1.2, 3), 0, round(front - 0.3, 3)], tween=True),
+        # The rope of the pavement, where the guests walk in from the street: it slides aside for them.
+        {"name": "Gate", "position": [-0.66, 0, round(front - 0.25, 3)], "components": [
+            {"$type": "Engine.Physics.BoxCollider", "IsTrigger": True, "Center": [0.66, 0, 0], "Size": [1.6, 1, 0.8]},
+            {"$type": "Game.Scene.Doors.TweenDoor", "door": "Location/Gate/Rope",
+             "openTransformData": {"position": [1.4, 0, 0], "duration": 0.4},
+             "closeTransformData": {"position": [0, 0, 0], "duration": 0.6}}],
+         "children": [{"name": "Rope", "components": [
              {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_queue", "PixelsPerUnit": PIXELS_PER_UNIT,
-              "Pivot": [0, 0.5]}]}]},
+              "Pivot": [0, 0]}]}]},
         {"name": "Managers", "components": [{"$type": "Game.Scene.Units.ManagersView", "managers": [
             {"bonus": "Managers", "manager": "Game/Characters/Manager", "homeModule": MANAGERS_HOME[location]}]}]},
         {"name": "DogBed", "position": [round(-width / 2 + 0.6, 3), 0, round(front + 0.5, 3)], "components": [
