@@ -36,7 +36,7 @@ void DoorTween::Run(std::shared_ptr<engine::Tween> (DoorTween::*make)()) {
     running = (this->*make)();
     if (running) {
         running->SetLink(Life());
-    } else if (!reported) {
+    } else if (!reported && Tweens()) {
         reported = true;
         engine::Log::Warning("The door '" + Object().Name() + "' has no leaf to move", Object().Name());
     }

@@ -27,10 +27,12 @@ void TreeTweenAnimation::Fields(engine::FieldVisitor& v) {
 
 void TreeTweenAnimation::Start() {
     auto* tweens = GetWorld().Services().Find<engine::TweenManager>();
-    if (!tree.Get() || !tweens) {
+    if (!tree.Get()) {
         engine::Log::Warning("The tree '" + Object().Name() + "' has no crown to sway", Object().Name());
         return;
     }
+    // A world without tweens (a test's) shows the tree still.
+    if (!tweens) return;
     auto wait = tweens->CreateSequence();
     wait->AppendInterval(SceneryRandom::Range(minOffset, maxOffset));
     wait->AppendCallback([this] { SilentWeatherTween(); });

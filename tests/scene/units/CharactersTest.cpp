@@ -6,6 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/trade/TradeTypes.h"
+#include "data/economy/BonusTypes.h"
 #include "data/economy/Bonuses.h"
 #include "data/economy/BonusesSlot.h"
 #include "data/schedule/JobIds.h"
@@ -28,6 +30,11 @@ namespace {
 // fixture's "Bed").
 class Characters : public UnitBodiesFixture {
 protected:
+    Characters() {
+        BonusTypes::Register(engine::TypeRegistry::Shared());
+        TradeTypes::Register(engine::TypeRegistry::Shared());
+        bw::Bonuses::SetInstance(assets.Load<bw::Bonuses>("Game/Data/Bonuses/Bonuses"));
+    }
     void RegisterScene(engine::ContainerBuilder& builder) override {
         BonusControllers::Register();
         CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
