@@ -182,7 +182,25 @@ def badge(s):
     s.poly([(36, 58), (40, 56), (44, 58), (43, 63), (40, 65), (37, 63)], "#F2C230")
 
 
+def tie(color):
+    def draw(s):
+        s.poly([(28, 50), (32, 50), (33, 70), (30, 74), (27, 70)], color)
+    return draw
+
+
+def glasses_and_tie(s):
+    tie("#8E2B3A")(s)
+    s.circle(25, 32, 4, "none", stroke_width=1.8)
+    s.circle(35, 32, 4, "none", stroke_width=1.8)
+    s.line(29, 32, 31, 32, INK, 1.8)
+
+
 PEOPLE = {
+    # The managers of the bonus, in grey suits; the director in a dark one, with glasses.
+    "person_manager": lambda: person("#FFFFFF", "#4A4E5A", "#2F3440", SKIN[0], "#4A3A2A",
+                                     extra=tie("#3F7FBF"), coat="#8A909C"),
+    "person_director": lambda: person("#FFFFFF", "#2E3240", "#1F2230", SKIN[1], "#B8B8B8",
+                                      extra=glasses_and_tie, coat="#3A3F52", long_coat=True),
     # The profiles' own colours, those of their cards.
     "person_patient_insomnia": lambda: patient("#5C6BC0"),
     "person_patient_anxiety": lambda: patient("#F0A030"),
@@ -199,6 +217,40 @@ PEOPLE = {
     "person_guard": lambda: person("#4A5C7A", "#2E3B52", "#1F2838", SKIN[2], None, hat=peaked_cap,
                                    extra=badge),
 }
+
+
+# The clinic's dog, 70 x 50, standing on the bottom edge: a sandy body, a darker ear, a wagging tail.
+def dog():
+    s = Svg(70, 50)
+    s.shadow(35, 46, 26, 4)
+    for x in (20, 28, 44, 52):
+        s.rect(x, 30, 6, 16, "#B8875A", rx=3)
+    s.path("M14,24 Q6,14 10,8", stroke_width=4, stroke_linecap="round")
+    s.rect(12, 18, 42, 16, "#D9A66E", rx=8)
+    s.circle(56, 16, 10, "#D9A66E")
+    s.path("M50,8 Q46,20 52,22 Z", fill="#8C5E3A")
+    s.circle(59, 14, 1.6, INK, stroke=False)
+    s.circle(65, 18, 2.2, INK, stroke=False)
+    return s
+
+
+# A tree of the grounds, 90 x 150: a trunk and three layers of crown.
+def tree():
+    s = Svg(90, 150)
+    s.shadow(45, 145, 30, 5)
+    s.rect(38, 96, 14, 48, "#8C6A4A", rx=3)
+    for cx, cy, r, color in ((45, 78, 34, "#3F7A3A"), (30, 60, 24, "#4E8A3E"), (60, 56, 24, "#4E8A3E"),
+                             (45, 36, 26, "#5E9E4A")):
+        s.circle(cx, cy, r, color)
+    return s
+
+
+def dog_bed():
+    s = Svg(80, 40)
+    s.shadow(40, 36, 34, 4)
+    s.path("M6,30 Q6,12 40,12 Q74,12 74,30 Z", fill="#C0504D")
+    s.rect(14, 22, 52, 12, "#E8D8C0", rx=6)
+    return s
 
 
 # Furniture: w x h design units, standing on the bottom edge.
@@ -462,6 +514,9 @@ FURNITURE = {
     "furniture_bathtub": bathtub,
     "furniture_sink": sink,
     "vehicle_van": van,
+    "furniture_dog_bed": dog_bed,
+    "pet_dog": dog,
+    "tree": tree,
 }
 
 

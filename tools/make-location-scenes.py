@@ -977,6 +977,12 @@ def scene(location):
         objects.append(research_bureau([-width / 2 + free % COLUMNS * CELL[0], 0,
                                         -depth / 2 + free // COLUMNS * CELL[1]]))
     objects.append(street(width, -depth / 2))
+    if location in ISOLATION:
+        for entry, made in zip(tops, objects):
+            if entry["module"] == ISOLATION[location]:
+                made.setdefault("children", []).append(isolation_door(references[descriptor(entry)]))
+                break
+    objects += environment(location, width, depth, references)
     if location in MANAGERS_SIGN:
         # On the pavement in front of the first module: the managers run the clinic now.
         objects.append({"name": "ManagersSign", "position": [round(-width / 2 + CELL[0] / 2, 3), 0, round(-depth / 2 - 0.35, 3)],
@@ -1022,9 +1028,180 @@ def scene(location):
     }
 
 
+# The characters that are not units: the managers of the "Managers" bonus, the dog and the director. Flat
+# pictures like the bodies: they are never turned by their walk (rotation speed 0), the facing mirrors them.
+CHARACTERS = {"Manager": "person_manager", "Dog": "pet_dog", "Director": "person_director"}
+# Where the dog sleeps during the schedule's sleep job, and the module the managers work in, by location.
+DOG_BED = {"TownClinic": "Registration", "HillsideSanatorium": "Registration"}
+MANAGERS_HOME = {"TownClinic": "Registration", "HillsideSanatorium": "Registration"}
+# The isolation door: the module it closes, the job during which it only lets staff pass.
+ISOLATION = {"HillsideSanatorium": "Sector"}
+ISOLATION_JOB = "Isolation"
+# The seconds of the day the night lights (fireflies) glow: from 20:00 over midnight to 06:00.
+NIGHT = (72000, 21600)
+
+
+def gradient(keys):
+    return {"ColorKeys": [{"Time": t, "Color": c} for t, c in keys], "AlphaKeys": []}
+
+
+def curve(keys):
+    return {"Keys": [{"Time": t, "Value": v} for t, v in keys]}
+
+
+def character(name, position=None, under=None, **fields):
+    """A character's object; `under` is the path of its parent in a scene (none for its own template)."""
+    path = (under + "/" if under else "") + name
+    views = {"Manager": {"$type": "Game.Scene.Units.ManagerView", "minStayInterval": 2, "maxStayInterval": 5,
+                         "rotationSpeed": 0},
+             "Dog": {"$type": "Game.Scene.Units.DogView", "minStayInterval": 2, "maxStayInterval": 6,
+                     "rotationSpeed": 0, "sleepId": "Sleep"},
+             "Director": {"$type": "Game.Scene.Units.DirectorAnimatorController"}}
+    agent = [] if name == "Director" else [
+        {"$type": "Engine.AI.NavMeshAgent", "Speed": 1.2, "AngularSpeed": 360, "Acceleration": 8,
+         "Radius": 0.25, "Height": 1.2, "StoppingDistance": 0.1, "UpdateRotation": False},
+        {"$type": "Game.Scene.Units.BodyFacing", "body": path + "/Body:Engine.World.SpriteRenderer"}]
+    made = {"name": name, "components": agent + [
+        {"$type": "Engine.Animation.Animator", "Controller": "Game/Characters/CharacterAnimator"},
+        dict(views[name], **fields)],
+        "children": [{"name": "Body", "tag": "Main", "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": CHARACTERS[name], "PixelsPerUnit": PIXELS_PER_UNIT}]}]}
+    if position:
+        made["position"] = position
+    return made
+
+
+def character_assets():
+    clip = lambda name: "Game/Scenes/Animations/" + name
+    write("Game/Scenes/Animations/Sleep", body_clip(1, roll=[(0, 80), (1, 80)], height=[(0, 0.8), (1, 0.8)]))
+    write("Game/Characters/CharacterAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": n, "Kind": "Bool"} for n in ("Walk", "Sleep", "Action")],
+        "Layers": [{"Name": "Base", "DefaultState": "Idle", "States": [
+            {"Name": "Idle", "Clip": clip("Idle"), "Transitions": [
+                transition("Walk", "Walk", "If"), transition("Sleep", "Sleep", "If"),
+                transition("Action", "Action", "If")]},
+            {"Name": "Walk", "Clip": clip("Walk"), "Transitions": [transition("Idle", "Walk", "IfNot")]},
+            {"Name": "Sleep", "Clip": clip("Sleep"), "Transitions": [transition("Idle", "Sleep", "IfNot")]},
+            {"Name": "Action", "Clip": clip("Action"), "Transitions": [transition("Idle", "Action", "IfNot")]},
+        ]}],
+    })
+    views = {"Manager": {"$type": "Game.Scene.Units.ManagerView", "minStayInterval": 2, "maxStayInterval": 5,
+                         "rotationSpeed": 0},
+             "Dog": {"$type": "Game.Scene.Units.DogView", "minStayInterval": 2, "maxStayInterval": 6,
+                     "rotationSpeed": 0, "sleepId": "Sleep"},
+             "Director": {"$type": "Game.Scene.Units.DirectorAnimatorController"}}
+    write("Game/Characters/Manager", character("Manager"))
+    # The trees of the grounds sway by their animator, harder while any weather lasts.
+    write("Game/Scenes/Animations/TreeSway", body_clip(4, roll=cycle(4, -1.5, 1.5, 1)))
+    write("Game/Scenes/Animations/TreeSwayStrong", body_clip(1.6, roll=cycle(1.6, -5, 5, 1)))
+    write("Game/Scenes/Animations/TreeAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": "Offset", "Kind": "Float"}, {"Name": "IsWeatherEffect", "Kind": "Bool"}],
+        "Layers": [{"Name": "Base", "DefaultState": "Calm", "States": [
+            {"Name": "Calm", "Clip": clip("TreeSway"),
+             "Transitions": [transition("Strong", "IsWeatherEffect", "If")]},
+            {"Name": "Strong", "Clip": clip("TreeSwayStrong"),
+             "Transitions": [transition("Calm", "IsWeatherEffect", "IfNot")]},
+        ]}],
+    })
+
+
+def particles(name, color, rate, lifetime, speed, size, shape, gravity=0.0, play=False):
+    return {"name": name, "components": [
+        {"$type": "Engine.Particles.ParticleSystem", "Seed": 11,
+         "Main": {"Duration": 5, "Looping": True, "PlayOnAwake": play,
+                  "StartLifetime": {"Min": lifetime[0], "Max": lifetime[1]},
+                  "StartSpeed": {"Min": speed[0], "Max": speed[1]},
+                  "StartSize": {"Min": size[0], "Max": size[1]},
+                  "StartColorMin": color, "StartColorMax": color, "GravityModifier": gravity, "MaxParticles": 400},
+         "Emission": {"RateOverTime": rate, "Bursts": []},
+         "Shape": shape},
+        {"$type": "Engine.Particles.ParticleRenderer"}]}
+
+
+def tree(name, position, tween=False):
+    body = {"name": "Body", "components": [
+        {"$type": "Engine.World.SpriteRenderer", "Sprite": "tree", "PixelsPerUnit": PIXELS_PER_UNIT}]}
+    if tween:
+        # A tree swaying by a looping sequence of turns of its crown; the weather does not reach it.
+        return {"name": name, "position": position, "children": [body], "components": [
+            {"$type": "Game.Scene.Environment.TreeTweenAnimation", "tree": "Location/" + name + "/Body",
+             "silentWeatherTreeRotations": [[0, 0, 2], [0, 0, -2]],
+             "strongWeatherTreeRotations": [[0, 0, 6], [0, 0, -6]],
+             "silentChangeRotationDelay": 2, "strongChangeRotationDelay": 0.8, "maxOffset": 0.8}]}
+    return {"name": name, "position": position, "children": [body], "components": [
+        {"$type": "Engine.Animation.Animator", "Controller": "Game/Scenes/Animations/TreeAnimator"},
+        {"$type": "Game.Scene.Environment.TreeAnimation", "maxOffset": 0.3}]}
+
+
+def environment(location, width, depth, references):
+    """The sun and its ambient, the night lights, the weather, the trees, the doors and the characters."""
+    front = -depth / 2
+    weathers = {"TownClinic": ["Rain"], "HillsideSanatorium": ["Rain", "Fog"]}[location]
+    rain = particles("Rain", "#A8C8F0", 120, (0.8, 1.2), (6, 8), (0.03, 0.05),
+                     {"Kind": "Box", "Position": [0, 6, 0], "Scale": [width, 0.1, depth]}, gravity=0.5)
+    fog = particles("Fog", "#E8ECF2", 6, (6, 9), (0.05, 0.2), (1.5, 3),
+                    {"Kind": "Box", "Position": [0, 0.5, 0], "Scale": [width, 0.1, depth]})
+    effects = [e for e in (rain, fog) if e["name"] in weathers]
+    objects = [
+        # Ambient light below white lets the sun and the night show; at noon both add up to white.
+        {"name": "Sun", "components": [
+            {"$type": "Engine.World.AmbientLight", "Color": "#8A8FA3"},
+            {"$type": "Engine.World.Light", "Kind": "Global", "Color": "#FFFFFF", "Intensity": 0.45},
+            {"$type": "Game.Scene.Environment.DayNightCycle",
+             "sunColor": gradient([(0, "#1A2A5A"), (0.25, "#FFB070"), (0.5, "#FFFFF0"), (0.75, "#FF9A60"),
+                                   (1, "#1A2A5A")]),
+             "sunIntensity": curve([(0, 0), (0.25, 0.3), (0.5, 0.45), (0.75, 0.3), (1, 0)])}]},
+        {"name": "NightLights", "position": [0, 0.6, 0], "components": [
+            {"$type": "Game.Scene.Environment.DayNightFXActive", "startActive": NIGHT[0], "endActive": NIGHT[1],
+             "isInverseTime": True}] + particles("", "#F4F08A", 8, (1.5, 3), (0.1, 0.3), (0.05, 0.08),
+                                               {"Kind": "Box", "Scale": [width, 0.1, depth]})["components"]},
+        {"name": "Weather", "children": effects, "components": [
+            {"$type": "Game.Scene.Environment.WeatherView",
+             "viewEffects": [{"key": e["name"], "effect": "Location/Weather/%s:Engine.Particles.ParticleSystem"
+                              % e["name"]} for e in effects]}]},
+        # The trees stand at the ends of the pavement.
+        tree("Tree", [round(-width / 2 + 0.35, 3), 0, round(front - 0.3, 3)]),
+        tree("Tree_1", [round(width / 2 - 0.35, 3), 0, round(front - 0.3, 3)]),
+        tree("Tree_2", [round(width / 2 - 1.2, 3), 0, round(front - 0.3, 3)], tween=True),
+        # The rope of the pavement, where the guests walk in from the street: it slides aside for them.
+        {"name": "Gate", "position": [-0.66, 0, round(front - 0.25, 3)], "components": [
+            {"$type": "Engine.Physics.BoxCollider", "IsTrigger": True, "Center": [0.66, 0, 0], "Size": [1.6, 1, 0.8]},
+            {"$type": "Game.Scene.Doors.TweenDoor", "door": "Location/Gate/Rope",
+             "openTransformData": {"position": [1.4, 0, 0], "duration": 0.4},
+             "closeTransformData": {"position": [0, 0, 0], "duration": 0.6}}],
+         "children": [{"name": "Rope", "components": [
+             {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_queue", "PixelsPerUnit": PIXELS_PER_UNIT,
+              "Pivot": [0, 0]}]}]},
+        {"name": "Managers", "components": [{"$type": "Game.Scene.Units.ManagersView", "managers": [
+            {"bonus": "Managers", "manager": "Game/Characters/Manager", "homeModule": MANAGERS_HOME[location]}]}]},
+        {"name": "DogBed", "position": [round(-width / 2 + 0.6, 3), 0, round(front + 0.5, 3)], "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_dog_bed", "PixelsPerUnit": PIXELS_PER_UNIT}]},
+        character("Director", [round(width / 2 - 0.6, 3), 0, round(front + 0.4, 3)], "Location"),
+        character("Dog", [round(-width / 2 + 1.2, 3), 0, round(front + 0.8, 3)], "Location", bedId=DOG_BED[location],
+                  points=["Location/DogBed", "Location/Tree", "Location/Director"]),
+    ]
+    return objects
+
+
+def isolation_door(path):
+    """A sliding door at the front of the isolation sector: during the isolation job only staff pass."""
+    return {"name": "IsolationDoor", "position": [round(CELL[0] / 2, 3), 0, 0.2], "components": [
+        {"$type": "Engine.Physics.BoxCollider", "IsTrigger": True, "Size": [1.2, 1, 0.6]},
+        {"$type": "Game.Scene.Doors.TweenIsolationDoor", "door": path + "/IsolationDoor/Leaf",
+         "isolationJobId": ISOLATION_JOB, "groupCanEnter": "Staff", "groupCanExit": "Staff",
+         "openTransformData": {"position": [0.9, 0, 0], "duration": 0.4},
+         "closeTransformData": {"position": [0, 0, 0], "duration": 0.5}}],
+        "children": [{"name": "Leaf", "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_cabinet_white",
+             "PixelsPerUnit": PIXELS_PER_UNIT}]}]}
+
+
 def main():
     shared_assets()
     unit_assets()
+    character_assets()
     vehicle_assets()
     garbage_assets()
     write("Game/UI/Modals/HUD", hud())

@@ -23,6 +23,7 @@
 #include "scene/ResearchesButton.h"
 #include "scene/ScaleTween.h"
 #include "scene/StyleView.h"
+#include "scene/environment/EnvironmentTypes.h"
 #include "scene/units/UnitViewTypes.h"
 
 namespace bw {
@@ -65,6 +66,7 @@ void SceneTypes::Register(engine::TypeRegistry& registry) {
     InjectableKinds::Add<CartsView>();
     InjectableKinds::Add<ModuleView, IBounded, engine::ITapHandler>();
     UnitViewTypes::Register(registry);
+    EnvironmentTypes::Register(registry);
 }
 
 }  // namespace bw

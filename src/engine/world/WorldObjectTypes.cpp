@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/world/AmbientLight.h"
 #include "engine/world/Constraint.h"
 #include "engine/world/Light.h"
 #include "engine/world/Material.h"
@@ -24,6 +25,7 @@ void Register(TypeRegistry& types) {
     types.Register<MeshRenderer>("Engine.World.MeshRenderer").Base<Renderer>();
     types.Register<WorldText>("Engine.World.WorldText").Base<Renderer>();
     types.Register<Light>("Engine.World.Light").Base<Component>();
+    types.Register<AmbientLight>("Engine.World.AmbientLight").Base<Component>();
     types.Register<Constraint>("Engine.World.Constraint").Base<Component>();
     types.Register<PositionConstraint>("Engine.World.PositionConstraint").Base<Constraint>();
     types.Register<RotationConstraint>("Engine.World.RotationConstraint").Base<Constraint>();

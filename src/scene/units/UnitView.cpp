@@ -13,6 +13,7 @@
 #include "engine/nav/SceneNavigation.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
+#include "engine/reflect/VectorField.h"
 #include "foundation/ExtensionsList.h"
 #include "logic/supplies/CartController.h"
 #include "logic/supplies/NecessitiesController.h"
@@ -68,6 +69,28 @@ IParamsContainer& NoParams() {
 void UnitView::Fields(engine::FieldVisitor& v) {
     v("bodyAnchor", bodyAnchor);
     v("speedParamId", speedParamId);
+    v("skins", skins);
+}
+
+bool UnitView::TryGet(const UnitSkinId* skinId, SkinPreset*& skinPreset) {
+    skinPreset = nullptr;
+    if (!skinId) return false;
+    for (SkinPreset& preset : skins) {
+        if (preset.Id() != skinId) continue;
+        skinPreset = &preset;
+        return true;
+    }
+    return false;
+}
+
+void UnitView::ApplySkin(const UnitSkinId* skinId) {
+    SkinPreset* preset = nullptr;
+    if (TryGet(skinId, preset)) preset->Apply();
+}
+
+void UnitView::DiscardSkin(const UnitSkinId* skinId) {
+    SkinPreset* preset = nullptr;
+    if (TryGet(skinId, preset)) preset->Discard();
 }
 
 void UnitView::Inject(engine::Container& container) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -24,6 +25,7 @@
 #include "scene/interaction/IActorView.h"
 #include "scene/interaction/Picking.h"
 #include "scene/units/MoveSpeed.h"
+#include "scene/units/SkinPreset.h"
 
 namespace bw {
 
@@ -65,6 +67,13 @@ public:
 
     engine::Handle<engine::SceneObject> bodyAnchor;
     const ParamId* speedParamId = nullptr;
+    // The looks the template carries for itself, switched by the unit's graph.
+    std::vector<SkinPreset> skins;
+
+    // Skin presets: the first of the id; an id the body does not list finds none and changes nothing.
+    bool TryGet(const UnitSkinId* skinId, SkinPreset*& skinPreset);
+    void ApplySkin(const UnitSkinId* skinId);
+    void DiscardSkin(const UnitSkinId* skinId);
 
     // Configuration and services.
     engine::SceneObject* BodyAnchor() const { return bodyAnchor.Get(); }

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "scene/InjectableKinds.h"
 #include "scene/units/BodyFacing.h"
+#include "scene/units/CharacterTypes.h"
 #include "scene/units/ExtraPatientDischargingEvent.h"
 #include "scene/units/HomeModuleParams.h"
 #include "scene/units/InteractableUnit.h"
@@ -67,6 +68,7 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     InjectableKinds::Add<UnitsView>();
     InjectableKinds::Add<UnitsDeliveryView, UnitsDeliveryViewBase>();
     UnitGraphTypes::Register(registry);
+    CharacterTypes::Register(registry);
 }
 
 }  // namespace bw

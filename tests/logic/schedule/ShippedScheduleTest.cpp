@@ -55,7 +55,7 @@ TEST_F(ShippedScheduleTest, EveryClinicHasEveryJobWithItsTexts) {
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
     EXPECT_FLOAT_EQ(schedule->TimeSpeed(), 60) << "a game day lasts 24 real minutes";
-    ASSERT_EQ(JobIds::All().size(), 9u);
+    ASSERT_EQ(JobIds::All().size(), 10u);
     for (const LocationId* location : LocationIds::All()) {
         const ScheduleInfo::Jobs* jobs = nullptr;
         ASSERT_TRUE(schedule->TryGet(location, jobs)) << location->Name();

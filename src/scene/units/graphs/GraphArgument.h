@@ -43,6 +43,7 @@ BW_GRAPH_CLASS(UsableModule, Object)
 BW_GRAPH_CLASS(IntentId, Id)
 BW_GRAPH_CLASS(JobId, Id)
 BW_GRAPH_CLASS(ModuleId, Id)
+BW_GRAPH_CLASS(UnitSkinId, Id)
 #undef BW_GRAPH_CLASS
 
 // A scene node (a transform) as the graphs see it.

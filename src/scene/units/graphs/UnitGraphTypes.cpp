@@ -1,6 +1,7 @@
 #include "scene/units/graphs/UnitGraphTypes.h"
 
 #include "data/modules/ModuleId.h"
+#include "data/units/UnitSkinId.h"
 #include "engine/graph/NativeValues.h"
 #include "engine/graph/NodeRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -73,6 +74,8 @@ void UnitGraphTypes::AddVerbs(engine::TypeBuilder<UnitView>& body) {
         .Method("TrySpawnHome", &UnitView::TrySpawnHome)
         .Method("DropItems", &UnitView::DropItems)
         .Method("SetMoveSpeed", &UnitView::SetMoveSpeed, {"speed"})
+        .Method("ApplySkin", &UnitView::ApplySkin, {"skinId"})
+        .Method("DiscardSkin", &UnitView::DiscardSkin, {"skinId"})
         .Method("HomeModule", &UnitView::HomeModule)
         .Method("IsInsideHomeModule", &UnitView::IsInsideHomeModule)
         .Property("Module", &UnitView::Module, &UnitView::SetModule)
@@ -106,6 +109,14 @@ void UnitGraphTypes::Register(engine::NodeRegistry& nodes, engine::NativeValues&
         [](const std::string& name) {
             const ModuleId* id = nullptr;
             ModuleIds::TryGet(name, id);
+            return id;
+        });
+    natives.RegisterId<const UnitSkinId*>(
+        nodes.Types(), GraphClass<UnitSkinId>::Name,
+        [](const UnitSkinId* const& id) { return id ? id->Name() : ""; },
+        [](const std::string& name) {
+            const UnitSkinId* id = nullptr;
+            UnitSkinIds::TryGet(name, id);
             return id;
         });
     nodes.Types().RegisterIdKind(GraphClass<JobId>::Name);
