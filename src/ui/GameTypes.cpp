@@ -20,6 +20,7 @@
 #include "ui/audio/AudioTypes.h"
 #include "ui/clinic/ModuleScreensTypes.h"
 #include "ui/messages/MessagesTypes.h"
+#include "ui/minigame/MiniGameScreensTypes.h"
 #include "ui/modals/ModalTypes.h"
 #include "ui/params/ParamsTypes.h"
 #include "ui/remote_layout/RemoteLayoutTypes.h"
@@ -49,6 +50,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     MessagesTypes::Register(registry);
     RemoteLayoutTypes::Register(registry);
     ShopScreenTypes::Register(registry);
+    minigame::MiniGameScreensTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);
