@@ -87,6 +87,8 @@ KINDS = {
         {"kind": "Psychotherapy", "instances": 2, "grades": 3, "vip": True},
         {"kind": "ResearchBureau", "instances": 1, "grades": 3},
         {"kind": "VisitingRoom", "instances": 3, "grades": 2},
+        # The hypnotherapy room leads to the mini-game; its grades raise the clinic's income like any room's.
+        {"kind": "Hypnotherapy", "instances": 1, "grades": 3},
     ],
 }
 

@@ -32,6 +32,7 @@ FLOORS = {
     "Kitchen": "floor_kitchen", "DinningRoom": "floor_dining", "Pharmacy": "floor_pharmacy",
     "Bathroom": "floor_bathroom", "Laundry": "floor_laundry", "Psychotherapy": "floor_therapy",
     "VisitingRoom": "floor_visiting", "Infirmary": "floor_infirmary", "ResearchBureau": "floor_research",
+    "Hypnotherapy": "floor_therapy",
 }
 DEFAULT_FLOOR = "floor_plain"
 PLANT = ("furniture_plant", 0.07, 0.2)
@@ -57,6 +58,9 @@ FURNITURE = {
     # The treatment room: the couch the patient lies on and the doctor's armchair beside it.
     "Psychotherapy": [[("furniture_couch", 0.32, 0.55), ("furniture_armchair_rose", 0.7, 0.5)],
                       [("furniture_cabinet_wood", 0.88, 0.62)], [PLANT]],
+    # The hypnotherapy room: the couch of the trance and the therapist's armchair, books once upgraded.
+    "Hypnotherapy": [[("furniture_couch", 0.3, 0.55), ("furniture_armchair_green", 0.7, 0.5)],
+                     [("furniture_bookshelf", 0.88, 0.62)], [PLANT]],
     "VisitingRoom": [[("furniture_armchair_green", 0.3, 0.5), ("furniture_armchair_green", 0.6, 0.5)],
                      [("furniture_table", 0.45, 0.18)], [("furniture_plant", 0.9, 0.62)]],
     "Infirmary": [[("furniture_bed_red", 0.3, 0.55), ("furniture_cabinet_white", 0.72, 0.62)],
@@ -371,7 +375,8 @@ def garbage_assets():
 # each upgrade.
 SIGNS = "Game/Scenes/Signs/"
 PARTICLES = "Game/Scenes/Particles/ModuleParticles"
-PURCHASABLE = {"TownClinic": {"Room", "Infirmary", "Kitchen", "Laundry"}, "HillsideSanatorium": {"Psychotherapy"}}
+PURCHASABLE = {"TownClinic": {"Room", "Infirmary", "Kitchen", "Laundry"},
+               "HillsideSanatorium": {"Psychotherapy", "Hypnotherapy"}}
 LOCKED_BY = {"TownClinic": {"Infirmary": ["Pharmacy"]}}
 RESEARCHED = {"HillsideSanatorium": {"Psychotherapy_1"}}
 REMOTE_KEYS = {"TownClinic": {"VisitingRoom_1": "module_visiting_room_2"}}
@@ -912,10 +917,14 @@ def hud_staff_button(element):
 
 def ui_scope():
     # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
-    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs).
+    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs). The
+    # hypnotherapy room's taps open its own screen, which leads to the mini-game.
+    hypnotherapy = {"$type": "Game.UI.UIScope.SimpleModal", "id": "Hypnotherapy",
+                    "info": {"template": "Game/UI/Modals/Hypnotherapy"}}
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
                                                "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"],
-                                               "templates": [], "instantiateTemplates": [], "modulesModals": []}],
+                                               "templates": [], "instantiateTemplates": [],
+                                               "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
                          unit_overlays()]}
 

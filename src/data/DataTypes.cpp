@@ -10,6 +10,7 @@
 #include "data/economy/SkinTypes.h"
 #include "data/location_events/LocationEventTypes.h"
 #include "data/messages/PushNotificationsInfo.h"
+#include "data/minigame/MiniGameTypes.h"
 #include "data/modules/BuildInfo.h"
 #include "data/modules/ModuleTypes.h"
 #include "data/params/ParamTypes.h"
@@ -46,6 +47,7 @@ void DataTypes::Register(engine::TypeRegistry& registry) {
     NecessityTypes::Register(registry);
     BonusTypes::Register(registry);
     ResearchTypes::Register(registry);
+    minigame::MiniGameTypes::Register(registry);
     registry.Register<Storage>("Foundation.Persistence.Storage").Base<engine::Asset>();
     registry.Register<RemoteBalanceKeysInfo>("Core.RemoteBalanceKeysInfo").Base<engine::Asset>();
     registry.Register<TimeInfo>("Core.TimeInfo").Base<engine::Asset>();

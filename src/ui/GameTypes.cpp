@@ -21,6 +21,7 @@
 #include "ui/clinic/ClinicTypes.h"
 #include "ui/clinic/ModuleScreensTypes.h"
 #include "ui/messages/MessagesTypes.h"
+#include "ui/minigame/MiniGameScreensTypes.h"
 #include "ui/modals/ModalTypes.h"
 #include "ui/params/ParamsTypes.h"
 #include "ui/remote_layout/RemoteLayoutTypes.h"
@@ -50,6 +51,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     MessagesTypes::Register(registry);
     RemoteLayoutTypes::Register(registry);
     ShopScreenTypes::Register(registry);
+    minigame::MiniGameScreensTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     ClinicTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);

@@ -64,8 +64,12 @@
 #include "support/LoopFixture.h"
 #include "support/ShownLocation.h"
 #include "ui/GameTypes.h"
+#include "ui/minigame/HypnotherapyModal.h"
+#include "ui/modals/CanvasModal.h"
 #include "ui/modals/InputController.h"
+#include "ui/modals/ModalsController.h"
 #include "ui/modals/ModalsInfo.h"
+#include "ui/modals/UIScope.h"
 
 namespace bw {
 namespace {
@@ -426,6 +430,44 @@ TEST_F(ShippedScenesTest, EveryUnitTemplateMakesADrivableBodyWithItsGroupsPictur
     EXPECT_EQ(pictures.size(), templates);
     EXPECT_EQ(Errors(), "");
     world.Destroy(bodies);
+    frames.Frame();
+}
+
+// The sanatorium's hypnotherapy room, once built, answers a tap with its own screen, the way to the
+// mini-game, which the UI gives the room's view (the typed show names the upgrade screen it does not carry).
+TEST_F(ShippedScenesTest, TheSanatoriumsHypnotherapyRoomOpensItsScreen) {
+    const LocationId* sanatorium = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("HillsideSanatorium", sanatorium));
+    std::shared_ptr<LocationInfo> record;
+    ASSERT_TRUE(locations->TryGet(sanatorium, record));
+    test::ShownLocation shown(world, record, {*locations, *params, *modules}, time, frames.loop.Application(),
+                              "HillsideSanatoriumScope", UiServices());
+    engine::Scene* scene = nullptr;
+    {
+        auto parent = engine::LifetimeScope::EnqueueParent(shown.Scope());
+        scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*sanatorium));
+    }
+    ASSERT_NE(scene, nullptr) << Errors();
+    frames.Frame();
+    frames.Frame();
+    const ModuleId* hypnotherapy = nullptr;
+    ASSERT_TRUE(ModuleIds::TryGet("Hypnotherapy", hypnotherapy));
+    ModuleView* room = nullptr;
+    ASSERT_TRUE(scene->Find("Location")
+                    ->GetComponent<LocationView>()
+                    ->TryGet(ModuleDescriptor(hypnotherapy, 0), room));
+    room->Module()->Level().SetValue(1);
+    frames.Frame();
+    room->OnTap();
+    frames.Frame();
+    UIScope* ui = nullptr;
+    for (engine::SceneObject* root : scene->Roots())
+        if (!ui) ui = root->GetComponentInChildren<UIScope>();
+    ASSERT_NE(ui, nullptr);
+    const auto& stack = ui->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_NE(stack.back()->GetComponent<minigame::HypnotherapyModal>(), nullptr) << Errors();
+    world.UnloadScene(*scene);
     frames.Frame();
 }
 

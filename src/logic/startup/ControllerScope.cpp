@@ -26,6 +26,7 @@
 #include "logic/analytics/IAnalyticsNotifications.h"
 #include "logic/economy/IBonusController.h"
 #include "logic/locations/LocationsController.h"
+#include "logic/minigame/MetaGamesController.h"
 #include "logic/notifications/NotificationController.h"
 #include "logic/profiles/ProfileLocations.h"
 #include "logic/profiles/ProfilesAvailabilityController.h"
@@ -157,6 +158,7 @@ void ControllerScope::Configure(engine::ContainerBuilder& builder) {
                      FirstOwnedListedRoot(c.Resolve<LocationsController>(), c.Resolve<LocationsInfo>()));
              });
          }},
+        {MetaGamesController::Row, [](engine::ContainerBuilder& b) { b.Register<MetaGamesController>(); }},
     };
     if (const auto* contributed = GetWorld().Services().Find<ControllerInstallers>())
         rows.insert(rows.end(), contributed->All().begin(), contributed->All().end());

@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/io/Preferences.h"
 #include "logic/locations/LocationsController.h"
+#include "logic/minigame/MetaGamesController.h"
 #include "logic/profiles/ProfilesAvailabilityController.h"
 #include "logic/startup/ControllerInstallers.h"
 #include "logic/tutorial/TutorialController.h"
@@ -27,6 +28,7 @@ void AddAnalyticsRows(ControllerInstallers& installers, bool developmentBuild) {
                  c.Resolve<TutorialController>(), c.TryResolve<ProfilesAvailabilityController>(),
                  c.Resolve<engine::Preferences>(), KorvenitLocator::getPlugin(), developmentBuild);
              made->Init(purchaser);
+             if (auto* metaGames = c.TryResolve<MetaGamesController>()) made->ListenMetaGames(*metaGames);
              return made;
          }).As<GameAnalyticsController, AnalyticsController, IAnalyticsController, IAnalyticsNotifications>();
     });

@@ -6,6 +6,7 @@
 #include "foundation/ReactivePreferenceInt.h"
 #include "logic/locations/LocationController.h"
 #include "logic/locations/LocationsController.h"
+#include "logic/minigame/MetaGamesController.h"
 #include "logic/profiles/ProfileAvailability.h"
 #include "logic/profiles/ProfilesAvailabilityController.h"
 #include "logic/tutorial/TutorialController.h"
@@ -59,6 +60,15 @@ double GameAnalyticsController::GetMoneyGeneration() const {
 void GameAnalyticsController::ListenLocation(LocationController& location) {
     if (listened.contains(location.Id())) return;
     listened.emplace(location.Id(), std::make_unique<OwnedLocationAnalytics>(*this, location, preferences));
+}
+
+void GameAnalyticsController::ListenMetaGames(MetaGamesController& metaGames) {
+    SetUntracked("m_levels_unlocked", metaGames.HypnotherapyUnlockLevel());
+    gameSubscriptions.push_back(metaGames.OnLevelStart.Subscribe([this] { Add("m_levels_started", 1); }));
+    gameSubscriptions.push_back(metaGames.OnLevelComplete.Subscribe([this, &metaGames] {
+        Add("m_levels_completed", 1);
+        SetUntracked("m_levels_unlocked", metaGames.HypnotherapyUnlockLevel());
+    }));
 }
 
 void GameAnalyticsController::OnOwned(LocationController& location) {

@@ -16,6 +16,7 @@ namespace bw {
 
 class LocationController;
 class LocationsController;
+class MetaGamesController;
 class OwnedLocationAnalytics;
 class ProfilesAvailabilityController;
 class TutorialController;
@@ -25,8 +26,6 @@ class TutorialController;
 // OwnedLocationAnalytics per owned location, the state of each clinic at every load of its scene. Screens
 // and the location's scene components send their Firebase events through it. Lives for the run and keeps
 // its listeners; main thread only.
-//
-// The mini-game's level counts join once the mini-game's controller exists in the controller scope.
 class GameAnalyticsController final : public AnalyticsController {
 public:
     static constexpr const char* MoneyGenerationParamName = "MoneyGeneration";
@@ -52,6 +51,9 @@ public:
     // Follows the location's clinic at every load of its scene; the first load of the run also
     // subscribes to its changes. A location is listened to once.
     void ListenLocation(LocationController& location);
+    // Counts the mini-game's level starts and completions and keeps the next level's number as a
+    // property, set once now and again at every completion.
+    void ListenMetaGames(MetaGamesController& metaGames);
 
 private:
     void OnOwned(LocationController& location);

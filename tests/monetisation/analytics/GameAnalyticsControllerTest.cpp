@@ -3,6 +3,7 @@
 #include "data/profiles/ProfileIds.h"
 #include "data/profiles/ProfileTypes.h"
 #include "engine/reflect/JsonReader.h"
+#include "logic/minigame/MetaGamesController.h"
 #include "logic/profiles/ProfileAvailability.h"
 #include "logic/startup/LocationScopeFixture.h"
 #include "monetisation/analytics/GameAnalyticsRun.h"
@@ -108,6 +109,25 @@ TEST_F(GameAnalyticsControllerTest, AProfileOwnedOpensItsCard) {
     EXPECT_EQ(Last("m_profiles_owned"), "1");
     EXPECT_EQ(Last("m_profiles_available"),
               std::to_string(availability.AvailableProfilesCount() + availability.OwnedProfilesCount()));
+}
+
+// The mini-game's level starts and completions are counted; the number of the next level to play is set
+// when the analytics begin and after every completion, a replayed level keeping it.
+TEST_F(GameAnalyticsControllerTest, TheMiniGameCountsItsLevels) {
+    MetaGamesSlot metaSlot;
+    MetaGamesController metaGames{metaSlot};
+    Start();
+    analytics->ListenMetaGames(metaGames);
+    EXPECT_EQ(Last("m_levels_unlocked"), "1");
+    for (int run = 0; run < 2; ++run) {
+        metaGames.SetMetaGameData("hypnotherapy_meta", "Town", "hypno_level_1", nullptr);
+        metaGames.CompleteLevel();
+    }
+    metaGames.SetMetaGameData("hypnotherapy_meta", "Town", "hypno_level_2", nullptr);
+    EXPECT_EQ(Last("m_levels_started"), "3");
+    EXPECT_EQ(Last("m_levels_completed"), "2");
+    EXPECT_EQ(Values("m_levels_unlocked"), (Strings{"1", "2", "2"}));
+    analytics.reset();
 }
 
 // A paid impression of the first ad network reaches Firebase with its revenue in micros as a 64-bit

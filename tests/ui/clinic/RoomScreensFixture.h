@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -68,7 +69,9 @@ protected:
         Kinds() { GameTypes::Register(engine::TypeRegistry::Shared()); }
     } kinds;
 
-    explicit RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+    // `services` adds what a test's screens need besides the room screens' own.
+    explicit RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr,
+                                std::function<void(engine::ContainerBuilder&)> services = {})
         : window(std::move(window)) {
         timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
         std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
@@ -89,7 +92,8 @@ protected:
         EXPECT_TRUE(locations->TryGet(town, record));
         shown = std::make_unique<ShownLocation>(
             world, record, ShownLocation::Tables{*locations, *params, *modules}, time,
-            frames.loop.Application(), "TownClinicScope", [this](engine::ContainerBuilder& builder) {
+            frames.loop.Application(), "TownClinicScope",
+            [this, services](engine::ContainerBuilder& builder) {
                 builder.RegisterInstance(modalsInfo);
                 builder.RegisterInstance(params);
                 builder.RegisterInstance(style);
@@ -104,6 +108,7 @@ protected:
                         return std::make_shared<InputController>(screen.input);
                     })
                     .AsSelf();
+                if (services) services(builder);
             });
         {
             auto parent = engine::LifetimeScope::EnqueueParent(shown->Scope());
