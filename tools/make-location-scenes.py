@@ -895,13 +895,33 @@ def hud_shop_button(element):
             {"$type": "Engine.UI.UiImage", "Sprite": "icon_shop", "RaycastTarget": False}]}]}
 
 
+# The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
+# (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
+# night's sleep runs, and the announcement of the rouble store.
+OFFERS = [
+    {"$type": "Game.UI.Shop.RussianShopUnlockedUI", "offerName": "RussianShopUnlocked"},
+    {"$type": "Game.UI.Shop.ManagerHeadMedicalBuyOfferUI", "typeOffer": "Packs", "purchaseSource": "StarterPackOffer",
+     "category": 1, "isTravel": True, "offerModalName": "StarterPackOffer", "shopKey": "starter_pack",
+     "offerName": "StarterPackOffer", "groupId": "packs", "eventCountParamKey": "starter_pack_offer_events",
+     "eventKey": "KitchenFire", "managerBonus": "DoubleIncome", "iapVariants": []},
+    {"$type": "Game.UI.Shop.ManagerPuppyPriceOfferUI", "typeOffer": "Packs", "purchaseSource": "NightShiftOffer",
+     "category": 1, "isTravel": True, "offerModalName": "StarterPackOffer", "shopKey": "starter_pack",
+     "offerName": "NightShiftOffer", "groupId": "packs", "managerBonus": "DoubleIncome",
+     "paramConditions": [{"paramId": "MoneySoft", "value": 0, "operator": 4}], "showJobId": "Sleep",
+     "iapVariants": []},
+]
+
+
 def ui_scope():
     # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
-    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs).
+    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs), and
+    # its offers are the validators of the offer pipeline.
+    offers = ["UIScope/Offers:" + offer["$type"] for offer in OFFERS]
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
-                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"],
+                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"] + offers,
                                                "templates": [], "instantiateTemplates": [], "modulesModals": []}],
-            "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]}]}
+            "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
+                         {"name": "Offers", "components": OFFERS}]}
 
 
 def trade():
