@@ -897,7 +897,8 @@ def hud_shop_button(element):
 
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
-# night's sleep runs, and the announcement of the rouble store.
+# night's sleep runs, the announcement of the rouble store and a crystal pack after a room could not be
+# built at once.
 OFFERS = [
     {"$type": "Game.UI.Shop.RussianShopUnlockedUI", "offerName": "RussianShopUnlocked"},
     {"$type": "Game.UI.Shop.ManagerHeadMedicalBuyOfferUI", "typeOffer": "Packs", "purchaseSource": "StarterPackOffer",
@@ -909,6 +910,12 @@ OFFERS = [
      "offerName": "NightShiftOffer", "groupId": "packs", "managerBonus": "DoubleIncome",
      "paramConditions": [{"paramId": "MoneySoft", "value": 0, "operator": 4}], "showJobId": "Sleep",
      "iapVariants": []},
+    # A crystal pack large enough for the instant build the construction screen could not pay.
+    {"$type": "Game.UI.Shop.BuildCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
+     "purchaseSource": "CrystalsOffer", "category": 6,
+     "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
+                {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
+                {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
 ]
 
 

@@ -232,7 +232,9 @@ def construction_screen():
         "builderActiveColor": "#CFE8D5", "builderNotActiveColor": "#E3DED4",
         "builderNotActiveSprite": "", "builderActiveSprite": ""},
         {"$type": "Game.UI.Clinic.ConstructionPriceBonusUI", "priceBonuses": []},
-        {"$type": "Game.UI.Clinic.HardCurrencyPurchaseModuleSender"}]
+        {"$type": "Game.UI.Clinic.HardCurrencyPurchaseModuleSender"},
+        # Closed without the crystals to build at once: a crystal pack may be offered.
+        {"$type": "Game.UI.Shop.BuildCloseOfferCallMark", "offerType": "Crystals", "offerGroupName": "Crystals"}]
     write("Game/UI/Modals/" + s, screen_root(s, components, [
         obj("Panel", [at(0, 0, 640, 600), rect(PANEL, 24)], [
             text("Title", at(0, -34, 400, 44, (0.5, 1)), "Build", 32, INK),

@@ -79,6 +79,9 @@ void UIScope::Configure(engine::ContainerBuilder& builder) {
 }
 
 void UIScope::RegisterOffers(engine::ContainerBuilder& builder) {
+    // A scene shown without the game's slots and remote offers (a preview of its modules) pops up none.
+    LifetimeScope* parent = FindParent();
+    if (!parent || !parent->GetContainer() || !HasOffers(*parent->GetContainer())) return;
     // The idle watch steps every frame; the rest of the pipeline is made once the scope is built.
     builder
         .RegisterEntryPoint<InputInactivityObserver>([this](engine::Container& c) {
@@ -118,7 +121,7 @@ void UIScope::RegisterOffers(engine::ContainerBuilder& builder) {
     });
 }
 
-bool UIScope::HasOffers(engine::Container& container) {
+bool UIScope::HasOffers(const engine::Container& container) {
     return container.IsRegistered<OffersModalInfo>() && container.IsRegistered<RemoteBalanceKeysInfo>() &&
            container.IsRegistered<RemoteOffersInfo>() && container.IsRegistered<OffersSlot>() &&
            container.IsRegistered<TimeController>() && container.IsRegistered<LocationController>();
@@ -137,8 +140,7 @@ void UIScope::Bind(engine::Container& container) {
         if (auto* injectable = dynamic_cast<engine::IInjectable*>(listed.Get()))
             container.Inject(*injectable);
     }
-    // A scene shown without the game's slots and remote offers (a preview of its modules) pops up none.
-    if (HasOffers(container)) offers = &container.Resolve<OffersUIController>();
+    if (container.IsRegistered<OffersUIController>()) offers = &container.Resolve<OffersUIController>();
     if (auto* view = container.TryResolve<LocationView>()) {
         subscriptions.push_back(view->OnBuildIntent().Subscribe(
             Listener<ModuleView&>(ListenerKey::Of<&UIScope::OnBuildIntent>(this), Life(),

@@ -43,7 +43,7 @@ protected:
 
 private:
     void RegisterOffers(engine::ContainerBuilder& builder);
-    static bool HasOffers(engine::Container& container);
+    static bool HasOffers(const engine::Container& container);
     void Bind(engine::Container& container);
     const IModuleModal* Find(const ModuleView& view) const;
     void OnBuildIntent(ModuleView& view);

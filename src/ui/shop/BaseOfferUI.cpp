@@ -36,13 +36,18 @@ void BaseOfferUI::Inject(engine::Container& container) {
     shopPriceInfo = container.TryResolve<IShopPriceVariants>();
 }
 
-const IMoney* BaseOfferUI::GetMoney(const std::vector<IAPVariant>& variants) const {
+const IMoney* IAPVariant::Find(const IShopPriceVariants* prices, const std::string& shopKey,
+                               const std::vector<IAPVariant>& variants) {
     std::string variant;
-    if (!shopPriceInfo || !shopPriceInfo->TryGetPriceVariant(shopKey, variant)) return nullptr;
+    if (!prices || !prices->TryGetPriceVariant(shopKey, variant)) return nullptr;
     for (const IAPVariant& entry : variants) {
         if (entry.variant == variant) return entry.money.get();
     }
     return nullptr;
+}
+
+const IMoney* BaseOfferUI::GetMoney(const std::vector<IAPVariant>& variants) const {
+    return IAPVariant::Find(shopPriceInfo, shopKey, variants);
 }
 
 bool BaseOfferUI::IsLotOn(const std::string& groupId) const {
@@ -51,9 +56,7 @@ bool BaseOfferUI::IsLotOn(const std::string& groupId) const {
 }
 
 ModalData BaseOfferUI::Data(IModalsController::Arguments arguments) const {
-    const ModalInfo* info = nullptr;
-    if (modalsInfo) modalsInfo->TryGet(std::string_view(offerModalName), info);
-    return ModalData(info, std::move(arguments));
+    return ModalData(FindOfferScreen(modalsInfo, offerModalName), std::move(arguments));
 }
 
 }  // namespace bw

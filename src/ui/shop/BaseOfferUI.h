@@ -25,6 +25,11 @@ struct IAPVariant {
     std::string variant;
     std::unique_ptr<IMoney> money;
 
+    // The money of the first variant named as remote configuration prices the lot `shopKey`; none
+    // without one.
+    static const IMoney* Find(const IShopPriceVariants* prices, const std::string& shopKey,
+                              const std::vector<IAPVariant>& variants);
+
     void Fields(engine::FieldVisitor& v);
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "ui/modals/IModalsController.h"
+#include "ui/modals/ModalsInfo.h"
 
 namespace bw {
 
@@ -19,5 +21,17 @@ private:
     const IModalInfo* info;
     IModalsController::Arguments arg;
 };
+
+// The screen template an offer names: the catalogue's template of that name, also one that carries no
+// component of its own (an offer screen of the common kind).
+inline const ModalInfo* FindOfferScreen(const ModalsInfo* catalogue, const std::string& name) {
+    if (!catalogue) return nullptr;
+    const ModalInfo* found = nullptr;
+    if (catalogue->TryGet(std::string_view(name), found)) return found;
+    for (const ModalInfo& entry : catalogue->modals) {
+        if (entry.Template() && entry.Name() == name) return &entry;
+    }
+    return nullptr;
+}
 
 }  // namespace bw

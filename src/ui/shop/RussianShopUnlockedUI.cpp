@@ -24,8 +24,7 @@ bool RussianShopUnlockedUI::TryGet(const OfferInfo*& offer) {
 }
 
 ModalData RussianShopUnlockedUI::GetData() {
-    const ModalInfo* info = nullptr;
-    if (modalsInfo) modalsInfo->TryGet(std::string_view(offerName), info);
+    const ModalInfo* info = FindOfferScreen(modalsInfo, offerName);
     if (isShowed) isShowed->SetValue(true);
     return ModalData(info, {});
 }

@@ -1,6 +1,8 @@
 #include "ui/shop/ShopScreenTypes.h"
 
 #include "scene/InjectableKinds.h"
+#include "ui/shop/BuildCloseOfferCallMark.h"
+#include "ui/shop/CrystalsPriceOfferUI.h"
 #include "ui/shop/IOfferValidator.h"
 #include "ui/shop/LotUI.h"
 #include "ui/shop/ManagerOfferUI.h"
@@ -51,6 +53,10 @@ void Register(engine::TypeRegistry& registry) {
     RegisterOffer<ManagerPuppyPriceOfferUI, ManagerPuppyOfferUI>(registry,
                                                                  "Game.UI.Shop.ManagerPuppyPriceOfferUI");
     RegisterOffer<RussianShopUnlockedUI>(registry, "Game.UI.Shop.RussianShopUnlockedUI");
+    RegisterOffer<BuildCloseCrystalsPriceOfferUI, CrystalsPriceOfferUI>(
+        registry, "Game.UI.Shop.BuildCloseCrystalsPriceOfferUI");
+    registry.Register<BuildCloseOfferCallMark>("Game.UI.Shop.BuildCloseOfferCallMark")
+        .Base<engine::Component>();
     registry.Register<RussianShopUnlockedOffer>("Game.UI.Shop.RussianShopUnlockedOffer")
         .Base<engine::Component>();
     registry.Register<ShopModal>("Game.UI.Shop.ShopModal").Base<engine::Component>();

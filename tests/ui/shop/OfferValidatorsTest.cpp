@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/log/ScopedCapture.h"
 #include "ui/modals/ModalsController.h"
+#include "ui/shop/CrystalsPriceOfferUI.h"
 #include "ui/shop/ManagerOfferUI.h"
 #include "ui/shop/ModalData.h"
 #include "ui/shop/OfferModalInfo.h"
@@ -188,8 +189,8 @@ TEST_F(OfferValidatorsTest, TheChoiceFollowsTypePriorityAndTheFirstValidatorOfAn
             {"name": "Second", "offerPriority": 1, "offerMinInterval": 0, "offer24HCapping": 0, "status": true}]},
         {"name": "First", "typePriority": 1, "typeMinInterval": 0, "offers": [
             {"name": "Chosen", "offerPriority": 1, "offerMinInterval": 0, "offer24HCapping": 0, "status": true}]}]}])");
-    const ModalInfo* screen = nullptr;
-    ASSERT_TRUE(modalsInfo->TryGet(std::string_view("StarterPackOffer"), screen));
+    const ModalInfo* screen = FindOfferScreen(modalsInfo.get(), "StarterPackOffer");
+    ASSERT_TRUE(screen);
     FixedValidator second({"Second", 1, 0, 0, true}, screen);
     FixedValidator chosen({"Chosen", 1, 0, 0, true}, screen);
     FixedValidator chosenToo({"Chosen", 1, 0, 0, true}, screen);
@@ -221,6 +222,68 @@ TEST_F(OfferValidatorsTest, TheChoiceFollowsTypePriorityAndTheFirstValidatorOfAn
     none.OnValidateHandler("HUD");
     frames.Frame();
     EXPECT_EQ(Names(), (std::vector<std::string>{"HUD(0)"})) << "counting stopped at the throw";
+}
+
+// Missing 30 crystals with packs of 25, 50 and 100: the 50 pack when its interval allows, else the 100
+// pack, else the request is dropped; a request of 0 or fewer crystals or without a type is none. The
+// screen gets the pack's offer, and the request is used up.
+TEST_F(OfferValidatorsTest, ACrystalsOfferTakesTheFirstAllowedPackThatCoversTheMissingCrystals) {
+    StartOffers();
+    UseScreens(R"([{"name": "HUD", "types": [{"name": "Crystals", "typePriority": 1, "typeMinInterval": 0,
+        "offers": [
+        {"name": "Pack25", "offerPriority": 1, "offerMinInterval": 600, "offer24HCapping": 0, "status": true},
+        {"name": "Pack50", "offerPriority": 1, "offerMinInterval": 600, "offer24HCapping": 0, "status": true},
+        {"name": "Pack100", "offerPriority": 1, "offerMinInterval": 600, "offer24HCapping": 0, "status": true}]}]}])");
+    auto& crystals = world.CreateObject("Crystals").AddComponent<BuildCloseCrystalsPriceOfferUI>();
+    crystals.typeOffer = "Crystals";
+    crystals.offerModalName = "CrystalsOffer";
+    for (const auto& [name, amount] : {std::pair{"Pack25", 25.0}, {"Pack50", 50.0}, {"Pack100", 100.0}}) {
+        CrystalOfferInfo pack;
+        pack.offerName = name;
+        pack.amount = amount;
+        crystals.offers.push_back(std::move(pack));
+    }
+    Ui().Inject(crystals);
+    const OfferInfo* offer = nullptr;
+
+    crystals.RegisteringShowRequest("Crystals", 0);
+    crystals.RegisteringShowRequest(" ", 30);
+    EXPECT_FALSE(crystals.Request());
+    EXPECT_FALSE(crystals.TryGet(offer));
+
+    struct Case {
+        const char* name;
+        std::vector<const char*> shownRecently;
+        const char* offered;  // nullptr: none, and the request is dropped
+    };
+    const Case cases[] = {
+        {"the 50 pack", {}, "Pack50"},
+        {"the 50 pack shown recently", {"Pack50"}, "Pack100"},
+        {"both shown recently", {"Pack50", "Pack100"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        offersSlot.offers.clear();
+        for (const char* recent : c.shownRecently) offersSlot.SetImpression(recent, "TownClinic", time.Now());
+        crystals.RegisteringShowRequest("Crystals", 30);
+        const bool offered = crystals.TryGet(offer);
+        EXPECT_EQ(offered, c.offered != nullptr);
+        if (!c.offered) {
+            EXPECT_FALSE(crystals.Request());
+            continue;
+        }
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->Name(), c.offered);
+        EXPECT_TRUE(crystals.Request()) << "the request stays until the screen is made";
+        const ModalData data = crystals.GetData();
+        ASSERT_TRUE(data.Info());
+        const auto* info = static_cast<const OfferModalInfo*>(data.Arg().at(0).Object());
+        EXPECT_EQ(info->OfferName(), c.offered);
+        EXPECT_FALSE(info->IsTravel());
+        EXPECT_FALSE(crystals.Request());
+        crystals.SaveImpression();
+        EXPECT_TRUE(offersSlot.Offers().contains(c.offered));
+    }
 }
 
 // The relations of a condition on a location param; an operator outside the list fails with its error.

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "ui/modals/ModalsInfo.h"
+#include "ui/shop/ModalData.h"
 #include "ui/shop/OffersFixture.h"
 #include "ui/shop/OffersTypeValidator.h"
 #include "ui/shop/OffersUIController.h"
@@ -88,8 +89,8 @@ TEST_F(OffersPipelineTest, WithoutTheKeysTheGateOpensOnlyAfterAnOfferScreenClose
     Idle(5);
     EXPECT_EQ(Names(), hud);
 
-    const ModalInfo* offer = nullptr;
-    ASSERT_TRUE(modalsInfo->TryGet(std::string_view("StarterPackOffer"), offer));
+    const ModalInfo* offer = FindOfferScreen(modalsInfo.get(), "StarterPackOffer");
+    ASSERT_TRUE(offer);
     Modals().Show(*offer, {});
     frames.Frame();
     ASSERT_EQ(Names(), Expect(Offer));
