@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "data/economy/Bonuses.h"
+#include "data/schedule/JobIds.h"
+#include "data/schedule/JobInfo.h"
 #include "engine/di/Container.h"
 #include "engine/log/ScopedCapture.h"
+#include "logic/schedule/JobController.h"
 #include "ui/modals/ModalsController.h"
 #include "ui/shop/CrystalsPriceOfferUI.h"
 #include "ui/shop/ManagerOfferUI.h"
+#include "ui/shop/ManagerPuppyOfferUI.h"
 #include "ui/shop/ModalData.h"
 #include "ui/shop/OfferModalInfo.h"
 #include "ui/shop/OffersFixture.h"
@@ -153,6 +157,44 @@ TEST_F(OfferValidatorsTest, AManagerOfferNeedsItsEventCountItsLotAndNoOwnedManag
         EXPECT_TRUE(info->IsTravel());
         EXPECT_EQ(info->Money(), nullptr) << "no remote price variant";
     }
+}
+
+// The night's offer applies from a start of its show job at the shown location until it is shown, so
+// once per start; another job's start, or one while the location is not shown, clears it.
+TEST_F(OfferValidatorsTest, ThePuppyOfferAppliesOncePerStartOfItsJobAtTheShownLocation) {
+    StartOffers();
+    auto& night = *world.FindComponent<ManagerPuppyPriceOfferUI>(false);
+    const JobId* sleep = nullptr;
+    const JobId* lunch = nullptr;
+    ASSERT_TRUE(JobIds::TryGet("Sleep", sleep));
+    ASSERT_TRUE(JobIds::TryGet("Lunch", lunch));
+    const LocationId* town = shown->Location().Id();
+    JobInfo sleepInfo(town, sleep, engine::TimeSpan(), engine::TimeSpan());
+    JobInfo lunchInfo(town, lunch, engine::TimeSpan(), engine::TimeSpan());
+    JobController sleeping(sleepInfo);
+    JobController eating(lunchInfo);
+    const OfferInfo* offer = nullptr;
+    shown->Location().Absence().SetPresence(true);
+
+    EXPECT_FALSE(night.TryGet(offer)) << "no job started yet";
+    night.CheckFinishedJob(sleeping);
+    EXPECT_TRUE(night.TryGet(offer));
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Name(), "NightShiftOffer");
+    ASSERT_TRUE(night.GetData().Info());
+    EXPECT_FALSE(night.TryGet(offer)) << "shown once for this start";
+
+    night.CheckFinishedJob(sleeping);
+    night.CheckFinishedJob(eating);
+    EXPECT_FALSE(night.IsActiveOffer());
+    night.CheckFinishedJob(sleeping);
+    ASSERT_TRUE(night.IsActiveOffer());
+    night.paramConditions[0].value = 1e12;
+    EXPECT_FALSE(night.TryGet(offer)) << "the clinic's money fails the condition";
+    night.paramConditions[0].value = 0;
+    shown->Location().Absence().SetPresence(false);
+    night.CheckFinishedJob(sleeping);
+    EXPECT_FALSE(night.IsActiveOffer()) << "started while the location is not shown";
 }
 
 // A validator of the tests: a fixed answer for one offer name, counting its shows.
