@@ -898,7 +898,7 @@ def hud_shop_button(element):
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
 # night's sleep runs, the announcement of the rouble store and a crystal pack after a room could not be
-# built at once.
+# built at once or a premium part could not be bought.
 OFFERS = [
     {"$type": "Game.UI.Shop.RussianShopUnlockedUI", "offerName": "RussianShopUnlocked"},
     {"$type": "Game.UI.Shop.ManagerHeadMedicalBuyOfferUI", "typeOffer": "Packs", "purchaseSource": "StarterPackOffer",
@@ -912,6 +912,12 @@ OFFERS = [
      "iapVariants": []},
     # A crystal pack large enough for the instant build the construction screen could not pay.
     {"$type": "Game.UI.Shop.BuildCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
+     "purchaseSource": "CrystalsOffer", "category": 6,
+     "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
+                {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
+                {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+    # The same packs for the premium part the upgrade screen could not pay.
+    {"$type": "Game.UI.Shop.ModulesCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
      "purchaseSource": "CrystalsOffer", "category": 6,
      "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
                 {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},

@@ -150,7 +150,11 @@ def upgrade_screen(s="ModuleUpgrade", quarter=False):
         "limitWarningsPlace": part + "/Warnings:Engine.UI.UiElement",
         "limitWarnings": [{"paramId": "MoneySoft", "warningUI": part + "/Warnings/Money"}],
         "bonusLimitWarnings": [], "ignoreModules": []},
-        {"$type": "Game.UI.Clinic.AnalyticalModuleUpgrade", "eventName": "Module_Upgrade_Crystals"}]
+        {"$type": "Game.UI.Clinic.AnalyticalModuleUpgrade", "eventName": "Module_Upgrade_Crystals"},
+        # Closed without the crystals for the room's premium part: a crystal pack may be offered (the
+        # remote key, 0 by default, would show an interstitial instead).
+        {"$type": "Game.UI.Shop.ModulesCloseOfferCallMark", "offerType": "Crystals", "offerGroupName": "Crystals",
+         "key": "upgrade_close_interstitial", "moduleId": "Room", "placement": "upgrade_close"}]
     extra = []
     right = -324 if quarter else -24
     if quarter:

@@ -60,5 +60,7 @@ private:
 
 // The pack offered after the construction screen closed without the crystals to build at once.
 class BuildCloseCrystalsPriceOfferUI final : public CrystalsPriceOfferUI {};
+// The pack offered after the upgrade screen closed without the crystals for the room's premium part.
+class ModulesCloseCrystalsPriceOfferUI final : public CrystalsPriceOfferUI {};
 
 }  // namespace bw

@@ -7,6 +7,7 @@
 #include "ui/shop/LotUI.h"
 #include "ui/shop/ManagerOfferUI.h"
 #include "ui/shop/ManagerPuppyOfferUI.h"
+#include "ui/shop/ModulesCloseOfferCallMark.h"
 #include "ui/shop/OffersModalInfo.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/RussianShopUnlockedUI.h"
@@ -56,6 +57,10 @@ void Register(engine::TypeRegistry& registry) {
     RegisterOffer<BuildCloseCrystalsPriceOfferUI, CrystalsPriceOfferUI>(
         registry, "Game.UI.Shop.BuildCloseCrystalsPriceOfferUI");
     registry.Register<BuildCloseOfferCallMark>("Game.UI.Shop.BuildCloseOfferCallMark")
+        .Base<engine::Component>();
+    RegisterOffer<ModulesCloseCrystalsPriceOfferUI, CrystalsPriceOfferUI>(
+        registry, "Game.UI.Shop.ModulesCloseCrystalsPriceOfferUI");
+    registry.Register<ModulesCloseOfferCallMark>("Game.UI.Shop.ModulesCloseOfferCallMark")
         .Base<engine::Component>();
     registry.Register<RussianShopUnlockedOffer>("Game.UI.Shop.RussianShopUnlockedOffer")
         .Base<engine::Component>();
