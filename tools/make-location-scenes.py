@@ -898,7 +898,7 @@ def hud_shop_button(element):
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
 # night's sleep runs, the announcement of the rouble store and a crystal pack after a room could not be
-# built at once or a premium part could not be bought.
+# built at once or a premium part could not be bought, and a skin chest for the staff.
 OFFERS = [
     {"$type": "Game.UI.Shop.RussianShopUnlockedUI", "offerName": "RussianShopUnlocked"},
     {"$type": "Game.UI.Shop.ManagerHeadMedicalBuyOfferUI", "typeOffer": "Packs", "purchaseSource": "StarterPackOffer",
@@ -916,6 +916,14 @@ OFFERS = [
      "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
                 {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
                 {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+    # The small skin chest, while the cooks or the cleaners have at most one skin and a kitchen fire or a
+    # laundry flood has struck.
+    {"$type": "Game.UI.Shop.SkinPriceOfferUI", "typeOffer": "Skins", "purchaseSource": "SkinChestOffer",
+     "category": 7, "isTravel": True, "offerModalName": "SkinChestOffer", "shopKey": "SmallChest",
+     "offerName": "SkinChestOffer", "groupId": "chests", "eventCountParamKey": "skin_offer_events",
+     "chestId": "SmallChest", "locationEventIds": ["KitchenFire", "LaundryFlood"],
+     "skinPairEvent": [{"group": "Chefs", "conditionInfo": "FewChefs"},
+                       {"group": "Cleaners", "conditionInfo": "FewCleaners"}]},
     # The same packs for the premium part the upgrade screen could not pay.
     {"$type": "Game.UI.Shop.ModulesCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
      "purchaseSource": "CrystalsOffer", "category": 6,

@@ -13,6 +13,7 @@
 #include "ui/shop/RussianShopUnlockedUI.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/SkinOfferUI.h"
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
 
 namespace bw::ShopScreenTypes {
@@ -62,6 +63,8 @@ void Register(engine::TypeRegistry& registry) {
         registry, "Game.UI.Shop.ModulesCloseCrystalsPriceOfferUI");
     registry.Register<ModulesCloseOfferCallMark>("Game.UI.Shop.ModulesCloseOfferCallMark")
         .Base<engine::Component>();
+    RegisterOffer<SkinBuyOfferUI, SkinOfferUI>(registry, "Game.UI.Shop.SkinBuyOfferUI");
+    RegisterOffer<SkinPriceOfferUI, SkinOfferUI>(registry, "Game.UI.Shop.SkinPriceOfferUI");
     registry.Register<RussianShopUnlockedOffer>("Game.UI.Shop.RussianShopUnlockedOffer")
         .Base<engine::Component>();
     registry.Register<ShopModal>("Game.UI.Shop.ShopModal").Base<engine::Component>();

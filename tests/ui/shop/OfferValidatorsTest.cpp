@@ -22,6 +22,7 @@
 #include "ui/shop/OffersUIController.h"
 #include "ui/shop/OffersValidator.h"
 #include "ui/shop/ParamCondition.h"
+#include "ui/shop/SkinOfferUI.h"
 
 namespace bw {
 namespace {
@@ -195,6 +196,34 @@ TEST_F(OfferValidatorsTest, ThePuppyOfferAppliesOncePerStartOfItsJobAtTheShownLo
     shown->Location().Absence().SetPresence(false);
     night.CheckFinishedJob(sleeping);
     EXPECT_FALSE(night.IsActiveOffer()) << "started while the location is not shown";
+}
+
+// The chest offer applies while the cooks or the cleaners have at most one unlocked skin, once a kitchen
+// fire or a laundry flood has struck; with two skins in each group it does not. Its screen gets the chest
+// and the chest's price.
+TEST_F(OfferValidatorsTest, TheSkinChestOfferAppliesWhileAStaffGroupLacksSkins) {
+    StartOffers();
+    auto& chest = *world.FindComponent<SkinPriceOfferUI>(false);
+    const OfferInfo* offer = nullptr;
+    EXPECT_FALSE(chest.TryGet(offer)) << "no event yet";
+    ASSERT_TRUE(offer);
+    shown->Location().Slot().locationEvents.Get("LaundryFlood", true)->SetValue(1);
+    EXPECT_TRUE(chest.TryGet(offer)) << "each group has its one classic skin";
+
+    auto& skins = Ui().Resolve<SkinsController>();
+    for (const SkinInfo* skin : skinsInfo->All()) {
+        if (skin->Id() == "ChefsBistro" || skin->Id() == "CleanersSpring") {
+            ASSERT_TRUE(skins.TryUnlockSkin(*skin));
+        }
+    }
+    EXPECT_FALSE(chest.TryGet(offer)) << "two skins in each group";
+    const ModalData data = chest.GetData();
+    ASSERT_TRUE(data.Info());
+    ASSERT_EQ(data.Arg().size(), 2u);
+    const auto* info = static_cast<const OfferModalInfo*>(data.Arg()[1].Object());
+    ASSERT_TRUE(info->Money());
+    EXPECT_EQ(info->Money()->Amount(), 30);
+    EXPECT_EQ(info->Category(), StoreCategory::SkinChests);
 }
 
 // A validator of the tests: a fixed answer for one offer name, counting its shows.

@@ -10,9 +10,13 @@
 #include "data/PlayerSlot.h"
 #include "data/VersionController.h"
 #include "data/economy/BonusesSlot.h"
+#include "data/economy/ChestsInfo.h"
 #include "data/economy/OffersSlot.h"
 #include "data/economy/RemoteOffersInfo.h"
 #include "data/economy/RemoteShopInfo.h"
+#include "data/economy/SkinsController.h"
+#include "data/economy/SkinsInfo.h"
+#include "data/economy/SkinsSlot.h"
 #include "engine/input/InputEvent.h"
 #include "logic/economy/BonusesController.h"
 #include "support/TestServices.h"
@@ -46,6 +50,10 @@ protected:
             builder.RegisterInstance(location.Slot());
             builder.RegisterInstance(bonusesSlot);
             builder.RegisterInstance(version);
+            builder.RegisterInstance(*skinsInfo);
+            builder.RegisterInstance(*chestsInfo);
+            builder.RegisterInstance(skinsSlot);
+            builder.Register<SkinsController>();
             builder.Register<BonusesController>([](engine::Container& c) {
                 return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
             });
@@ -92,8 +100,11 @@ protected:
     std::shared_ptr<RemoteShopInfo> remoteShop = assets.Load<RemoteShopInfo>("Game/Data/Shop/RemoteShopInfo");
     std::shared_ptr<OffersModalInfo> offersModalInfo =
         assets.Load<OffersModalInfo>("Game/UI/OffersModalInfo");
+    std::shared_ptr<SkinsInfo> skinsInfo = assets.Load<SkinsInfo>("Game/Data/Skins/SkinsInfo");
+    std::shared_ptr<ChestsInfo> chestsInfo = assets.Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
     OffersSlot offersSlot;
     BonusesSlot bonusesSlot;
+    SkinsSlot skinsSlot;
     // The player began with the running version unless a test saves another.
     PlayerSlot playerSlot;
     VersionController version{playerSlot, "2.0", nullptr};
