@@ -915,18 +915,58 @@ def hud_staff_button(element):
             {"$type": "Engine.UI.UiImage", "Sprite": "icon_staff", "RaycastTarget": False}]}]}
 
 
+# The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
+# (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
+# night's sleep runs, the announcement of the rouble store and a crystal pack after a room could not be
+# built at once or a premium part could not be bought, and a skin chest for the staff.
+OFFERS = [
+    {"$type": "Game.UI.Shop.RussianShopUnlockedUI", "offerName": "RussianShopUnlocked"},
+    {"$type": "Game.UI.Shop.ManagerHeadMedicalBuyOfferUI", "typeOffer": "Packs", "purchaseSource": "StarterPackOffer",
+     "category": 1, "isTravel": True, "offerModalName": "StarterPackOffer", "shopKey": "starter_pack",
+     "offerName": "StarterPackOffer", "groupId": "packs", "eventCountParamKey": "starter_pack_offer_events",
+     "eventKey": "KitchenFire", "managerBonus": "DoubleIncome", "iapVariants": []},
+    {"$type": "Game.UI.Shop.ManagerPuppyPriceOfferUI", "typeOffer": "Packs", "purchaseSource": "NightShiftOffer",
+     "category": 1, "isTravel": True, "offerModalName": "StarterPackOffer", "shopKey": "starter_pack",
+     "offerName": "NightShiftOffer", "groupId": "packs", "managerBonus": "DoubleIncome",
+     "paramConditions": [{"paramId": "MoneySoft", "value": 0, "operator": 4}], "showJobId": "Sleep",
+     "iapVariants": []},
+    # A crystal pack large enough for the instant build the construction screen could not pay.
+    {"$type": "Game.UI.Shop.BuildCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
+     "purchaseSource": "CrystalsOffer", "category": 6,
+     "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
+                {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
+                {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+    # The small skin chest, while the cooks or the cleaners have at most one skin and a kitchen fire or a
+    # laundry flood has struck.
+    {"$type": "Game.UI.Shop.SkinPriceOfferUI", "typeOffer": "Skins", "purchaseSource": "SkinChestOffer",
+     "category": 7, "isTravel": True, "offerModalName": "SkinChestOffer", "shopKey": "SmallChest",
+     "offerName": "SkinChestOffer", "groupId": "chests", "eventCountParamKey": "skin_offer_events",
+     "chestId": "SmallChest", "locationEventIds": ["KitchenFire", "LaundryFlood"],
+     "skinPairEvent": [{"group": "Chefs", "conditionInfo": "FewChefs"},
+                       {"group": "Cleaners", "conditionInfo": "FewCleaners"}]},
+    # The same packs for the premium part the upgrade screen could not pay.
+    {"$type": "Game.UI.Shop.ModulesCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
+     "purchaseSource": "CrystalsOffer", "category": 6,
+     "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
+                {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
+                {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+]
+
+
 def ui_scope():
     # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
-    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs). The
-    # hypnotherapy room's taps open its own screen, which leads to the mini-game.
+    # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs), and
+    # its offers are the validators of the offer pipeline. The hypnotherapy room's taps open its own screen,
+    # which leads to the mini-game.
     hypnotherapy = {"$type": "Game.UI.UIScope.SimpleModal", "id": "Hypnotherapy",
                     "info": {"template": "Game/UI/Modals/Hypnotherapy"}}
+    offers = ["UIScope/Offers:" + offer["$type"] for offer in OFFERS]
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
-                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"],
+                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"] + offers,
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
-                         unit_overlays()]}
+                         {"name": "Offers", "components": OFFERS}, unit_overlays()]}
 
 
 def unit_overlays():

@@ -152,7 +152,11 @@ def upgrade_screen(s="ModuleUpgrade", quarter=False):
         "limitWarningsPlace": part + "/Warnings:Engine.UI.UiElement",
         "limitWarnings": [{"paramId": "MoneySoft", "warningUI": part + "/Warnings/Money"}],
         "bonusLimitWarnings": [], "ignoreModules": []},
-        {"$type": "Game.UI.Clinic.AnalyticalModuleUpgrade", "eventName": "Module_Upgrade_Crystals"}]
+        {"$type": "Game.UI.Clinic.AnalyticalModuleUpgrade", "eventName": "Module_Upgrade_Crystals"},
+        # Closed without the crystals for the room's premium part: a crystal pack may be offered (the
+        # remote key, 0 by default, would show an interstitial instead).
+        {"$type": "Game.UI.Shop.ModulesCloseOfferCallMark", "offerType": "Crystals", "offerGroupName": "Crystals",
+         "key": "upgrade_close_interstitial", "moduleId": "Room", "placement": "upgrade_close"}]
     extra = []
     right = -324 if quarter else -24
     if quarter:
@@ -234,7 +238,9 @@ def construction_screen():
         "builderActiveColor": "#CFE8D5", "builderNotActiveColor": "#E3DED4",
         "builderNotActiveSprite": "", "builderActiveSprite": ""},
         {"$type": "Game.UI.Clinic.ConstructionPriceBonusUI", "priceBonuses": []},
-        {"$type": "Game.UI.Clinic.HardCurrencyPurchaseModuleSender"}]
+        {"$type": "Game.UI.Clinic.HardCurrencyPurchaseModuleSender"},
+        # Closed without the crystals to build at once: a crystal pack may be offered.
+        {"$type": "Game.UI.Shop.BuildCloseOfferCallMark", "offerType": "Crystals", "offerGroupName": "Crystals"}]
     write("Game/UI/Modals/" + s, screen_root(s, components, [
         obj("Panel", [at(0, 0, 640, 600), rect(PANEL, 24)], [
             text("Title", at(0, -34, 400, 44, (0.5, 1)), "Build", 32, INK),

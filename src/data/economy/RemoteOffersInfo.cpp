@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/remote_balance/RemoteRecordReader.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
 #include "framework/infos/JsonMember.h"
 
 namespace bw {
@@ -31,6 +33,14 @@ ScreensInfo ReadScreen(const Json& record) {
 }
 
 }  // namespace
+
+RemoteOffersInfo::RemoteOffersInfo() : resourcesRoot(engine::Resources::DefaultRoot()) {}
+
+RemoteOffersInfo::RemoteOffersInfo(std::string key)
+    : RemoteOffersInfo(std::move(key), engine::Resources::DefaultRoot()) {}
+
+RemoteOffersInfo::RemoteOffersInfo(std::string key, std::filesystem::path resourcesRoot)
+    : FirebaseRemoteData(std::move(key)), resourcesRoot(std::move(resourcesRoot)) {}
 
 bool RemoteOffersInfo::TryGetTypes(const std::string& screenName,
                                    const std::vector<OfferTypesInfo>*& offerTypes) const {
@@ -68,6 +78,19 @@ bool RemoteOffersInfo::TryGetType(const std::string& nameOfferType,
     }
     offerTypesInfo = nullptr;
     return false;
+}
+
+void RemoteOffersInfo::OnEnable() {
+    const std::optional<Json> document = RemoteRecordReader::LoadResource(*this, resourcesRoot);
+    if (!document) return;
+    try {
+        auto read = RemoteRecordReader::List<ScreensInfo>(*document, "Screens", ReadScreen);
+        if (!read) throw std::invalid_argument("it has no \"Screens\" list");
+        screens = std::move(*read);
+    } catch (const std::exception& error) {
+        engine::Log::Error("The shipped offers of " + Key() + " cannot be read (" + error.what() + ")",
+                           RemoteRecordReader::Context(*this));
+    }
 }
 
 void RemoteOffersInfo::OnData(const std::string& data) {

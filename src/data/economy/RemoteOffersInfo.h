@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,15 @@ private:
     std::vector<OfferTypesInfo> types;
 };
 
-// The automatic pop-up offers ("Screens") from the remote value of its key. A blank value changes
-// nothing; a value that cannot be read is logged and changes nothing.
+// The automatic pop-up offers ("Screens") from the remote value of its key; until a value with them
+// arrives, those of the shipped default "Resources/remote_balance_<key>.json". A blank value changes
+// nothing; a value that cannot be read, or lacks "Screens", is logged and changes nothing.
 class RemoteOffersInfo final : public FirebaseRemoteData {
 public:
-    RemoteOffersInfo() = default;
-    explicit RemoteOffersInfo(std::string key) : FirebaseRemoteData(std::move(key)) {}
+    RemoteOffersInfo();
+    explicit RemoteOffersInfo(std::string key);
+    // An asset made in code whose shipped default lies under `resourcesRoot`.
+    RemoteOffersInfo(std::string key, std::filesystem::path resourcesRoot);
 
     const std::vector<ScreensInfo>& Screens() const { return screens; }
     // The kinds of the first screen of that name (ordinal); false without one.
@@ -84,9 +88,11 @@ public:
     bool TryGetType(const std::string& nameOfferType, const OfferTypesInfo*& offerTypesInfo) const;
 
 protected:
+    void OnEnable() override;
     void OnData(const std::string& data) override;
 
 private:
+    std::filesystem::path resourcesRoot;
     std::vector<ScreensInfo> screens;
 };
 

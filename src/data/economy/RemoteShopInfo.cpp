@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/remote_balance/RemoteRecordReader.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
 #include "framework/infos/JsonMember.h"
 
 namespace bw {
@@ -26,6 +28,14 @@ IapPriceInfo ReadPrice(const Json& record) {
 }
 
 }  // namespace
+
+RemoteShopInfo::RemoteShopInfo() : resourcesRoot(engine::Resources::DefaultRoot()) {}
+
+RemoteShopInfo::RemoteShopInfo(std::string key)
+    : RemoteShopInfo(std::move(key), engine::Resources::DefaultRoot()) {}
+
+RemoteShopInfo::RemoteShopInfo(std::string key, std::filesystem::path resourcesRoot)
+    : FirebaseRemoteData(std::move(key)), resourcesRoot(std::move(resourcesRoot)) {}
 
 bool RemoteShopInfo::TryGetPrice(const std::string& lotId, std::string& price) const {
     price.clear();
@@ -58,6 +68,20 @@ bool RemoteShopInfo::TryGetIapInfo(const std::string& groupId, const std::string
         return true;
     }
     return false;
+}
+
+void RemoteShopInfo::OnEnable() {
+    const std::optional<Json> document = RemoteRecordReader::LoadResource(*this, resourcesRoot);
+    if (!document) return;
+    try {
+        auto groups = RemoteRecordReader::List<IapsInfo>(*document, "IapGroups", ReadGroup);
+        auto prices = RemoteRecordReader::List<IapPriceInfo>(*document, "IapPrices", ReadPrice);
+        if (groups) iapsInfo = std::move(*groups);
+        if (prices) iapPricesInfo = std::move(*prices);
+    } catch (const std::exception& error) {
+        engine::Log::Error("The shipped shop of " + Key() + " cannot be read (" + error.what() + ")",
+                           RemoteRecordReader::Context(*this));
+    }
 }
 
 void RemoteShopInfo::OnData(const std::string& data) {

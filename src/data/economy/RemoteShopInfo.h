@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,15 @@ private:
 };
 
 // The shop's lot switches ("IapGroups") and crystal prices ("IapPrices") from the remote value of its
-// key. A blank value changes nothing; a value that cannot be read is logged and changes nothing, so the
-// remote values after it are still applied.
+// key; until a value holds them, those of the shipped default "Resources/remote_balance_<key>.json". A
+// blank value changes nothing; a value that cannot be read is logged and changes nothing, so the remote
+// values after it are still applied.
 class RemoteShopInfo final : public FirebaseRemoteData {
 public:
-    RemoteShopInfo() = default;
-    explicit RemoteShopInfo(std::string key) : FirebaseRemoteData(std::move(key)) {}
+    RemoteShopInfo();
+    explicit RemoteShopInfo(std::string key);
+    // An asset made in code whose shipped default lies under `resourcesRoot`.
+    RemoteShopInfo(std::string key, std::filesystem::path resourcesRoot);
 
     const std::vector<IapsInfo>& IapGroups() const { return iapsInfo; }
     const std::vector<IapPriceInfo>& IapPrices() const { return iapPricesInfo; }
@@ -66,9 +70,11 @@ public:
     bool TryGetIapInfo(const std::string& groupId, const std::string& lotId, const IapInfo*& iapInfo) const;
 
 protected:
+    void OnEnable() override;
     void OnData(const std::string& data) override;
 
 private:
+    std::filesystem::path resourcesRoot;
     std::vector<IapsInfo> iapsInfo;
     std::vector<IapPriceInfo> iapPricesInfo;
 };

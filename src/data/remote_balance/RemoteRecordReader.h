@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,6 +28,10 @@ public:
     static std::string Context(const FirebaseRemoteData& asset);
     // The warning of a value that lacks a member the asset reads; what the member filled stays.
     static void LogMissing(const FirebaseRemoteData& asset, std::string_view member, std::string_view keeps);
+    // The shipped default of the asset's key, "Resources/remote_balance_<key>.json" under `resourcesRoot`:
+    // none when the file is missing, and none (logged, naming the file) when it cannot be read.
+    static std::optional<nlohmann::json> LoadResource(const FirebaseRemoteData& asset,
+                                                      const std::filesystem::path& resourcesRoot);
 
     // Every element of the listed member, each an object read by `read`; none when the member is absent.
     template <class T, class ReadElement>

@@ -1,13 +1,20 @@
 #include "ui/modals/UIScope.h"
 
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "core/time/TimeController.h"
+#include "data/economy/OffersSlot.h"
+#include "data/economy/RemoteOffersInfo.h"
 #include "data/quests/IEntityInfo.h"
 #include "engine/assets/Template.h"
 #include "engine/di/Container.h"
+#include "engine/di/IInjectable.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/DemangledName.h"
 #include "framework/managers/CoupleFactory.h"
+#include "logic/locations/LocationController.h"
 #include "logic/quests/QuestController.h"
 #include "logic/quests/QuestsController.h"
 #include "scene/InjectableKinds.h"
@@ -19,6 +26,14 @@
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/IEntityIndicator.h"
 #include "ui/modals/ModalsController.h"
+#include "ui/shop/IOfferValidator.h"
+#include "ui/shop/InputInactivityObserver.h"
+#include "ui/shop/ModalsDelayObserver.h"
+#include "ui/shop/OffersModalInfo.h"
+#include "ui/shop/OffersTypeValidator.h"
+#include "ui/shop/OffersUIController.h"
+#include "ui/shop/OffersValidator.h"
+#include "ui/shop/ScreensObserver.h"
 
 namespace bw {
 
@@ -58,18 +73,74 @@ void UIScope::Configure(engine::ContainerBuilder& builder) {
                                                                    Object().GetScene());
         })
         .As<IModalsController, ModalsController<CanvasModal>>();
+    RegisterOffers(builder);
     CoupleFactory<IEntityInfo, IEntityIndicator>::RegisterCoupleFactory(builder);
     builder.RegisterBuildCallback([this](engine::Container& container) { Bind(container); });
+}
+
+void UIScope::RegisterOffers(engine::ContainerBuilder& builder) {
+    // A scene shown without the game's slots and remote offers (a preview of its modules) pops up none.
+    LifetimeScope* parent = FindParent();
+    if (!parent || !parent->GetContainer() || !HasOffers(*parent->GetContainer())) return;
+    // The idle watch steps every frame; the rest of the pipeline is made once the scope is built.
+    builder
+        .RegisterEntryPoint<InputInactivityObserver>([this](engine::Container& c) {
+            return std::make_shared<InputInactivityObserver>(GetWorld().Loop(),
+                                                             GetWorld().Services().Find<engine::Input>(),
+                                                             c.TryResolve<RemoteBalanceKeysInfo>());
+        })
+        .AsSelf();
+    builder.Register<ModalsDelayObserver>([](engine::Container& c) {
+        return std::make_shared<ModalsDelayObserver>(c.Resolve<ModalsController<CanvasModal>>(),
+                                                     c.Resolve<OffersModalInfo>(),
+                                                     c.Resolve<RemoteBalanceKeysInfo>());
+    });
+    builder.Register<ScreensObserver>([](engine::Container& c) {
+        return std::make_shared<ScreensObserver>(c.Resolve<ModalsController<CanvasModal>>(),
+                                                 c.Resolve<OffersModalInfo>());
+    });
+    builder.Register<OffersTypeValidator>([](engine::Container& c) {
+        return std::make_shared<OffersTypeValidator>(c.Resolve<TimeController>(),
+                                                     c.Resolve<RemoteOffersInfo>(), c.Resolve<OffersSlot>(),
+                                                     c.Resolve<LocationController>());
+    });
+    builder.Register<OffersValidator>([](engine::Container& c) {
+        return std::make_shared<OffersValidator>(c.Resolve<InputInactivityObserver>(),
+                                                 c.Resolve<ModalsDelayObserver>(),
+                                                 c.Resolve<ScreensObserver>());
+    });
+    builder.Register<OffersUIController>([](engine::Container& c) {
+        std::vector<OffersUIController::Validator> validators;
+        for (IOfferValidator* validator : c.ResolveAll<IOfferValidator>()) {
+            const auto* component = dynamic_cast<engine::Component*>(validator);
+            validators.push_back({validator, component ? component->Life() : engine::LifetimeRef()});
+        }
+        return std::make_shared<OffersUIController>(c.Resolve<OffersValidator>(),
+                                                    c.Resolve<OffersTypeValidator>(),
+                                                    c.Resolve<IModalsController>(), std::move(validators));
+    });
+}
+
+bool UIScope::HasOffers(const engine::Container& container) {
+    return container.IsRegistered<OffersModalInfo>() && container.IsRegistered<RemoteBalanceKeysInfo>() &&
+           container.IsRegistered<RemoteOffersInfo>() && container.IsRegistered<OffersSlot>() &&
+           container.IsRegistered<TimeController>() && container.IsRegistered<LocationController>();
 }
 
 void UIScope::OnDestroy() {
     subscriptions.clear();
     modals = nullptr;
+    offers = nullptr;
     LifetimeScope::OnDestroy();
 }
 
 void UIScope::Bind(engine::Container& container) {
     modals = &container.Resolve<IModalsController>();
+    for (const auto& listed : injectables) {
+        if (auto* injectable = dynamic_cast<engine::IInjectable*>(listed.Get()))
+            container.Inject(*injectable);
+    }
+    if (container.IsRegistered<OffersUIController>()) offers = &container.Resolve<OffersUIController>();
     if (auto* view = container.TryResolve<LocationView>()) {
         subscriptions.push_back(view->OnBuildIntent().Subscribe(
             Listener<ModuleView&>(ListenerKey::Of<&UIScope::OnBuildIntent>(this), Life(),

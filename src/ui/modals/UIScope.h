@@ -15,6 +15,7 @@ namespace bw {
 class IModalsController;
 class ModuleView;
 class ModuleId;
+class OffersUIController;
 class QuestController;
 
 // The scope of a location scene's screens, a sub-scope of the scene's scope: it registers the UI's scene
@@ -33,12 +34,16 @@ public:
     std::vector<std::unique_ptr<IModuleModal>> modulesModals;
 
     void Fields(engine::FieldVisitor& v) override;
+    // The offer pipeline of the scope; nullptr in a scene without the game's offers.
+    OffersUIController* Offers() const { return offers; }
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override;
     void OnDestroy() override;
 
 private:
+    void RegisterOffers(engine::ContainerBuilder& builder);
+    static bool HasOffers(const engine::Container& container);
     void Bind(engine::Container& container);
     const IModuleModal* Find(const ModuleView& view) const;
     void OnBuildIntent(ModuleView& view);
@@ -47,6 +52,7 @@ private:
     void OnQuestArchived(QuestController& quest);
 
     IModalsController* modals = nullptr;
+    OffersUIController* offers = nullptr;
     std::vector<engine::Subscription> subscriptions;
 };
 

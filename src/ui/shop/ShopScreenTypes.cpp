@@ -1,14 +1,72 @@
 #include "ui/shop/ShopScreenTypes.h"
 
+#include "scene/InjectableKinds.h"
+#include "ui/shop/BuildCloseOfferCallMark.h"
+#include "ui/shop/CrystalsPriceOfferUI.h"
+#include "ui/shop/IOfferValidator.h"
 #include "ui/shop/LotUI.h"
+#include "ui/shop/ManagerOfferUI.h"
+#include "ui/shop/ManagerPuppyOfferUI.h"
+#include "ui/shop/ModulesCloseOfferCallMark.h"
+#include "ui/shop/OffersModalInfo.h"
 #include "ui/shop/PurchaseModal.h"
+#include "ui/shop/RussianShopUnlockedUI.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/SkinOfferUI.h"
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
 
 namespace bw::ShopScreenTypes {
 
+namespace {
+
+// An offer of the UI: a scene component listed by the UI scope, which the offer pipeline finds among
+// the scope's validators.
+template <class T, class... Bases>
+void RegisterOffer(engine::TypeRegistry& registry, const char* name) {
+    registry.Register<T>(name).template Base<engine::Component>();
+    InjectableKinds::Add<T, IOfferValidator, OfferModal, Bases...>();
+}
+
+}  // namespace
+
 void Register(engine::TypeRegistry& registry) {
+    registry.Register<OffersModalInfo>("Game.UI.Shop.OffersModalInfo").Base<engine::Asset>();
+    RegisterOffer<ManagerChefBuyOfferUI, ManagerOfferUI>(registry, "Game.UI.Shop.ManagerChefBuyOfferUI");
+    RegisterOffer<ManagerChefPriceOfferUI, ManagerOfferUI>(registry, "Game.UI.Shop.ManagerChefPriceOfferUI");
+    RegisterOffer<ManagerDeputyHeadBuyOfferUI, ManagerOfferUI>(registry,
+                                                               "Game.UI.Shop.ManagerDeputyHeadBuyOfferUI");
+    RegisterOffer<ManagerDeputyHeadPriceOfferUI, ManagerOfferUI>(
+        registry, "Game.UI.Shop.ManagerDeputyHeadPriceOfferUI");
+    RegisterOffer<ManagerFacilitiesBuyOfferUI, ManagerOfferUI>(registry,
+                                                               "Game.UI.Shop.ManagerFacilitiesBuyOfferUI");
+    RegisterOffer<ManagerFacilitiesPriceOfferUI, ManagerOfferUI>(
+        registry, "Game.UI.Shop.ManagerFacilitiesPriceOfferUI");
+    RegisterOffer<ManagerHeadDepartmentBuyOfferUI, ManagerOfferUI>(
+        registry, "Game.UI.Shop.ManagerHeadDepartmentBuyOfferUI");
+    RegisterOffer<ManagerHeadDepartmentPriceOfferUI, ManagerOfferUI>(
+        registry, "Game.UI.Shop.ManagerHeadDepartmentPriceOfferUI");
+    RegisterOffer<ManagerHeadMedicalBuyOfferUI, ManagerOfferUI>(registry,
+                                                                "Game.UI.Shop.ManagerHeadMedicalBuyOfferUI");
+    RegisterOffer<ManagerHeadMedicalPriceOfferUI, ManagerOfferUI>(
+        registry, "Game.UI.Shop.ManagerHeadMedicalPriceOfferUI");
+    RegisterOffer<ManagerPuppyBuyOfferUI, ManagerPuppyOfferUI>(registry,
+                                                               "Game.UI.Shop.ManagerPuppyBuyOfferUI");
+    RegisterOffer<ManagerPuppyPriceOfferUI, ManagerPuppyOfferUI>(registry,
+                                                                 "Game.UI.Shop.ManagerPuppyPriceOfferUI");
+    RegisterOffer<RussianShopUnlockedUI>(registry, "Game.UI.Shop.RussianShopUnlockedUI");
+    RegisterOffer<BuildCloseCrystalsPriceOfferUI, CrystalsPriceOfferUI>(
+        registry, "Game.UI.Shop.BuildCloseCrystalsPriceOfferUI");
+    registry.Register<BuildCloseOfferCallMark>("Game.UI.Shop.BuildCloseOfferCallMark")
+        .Base<engine::Component>();
+    RegisterOffer<ModulesCloseCrystalsPriceOfferUI, CrystalsPriceOfferUI>(
+        registry, "Game.UI.Shop.ModulesCloseCrystalsPriceOfferUI");
+    registry.Register<ModulesCloseOfferCallMark>("Game.UI.Shop.ModulesCloseOfferCallMark")
+        .Base<engine::Component>();
+    RegisterOffer<SkinBuyOfferUI, SkinOfferUI>(registry, "Game.UI.Shop.SkinBuyOfferUI");
+    RegisterOffer<SkinPriceOfferUI, SkinOfferUI>(registry, "Game.UI.Shop.SkinPriceOfferUI");
+    registry.Register<RussianShopUnlockedOffer>("Game.UI.Shop.RussianShopUnlockedOffer")
+        .Base<engine::Component>();
     registry.Register<ShopModal>("Game.UI.Shop.ShopModal").Base<engine::Component>();
     registry.Register<ShopModalOpener>("Game.UI.Shop.ShopModalOpener").Base<engine::Component>();
     registry.Register<ShopModalOpenerOnTradeFail>("Game.UI.Shop.ShopModalOpenerOnTradeFail")

@@ -1,6 +1,5 @@
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
 
-
 #include "core/rewards/ComplexRewardInfo.h"
 #include "core/rewards/MoneyRewardInfo.h"
 #include "core/rewards/RewardInfoExtensions.h"

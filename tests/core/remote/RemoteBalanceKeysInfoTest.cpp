@@ -72,6 +72,11 @@ TEST(RemoteBalanceKeysInfo, TheContentAssetListsThePlainKeysWithTheirDefaults) {
         {"first_patient_reward_mode", "1"},
         {"offers_inactivity_interval", "30"},
         {"global_offers_min_interval", "180"},
+        // The automatic offers' own keys: the events the starter pack's and the skin chest's offers wait
+        // for, and the interstitial the upgrade screen's closing may show instead of a crystal pack.
+        {"starter_pack_offer_events", "0"},
+        {"upgrade_close_interstitial", "0"},
+        {"skin_offer_events", "1"},
         {"crystals_rv", "5"},
         {"crystals_rv_min_interval", "300"},
         // The odds of the location events, listed per event by the remote balance's aggregate table.

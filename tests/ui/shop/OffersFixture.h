@@ -1,0 +1,113 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/remote/RemoteBalanceKeysInfo.h"
+#include "data/PlayerSlot.h"
+#include "data/VersionController.h"
+#include "data/economy/BonusesSlot.h"
+#include "data/economy/ChestsInfo.h"
+#include "data/economy/OffersSlot.h"
+#include "data/economy/RemoteOffersInfo.h"
+#include "data/economy/RemoteShopInfo.h"
+#include "data/economy/SkinsController.h"
+#include "data/economy/SkinsInfo.h"
+#include "data/economy/SkinsSlot.h"
+#include "engine/input/InputEvent.h"
+#include "logic/economy/BonusesController.h"
+#include "support/TestServices.h"
+#include "ui/shop/OffersModalInfo.h"
+#include "ui/shop/OffersUIController.h"
+#include "ui/shop/ShopFixture.h"
+
+namespace bw::test {
+
+// The first clinic's UI with the shipped offers (its UI scope's validators, the shipped remote offers
+// and the screens of the offers' catalogue), the offers' slot and bonuses of its own, the window's input
+// and a game clock synchronized on the local time server, so that impressions carry real dates.
+class OffersFixture : public ShopFixture {
+protected:
+    explicit OffersFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : ShopFixture(std::move(window)) {
+        timeInfo.UseServices(services.Url(""));
+        services.SwitchReply("/timestamp.php", {{"status", "200"}, {"body", "1772366400"}});
+        provided.push_back(world.Services().Provide(screen.input));
+        locationRows = [this](engine::ContainerBuilder& builder, LocationController& location) {
+            builder.RegisterInstance(rewards)
+                .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
+            builder.RegisterInstance<IAnalyticsController>(analytics);
+            builder.RegisterInstance(shopInfo);
+            builder.RegisterInstance(time);
+            builder.RegisterInstance(*keys);
+            builder.RegisterInstance(*remoteOffers);
+            builder.RegisterInstance(*remoteShop);
+            builder.RegisterInstance(*offersModalInfo);
+            builder.RegisterInstance(offersSlot);
+            builder.RegisterInstance(location.Slot());
+            builder.RegisterInstance(bonusesSlot);
+            builder.RegisterInstance(version);
+            builder.RegisterInstance(*skinsInfo);
+            builder.RegisterInstance(*chestsInfo);
+            builder.RegisterInstance(skinsSlot);
+            builder.Register<SkinsController>();
+            builder.Register<BonusesController>([](engine::Container& c) {
+                return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
+            });
+        };
+    }
+
+    // The clock synchronized, then the UI with the HUD on top.
+    void StartOffers() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!time.IsSynchronized() && std::chrono::steady_clock::now() < deadline) {
+            frames.Frame(0.5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(time.IsSynchronized());
+        StartShop();
+    }
+    // The remote keys of the run instead of the shipped ones; call before StartOffers.
+    void UseKeys(std::vector<KeyInfo> values) {
+        keys = std::make_shared<RemoteBalanceKeysInfo>(std::move(values));
+    }
+    // A remote "Screens" value, as a fetch applies it.
+    void UseScreens(const std::string& screens) {
+        remoteOffers->FetchData("offers", "{\"Screens\": " + screens + "}");
+    }
+
+    OffersUIController& Offers() {
+        return *shown->Scope().Object().GetComponentInChildren<UIScope>()->Offers();
+    }
+    void PressBack() {
+        screen.script.KeyDown(engine::Key::Escape);
+        screen.input.Update();
+        frames.Frame();
+    }
+    // A tap on the dim street above the HUD's panels.
+    void Touch() { screen.driver.Tap({225, 400}); }
+    // Frames of a tenth of a second until `seconds` have passed.
+    void Idle(double seconds) { frames.RunFor(seconds, 0.1); }
+
+    TestServices services;
+    std::shared_ptr<RemoteBalanceKeysInfo> keys =
+        assets.Load<RemoteBalanceKeysInfo>("Game/Core/RemoteBalanceKeysInfo");
+    std::shared_ptr<RemoteOffersInfo> remoteOffers =
+        assets.Load<RemoteOffersInfo>("Game/Data/Shop/RemoteOffersInfo");
+    std::shared_ptr<RemoteShopInfo> remoteShop = assets.Load<RemoteShopInfo>("Game/Data/Shop/RemoteShopInfo");
+    std::shared_ptr<OffersModalInfo> offersModalInfo =
+        assets.Load<OffersModalInfo>("Game/UI/OffersModalInfo");
+    std::shared_ptr<SkinsInfo> skinsInfo = assets.Load<SkinsInfo>("Game/Data/Skins/SkinsInfo");
+    std::shared_ptr<ChestsInfo> chestsInfo = assets.Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
+    OffersSlot offersSlot;
+    BonusesSlot bonusesSlot;
+    SkinsSlot skinsSlot;
+    // The player began with the running version unless a test saves another.
+    PlayerSlot playerSlot;
+    VersionController version{playerSlot, "2.0", nullptr};
+};
+
+}  // namespace bw::test
