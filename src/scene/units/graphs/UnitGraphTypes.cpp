@@ -11,6 +11,7 @@
 #include "scene/interaction/Moveable.h"
 #include "scene/modules/ConstructableModule.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/Fightable.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/graphs/GraphEvents.h"
@@ -63,6 +64,8 @@ void UnitGraphTypes::AddVerbs(engine::TypeBuilder<UnitView>& body) {
         .Method("TryInteractSelf", &UnitView::TryInteractSelf)
         .Method("TryInteractWithCart", &UnitView::TryInteractWithCart, {"match", "speed"})
         .Method("TryClean", &UnitView::TryClean, {"speed"})
+        .Method("TryJoinBattle", &UnitView::TryJoinBattle)
+        .Method<bool, Fightable*&>("TryFight", &UnitView::TryFight, {"enemy"})
         .Method("Persist", &UnitView::Persist)
         .Method("Unpersist", &UnitView::Unpersist)
         .Method("RemoveSelf", &UnitView::RemoveSelf, {"silentExit"})
