@@ -105,9 +105,10 @@ engine::Task<> UnitFightRoutines::FightAsync(UnitView* body, std::shared_ptr<Fig
             },
             following.Token())
             .Forget();
-        // The predicate's plain pointer: the fight is held by this routine until it ends.
+        // Until the fighter is near, or the enemy is gone. The predicate's plain pointer: the fight is held
+        // by this routine until it ends.
         FightAction* raw = fight.get();
-        co_await engine::WaitUntil([raw] { return raw->IsActive().Value(); }, token);
+        co_await engine::WaitUntil([raw, enemy] { return raw->IsActive().Value() || !enemy.Get(); }, token);
         while (enemy.Get() && enemy.Get()->IsAlive()) {
             co_await engine::NextFrame(token);
             UnitView* own = self.Get();
