@@ -78,6 +78,8 @@ engine::Task<> UnitFightRoutines::FightAsync(UnitView* body, std::shared_ptr<Fig
     const engine::Handle<UnitView> self(body);
     const engine::Handle<Fightable> enemy(fight->Interactable());
     const engine::Handle<UnitView> enemyBody(enemy.Get() ? enemy.Get()->Entity() : nullptr);
+    engine::Log::Info(
+        "Unit " + context + " fights " + (enemyBody.Get() ? enemyBody.Get()->ToString() : "none"), context);
     // Undone last first, and at once when the token is cancelled: action, speed, radius.
     CancelUndo undo(token);
     if (engine::NavAgent* agent = body->Agent() ? body->Agent()->Agent() : nullptr) {

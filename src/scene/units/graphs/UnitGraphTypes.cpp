@@ -102,6 +102,7 @@ void UnitGraphTypes::Register(engine::NodeRegistry& nodes, engine::NativeValues&
     natives.RegisterComponent<GarbageItemView>(GraphClass<GarbageItemView>::Name);
     natives.RegisterComponent<InteractablePlace>(GraphClass<InteractablePlace>::Name);
     natives.RegisterComponent<InteractableUnit>(GraphClass<InteractableUnit>::Name);
+    natives.RegisterComponent<Fightable>(GraphClass<Fightable>::Name);
     natives.RegisterComponent<InteractableCart>(GraphClass<InteractableCart>::Name);
     natives.RegisterId<const ModuleId*>(
         nodes.Types(), GraphClass<ModuleId>::Name,
