@@ -252,7 +252,7 @@ GRAPHS = {
     "Guard": "StayHome",
 }
 # The bodies that riot or put riots down: fight slots around them (the attacker's agent radius in each), their
-# hit points and the damage they take per attacker, and the graph that joins and fights beside their own.
+# hit points and the damage they take per attacker (their graphs join a riot and fight).
 FIGHTERS = ["PatientInsomnia", "PatientAnxiety", "PatientMelancholy", "Guard"]
 FIGHT_SLOTS = 3
 FIGHT_RADIUS = 0.35
@@ -516,8 +516,6 @@ def behaviour(name):
         components.append({"$type": "Game.Scene.Units.Fightable", "hpId": "HitPoints", "damageId": "Damage",
                            "activities": [{"radius": FIGHT_RADIUS} for _ in range(FIGHT_SLOTS)]})
     components.append({"$type": "Engine.Graph.GraphBehaviour", "graph": "Game/Graphs/" + GRAPHS[name]})
-    if name in FIGHTERS:
-        components.append({"$type": "Engine.Graph.GraphBehaviour", "graph": "Game/Graphs/Fighter"})
     return components
 
 
