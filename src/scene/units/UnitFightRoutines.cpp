@@ -107,10 +107,13 @@ engine::Task<> UnitFightRoutines::FightAsync(UnitView* body, std::shared_ptr<Fig
             },
             following.Token())
             .Forget();
-        // Until the fighter is near, or the enemy is gone. The predicate's plain pointer: the fight is held
-        // by this routine until it ends.
+        // Until the fighter is near, or the enemy is gone.
+        // The predicate holds plain pointers only: the fight is held by this routine until it ends, and the
+        // enemy's handle lives in this routine's frame.
         FightAction* raw = fight.get();
-        co_await engine::WaitUntil([raw, enemy] { return raw->IsActive().Value() || !enemy.Get(); }, token);
+        const engine::Handle<Fightable>* target = &enemy;
+        co_await engine::WaitUntil([raw, target] { return raw->IsActive().Value() || !target->Get(); },
+                                   token);
         while (enemy.Get() && enemy.Get()->IsAlive()) {
             co_await engine::NextFrame(token);
             UnitView* own = self.Get();

@@ -44,8 +44,6 @@ protected:
         Start();
     }
     ~UnitFight() override {
-        world.Destroy(root);
-        frames.Frame(0);
         battles.reset();
         necessities.reset();
     }
@@ -313,6 +311,27 @@ TEST_F(UnitFight, AFightEndsRestoringTheFighterOnEveryWayOut) {
         }
         chef.Cancel();
     }
+}
+
+TEST_F(UnitFight, AFighterGoesOnToTheNextEnemyOnceOneIsDefeated) {
+    UnitView& chef = Chef({2, 0, 2});
+    UnitView& first = Patient({4, 0, 2});
+    UnitView& second = Patient({6, 0, 4});
+    Riot();
+    Fightable& near = MakeFightable(first, 0.5);
+    Fightable& far = MakeFightable(second, 0.5);
+    Fightable* enemy = nullptr;
+    ASSERT_TRUE(chef.TryFight(enemy));
+    EXPECT_EQ(enemy, &near);
+    ASSERT_TRUE(FramesUntil([&near] { return !near.IsAlive(); }));
+    Frame();
+    ASSERT_TRUE(chef.TryFight(enemy)) << "the defeated one is passed over";
+    EXPECT_EQ(enemy, &far);
+    ASSERT_TRUE(FramesUntil([&far] { return !far.IsAlive(); }));
+    Frames(2);
+    EXPECT_EQ(chef.ActionValue(), nullptr);
+    EXPECT_FALSE(chef.TryFight(enemy));
+    EXPECT_EQ(defeats, 2);
 }
 
 }  // namespace
