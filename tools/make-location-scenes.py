@@ -256,6 +256,11 @@ GRAPHS = {
     "Doctor": "Doctor", "Builder": "Builder", "Cleaner": "Cleaner", "Cook": "Cook", "Visitor": "StayHome",
     "Guard": "StayHome",
 }
+# The bodies that riot or put riots down: fight slots around them (the attacker's agent radius in each), their
+# hit points and the damage they take per attacker (their graphs join a riot and fight).
+FIGHTERS = ["PatientInsomnia", "PatientAnxiety", "PatientMelancholy", "Guard"]
+FIGHT_SLOTS = 3
+FIGHT_RADIUS = 0.35
 
 
 def write(path, data):
@@ -513,6 +518,9 @@ def behaviour(name):
                        {"$type": "Game.Scene.Units.HomeModuleParamsAffected", "effectedParamIds": ["Recovery"]}]
     if patient:
         components += [patient_props(name), trait_locomotion()]
+    if name in FIGHTERS:
+        components.append({"$type": "Game.Scene.Units.Fightable", "hpId": "HitPoints", "damageId": "Damage",
+                           "activities": [{"radius": FIGHT_RADIUS} for _ in range(FIGHT_SLOTS)]})
     components.append({"$type": "Engine.Graph.GraphBehaviour", "graph": "Game/Graphs/" + GRAPHS[name]})
     return components
 

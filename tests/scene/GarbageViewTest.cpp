@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/supplies/GarbageInfo.h"
+#include "engine/log/CaptureSink.h"
+#include "engine/log/Log.h"
 #include "logic/supplies/GarbageController.h"
 #include "scene/GarbageItemView.h"
 #include "scene/GarbageView.h"
@@ -94,6 +96,25 @@ TEST_F(GarbageScene, ASpawnAddsOneItemAndAnnouncesIt) {
     ASSERT_EQ(view->ItemViewsViews().size(), 1u);
     EXPECT_EQ(announced, std::vector<GarbageItemView*>{&Item()});
     EXPECT_FALSE(Item().IsCleaned());
+}
+
+TEST_F(GarbageScene, WithoutAnOwnedUsableModuleNothingIsPutDownAndTheCountStands) {
+    for (ModuleView* at : {room, bed, farBed, otherBed}) {
+        for (UsableModule* usable : at->Object().GetComponents<UsableModule>()) world.Destroy(*usable);
+    }
+    frames.Frame(0);
+    auto sink = std::make_shared<engine::CaptureSink>();
+    engine::Log::AddSink(sink);
+    Show(3);
+    EXPECT_TRUE(view->ItemViewsViews().empty());
+    EXPECT_EQ(garbage->GarbageCount().Value(), 3);
+    EXPECT_EQ(sink->Count(engine::LogLevel::Warning, "No owned usable module to put garbage at"), 1u)
+        << "the saved garbage is not tried piece by piece";
+    Litter();
+    engine::Log::RemoveSink(sink);
+    EXPECT_TRUE(view->ItemViewsViews().empty());
+    EXPECT_EQ(garbage->GarbageCount().Value(), 4);
+    EXPECT_EQ(sink->Count(engine::LogLevel::Warning, "No owned usable module to put garbage at"), 2u);
 }
 
 // The progress of a cleaning, by the game clock: each row is a speed of the clock and a number of frames,

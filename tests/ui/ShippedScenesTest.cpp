@@ -57,6 +57,7 @@
 #include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
 #include "scene/interaction/Moveable.h"
+#include "scene/modules/ConstructableModule.h"
 #include "scene/modules/ModuleAnimatorController.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/UnitView.h"
@@ -181,6 +182,18 @@ protected:
         EXPECT_EQ(any(static_cast<const ResearchesButton*>(nullptr)), name == "HillsideSanatorium");
     }
 
+    // However many builders fill a module's construction slots, the build never stops or runs backwards.
+    void ExpectBuildersRateAboveNone(const engine::Scene& scene) const {
+        for (engine::SceneObject* root : scene.Roots()) {
+            for (const ConstructableModule* constructable :
+                 root->GetComponentsInChildren<ConstructableModule>(true))
+                EXPECT_LT(modules->AdditionalConstructorRate() *
+                              static_cast<float>(constructable->activities.size()),
+                          1.0f)
+                    << constructable->Object().Name();
+        }
+    }
+
     // What the controller and data scopes give a scene's screens: the shipped catalogue and the back key.
     std::function<void(engine::ContainerBuilder&)> UiServices() {
         if (!modalsInfo) modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
@@ -254,6 +267,7 @@ TEST_F(ShippedScenesTest, EveryLocationsSceneRegistersTheModulesOfItsLayout) {
             SCOPED_TRACE(name);
             ExpectStreetAndCamera(*scene);
             ExpectSmallViews(*scene, name);
+            ExpectBuildersRateAboveNone(*scene);
         }
         EXPECT_EQ(Errors(), "") << name;
         for (engine::SceneObject* root : scene->Roots()) EXPECT_EQ(MissingArt(*root), "") << name;

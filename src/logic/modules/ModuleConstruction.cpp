@@ -33,7 +33,9 @@ void ModuleConstruction::Step(float seconds) {
         pendingBonus = 0;
         return;
     }
-    const float lowered = remain.Value() - (seconds + pendingBonus) / Rate();
+    // The frame that takes the bonus counts the bonus alone: the bonus already stands for the time away.
+    const float taken = pendingBonus > 0 ? pendingBonus : seconds;
+    const float lowered = remain.Value() - taken / Rate();
     pendingBonus = 0;
     remain.SetValue(std::max(lowered, 0.0f));
 }

@@ -11,9 +11,9 @@ namespace bw {
 
 // The countdown of one module's construction while builders work on it, driven by the frame time: each
 // step lowers the module's remaining time by the frame time divided by the builders' rate (1 with fewer
-// than two builders, else 1 - the table's rate per builder × builders), and subtracts the constructions'
-// bonus seconds, divided by the same rate, at the first step after they change. It stands in for the
-// construction view of the location's scene.
+// than two builders, else 1 - the table's rate per builder × builders); the first step after the
+// constructions' bonus seconds change subtracts the bonus, divided by the same rate, in place of its frame.
+// It stands in for the construction view of the location's scene.
 class ModuleConstruction {
 public:
     // The slowest-to-fastest bound of the rate: many builders speed a construction up twentyfold at most.

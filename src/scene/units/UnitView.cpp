@@ -17,6 +17,7 @@
 #include "foundation/ExtensionsList.h"
 #include "logic/supplies/CartController.h"
 #include "logic/supplies/NecessitiesController.h"
+#include "logic/units/BattlesController.h"
 #include "logic/units/UnitController.h"
 #include "logic/units/UnitsController.h"
 #include "scene/GarbageItemView.h"
@@ -30,8 +31,10 @@
 #include "scene/modules/ConstructableModule.h"
 #include "scene/modules/QueueView.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/Fightable.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/UnitCleanRoutines.h"
+#include "scene/units/UnitFightRoutines.h"
 #include "scene/units/UnitInteractRoutines.h"
 #include "scene/units/UnitMoveRoutines.h"
 #include "scene/units/UnitUseRoutines.h"
@@ -99,6 +102,7 @@ void UnitView::Inject(engine::Container& container) {
     unitsView = container.TryResolve<UnitsView>();
     locationView = container.TryResolve<LocationView>();
     garbageView = container.TryResolve<GarbageView>();
+    battles = container.TryResolve<BattlesController>();
     necessities = container.TryResolve<NecessitiesController>();
 }
 
@@ -431,6 +435,30 @@ bool UnitView::TryClean(MoveSpeed speed) {
         if (!item->TryStartAction(*this, Picking::Fast, action)) continue;
         engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
         UnitCleanRoutines::CleanAsync(this, std::move(action), speed, std::move(token)).Forget();
+        return true;
+    }
+    return false;
+}
+
+bool UnitView::TryJoinBattle() {
+    IBattleController* battle = nullptr;
+    if (!unit || !battles || !battles->TryGet(*unit, battle)) return false;
+    battle->AddParticipant(*unit);
+    return true;
+}
+
+std::vector<Fightable*> UnitView::FindEnemies() const {
+    return UnitFightRoutines::FindEnemies(*this);
+}
+
+bool UnitView::TryFight(Fightable*& enemy) {
+    enemy = nullptr;
+    for (Fightable* candidate : FindEnemies()) {
+        std::shared_ptr<FightAction> fight;
+        if (!candidate->TryStartAction(*this, Picking::Fast, fight)) continue;
+        enemy = candidate;
+        engine::CancellationToken token = cancellation.GetTokenAndCancelPrevious();
+        UnitFightRoutines::FightAsync(this, std::move(fight), std::move(token)).Forget();
         return true;
     }
     return false;

@@ -29,7 +29,9 @@
 
 namespace bw {
 
+class BattlesController;
 class ConstructableModule;
+class Fightable;
 class GarbageItemView;
 class GarbageView;
 class IParam;
@@ -84,6 +86,8 @@ public:
     LocationView* GetLocationView() const { return locationView; }
     // None in a scene without garbage.
     GarbageView* GetGarbageView() const { return garbageView; }
+    // None outside a location.
+    BattlesController* Battles() const { return battles; }
     engine::NavMeshAgent* Agent() const { return agent; }
     float AgentSpeedInitial() const { return agentSpeedInitial; }
     IParam* SpeedParam() const { return speedParam; }
@@ -227,6 +231,15 @@ public:
     // cancelling the behaviour before.
     bool TryClean(MoveSpeed speed);
 
+    // Fight verbs, in the riot the unit takes part in. Joining counts the unit in on its side; false outside
+    // every riot.
+    bool TryJoinBattle();
+    // The living fightables of the unit's enemies, nearest first; none outside every riot.
+    std::vector<Fightable*> FindEnemies() const;
+    // Fights the nearest enemy that admits the body, cancelling the behaviour before; false with no enemy
+    // (the behaviour before goes on).
+    bool TryFight(Fightable*& enemy);
+
     // Cancellation: the running behaviour ends (undoing what it set) and nothing new starts; the clean-up
     // also stops the current action on its interactable.
     void Cancel() { cancellation.Cancel(); }
@@ -276,6 +289,7 @@ private:
     UnitsView* unitsView = nullptr;
     LocationView* locationView = nullptr;
     GarbageView* garbageView = nullptr;
+    BattlesController* battles = nullptr;
     NecessitiesController* necessities = nullptr;
     engine::NavMeshAgent* agent = nullptr;
     float agentSpeedInitial = 0;

@@ -5,6 +5,7 @@
 #include "scene/units/BodyFacing.h"
 #include "scene/units/CharacterTypes.h"
 #include "scene/units/ExtraPatientDischargingEvent.h"
+#include "scene/units/Fightable.h"
 #include "scene/units/HomeModuleParams.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/InteractionUnitParamEffects.h"
@@ -32,6 +33,7 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitAnimatorController>("Game.Scene.Units.UnitAnimatorController")
         .Base<engine::Component>();
     registry.Register<InteractableUnit>("Game.Scene.Units.InteractableUnit").Base<engine::Component>();
+    registry.Register<Fightable>("Game.Scene.Units.Fightable").Base<engine::Component>();
     registry.Register<UnitClickable>("Game.Scene.Units.UnitClickable").Base<engine::Component>();
     registry.Register<UnitSelection>("Game.Scene.Units.UnitSelection").Base<engine::Component>();
     registry.Register<UnitTemplateByAnimation>("Game.Scene.Units.UnitTemplateByAnimation")

@@ -138,9 +138,9 @@ TEST_F(ConstructionsTest, TheCountdownFollowsTheFrameTimeTheBuildersAndTheBonus)
     construction.SetBuilders(5);  // rate 1 - 0.1 × 5
     absence.Force(engine::TimeSpan::FromSeconds(4), true);
     construction.Step(1);
-    EXPECT_FLOAT_EQ(room.UpgradeDurationRemain().Value(), 20 - (1 + 4) / 0.5f);
+    EXPECT_FLOAT_EQ(room.UpgradeDurationRemain().Value(), 20 - 4 / 0.5f) << "the bonus in place of the frame";
     construction.Step(1);
-    EXPECT_FLOAT_EQ(room.UpgradeDurationRemain().Value(), 8) << "the bonus is taken once";
+    EXPECT_FLOAT_EQ(room.UpgradeDurationRemain().Value(), 10) << "the bonus is taken once";
 
     construction.Step(100);
     EXPECT_EQ(room.LevelValue(), 1);

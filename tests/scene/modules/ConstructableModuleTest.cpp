@@ -87,7 +87,7 @@ TEST_F(ConstructableModuleTest, ABuildRunsDownOnlyWhileBuildersHoldSlotsByTheirR
     before = Remain(*secondRoom);
     constructions.BonusSeconds().SetValue(7);
     Frame();
-    EXPECT_NEAR(before - Remain(*secondRoom), (Step + 7) / 0.7, 1e-3);
+    EXPECT_NEAR(before - Remain(*secondRoom), 7 / 0.7, 1e-3) << "the bonus in place of the frame";
     before = Remain(*secondRoom);
     Frame();
     EXPECT_NEAR(before - Remain(*secondRoom), Step / 0.7, 1e-4);
@@ -147,6 +147,46 @@ TEST_F(ConstructableModuleTest, PayingToFinishAtOnceEndsTheBuildForEveryBuilder)
     EXPECT_EQ(heard, std::vector<std::string>{"EventConstructionFinish"});
     ASSERT_TRUE(FramesUntil([&] { return builder.ActionValue() == nullptr; }, 5));
     EXPECT_EQ(first->ConstructorsCount(), 0);
+}
+
+TEST_F(ConstructableModuleTest, OneBuilderBuildsInTheFrameTimeWhateverTheClocksSpeed) {
+    for (float speed : {1.0f, 3.0f}) {
+        SCOPED_TRACE(speed);
+        clock->SetTimeScale(speed);
+        Build(*secondRoom, 60);
+        const int32_t level = secondRoom->Module()->LevelValue();
+        UnitView& builder = Patient();
+        ASSERT_TRUE(builder.TryConstruct(*first));
+        int frames = 0;
+        while (secondRoom->Module()->LevelValue() == level && frames < 4000) {
+            Frame();
+            ++frames;
+        }
+        EXPECT_NEAR(frames * Step, 60, 2 * Step) << "60 s of frame time";
+        builder.Cancel();
+    }
+}
+
+TEST_F(ConstructableModuleTest, AReloadInTheMiddleOfABuildResumesItsProgressAndTellsTheGraphsAgain) {
+    Build(*secondRoom, 60);
+    UnitView& builder = Patient();
+    ASSERT_TRUE(builder.TryConstruct(*first));
+    Frames(100);
+    builder.Cancel();
+    const float remain = Remain(*secondRoom);
+    ASSERT_LT(remain, 60.0f);
+    world.Destroy(*first);
+    Frame();
+    heard.clear();
+    ConstructableModule& reloaded = Constructable(*secondRoom);
+    reloaded.Inject(*sceneScope);
+    Frame();
+    EXPECT_EQ(heard, std::vector<std::string>{"EventConstructionVacant"});
+    EXPECT_NEAR(reloaded.Progress().Value(), 1 - remain / 60, 1e-5);
+    EXPECT_FLOAT_EQ(Remain(*secondRoom), remain) << "nobody builds yet";
+    ASSERT_TRUE(builder.TryConstruct(reloaded));
+    Frames(10);
+    EXPECT_LT(Remain(*secondRoom), remain) << "and the build goes on";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scene/interaction/Moveable.h"
 #include "scene/modules/ConstructableModule.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/Fightable.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/graphs/GraphEvents.h"
@@ -64,6 +65,8 @@ void UnitGraphTypes::AddVerbs(engine::TypeBuilder<UnitView>& body) {
         .Method("TryInteractSelf", &UnitView::TryInteractSelf)
         .Method("TryInteractWithCart", &UnitView::TryInteractWithCart, {"match", "speed"})
         .Method("TryClean", &UnitView::TryClean, {"speed"})
+        .Method("TryJoinBattle", &UnitView::TryJoinBattle)
+        .Method<bool, Fightable*&>("TryFight", &UnitView::TryFight, {"enemy"})
         .Method("Persist", &UnitView::Persist)
         .Method("Unpersist", &UnitView::Unpersist)
         .Method("RemoveSelf", &UnitView::RemoveSelf, {"silentExit"})
@@ -102,6 +105,7 @@ void UnitGraphTypes::Register(engine::NodeRegistry& nodes, engine::NativeValues&
     natives.RegisterComponent<GarbageItemView>(GraphClass<GarbageItemView>::Name);
     natives.RegisterComponent<InteractablePlace>(GraphClass<InteractablePlace>::Name);
     natives.RegisterComponent<InteractableUnit>(GraphClass<InteractableUnit>::Name);
+    natives.RegisterComponent<Fightable>(GraphClass<Fightable>::Name);
     natives.RegisterComponent<InteractableCart>(GraphClass<InteractableCart>::Name);
     natives.RegisterId<const ModuleId*>(
         nodes.Types(), GraphClass<ModuleId>::Name,
