@@ -25,6 +25,7 @@
 #include "ui/remote_layout/RemoteLayoutTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/shop/ShopScreenTypes.h"
+#include "ui/tutorial/TutorialTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace bw {
@@ -49,6 +50,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     MessagesTypes::Register(registry);
     RemoteLayoutTypes::Register(registry);
     ShopScreenTypes::Register(registry);
+    TutorialTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);
     engine::GraphObjectTypes::Register(registry);

@@ -7,6 +7,7 @@
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/DemangledName.h"
+#include "foundation/SingletonUtility.h"
 #include "framework/managers/CoupleFactory.h"
 #include "logic/quests/QuestController.h"
 #include "logic/quests/QuestsController.h"
@@ -19,6 +20,7 @@
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/IEntityIndicator.h"
 #include "ui/modals/ModalsController.h"
+#include "ui/tutorial/Scenarios.h"
 
 namespace bw {
 
@@ -59,12 +61,20 @@ void UIScope::Configure(engine::ContainerBuilder& builder) {
         })
         .As<IModalsController, ModalsController<CanvasModal>>();
     CoupleFactory<IEntityInfo, IEntityIndicator>::RegisterCoupleFactory(builder);
+    // The tutorial's lessons, where the content has them (a scene shown without the game's content has none).
+    if (SingletonUtility::HasResource(Scenarios::AssetPath())) {
+        if (Scenarios* lessons = Scenarios::Instance()) {
+            scenarios = lessons;
+            builder.RegisterInstance(*lessons);
+        }
+    }
     builder.RegisterBuildCallback([this](engine::Container& container) { Bind(container); });
 }
 
 void UIScope::OnDestroy() {
     subscriptions.clear();
     modals = nullptr;
+    scenarios = nullptr;
     LifetimeScope::OnDestroy();
 }
 
@@ -92,6 +102,8 @@ void UIScope::Bind(engine::Container& container) {
             Listener<QuestController&>(ListenerKey::Of<&UIScope::OnQuestArchived>(this), Life(),
                                        [this](QuestController& quest) { OnQuestArchived(quest); })));
     }
+    // Last, once the intents open their screens: the lessons start their loops over them.
+    if (scenarios) scenarios->Init(container, GetWorld(), Life());
 }
 
 const IModuleModal* UIScope::Find(const ModuleView& view) const {
