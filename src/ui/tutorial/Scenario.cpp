@@ -42,7 +42,8 @@ public:
     void Add(engine::SceneObject& object) { objects.emplace_back(&object); }
     ~Reactivation() {
         for (const auto& object : objects)
-            if (engine::SceneObject* alive = object.Get()) alive->SetActive(true);
+            if (engine::SceneObject* alive = object.Get(); alive && !alive->IsDestroying())
+                alive->SetActive(true);
     }
 
 private:

@@ -26,6 +26,12 @@ const std::vector<TutorialSpeechModal::Mood>& TutorialSpeechModal::Moods() {
     return moods;
 }
 
+const TutorialSpeechModal::Mood* TutorialSpeechModal::MoodOf(std::string_view text) {
+    for (const Mood& mood : Moods())
+        if (text.find(mood.mark) != std::string_view::npos) return &mood;
+    return nullptr;
+}
+
 namespace {
 
 // The triggers' hashes, taken once for all speech screens.
@@ -84,11 +90,9 @@ void TutorialSpeechModal::SetMessage(const std::string& key, std::vector<engine:
     // A message set while the last one still types replaces it: the new one types from the start.
     speech = std::make_unique<Speech>(*label, text, duration, delay,
                                       GetWorld().Loop().GetTime().RealtimeSinceStartup());
-    const auto& moods = Moods();
-    for (size_t i = 0; i < moods.size(); ++i) {
-        if (text.find(moods[i].mark) == std::string::npos) continue;
-        if (engine::Animator* character = CharacterAnimator()) character->SetTrigger(MoodHashes()[i]);
-        break;
+    if (const Mood* mood = MoodOf(text)) {
+        if (engine::Animator* character = CharacterAnimator())
+            character->SetTrigger(MoodHashes()[static_cast<size_t>(mood - Moods().data())]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/TemplateRef.h"
@@ -31,6 +32,8 @@ public:
         const char* trigger;
     };
     static const std::vector<Mood>& Moods();
+    // The mood of a message: the first of Moods() whose mark the text holds; nullptr for none.
+    static const Mood* MoodOf(std::string_view text);
     // The delay before the first message of a screen starts typing, in seconds.
     static constexpr double FirstMessageDelay = 1.0;
 

@@ -202,7 +202,8 @@ engine::Task<> Upgrade::ExecuteAsync(engine::CancellationToken token) {
 void Upgrade::CleanUp() {
     if (CameraController* follow = camera.Get()) follow->SetFree(false);
     for (const auto& screen : hiddenScreens)
-        if (engine::SceneObject* alive = screen.Get()) alive->SetActive(true);
+        if (engine::SceneObject* alive = screen.Get(); alive && !alive->IsDestroying())
+            alive->SetActive(true);
     hiddenScreens.clear();
 }
 
