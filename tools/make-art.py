@@ -703,14 +703,54 @@ AVATARS = {"guest": "person_patient_insomnia", "doctor": "person_doctor", "chef"
            "cleaner": "person_cleaner", "guard": "person_guard", "builder": "person_builder",
            "visitor": "person_visitor"}
 
+# The lessons' pointer: a hand with its forefinger up, the fingertip at the top middle of the picture.
+def finger():
+    s = Svg(40, 48)
+    s.rect(16, 2, 8, 24, "#F2C9A0", rx=4)
+    s.path("M10,22 L30,22 Q34,22 34,28 L34,36 Q34,46 22,46 L18,46 Q8,46 8,36 L8,26 Q8,22 10,22 Z",
+           fill="#F2C9A0")
+    s.path("M14,24 L14,30 M20,24 L20,30 M26,24 L26,30", stroke_width=1.5)
+    s.rect(12, 40, 18, 6, "#4F8FD6", rx=2)
+    return s
+
+
+# The lessons' speaking character, the head doctor, in each of the moods a message can carry: the same
+# head, glasses and collar, with the brows and the mouth of the mood.
+def tutor(mood):
+    s = Svg(120, 140)
+    s.path("M18,140 Q18,104 60,100 Q102,104 102,140 Z", fill="#F4F1EA")
+    s.path("M48,101 L60,118 L72,101", stroke_width=2.5, fill="#7FB0DE")
+    s.circle(60, 62, 36, "#F2C9A0")
+    s.path("M26,54 Q28,22 60,22 Q92,22 94,54 Q84,38 60,38 Q36,38 26,54 Z", fill="#6B4A34")
+    s.circle(46, 62, 9, "#FFFFFF")
+    s.circle(74, 62, 9, "#FFFFFF")
+    s.line(55, 62, 65, 62)
+    brows = {"calm": "M38,48 L54,48 M66,48 L82,48", "smile": "M38,47 Q46,43 54,47 M66,47 Q74,43 82,47",
+             "think": "M38,46 L54,49 M66,44 L82,44", "angry": "M38,44 L54,50 M66,50 L82,44",
+             "wonder": "M38,44 Q46,38 54,44 M66,44 Q74,38 82,44"}
+    s.path(brows[mood], stroke_width=3, stroke_linecap="round")
+    pupil = 3 if mood != "wonder" else 2
+    s.circle(46, 63, pupil, INK, stroke=False)
+    s.circle(74, 63, pupil, INK, stroke=False)
+    mouths = {"calm": "M50,82 Q60,86 70,82", "smile": "M46,78 Q60,94 74,78", "think": "M52,84 L68,80",
+              "angry": "M48,88 Q60,78 72,88"}
+    if mood == "wonder":
+        s.ellipse(60, 84, 6, 8, "#8C3B3B")
+    else:
+        s.path(mouths[mood], stroke_width=3, stroke_linecap="round")
+    return s
+
+
+TUTOR = {"tutor_" + mood: (lambda m=mood: tutor(m)) for mood in ("calm", "smile", "think", "angry", "wonder")}
 ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_staff": staff, "money_soft": coin, "item_meal": meal,
+         "icon_finger": finger,
          **{"unit_" + kind: (lambda c=color: unit_mark(c)) for kind, color in UNIT_MARKS.items()},
          **{"avatar_" + kind: PEOPLE[person] for kind, person in AVATARS.items()}}
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, "floor_street": street}
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **TUTOR, "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw().text())

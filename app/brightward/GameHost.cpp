@@ -98,20 +98,23 @@ void GameHost::FlushPreferences() {
     preferences.Checkpoint();
 }
 
+void GameHost::RunFrame() {
+    const double frameTime = 1.0 / loop.GetTime().TargetFrameRate();
+    const double frameStart = clock.Now();
+    if (options.headless) manualClock.Advance(frameTime);
+    loop.RunFrame();
+    // The manual clock must not run ahead of the network: a headless frame lasts, in real time, until
+    // the requests under way are answered or time out, as a windowed run's frames would.
+    while (options.headless && http.AwaitsAnswer()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!options.headless) {
+        const double left = frameStart + frameTime - clock.Now();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+}
+
 void GameHost::Run() {
     while (!loop.Application().IsQuitRequested()) {
-        const double frameTime = 1.0 / loop.GetTime().TargetFrameRate();
-        const double frameStart = clock.Now();
-        if (options.headless) manualClock.Advance(frameTime);
-        loop.RunFrame();
-        // The manual clock must not run ahead of the network: a headless frame lasts, in real time, until
-        // the requests under way are answered or time out, as a windowed run's frames would.
-        while (options.headless && http.AwaitsAnswer())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!options.headless) {
-            const double left = frameStart + frameTime - clock.Now();
-            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-        }
+        RunFrame();
         if (options.frames && loop.GetTime().FrameCount() >= *options.frames) break;
         if (options.gameSeconds && loop.GetTime().Now() >= *options.gameSeconds) break;
     }

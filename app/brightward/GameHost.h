@@ -38,9 +38,13 @@ public:
 
     // Runs frames until the game quits or a bound of the options is reached.
     void Run();
+    // One frame of the run, for a host that plays the game step by step (its tests).
+    void RunFrame();
 
     engine::FrameLoop& Loop() { return loop; }
     bool IsHeadless() const { return options.headless; }
+    // Whether the tutorial's lessons run in this game.
+    bool LessonsOn() const { return options.lessons.value_or(!options.headless); }
     // The seed of the run's shared random numbers, named in the log's first line of the run.
     uint64_t Seed() const { return seed; }
     engine::DataFolder& DataFolder() { return dataFolder; }

@@ -24,7 +24,9 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
             window->renderer = std::make_unique<engine::NullRenderer>(rendererOptions.windowSize);
             window->drawsWorld = false;
         }
-        window->source = std::make_unique<engine::ScriptedInputSource>();
+        auto scripted = std::make_unique<engine::ScriptedInputSource>();
+        window->script = scripted.get();
+        window->source = std::move(scripted);
     } else {
         auto sdl = engine::SdlRenderer::CreateWindowed(rendererOptions);
         auto sdlInput = std::make_unique<engine::SdlInputSource>();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/IRenderer.h"
@@ -34,6 +35,8 @@ public:
 
     engine::UiRoot& Ui() { return *ui; }
     engine::Input& GetInput() { return *input; }
+    // The scripted input of a headless run, which a host drives as the player; nullptr in a window.
+    engine::ScriptedInputSource* Script() const { return script; }
     // The UI's side of the pointer, which takes a tap before the world does.
     engine::UiEventSystem& Events() { return *events; }
     engine::IRenderer& Renderer() { return *renderer; }
@@ -60,6 +63,7 @@ private:
     // changes how mouse points map to pixels.
     engine::SdlRenderer* windowRenderer = nullptr;
     engine::SdlInputSource* windowInput = nullptr;
+    engine::ScriptedInputSource* script = nullptr;
 #ifdef BW_DEBUG_PANEL
     std::unique_ptr<engine::DebugOverlay> overlay;
 #endif

@@ -122,6 +122,8 @@ GameWorld::GameWorld(GameHost& host, GameWindow& window)
     // the controllers add to the controller scope (the back key's among them).
     provided.push_back(services.Provide(window.GetInput()));
     provided.push_back(services.Provide(installers));
+    lessons.on = host.LessonsOn();
+    provided.push_back(services.Provide(lessons));
     AddPurchaseRows(installers);
     AddAdsRows(installers);
 #ifdef BW_DEBUG_PANEL

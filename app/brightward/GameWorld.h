@@ -29,6 +29,7 @@
 #include "platform/analytics/FirebaseApp.h"
 #include "platform/bank/BankPayments.h"
 #include "platform/store/SimulatedStore.h"
+#include "ui/tutorial/LessonsSwitch.h"
 
 namespace bw::app {
 
@@ -80,6 +81,8 @@ private:
     // The rows that higher layers add to the controller scope (in development builds, the cheats of the
     // debug panel).
     ControllerInstallers installers;
+    // Whether the scenes' UI launches the tutorial's lessons.
+    LessonsSwitch lessons;
     // The behaviour graphs of the units and the scenes: the node kinds and values they may name, the
     // graph files of content/ (read when a graph first runs, so an edited file needs no rebuild) and the
     // bus their events travel on.

@@ -15,6 +15,10 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> servicesUrl;
     std::optional<std::filesystem::path> screenshot;
+    // Whether the tutorial's lessons run; unset: in a window, not headless (a headless run plays alone and
+    // has no player to tap a lesson on). No command-line flag sets it; a host that drives a headless game
+    // through its lessons does.
+    std::optional<bool> lessons;
     bool help = false;
 };
 

@@ -27,6 +27,7 @@
 #include "ui/remote_layout/RemoteLayoutTypes.h"
 #include "ui/settings/SettingsTypes.h"
 #include "ui/shop/ShopScreenTypes.h"
+#include "ui/tutorial/TutorialTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace bw {
@@ -52,6 +53,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     RemoteLayoutTypes::Register(registry);
     ShopScreenTypes::Register(registry);
     minigame::MiniGameScreensTypes::Register(registry);
+    TutorialTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
     ClinicTypes::Register(registry);
     engine::UiObjectTypes::Register(registry);

@@ -19,8 +19,11 @@ WindowProbe::WindowProbe(int argc, char** argv, const char* name) {
         return;
     }
     engine::Log::AddSink(std::make_shared<engine::ConsoleSink>());
-    host.emplace(parsed.options);
-    window = app::GameWindow::Create(parsed.options, host->Loop());
+    // The probes try the clinic's screens as the player finds them after the lessons.
+    app::Options options = parsed.options;
+    options.lessons = false;
+    host.emplace(options);
+    window = app::GameWindow::Create(options, host->Loop());
     if (!window) {
         failure = 1;
         return;

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/ui/UiImage.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -67,8 +68,10 @@ bool ClipBindings::Bind(SceneObject& root, const AnimationClip& clip, const std:
     }
     if (target.kind == Kind::Sprite) {
         target.sprite = Handle<SpriteRenderer>(object->GetComponent<SpriteRenderer>());
-        if (!target.sprite) {
-            Log::Error("Animated object '" + path + "' has no sprite renderer (" + where + ")", "Animator");
+        if (!target.sprite) target.image = Handle<UiImage>(object->GetComponent<UiImage>());
+        if (!target.sprite && !target.image) {
+            Log::Error("Animated object '" + path + "' has no sprite renderer or UI image (" + where + ")",
+                       "Animator");
             return false;
         }
     } else if (target.kind == Kind::Color || target.kind == Kind::Enabled || target.kind == Kind::Material) {
@@ -89,7 +92,7 @@ size_t ClipBindings::Remember(const Target& target) {
     }
     Default entry{target, 0, {}};
     if (target.kind == Kind::Sprite) {
-        entry.sprite = target.sprite->SpriteName();
+        entry.sprite = target.sprite ? target.sprite->SpriteName() : target.image->sprite;
     } else {
         entry.value = Read(target);
     }
@@ -191,15 +194,22 @@ void ClipBindings::Write(const Target& target, float value) {
     }
 }
 
+void ClipBindings::WriteSprite(const Target& target, const std::string& name) {
+    if (SpriteRenderer* sprite = target.sprite.Get()) {
+        sprite->SetSprite(name);
+    } else if (UiImage* image = target.image.Get()) {
+        if (image->sprite != name) image->SetSprite(name);
+    }
+}
+
 void ClipBindings::Apply(SceneObject& root, const AnimationClip& clip, float time, float weight) {
     if (!(weight > 0)) return;
     const bool discrete = weight >= 0.5f;
     for (const Binding& binding : For(root, clip)) {
         const Target& target = binding.target;
         if (binding.spriteTrack) {
-            SpriteRenderer* sprite = target.sprite.Get();
             const std::string* frame = binding.spriteTrack->Sample(time);
-            if (sprite && frame && discrete) sprite->SetSprite(*frame);
+            if (frame && discrete) WriteSprite(target, *frame);
             continue;
         }
         const float value = binding.track->Sample(time);
@@ -219,7 +229,7 @@ void ClipBindings::Apply(SceneObject& root, const AnimationClip& clip, float tim
 void ClipBindings::WriteDefaults() {
     for (const Default& entry : defaults) {
         if (entry.target.kind == Kind::Sprite) {
-            if (SpriteRenderer* sprite = entry.target.sprite.Get()) sprite->SetSprite(entry.sprite);
+            WriteSprite(entry.target, entry.sprite);
         } else {
             Write(entry.target, entry.value);
         }

@@ -13,6 +13,7 @@ namespace bw::engine {
 class Renderer;
 class SceneObject;
 class SpriteRenderer;
+class UiImage;
 
 // The targets an animator's clips write to, found once per clip from the animator's object, and the
 // values those targets had before any clip first wrote them (for writing the defaults back). A track whose
@@ -38,6 +39,8 @@ private:
         Handle<SceneObject> object;
         Handle<Renderer> renderer;
         Handle<SpriteRenderer> sprite;
+        // A sprite track on a UI image (a character on a screen) instead of a sprite renderer.
+        Handle<UiImage> image;
         bool operator==(const Target& o) const {
             return kind == o.kind && axis == o.axis && key == o.key && object.Get() == o.object.Get();
         }
@@ -62,6 +65,7 @@ private:
     size_t Remember(const Target& target);
     static float Read(const Target& target);
     static void Write(const Target& target, float value);
+    static void WriteSprite(const Target& target, const std::string& name);
 
     std::unordered_map<const AnimationClip*, std::vector<Binding>> byClip;
     std::vector<Default> defaults;

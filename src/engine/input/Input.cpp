@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,7 +19,7 @@ void Input::Update() {
 }
 
 PointerEvent Input::MakeEvent(glm::vec2 at) {
-    PointerEvent e{at, pressPosition, at - lastPosition, dragging};
+    PointerEvent e{at, pressPosition, at - lastPosition, dragging, tapCount};
     lastPosition = at;
     return e;
 }
@@ -33,6 +34,7 @@ void Input::Handle(const InputEvent& event) {
             pressPosition = position;
             pressed = true;
             dragging = false;
+            tapCount = std::max(event.clicks, 1);
             OnPointerDown.Raise(MakeEvent(position));
             break;
         }
@@ -41,7 +43,7 @@ void Input::Handle(const InputEvent& event) {
             if (pressed && !dragging && glm::distance(position, pressPosition) >= dragThreshold) {
                 dragging = true;
                 // The drag begins where the press was, so what is dragged does not jump by the threshold.
-                PointerEvent begin{pressPosition, pressPosition, {0, 0}, true};
+                PointerEvent begin{pressPosition, pressPosition, {0, 0}, true, tapCount};
                 OnBeginDrag.Raise(begin);
                 lastPosition = pressPosition;
             }

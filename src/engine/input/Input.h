@@ -29,6 +29,8 @@ public:
     bool IsPressed() const { return pressed; }
     bool IsDragging() const { return dragging; }
     glm::vec2 PointerPosition() const { return position; }
+    // The taps of the current (or last) touch's series: 2 while the second tap of a double tap is down.
+    int TapCount() const { return tapCount; }
     bool WasResized() const { return resized; }
 
     Signal<const PointerEvent&> OnPointerDown;
@@ -54,6 +56,7 @@ private:
     bool pressed = false;
     bool dragging = false;
     bool resized = false;
+    int tapCount = 1;
     glm::vec2 position{0, 0};
     glm::vec2 pressPosition{0, 0};
     glm::vec2 lastPosition{0, 0};

@@ -27,6 +27,8 @@ struct InputEvent {
     glm::vec2 position{0, 0};
     float wheel = 0;  // notches, positive away from the user
     Key key = Key::Other;
+    // A press or release: the how-manieth quick click at about one place this is (1 for a single click).
+    int clicks = 1;
 };
 
 }  // namespace bw::engine

@@ -15,8 +15,10 @@ ScriptedInputSource& ScriptedInputSource::NextFrame() {
     return *this;
 }
 
-ScriptedInputSource& ScriptedInputSource::Tap(glm::vec2 position) {
-    return Move(position).Press(position).NextFrame().Release(position).NextFrame();
+ScriptedInputSource& ScriptedInputSource::Tap(glm::vec2 position, int taps) {
+    Move(position);
+    Add({InputEvent::Kind::MouseDown, position, 0, Key::Other, taps}).NextFrame();
+    return Add({InputEvent::Kind::MouseUp, position, 0, Key::Other, taps}).NextFrame();
 }
 
 ScriptedInputSource& ScriptedInputSource::Drag(glm::vec2 from, glm::vec2 to, int steps) {

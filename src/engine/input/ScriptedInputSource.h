@@ -19,8 +19,9 @@ public:
     ScriptedInputSource& Press(glm::vec2 position) { return Add({InputEvent::Kind::MouseDown, position}); }
     ScriptedInputSource& Move(glm::vec2 position) { return Add({InputEvent::Kind::MouseMove, position}); }
     ScriptedInputSource& Release(glm::vec2 position) { return Add({InputEvent::Kind::MouseUp, position}); }
-    // Press and release at one point, in two frames.
-    ScriptedInputSource& Tap(glm::vec2 position);
+    // Press and release at one point, in two frames; `taps` is the tap's place in a quick series (2: the
+    // second tap of a double tap).
+    ScriptedInputSource& Tap(glm::vec2 position, int taps = 1);
     // Press at from, move to `to` in `steps` frames, release there.
     ScriptedInputSource& Drag(glm::vec2 from, glm::vec2 to, int steps = 4);
     ScriptedInputSource& Wheel(float notches, glm::vec2 position);

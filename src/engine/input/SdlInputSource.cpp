@@ -1,5 +1,7 @@
 #include "engine/input/SdlInputSource.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 namespace bw::engine {
@@ -27,8 +29,8 @@ void SdlInputSource::Poll(std::vector<InputEvent>& events) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 lastMouse = glm::vec2(e.button.x, e.button.y) * pixelsPerPoint;
-                events.push_back(
-                    {e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, lastMouse});
+                events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, lastMouse,
+                                  0, Key::Other, std::max<int>(e.button.clicks, 1)});
                 break;
             case SDL_MOUSEMOTION:
                 lastMouse = glm::vec2(e.motion.x, e.motion.y) * pixelsPerPoint;

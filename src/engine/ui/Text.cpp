@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/RichTextParser.h"
@@ -85,6 +86,51 @@ std::optional<LayoutSizes> Text::Sizes(UiContext& context, float width) {
     const float wrappedHeight =
         wrap && width > 0 ? LayoutFor(context, width * scale, pixelSize, shown).Size().y : natural.y;
     return LayoutSizes{{0, 0}, {natural.x / scale, wrappedHeight / scale}, {0, 0}};
+}
+
+}  // namespace bw::engine
+
+namespace bw::engine {
+
+namespace {
+
+// The bytes of the UTF-8 sequence that starts with `lead`, and the UTF-16 units of its character.
+void Sequence(unsigned char lead, size_t& bytes, size_t& units) {
+    bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    units = bytes == 4 ? 2 : 1;
+}
+
+}  // namespace
+
+size_t Text::Utf16Length(std::string_view value) {
+    size_t units = 0;
+    for (size_t i = 0; i < value.size();) {
+        size_t bytes = 1, count = 1;
+        Sequence(static_cast<unsigned char>(value[i]), bytes, count);
+        i += bytes;
+        units += count;
+    }
+    return units;
+}
+
+std::string Text::Reveal(std::string_view value, size_t units, bool rich) {
+    size_t typed = 0;
+    size_t i = 0;
+    while (i < value.size() && typed < units) {
+        if (rich && value[i] == '<') {
+            const size_t close = value.find('>', i);
+            if (close != std::string_view::npos) {
+                typed += Utf16Length(value.substr(i, close + 1 - i));
+                i = close + 1;
+                continue;
+            }
+        }
+        size_t bytes = 1, count = 1;
+        Sequence(static_cast<unsigned char>(value[i]), bytes, count);
+        i = std::min(value.size(), i + bytes);
+        typed += count;
+    }
+    return std::string(value.substr(0, i));
 }
 
 }  // namespace bw::engine

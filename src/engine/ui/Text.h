@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -29,6 +30,12 @@ public:
     // What the player reads: the text without its tags.
     std::string PlainText() const;
     const std::vector<TextRun>& Runs() const;
+    // The length of a text in UTF-16 code units, the measure of a typed text's length.
+    static size_t Utf16Length(std::string_view value);
+    // The start of `value` that a typewriter shows after `units` UTF-16 code units of it: whole characters
+    // only, and (with rich text) whole tags, so that a half-typed text never shows half a tag; a tag is
+    // shown once typing reaches its first character.
+    static std::string Reveal(std::string_view value, size_t units, bool rich = true);
 
     void Draw(UiContext& context, const RectF& screenRect, float groupAlpha) override;
     std::optional<LayoutSizes> Sizes(UiContext& context, float width) override;

@@ -59,7 +59,8 @@ UiPointer UiEventSystem::MakePointer(const PointerEvent& e, const UiComponent* t
     const float height = static_cast<float>(root.Screen().Size().y);
     return UiPointer{e.position,
                      {e.position.x / scale, (height - e.position.y) / scale},
-                     {e.delta.x / scale, -e.delta.y / scale}};
+                     {e.delta.x / scale, -e.delta.y / scale},
+                     e.tapCount};
 }
 
 void UiEventSystem::Down(const PointerEvent& e) {

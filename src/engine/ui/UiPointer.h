@@ -9,6 +9,8 @@ struct UiPointer {
     glm::vec2 screen{0, 0};
     glm::vec2 canvas{0, 0};
     glm::vec2 canvasDelta{0, 0};
+    // The clicks of the touch's quick series: 1 for a single click, 2 for a double click.
+    int clickCount = 1;
 };
 
 }  // namespace bw::engine

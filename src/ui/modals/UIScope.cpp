@@ -13,6 +13,7 @@
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/DemangledName.h"
+#include "foundation/SingletonUtility.h"
 #include "framework/managers/CoupleFactory.h"
 #include "logic/locations/LocationController.h"
 #include "logic/quests/QuestController.h"
@@ -34,6 +35,7 @@
 #include "ui/shop/OffersUIController.h"
 #include "ui/shop/OffersValidator.h"
 #include "ui/shop/ScreensObserver.h"
+#include "ui/tutorial/Scenarios.h"
 
 namespace bw {
 
@@ -75,6 +77,13 @@ void UIScope::Configure(engine::ContainerBuilder& builder) {
         .As<IModalsController, ModalsController<CanvasModal>>();
     RegisterOffers(builder);
     CoupleFactory<IEntityInfo, IEntityIndicator>::RegisterCoupleFactory(builder);
+    // The tutorial's lessons, where the content has them (a scene shown without the game's content has none).
+    if (SingletonUtility::HasResource(Scenarios::AssetPath())) {
+        if (Scenarios* lessons = Scenarios::Instance()) {
+            scenarios = lessons;
+            builder.RegisterInstance(*lessons);
+        }
+    }
     builder.RegisterBuildCallback([this](engine::Container& container) { Bind(container); });
 }
 
@@ -131,6 +140,7 @@ void UIScope::OnDestroy() {
     subscriptions.clear();
     modals = nullptr;
     offers = nullptr;
+    scenarios = nullptr;
     LifetimeScope::OnDestroy();
 }
 
@@ -163,6 +173,8 @@ void UIScope::Bind(engine::Container& container) {
             Listener<QuestController&>(ListenerKey::Of<&UIScope::OnQuestArchived>(this), Life(),
                                        [this](QuestController& quest) { OnQuestArchived(quest); })));
     }
+    // Last, once the intents open their screens: the lessons start their loops over them.
+    if (scenarios) scenarios->Init(container, GetWorld(), Life());
 }
 
 const IModuleModal* UIScope::Find(const ModuleView& view) const {

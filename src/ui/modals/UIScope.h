@@ -17,11 +17,13 @@ class ModuleView;
 class ModuleId;
 class OffersUIController;
 class QuestController;
+class Scenarios;
 
 // The scope of a location scene's screens, a sub-scope of the scene's scope: it registers the UI's scene
 // components and templates and the modal stack (whose start opens the scene's first screen, the HUD), and
-// once built turns the location view's taps and the archiving of quests into screens. Its subscriptions
-// end with it, so a location shown again never reaches the screens of a scene that is gone.
+// once built turns the location view's taps and the archiving of quests into screens and starts the
+// tutorial's lessons. Its subscriptions (and the lessons' loops) end with it, so a location shown again
+// never reaches the screens of a scene that is gone.
 class UIScope final : public engine::LifetimeScope {
 public:
     // Registered under their classes and interfaces.
@@ -53,6 +55,7 @@ private:
 
     IModalsController* modals = nullptr;
     OffersUIController* offers = nullptr;
+    Scenarios* scenarios = nullptr;
     std::vector<engine::Subscription> subscriptions;
 };
 

@@ -95,3 +95,20 @@ TEST(Input, WheelPinchesAndKeysReportBackAndAnyKey) {
     EXPECT_EQ(lowMemory, 1);
     EXPECT_TRUE(app.IsQuitRequested());
 }
+
+// The second tap of a double tap tells its count through the press, the click and the UI's pointer.
+TEST(Input, ATapTellsItsPlaceInAQuickSeries) {
+    ScriptedInputSource script;
+    Input input(script);
+    std::vector<int> pressed, clicked;
+    auto down = input.OnPointerDown.Connect([&](const PointerEvent& e) { pressed.push_back(e.tapCount); });
+    auto click = input.OnClick.Connect([&](const PointerEvent& e) { clicked.push_back(e.tapCount); });
+    script.Tap({5, 5}).Tap({5, 5}, 2);
+    script.Add({InputEvent::Kind::MouseDown, {5, 5}, 0, Key::Other, 0}).NextFrame();
+    script.Release({5, 5}).NextFrame();
+    RunAll(input, script);
+    // A source that tells no count (0) gives single taps.
+    EXPECT_EQ(pressed, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(clicked, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(input.TapCount(), 1);
+}

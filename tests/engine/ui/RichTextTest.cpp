@@ -72,3 +72,39 @@ TEST(Text, WrapsToTheWidthAndAsksForTheHeightOfItsLines) {
     text.SetText("one\ntwo");
     EXPECT_FLOAT_EQ(text.Sizes(context, 1000)->preferred.y, 2 * line);
 }
+
+// A typewriter shows whole characters and whole tags: a cut never falls inside either, and a tag shows as
+// soon as typing reaches it.
+TEST(Text, RevealsWholeCharactersAndWholeTags) {
+    const std::string rich =
+        "Hi <color=#FF0000>r\xC3\xA9"
+        "d</color> \xF0\x9F\x98\x80!";
+    EXPECT_EQ(Text::Utf16Length("ab"), 2u);
+    EXPECT_EQ(Text::Utf16Length("\xC3\xA9\xF0\x9F\x98\x80"), 3u);
+    EXPECT_EQ(Text::Utf16Length(rich), 33u);
+    const struct {
+        size_t units;
+        std::string shown;
+    } cases[] = {
+        {0, ""},
+        {2, "Hi"},
+        {4, "Hi <color=#FF0000>"},
+        {18, "Hi <color=#FF0000>"},
+        {19, "Hi <color=#FF0000>r"},
+        {21,
+         "Hi <color=#FF0000>r\xC3\xA9"
+         "d"},
+        {22,
+         "Hi <color=#FF0000>r\xC3\xA9"
+         "d</color>"},
+        {31,
+         "Hi <color=#FF0000>r\xC3\xA9"
+         "d</color> \xF0\x9F\x98\x80"},
+        {30,
+         "Hi <color=#FF0000>r\xC3\xA9"
+         "d</color> "},
+        {100, rich},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text::Reveal(rich, c.units), c.shown) << c.units;
+    EXPECT_EQ(Text::Reveal("a<b>c", 2, false), "a<");
+}
