@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "core/trade/MoneyFree.h"
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeButton.h"
 #include "core/trade/TradeController.h"
@@ -484,7 +485,7 @@ void ModuleUpgradeModal::InteractableUpdate() {
     ModuleController* module = SelectedModule();
     if (!module) return;
     std::vector<const ParamId*> blocking;
-    const bool fits = module->CanApplyNextGrade(blocking);
+    const bool fits = NextGradeFits(*module, blocking);
     TradeButton* button = SubmoduleUpgradeButton();
     if (button) button->SetIsInteractable(module->Info().IsVip() || fits);
     for (const ResourceLimitWarning& warning : limitWarnings)
@@ -510,11 +511,21 @@ void ModuleUpgradeModal::InteractableUpdate() {
     }
 }
 
+bool ModuleUpgradeModal::NextGradeFits(ModuleController& module,
+                                       std::vector<const ParamId*>& blocking) const {
+    module.CanApplyNextGrade(blocking);
+    // A free price (a lesson's) leaves the grade's money out: the button pays nothing.
+    const TradeButton* button = SubmoduleUpgradeButton();
+    if (button && button->Money() && button->Money()->Currency() == MoneyFree::CurrencyName)
+        std::erase(blocking, ParamIds::MoneySoft());
+    return blocking.empty();
+}
+
 bool ModuleUpgradeModal::CanStartUpgrade() const {
     ModuleController* module = SelectedModule();
     if (!module || !module->IsNextGradeAvailable()) return false;
     std::vector<const ParamId*> blocking;
-    const bool fits = module->CanApplyNextGrade(blocking);
+    const bool fits = NextGradeFits(*module, blocking);
     if (!module->Info().IsVip() && !fits) return false;
     const ModuleView* view = selectedSubmodule.Value();
     for (const BonusLimitWarning& warning : bonusLimitWarnings) {

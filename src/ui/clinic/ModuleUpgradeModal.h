@@ -120,6 +120,8 @@ private:
     void InteractableUpdate();
     void OnTraded(bool success);
     bool CanStartUpgrade() const;
+    // Whether the next grade of `module` fits, `blocking` the params it does not fit.
+    bool NextGradeFits(ModuleController& module, std::vector<const ParamId*>& blocking) const;
     // Logs each authored member the screen lacks; the screen still opens and closes.
     void ReportMissing(std::initializer_list<std::pair<const char*, bool>> members) const;
     ModuleController* SelectedModule() const;

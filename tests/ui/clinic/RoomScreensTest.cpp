@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/trade/MoneyFree.h"
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeButton.h"
 #include "core/trade/TradeSlot.h"
@@ -125,6 +126,27 @@ TEST_F(RoomScreensTest, AGradeThePlayerCannotPayStaysUnbought) {
     EXPECT_EQ(Money().Value(), 0);
     Money().SetValue(100000);
     EXPECT_FALSE(warning->ActiveSelf()) << "the warning follows the money";
+}
+
+// A part whose button a lesson made free is bought without the money its grade costs: no warning, and the
+// upgrade starts with the balance untouched.
+TEST_F(RoomScreensTest, APartMadeFreeIsBoughtWithoutItsPrice) {
+    ModuleView& kitchen = Module("Kitchen");
+    Money().SetValue(1);
+    kitchen.OnTap();
+    frames.Frame();
+    auto* upgrade = Top<ModuleUpgradeModal>();
+    ASSERT_NE(upgrade, nullptr) << Errors();
+    upgrade->SubmoduleToggles()[1]->Toggle()->SetIsOn(true);
+    frames.Frame();
+    ASSERT_TRUE(upgrade->Object().Find("Panel/Part/Warnings/Money")->ActiveSelf()) << "too little money";
+    upgrade->SubmoduleUpgradeButton()->SetMoney(std::make_unique<MoneyFree>());
+    Money().SetValue(0);  // the screen's next update
+    EXPECT_FALSE(upgrade->Object().Find("Panel/Part/Warnings/Money")->ActiveSelf());
+    ASSERT_TRUE(Tap("UpgradeButton"));
+    ModuleController* fryer = Module("KitchenFryer").Module();
+    EXPECT_TRUE(fryer->LevelValue() >= 1 || fryer->IsUpgrading()) << Errors();
+    EXPECT_EQ(Money().Value(), 0);
 }
 
 // A button elsewhere opens the upgrade screen of the first owned room of its kind, and nothing for a kind
