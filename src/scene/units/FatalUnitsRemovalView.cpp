@@ -308,7 +308,11 @@ void FatalUnitsRemovalView::Drop(Carried& carried) {
         if (carried.holder && body->Object().Parent() == carried.holder.Get())
             body->Object().SetParent(carried.bodyParent.Get(), true);
     }
-    if (IsPresent(carried.unit)) units->Remove(*carried.unit, true, true);
+    if (IsPresent(carried.unit)) {
+        // Out of the set while the unit still is: the set would keep the address of a removed unit.
+        necessities->RemoveFatalUnit(*carried.unit);
+        units->Remove(*carried.unit, true, true);
+    }
     for (const auto* carrier : {&carried.leader, &carried.follower}) {
         if (!*carrier) continue;
         std::erase_if(removers, [&](const auto& remover) { return remover.Get() == carrier->Get(); });

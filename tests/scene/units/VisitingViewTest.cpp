@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/schedule/JobId.h"
+#include "data/schedule/JobIds.h"
 #include "data/supplies/VisitingInfo.h"
 #include "logic/supplies/VisitingController.h"
 #include "scene/units/UnitBodiesFixture.h"
