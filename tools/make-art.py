@@ -214,6 +214,7 @@ PEOPLE = {
     "person_cook": lambda: person("#FFFFFF", "#6F7480", "#2F3440", SKIN[1], None, hat=toque,
                                   extra=kerchief_and_buttons),
     "person_visitor": lambda: person("#E07BA8", "#4A4A60", "#6B3A2A", SKIN[0], "#8A5A3A", extra=handbag),
+    "person_carrier": lambda: person("#2F3440", "#2F3440", "#1F2328", SKIN[1], "#3A2A20"),
     "person_guard": lambda: person("#4A5C7A", "#2E3B52", "#1F2838", SKIN[2], None, hat=peaked_cap,
                                    extra=badge),
 }
@@ -469,22 +470,34 @@ def sink():
     return s
 
 
-def van():
-    # The minibus that brings the guests: a long white body with the clinic's green band and a cross.
+def van(body="#FAFAFA", band="#5BBF7A", cross="#E04A3A", windows="#9FD3F0"):
+    # The minibus that brings the guests: a long white body with the clinic's green band and a cross. The
+    # visitors' bus and the hearse are the same body in their own colours.
     s = Svg(320, 170)
     s.shadow(160, 160, 150, 9)
     s.path("M10,40 Q12,12 40,12 L250,12 Q276,12 290,40 L312,80 Q316,90 316,100 L316,140 L10,140 Z",
-           fill="#FAFAFA")
-    s.path("M250,20 Q270,20 282,44 L300,80 L250,80 Z", fill="#9FD3F0")
+           fill=body)
+    s.path("M250,20 Q270,20 282,44 L300,80 L250,80 Z", fill=windows)
     for x in (30, 94, 158):
-        s.rect(x, 24, 54, 48, "#9FD3F0", rx=6)
-    s.rect(10, 92, 306, 16, "#5BBF7A", stroke=False)
-    s.rect(214, 84, 10, 34, "#E04A3A", stroke=False)
-    s.rect(202, 96, 34, 10, "#E04A3A", stroke=False)
+        s.rect(x, 24, 54, 48, windows, rx=6)
+    s.rect(10, 92, 306, 16, band, stroke=False)
+    if cross:
+        s.rect(214, 84, 10, 34, cross, stroke=False)
+        s.rect(202, 96, 34, 10, cross, stroke=False)
     s.rect(300, 112, 16, 10, "#F2C230", rx=3)
     for x in (72, 256):
         s.circle(x, 142, 22, "#2F3440")
         s.circle(x, 142, 9, "#9AA4B0")
+    return s
+
+
+def coffin():
+    # A plain wooden coffin seen from the side, its lid a shade darker.
+    s = Svg(120, 44)
+    s.shadow(60, 40, 56, 4)
+    s.poly([(4, 16), (20, 6), (100, 6), (116, 16), (110, 38), (10, 38)], "#8C6A4A")
+    s.poly([(4, 16), (20, 6), (100, 6), (116, 16)], shade("#8C6A4A", 0.8))
+    s.rect(52, 18, 16, 4, "#D8C8A0", stroke=False)
     return s
 
 
@@ -517,6 +530,9 @@ FURNITURE = {
     "furniture_dog_bed": dog_bed,
     "pet_dog": dog,
     "tree": tree,
+    "vehicle_bus": lambda: van("#F6D6E4", "#E07BA8", None),
+    "vehicle_hearse": lambda: van("#3A3F4A", "#1F232B", None, "#6F7A8A"),
+    "furniture_coffin": coffin,
 }
 
 

@@ -224,6 +224,14 @@ VEHICLE_AT = [1.9, 0, 0.45]  # where the guests' vehicle stops, in the street's 
 VEHICLE_DOOR = [0.3, 0, 1.5]  # where its passengers step out on the pavement, from the vehicle
 VEHICLE_DRIVE = 14  # how far off the vehicle drives in from the left and out to the right
 VEHICLE_DRIVE_SECONDS = 2
+VISITORS_COUNT = 3  # the relatives the visitors' bus brings for the visiting hours
+HEARSE = "Game/Scenes/Hearse/"
+ISOLATOR_MODULE = "Sector"  # the module kind of content/Game/Data/Isolator/IsolatorInfo.json
+PATIENT_EFFECTS = "Game/Scenes/Effects/"
+# The effect over a patient whose need is critical, by need, and its colour; then healed and dead.
+NEED_EFFECTS = {"Hunger": "#F2A93B", "Hygiene": "#5AA9E6", "Sickness": "#7BC86C"}
+HEALED_EFFECT = "#FFE066"
+DEATH_EFFECT = "#6F7480"
 CAMERA_CLOSEST = 3  # the camera's smallest orthographic size (half the visible height): one room
 HUD_CRYSTALS_SIZE = [136, 48]  # the crystals indicator, in canvas pixels, and its margin from the top right
 HUD_CRYSTALS_MARGIN = [8, 16]
@@ -356,6 +364,54 @@ def vehicle_assets():
              "Transitions": [requested("DriveIn"), ended("Away")]},
         ]}],
     })
+def hearse_assets():
+    # The hearse's carriers walk as people do; their second layer, the carrying pose, weighs nothing until
+    # they lift a coffin. The holder lays the dead body into the coffin it follows.
+    write(HEARSE + "CarrierAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [],
+        "Layers": [
+            {"Name": "Base", "DefaultState": "Walk", "States": [
+                {"Name": "Walk", "Clip": "Game/Scenes/Animations/Walk"}]},
+            {"Name": "Carry", "Weight": 0, "DefaultState": "Carry", "States": [
+                {"Name": "Carry", "Clip": "Game/Scenes/Animations/Item"}]},
+        ]})
+    write(HEARSE + "Carrier", {"name": "Carrier", "components": [
+        {"$type": "Engine.AI.NavMeshAgent", "Speed": 2, "AngularSpeed": 360, "Acceleration": 12,
+         "Radius": 0.2, "Height": 1.2, "StoppingDistance": 0.05, "UpdateRotation": False},
+        {"$type": "Engine.Animation.Animator", "Controller": HEARSE + "CarrierAnimator"},
+    ], "children": [{"name": "Body", "components": [
+        {"$type": "Engine.World.SpriteRenderer", "Sprite": "person_carrier", "PixelsPerUnit": PIXELS_PER_UNIT}]}]})
+    write(HEARSE + "Coffin", {"name": "Coffin", "children": [{"name": "Body", "components": [
+        {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_coffin", "PixelsPerUnit": PIXELS_PER_UNIT}]}]})
+    write(HEARSE + "Holder", {"name": "Holder", "components": [{"$type": "Engine.World.ParentConstraint"}]})
+
+
+def effect_assets():
+    # A patient's effects: a slow rise of coloured motes over its head, one colour per need, gold once
+    # healed, grey once dead.
+    def motes(name, color):
+        write(PATIENT_EFFECTS + name, {"name": name, "position": [0, 1.5, 0], "components": [
+            {"$type": "Engine.Particles.ParticleSystem", "Seed": 11,
+             "Main": {"Duration": 1, "Looping": True, "PlayOnAwake": True, "StartLifetime": {"Min": 0.8, "Max": 1.2},
+                      "StartSpeed": {"Min": 0.2, "Max": 0.4}, "StartSize": {"Min": 0.06, "Max": 0.1},
+                      "StartColorMin": color, "StartColorMax": "#FFFFFF", "GravityModifier": -0.05},
+             "Emission": {"RateOverTime": 6, "Bursts": []},
+             "Shape": {"Kind": "Circle", "Radius": 0.2}},
+            {"$type": "Engine.Particles.ParticleRenderer"}]})
+    for need, color in NEED_EFFECTS.items():
+        motes("Need" + need, color)
+    motes("Healed", HEALED_EFFECT)
+    motes("Death", DEATH_EFFECT)
+
+
+def patient_effects(name):
+    return {"$type": "Game.Scene.Units.GuestParticlesController", "unitView": name + ":Game.Scene.Units.UnitView",
+            "necessitiesParticles": [{"necessity": need, "particle": PATIENT_EFFECTS + "Need" + need, "parent": name}
+                                     for need in NEED_EFFECTS],
+            "deathParticle": PATIENT_EFFECTS + "Death", "healingParticle": PATIENT_EFFECTS + "Healed", "parent": name}
+
+
 # The pieces of garbage that lie about (sprite by template name), and the shader value that tells the
 # outdoor ones from the indoor ones.
 GARBAGE = {"Paper": "garbage_paper", "Bottle": "garbage_bottle", "Peel": "garbage_peel"}
@@ -517,7 +573,7 @@ def behaviour(name):
                        {"$type": "Game.Scene.Units.ModuleAreaUnitEffects"},
                        {"$type": "Game.Scene.Units.HomeModuleParamsAffected", "effectedParamIds": ["Recovery"]}]
     if patient:
-        components += [patient_props(name), trait_locomotion()]
+        components += [patient_props(name), trait_locomotion(), patient_effects(name)]
     if name in FIGHTERS:
         components.append({"$type": "Game.Scene.Units.Fightable", "hpId": "HitPoints", "damageId": "Damage",
                            "activities": [{"radius": FIGHT_RADIUS} for _ in range(FIGHT_SLOTS)]})
@@ -760,16 +816,34 @@ def research_bureau(position):
             "children": pieces(furnished, CELL) + [ground("Floor", FLOORS["ResearchBureau"], CELL, "Floor")]}
 
 
-def vehicle():
-    # The guests' vehicle: it brings the location's new patients on the countdown of their deliveries.
-    body = piece("vehicle_van", [0, 0, 0])
+def vehicle(name, sprite, delivery):
+    # A vehicle at the clinic's gate: they all stop at the same place, one at a time.
+    body = piece(sprite, [0, 0, 0])
     body["name"] = "Body"
-    return {"name": "Vehicle", "position": VEHICLE_AT, "components": [
+    path = "Location/Street/" + name
+    return {"name": name, "position": VEHICLE_AT, "components": [
         {"$type": "Engine.Animation.Animator", "Controller": "Game/Scenes/Vehicles/VehicleAnimator"},
-        {"$type": "Game.Scene.Units.UnitsDeliveryView", "group": "Guests",
-         "animator": "Location/Street/Vehicle:Engine.Animation.Animator",
-         "spawnPlace": "Location/Street/Vehicle/Door"},
+        dict({"animator": path + ":Engine.Animation.Animator", "spawnPlace": path + "/Door"}, **delivery),
     ], "children": [body, {"name": "Door", "position": VEHICLE_DOOR}]}
+
+
+def vehicles():
+    # The guests' vehicle brings the location's new patients on the countdown of their deliveries; the
+    # visitors' bus comes at the start and the end of the visiting hours; the hearse comes for the dead
+    # when the day's removal job starts.
+    return [
+        vehicle("Vehicle", "vehicle_van", {"$type": "Game.Scene.Units.UnitsDeliveryView", "group": "Guests"}),
+        vehicle("VisitorsVehicle", "vehicle_bus",
+                {"$type": "Game.Scene.Units.VisitingView", "visitorsCount": VISITORS_COUNT}),
+        vehicle("Hearse", "vehicle_hearse", {
+            "$type": "Game.Scene.Units.FatalUnitsRemovalView", "deathAnimation": "Game/Scenes/Animations/Idle",
+            "carrierTemplate": HEARSE + "Carrier", "coffinTemplate": HEARSE + "Coffin",
+            "holderTemplate": HEARSE + "Holder", "coffinSize": [0.5, 0.3, 0.9], "coffinAltitude": 0.5,
+            "noFatalsMessage": {"icon": "unit_guest", "backgroundColor": "#455A64E6",
+                                "backgroundIconColor": "#263238FF", "sound": "pop", "messageId": "fatal_none"},
+            "anyFatalsMessage": {"icon": "unit_guest", "backgroundColor": "#37474FE6",
+                                 "backgroundIconColor": "#212121FF", "sound": "pop", "messageId": "fatal_removed"}}),
+    ]
 
 
 def street(width, front):
@@ -777,8 +851,7 @@ def street(width, front):
     pavement = 1 - PAVEMENT_DEPTH / STREET_DEPTH
     return {"name": "Street", "position": [-width / 2, 0, front - STREET_DEPTH], "children": [
         ground("Ground", "floor_street", (width, STREET_DEPTH), "Ground",
-               walkable=((0, pavement), (1, pavement), (1, 1), (0, 1))),
-        vehicle()]}
+               walkable=((0, pavement), (1, pavement), (1, 1), (0, 1)))] + vehicles()}
 
 
 def camera(depth):
@@ -1040,6 +1113,14 @@ def scene(location):
                 made.setdefault("children", []).append(isolation_door(references[descriptor(entry)]))
                 break
     objects += environment(location, width, depth, references)
+    isolators = [i for i, entry in enumerate(tops) if entry["module"] == ISOLATOR_MODULE]
+    if isolators:
+        # A released patient comes out at the door of the first isolator, on the front edge of its cell.
+        i = isolators[0]
+        objects.append({"name": "Isolator", "components": [
+            {"$type": "Game.Scene.Units.Isolator", "exitPlace": "Location/Isolator/Exit"}], "children": [
+            {"name": "Exit", "position": [round(-width / 2 + (i % COLUMNS + 0.5) * CELL[0], 3), 0,
+                                          round(-depth / 2 + (i // COLUMNS) * CELL[1] + 0.4, 3)]}]})
     if location in MANAGERS_SIGN:
         # On the pavement in front of the first module: the managers run the clinic now.
         objects.append({"name": "ManagersSign", "position": [round(-width / 2 + CELL[0] / 2, 3), 0, round(-depth / 2 - 0.35, 3)],
@@ -1052,6 +1133,8 @@ def scene(location):
                 "$type": "Game.Scene.LocationViewScope",
                 "injectables": ["Location:Game.Scene.LocationView", "Location/Units:Game.Scene.Units.UnitsView",
                                 "Location/Street/Vehicle:Game.Scene.Units.UnitsDeliveryView",
+                                "Location/Street/VisitorsVehicle:Game.Scene.Units.VisitingView",
+                                "Location/Street/Hearse:Game.Scene.Units.FatalUnitsRemovalView",
                                 "Camera:Game.Scene.CameraController",
                                 "Location/Garbage:Game.Scene.Garbage.GarbageView",
                                 "Location/Carts:Game.Scene.CartsView"],
@@ -1260,6 +1343,8 @@ def main():
     unit_assets()
     character_assets()
     vehicle_assets()
+    hearse_assets()
+    effect_assets()
     garbage_assets()
     write("Game/UI/Modals/HUD", hud())
     write(TOAST_TEMPLATE, toast())

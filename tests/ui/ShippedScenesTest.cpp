@@ -60,8 +60,10 @@
 #include "scene/modules/ConstructableModule.h"
 #include "scene/modules/ModuleAnimatorController.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/FatalUnitsRemovalView.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsDeliveryView.h"
+#include "scene/units/VisitingView.h"
 #include "support/LoopFixture.h"
 #include "support/ShownLocation.h"
 #include "ui/GameTypes.h"
@@ -144,6 +146,24 @@ protected:
         const glm::vec3 door = vehicle->spawnPlace->GetTransform().Position();
         EXPECT_TRUE(engine::SceneNavigation::Of(vehicle->Object()).Query().SamplePosition(door, 0.2f))
             << "the door opens onto the pavement";
+        // The visitors' bus and the hearse stop at the same gate; the hearse's people and things are there.
+        const auto* bus = Find<VisitingView>(scene);
+        const auto* hearse = Find<FatalUnitsRemovalView>(scene);
+        ASSERT_NE(bus, nullptr);
+        ASSERT_NE(hearse, nullptr);
+        EXPECT_GT(bus->visitorsCount, 0);
+        for (const UnitsDeliveryViewBase* other : {static_cast<const UnitsDeliveryViewBase*>(bus),
+                                                   static_cast<const UnitsDeliveryViewBase*>(hearse)}) {
+            ASSERT_NE(other->animator.Get(), nullptr);
+            ASSERT_NE(other->spawnPlace.Get(), nullptr);
+            EXPECT_LT(glm::distance(other->spawnPlace->GetTransform().Position(), door), 1e-3f);
+        }
+        auto* assets = vehicle->GetWorld().Services().Find<engine::AssetDatabase>();
+        ASSERT_NE(assets, nullptr);
+        for (const std::string& path :
+             {hearse->carrierTemplate, hearse->coffinTemplate, hearse->holderTemplate})
+            EXPECT_NE(assets->LoadTemplate(path), nullptr) << path;
+        EXPECT_NE(hearse->deathAnimation.Get(), nullptr);
         const auto* camera = Find<CameraController>(scene);
         ASSERT_NE(camera, nullptr);
         EXPECT_FLOAT_EQ(camera->Size(), camera->SizeRange().Max()) << "all of it in view at the start";

@@ -5,10 +5,13 @@
 #include "scene/units/BodyFacing.h"
 #include "scene/units/CharacterTypes.h"
 #include "scene/units/ExtraPatientDischargingEvent.h"
+#include "scene/units/FatalUnitsRemovalView.h"
 #include "scene/units/Fightable.h"
+#include "scene/units/GuestParticlesController.h"
 #include "scene/units/HomeModuleParams.h"
 #include "scene/units/InteractableUnit.h"
 #include "scene/units/InteractionUnitParamEffects.h"
+#include "scene/units/Isolator.h"
 #include "scene/units/LocomotionByTraitAnimations.h"
 #include "scene/units/ModuleAreaUnitEffects.h"
 #include "scene/units/UnitAnimatorController.h"
@@ -21,6 +24,7 @@
 #include "scene/units/UnitsDeliveryView.h"
 #include "scene/units/UnitsDeliveryViewBase.h"
 #include "scene/units/UnitsView.h"
+#include "scene/units/VisitingView.h"
 #include "scene/units/graphs/UnitGraphTypes.h"
 
 namespace bw {
@@ -52,6 +56,12 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Method("SetArrivalAnimated", &UnitsDeliveryViewBase::SetArrivalAnimated);
     registry.Register<UnitsDeliveryView>("Game.Scene.Units.UnitsDeliveryView").Base<UnitsDeliveryViewBase>();
+    registry.Register<VisitingView>("Game.Scene.Units.VisitingView").Base<UnitsDeliveryViewBase>();
+    registry.Register<FatalUnitsRemovalView>("Game.Scene.Units.FatalUnitsRemovalView")
+        .Base<UnitsDeliveryViewBase>();
+    registry.Register<Isolator>("Game.Scene.Units.Isolator").Base<engine::Component>();
+    registry.Register<GuestParticlesController>("Game.Scene.Units.GuestParticlesController")
+        .Base<engine::Component>();
     registry.Register<UnitWithId>("Game.Scene.Units.UnitWithId").Base<IActorFilter>();
     registry.Register<UnitFromGroup>("Game.Scene.Units.UnitFromGroup").Base<IActorFilter>();
     registry.Register<UnitWithProfile>("Game.Scene.Units.UnitWithProfile").Base<IActorFilter>();
@@ -69,6 +79,8 @@ void UnitViewTypes::Register(engine::TypeRegistry& registry) {
 
     InjectableKinds::Add<UnitsView>();
     InjectableKinds::Add<UnitsDeliveryView, UnitsDeliveryViewBase>();
+    InjectableKinds::Add<VisitingView, UnitsDeliveryViewBase>();
+    InjectableKinds::Add<FatalUnitsRemovalView, UnitsDeliveryViewBase>();
     UnitGraphTypes::Register(registry);
     CharacterTypes::Register(registry);
 }

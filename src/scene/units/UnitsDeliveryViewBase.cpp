@@ -37,13 +37,12 @@ void UnitsDeliveryViewBase::Arrive() {
 }
 
 engine::Task<> UnitsDeliveryViewBase::ArriveAsync(engine::CancellationToken token) {
-    // A vehicle still at the gate comes again once it has left, so that no two of its groups overlap. The
-    // gate is tested again after each wait: another vehicle resumed in the same update may have taken it.
+    // The gate is tested again after each wait: another vehicle resumed in the same update may have taken
+    // it. A vehicle that already stands at the gate announces the arrival again but brings no second group.
     const UnitsDeliveryViewBase* self = this;
-    while (self->isPaused.Value() || self->holdsGate) {
+    while (self->isPaused.Value()) {
         const bool free =
-            co_await engine::WaitUntil([self] { return !self->isPaused.Value() && !self->holdsGate; }, token)
-                .NoThrow();
+            co_await engine::WaitUntil([self] { return !self->isPaused.Value(); }, token).NoThrow();
         if (!free) co_return;
     }
     OnArriveBegin.Raise();
@@ -78,6 +77,9 @@ void UnitsDeliveryViewBase::ReleaseGate() {
 }
 
 void UnitsDeliveryViewBase::SetRequested(bool requested) {
+    // Asked in again while it is in: the drive-in under way (or done) is the one arrival.
+    if (requested && this->requested) return;
+    this->requested = requested;
     if (engine::Animator* driver = animator.Get()) {
         driver->SetBool(IsRequestedHash(), requested);
         return;

@@ -29,8 +29,8 @@ public:
 
     static int IsRequestedHash();
 
-    // Waits while another vehicle is at the gate (or this one has not yet left), then drives in; ends with
-    // the component.
+    // Waits while another vehicle is at the gate, then drives in; a vehicle already in announces its
+    // arrival again and brings nothing more. Ends with the component.
     void Arrive();
     // The end of the drive-in.
     void SetArrivalAnimated();
@@ -76,6 +76,8 @@ private:
     bool hasLife = false;
     // This vehicle has paused the others and not yet released them.
     bool holdsGate = false;
+    // Driving in or standing at the gate: asked to come, and not yet sent away.
+    bool requested = false;
 };
 
 }  // namespace bw

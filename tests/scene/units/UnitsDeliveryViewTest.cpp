@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,22 +227,40 @@ TEST_F(UnitsDeliveryViewTest, AForcedScheduleShortensTheWaitAndAnUnforcedOneNeve
 }
 
 TEST_F(UnitsDeliveryViewTest, OneVehicleAtATimeStandsAtTheGate) {
+    GroupSize(1, 1);
     Start();
     other->Arrive();
     EXPECT_EQ(other->arrivals, 1) << "without a drive-in to play it is there at once";
     Listen();
+    auto otherComes = other->OnArriveBegin.Subscribe([this] { heard.push_back("other"); });
+    vehicle->Arrive();
     vehicle->Arrive();
     other->Arrive();
     Frames(5);
-    EXPECT_TRUE(heard.empty()) << "the gate is taken";
-    EXPECT_EQ(other->arrivals, 1) << "asked again while still at the gate: it comes once it has left";
-    auto otherComes = other->OnArriveBegin.Subscribe([this] { heard.push_back("other"); });
+    EXPECT_EQ(heard, std::vector<std::string>{"other"}) << "asked again at the gate: it says so, and no more";
+    EXPECT_EQ(other->arrivals, 1) << "no second group of a vehicle at the gate";
     other->Departure();
+    ASSERT_TRUE(UntilFinished());
+    Frames(20);
+    const auto count = [&](const std::string& prefix) {
+        return std::ranges::count_if(heard, [&](const std::string& h) { return h.starts_with(prefix); });
+    };
+    EXPECT_EQ(count("begin"), 2) << "asked twice while it waited: both arrivals are announced";
+    EXPECT_EQ(count("end"), 1) << "but it drives in once";
+    EXPECT_EQ(count("spawn"), 1) << "and brings one group";
+    EXPECT_EQ(RuntimeOnly().size(), 1u);
+    EXPECT_EQ(other->arrivals, 1) << "the other one was not asked again";
+    EXPECT_FALSE(other->IsPaused().Value()) << "released once the guests' vehicle has left";
+    // A vehicle waiting for the gate comes once the one before has left.
+    for (UnitController* guest : RuntimeOnly()) units->Remove(*guest);
+    Frame();
+    heard.clear();
+    vehicle->Arrive();
+    other->Arrive();
+    EXPECT_EQ(other->arrivals, 1);
     ASSERT_TRUE(FramesUntil([&] { return other->arrivals == 2; }, 400));
-    ASSERT_GE(heard.size(), 2u);
-    EXPECT_EQ(heard.front(), "begin") << "the guests' vehicle was first";
-    EXPECT_TRUE(heard[heard.size() - 2].starts_with("finish"));
-    EXPECT_EQ(heard.back(), "other") << "then the other one, once the guests' vehicle had left";
+    EXPECT_EQ(count("finish"), 1);
+    EXPECT_EQ(heard.back(), "other") << "after the guests' vehicle";
     EXPECT_TRUE(vehicle->IsPaused().Value());
     other->Departure();
     EXPECT_FALSE(vehicle->IsPaused().Value());
