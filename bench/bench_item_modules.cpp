@@ -35,6 +35,8 @@ constexpr double MealPrice = 1;
 // Frames before the measurement: a meal handed out at the end of one use is eaten in the body's next use,
 // across the town, so the bodies go round twice before the meals travel all the way.
 constexpr int WarmUpFrames = 900;
+// At most this many frames after the measurement for the meals to be seen travelling: a game minute.
+constexpr int TravelFrames = 3600;
 // The clinic's money, more than the meals of any run cost.
 constexpr double Wealth = 1e9;
 
@@ -136,6 +138,7 @@ public:
         }
     }
     int64_t Made() const { return made; }
+    bool Travelled() const { return made > 0 && Eating() > 0 && Effected(); }
     // The bodies whose Hunger grows by a meal now.
     int64_t Eating() const {
         int64_t eating = 0;
@@ -177,9 +180,12 @@ void BM_ItemModulesFrame(benchmark::State& state) {
     Town town(true, ModulesPerSide, &parts, WarmUpFrames);
     Travel travel(town);
     for (auto _ : state) town.Frame();
+    // How many frames the loop ran depends on the machine: the town plays on, untimed, until its meals have
+    // been made, eaten and have effected a module, or for a game minute at most.
+    for (int frame = 0; frame < TravelFrames && !travel.Travelled(); ++frame) town.Frame();
     if (town.bodies.size() != TownLayout::Bodies || town.Using() == 0)
         state.SkipWithError("the bodies are not using the modules");
-    else if (travel.Made() == 0 || travel.Eating() == 0 || !travel.Effected())
+    else if (!travel.Travelled())
         state.SkipWithError("the meals do not travel");
     state.counters["using"] = static_cast<double>(town.Using());
     state.counters["made"] = static_cast<double>(travel.Made());
