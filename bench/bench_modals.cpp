@@ -74,13 +74,6 @@ struct Screens : test::ModalsFixture {
         Modals().Show(ModalInfo(Stacked(Nodes - hud)), {});
         Frame();
     }
-    void Draw() {
-        Frame();
-        screen.ui.Update(1.0 / 60);
-        renderer.BeginFrame(engine::Color::Black());
-        screen.ui.Render(renderer);
-        renderer.Present();
-    }
 };
 
 void BM_HudAndStackedScreenFrame(benchmark::State& state) {

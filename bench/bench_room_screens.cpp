@@ -104,13 +104,6 @@ struct RoomScreen : test::ModalsFixture {
         Frame();
         return static_cast<int>(toggles.size());
     }
-    void Draw() {
-        Frame();
-        screen.ui.Update(1.0 / 60);
-        renderer.BeginFrame(engine::Color::Black());
-        screen.ui.Render(renderer);
-        renderer.Present();
-    }
 };
 
 void BM_RoomUpgradeScreenWith40Parts(benchmark::State& state) {
@@ -151,11 +144,7 @@ void BM_BareTogglesLaidOut(benchmark::State& state) {
     const auto toggles = BareToggles();
     for (auto _ : state) {
         engine::SceneObject* canvas = toggles->Instantiate(ui.world, nullptr);
-        ui.Frame();
-        ui.screen.ui.Update(1.0 / 60);
-        ui.renderer.BeginFrame(engine::Color::Black());
-        ui.screen.ui.Render(ui.renderer);
-        ui.renderer.Present();
+        ui.Draw();
         if (canvas) ui.world.Destroy(*canvas);
         ui.Frame();
     }

@@ -28,10 +28,13 @@ private:
     std::shared_ptr<T> asset;
 };
 
+// The field of an asset reference, bound once the file's assets are loaded. A lenient one binds as well when
+// its asset is not there (the asset source logs that, naming its file): the member stays empty, so what
+// holds it still loads, inert.
 template <class T>
 class AssetRefField final : public IReferenceField {
 public:
-    explicit AssetRefField(AssetRef<T>& target) : target(target) {}
+    explicit AssetRefField(AssetRef<T>& target, bool lenient = false) : target(target), lenient(lenient) {}
 
     std::optional<std::string> SavePath(IReferenceResolver*) const override {
         if (!target) return std::nullopt;
@@ -42,46 +45,21 @@ public:
         auto* source = dynamic_cast<IAssetSource*>(&resolver);
         if (!source) throw FieldError("", "an asset reference where no assets can be loaded");
         AssetRef<T>* member = &target;
-        return [source, member, path = std::move(path)] {
+        return [source, member, path = std::move(path), lenient = lenient] {
             *member = AssetRef<T>(std::dynamic_pointer_cast<T>(source->FindAsset(path)));
-            return static_cast<bool>(*member);
+            return lenient || static_cast<bool>(*member);
         };
     }
 
 private:
     AssetRef<T>& target;
+    bool lenient;
 };
 
-// As AssetRefField, but an asset that is not there (the asset source logs it, naming its file) leaves the
-// member empty, so that what holds the member still loads, inert.
-template <class T>
-class LenientAssetRefField final : public IReferenceField {
-public:
-    explicit LenientAssetRefField(AssetRef<T>& target) : target(target) {}
-
-    std::optional<std::string> SavePath(IReferenceResolver*) const override {
-        if (!target) return std::nullopt;
-        return target->AssetPath();
-    }
-    void Reset() override { target.Reset(); }
-    std::function<bool()> Bind(IReferenceResolver& resolver, std::string path) override {
-        auto* source = dynamic_cast<IAssetSource*>(&resolver);
-        if (!source) throw FieldError("", "an asset reference where no assets can be loaded");
-        AssetRef<T>* member = &target;
-        return [source, member, path = std::move(path)] {
-            *member = AssetRef<T>(std::dynamic_pointer_cast<T>(source->FindAsset(path)));
-            return true;
-        };
-    }
-
-private:
-    AssetRef<T>& target;
-};
-
-// Visits an asset reference that may name a missing asset (see LenientAssetRefField).
+// Visits an asset reference that may name a missing asset (a lenient AssetRefField).
 template <class T>
 bool VisitLenient(FieldVisitor& v, std::string_view name, AssetRef<T>& value) {
-    LenientAssetRefField<T> field(value);
+    AssetRefField<T> field(value, true);
     return v.Reference(name, field);
 }
 

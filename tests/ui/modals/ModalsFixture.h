@@ -143,6 +143,14 @@ struct ModalsFixture : LoopFixture {
         for (CanvasModal* modal : Modals().TypedStack()) orders.push_back(modal->DrawOrder());
         return orders;
     }
+    // A frame of the world, then of the UI, drawn by the renderer.
+    void Draw() {
+        Frame();
+        screen.ui.Update(1.0 / 60);
+        renderer.BeginFrame(engine::Color::Black());
+        screen.ui.Render(renderer);
+        renderer.Present();
+    }
     // The back key goes down in the next frame.
     void PressBack() {
         screen.script.KeyDown(engine::Key::Escape);
