@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the shop's screens (content/Game/UI/Modals/Shop.json, Purchase.json): the shop with a row of tabs
-over a vertical scroll view of one section per category (its dividers between the tabs), a tile per lot of
-content/Game/Data/Shop/ShopInfo.json, and the confirmation of a purchase. The tiles' places are computed
+"""Writes the shop's screens (content/Game/UI/Modals/Shop.json, Purchase.json, Reward.json): the shop with a
+row of tabs over a vertical scroll view of one section per category (its dividers between the tabs), a tile
+per lot of content/Game/Data/Shop/ShopInfo.json and per time travel below, the confirmation of a purchase
+and the price-and-buy screen of a reward paid in crystals. The tiles' places are computed
 here, so the scroll view's content has its height without a layout pass. Deterministic; run it again
 after changing the lots."""
 import json
@@ -25,6 +26,8 @@ SECTIONS = [("Offers", "Special offers"), ("Managers", "Managers"), ("Offline", 
 LOT_SECTIONS = {"starter_pack": "Offers", "crystals_small": "Crystals", "crystals_medium": "Crystals",
                 "crystals_large": "Crystals"}
 EMPTY_NOTE = "More is coming soon"
+# The time travels sold for crystals: (tile name, hours, price); each pays the income of its hours at once.
+TIME_TRAVELS = [("TimeTravel2h", 2, 40), ("TimeTravel8h", 8, 120)]
 
 PANEL_MARGIN = [12, 32]
 TITLE_HEIGHT = 56
@@ -69,13 +72,10 @@ def close_button():
 
 def lot_tile(path, product, index):
     # A tile of one store product: what the lot gives, over the button with the store's price.
-    column, row = index % COLUMNS, index // COLUMNS
-    x = column * (TILE[0] + TILE_GAP)
-    y = -(HEADER_HEIGHT + row * (TILE[1] + TILE_GAP))
     name = "Lot_" + product
     tile = path + "/" + name
     return {"name": name, "components": [
-        element([0, 1], [0, 1], [0, 1], [x, y], TILE),
+        element([0, 1], [0, 1], [0, 1], tile_place(index), TILE),
         {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
         {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
          "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]}],
@@ -96,15 +96,56 @@ def lot_tile(path, product, index):
              "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}]}
 
 
+def tile_place(index):
+    column, row = index % COLUMNS, index // COLUMNS
+    return [column * (TILE[0] + TILE_GAP), -(HEADER_HEIGHT + row * (TILE[1] + TILE_GAP))]
+
+
+def time_travel_tile(path, travel, index):
+    # A tile of a time travel: its hours, what it pays now (following the clinic's income), and its price in
+    # crystals. A tap opens the reward's screen when the crystals suffice; else the shop shows its crystals.
+    name, hours, price = travel
+    tile = path + "/" + name
+    return {"name": name, "components": [
+        element([0, 1], [0, 1], [0, 1], tile_place(index), TILE),
+        {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
+        {"$type": "Game.UI.Shop.RewardUI",
+         "rewardInfo": {"$type": "Game.Logic.Rewards.TimeTravelMoneyRewardInfo", "hours": hours,
+                        "targetParam": "MoneySoft"},
+         "paramId": "MoneyGeneration", "rewardTitle": tile + "/Title:Engine.UI.UiText",
+         "rewardDescription": tile + "/Description:Engine.UI.UiText", "rewardIcon": tile + "/Icon:Engine.UI.UiImage",
+         "rewardTitleFormat": "{0}", "tradeButton": tile + "/Buy:Game.UI.TradeButton", "categoryToScroll": CATEGORY["Crystals"],
+         "button": tile + "/Buy:Game.UI.ButtonPlus"}],
+        "children": [
+            {"name": "Icon", "components": [
+                element([0, 1], [0, 1], [0, 1], [12, -12], [40, 40]),
+                {"$type": "Engine.UI.UiImage", "Sprite": "money_soft", "RaycastTarget": False}]},
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [24, -12], [-72, 40]), text("", 26)]},
+            {"name": "Description", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -58], [-16, 48]), text("", 22, "#FFE9A8")]},
+            {"name": "Buy", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 12], [TILE[0] - 32, 44]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 2,
+                 "money": {"$type": "Game.Core.Trade.MoneyHard", "amount": price},
+                 "label": tile + "/Buy/Price:Engine.UI.UiText"},
+                {"$type": "Game.UI.Shop.ShopModalOpenerOnTradeFail", "sourceName": "Shop"}],
+             "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}]}
+
+
 def section(category, header, lots, top):
     # A section: its header, then its tiles in rows, or a note while it has none. Returns it and its height.
     path = "Shop/Panel/Scroll/Content/" + category
-    rows = (len(lots) + COLUMNS - 1) // COLUMNS
+    travels = TIME_TRAVELS if category == "TimeTravel" else []
+    count = len(lots) + len(travels)
+    rows = (count + COLUMNS - 1) // COLUMNS
     height = HEADER_HEIGHT + (rows * (TILE[1] + TILE_GAP) - TILE_GAP if rows else NOTE_HEIGHT)
     children = [{"name": "Header", "components": [
         element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, HEADER_HEIGHT]), text(header, 28, "#FFE9A8", 3)]}]
     children += [lot_tile(path, product, i) for i, product in enumerate(lots)]
-    if not lots:
+    children += [time_travel_tile(path, travel, len(lots) + i) for i, travel in enumerate(travels)]
+    if not count:
         children.append({"name": "Note", "components": [
             element([0, 1], [1, 1], [0.5, 1], [0, -HEADER_HEIGHT], [0, NOTE_HEIGHT]),
             text(EMPTY_NOTE, 20, "#B8C7DA", 3)]})
@@ -200,9 +241,49 @@ def purchase():
              "children": [{"name": "Label", "components": [fill(), text("OK", 26)]}]}]}]}
 
 
+def reward():
+    # The price-and-buy screen of a reward paid in crystals: what it is, what it pays now, the buy button.
+    button = "Reward/Panel/BuyButton"
+    return {"name": "Reward", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Shop.RewardModal", "rewardImage": "Reward/Panel/Icon:Engine.UI.UiImage",
+         "rewardTitle": "Reward/Panel/Title:Engine.UI.UiText", "rewardLabel": "Reward/Panel/Reward:Engine.UI.UiText",
+         "tradeButton": button + ":Game.UI.TradeButton",
+         "tradeButtonAnalytics": button + ":Game.Monetisation.Analytics.AnalyticalTradeButton",
+         "closeButton": "Reward/Panel/CloseButton:Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [380, 340]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -20], [-80, 72]), text("", 24)]},
+            {"name": "CloseButton", "components": [
+                element([1, 1], [1, 1], [0.5, 0.5], [-32, -28], [44, 44]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#E2574C", "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill(), text("X", 26)]}]},
+            {"name": "Icon", "components": [
+                element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 36], [64, 64]),
+                {"$type": "Engine.UI.UiImage", "Sprite": "money_soft", "RaycastTarget": False}]},
+            {"name": "Reward", "components": [
+                element([0, 0.5], [1, 0.5], [0.5, 0.5], [0, -30], [-40, 44]), text("", 28, "#FFE9A8")]},
+            {"name": "BuyButton", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 20], [200, 56]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 0, "label": button + "/Price:Engine.UI.UiText"},
+                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False},
+                {"$type": "Game.Monetisation.Analytics.AnalyticalTradeButton", "itemId": "",
+                 "currencies": ["Hard"]},
+                {"$type": "Game.UI.Shop.ShopModalOpenerOnTradeFail", "sourceName": "Reward"}],
+             "children": [{"name": "Price", "components": [fill(), text("", 26)]}]}]}]}
+
+
 def main():
     write("Game/UI/Modals/Shop", shop())
     write("Game/UI/Modals/Purchase", purchase())
+    write("Game/UI/Modals/Reward", reward())
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include "ui/shop/LotUI.h"
 #include "ui/shop/PurchaseModal.h"
+#include "ui/shop/RewardModal.h"
+#include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
@@ -17,6 +19,8 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<TradeButtonFirebaseAnalytics>("Game.UI.Shop.TradeButtonFirebaseAnalytics")
         .Base<engine::Component>();
     registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
+    registry.Register<RewardUI>("Game.UI.Shop.RewardUI").Base<engine::Component>();
+    registry.Register<RewardModal>("Game.UI.Shop.RewardModal").Base<engine::Component>();
 }
 
 }  // namespace bw::ShopScreenTypes

@@ -14,9 +14,14 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiText.h"
+#include "logic/economy/TimeTravelRewardInfo.h"
 #include "monetisation/real_money/MoneyReal.h"
+#include "ui/controls/ControlWidgets.h"
 #include "ui/modals/ModalInfo.h"
+#include "ui/params/ParamsUITargetProvider.h"
 #include "ui/shop/LotUI.h"
+#include "ui/shop/RewardModal.h"
+#include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopFixture.h"
 #include "ui/shop/ShopModalOpener.h"
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
@@ -36,6 +41,7 @@ protected:
         return std::make_shared<MoneyRewardInfo>(std::make_unique<MoneyHard>(amount));
     }
     int PurchaseScreens() { return static_cast<int>(world.FindComponents<PurchaseModal>(false).size()); }
+    TradeSlot& Wallet() { return shown->Scope().GetContainer()->Resolve<TradeSlot>(); }
 };
 
 // The HUD's button opens the shop at its offers; its tiles show what their lots give, and the close button
@@ -229,6 +235,59 @@ TEST_F(ShopScreenTest, ATilesTradeReportsThePurchaseByItsKindOfPrice) {
     analytics->SetInAppId("pack_override");
     EXPECT_EQ(reported(pack, true),
               std::vector<std::string>{"Store_Purchase ID=pack_override PriceType=IAP Type=Crystals"});
+}
+
+// A time travel's tile opens its screen only while its crystals can be paid. The screen lifts the HUD's
+// crystals above itself (the HUD has no money counter to lift yet): closed unbought it lets them fall back at
+// once; bought, it charges once, sends the reward (the open shop confirms it), reports the crystals spent,
+// and the counters stay lifted until the confirmation closes.
+TEST_F(ShopScreenTest, ATimeTravelIsBoughtOnItsScreenAndItsLiftedCountersFallBackOnceDone) {
+    StartShop();
+    Open(StoreCategory::TimeTravel);
+    std::vector<RewardUI*> tiles = world.FindComponents<RewardUI>(false);
+    ASSERT_EQ(tiles.size(), 2u);
+    RewardUI& tile = *tiles.front();
+    const auto* travel = dynamic_cast<const TimeTravelRewardInfo*>(tile.rewardInfo.get());
+    ASSERT_TRUE(travel);
+    EXPECT_EQ(tile.rewardTitle.Get()->Get()->GetText(), travel->GetTitle());
+    auto* targets = world.FindComponent<ParamsUITargetProvider>(false);
+    ASSERT_TRUE(targets);
+    const auto reward = [&] { return world.FindComponent<RewardModal>(false); };
+    const auto lifted = [&] { return targets->IsShown("MoneyHard"); };
+
+    Wallet().GetMoney("Hard").SetValue(10);
+    tile.ShowRewardModalPopup();
+    frames.Frame();
+    EXPECT_FALSE(reward()) << "40 crystals cannot be paid";
+
+    Wallet().GetMoney("Hard").SetValue(100);
+    tile.ShowRewardModalPopup();
+    frames.Frame();
+    ASSERT_TRUE(reward()) << Errors();
+    EXPECT_TRUE(lifted());
+    reward()->closeButton.Get()->Get()->OnClick.Raise();
+    frames.RunFor(0.5);
+    EXPECT_FALSE(reward());
+    EXPECT_FALSE(lifted());
+
+    tile.ShowRewardModalPopup();
+    frames.Frame();
+    ASSERT_TRUE(reward());
+    TakeEvents();
+    ASSERT_TRUE(Tap("BuyButton"));
+    frames.RunFor(0.5);
+    EXPECT_FALSE(reward());
+    EXPECT_EQ(Wallet().GetMoney("Hard").Value(), 60);
+    ASSERT_EQ(rewards.PendingCount(), 1u) << "the reward waits for its deliverer";
+    EXPECT_EQ(PurchaseScreens(), 1);
+    EXPECT_TRUE(lifted()) << "kept for the reward's effects";
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"Crystals_Use Name=timetravelmoney_2 Crystals=?",
+                                        "Store_Purchase ID=timetravelmoney_2 PriceType=Crystal Type=Time"}));
+    ASSERT_TRUE(Tap("OkButton"));
+    frames.RunFor(0.5);
+    EXPECT_FALSE(lifted());
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace
