@@ -1,6 +1,10 @@
 #include "ui/shop/ShopScreenTypes.h"
 
+#include "ui/shop/ChestLotUI.h"
+#include "ui/shop/ChestPopupModal.h"
+#include "ui/shop/ChestTradeFirebaseAnalytics.h"
 #include "ui/shop/LotUI.h"
+#include "ui/shop/NewSkinPopupModal.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/RewardModal.h"
 #include "ui/shop/RewardUI.h"
@@ -21,6 +25,11 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
     registry.Register<RewardUI>("Game.UI.Shop.RewardUI").Base<engine::Component>();
     registry.Register<RewardModal>("Game.UI.Shop.RewardModal").Base<engine::Component>();
+    registry.Register<ChestLotUI>("Game.UI.Shop.ChestLotUI").Base<engine::Component>();
+    registry.Register<ChestPopupModal>("Game.UI.Shop.ChestPopupModal").Base<engine::Component>();
+    registry.Register<NewSkinPopupModal>("Game.UI.Shop.NewSkinPopupModal").Base<engine::Component>();
+    registry.Register<ChestTradeFirebaseAnalytics>("Game.UI.Shop.ChestTradeFirebaseAnalytics")
+        .Base<engine::Component>();
 }
 
 }  // namespace bw::ShopScreenTypes

@@ -6,7 +6,11 @@
 
 #include "core/messages/StrictMessenger.h"
 #include "core/rewards/RewardMessage.h"
+#include "data/economy/ChestsInfo.h"
 #include "data/economy/ShopInfo.h"
+#include "data/economy/SkinsController.h"
+#include "data/economy/SkinsInfo.h"
+#include "data/economy/SkinsSlot.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiScrollRect.h"
@@ -40,8 +44,8 @@ public:
     double Add(const std::string&, double) override { return 0; }
 };
 
-// The first clinic's UI with the HUD open, the game's reward messenger (the test takes the deliveries) and
-// the analytics of the screens.
+// The first clinic's UI with the HUD open, the game's reward messenger (the test takes the deliveries), the
+// analytics of the screens and the skins with their chests.
 class ShopFixture : public SettingsFixture {
 protected:
     explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
@@ -55,11 +59,13 @@ protected:
                 .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
             builder.RegisterInstance<IAnalyticsController>(analytics);
             builder.RegisterInstance(shopInfo);
+            builder.RegisterInstance(chests);
+            if (skins) builder.RegisterInstance(*skins);
         };
     }
 
     void StartShop() {
-        ASSERT_TRUE(shopInfo) << Errors();
+        ASSERT_TRUE(shopInfo && chests && skins) << Errors();
         StartGeneral("key\tEnglish\nshop_price\t{0}\n");
         StartUi();
         ASSERT_EQ(Names(), std::vector<std::string>{"HUD(0)"}) << Errors();
@@ -76,6 +82,11 @@ protected:
     std::vector<std::string> TakeEvents() { return std::exchange(analytics.events, {}); }
 
     std::shared_ptr<ShopInfo> shopInfo = assets.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
+    std::shared_ptr<ChestsInfo> chests = assets.Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
+    std::shared_ptr<SkinsInfo> skinsInfo = assets.Load<SkinsInfo>("Game/Data/Skins/SkinsInfo");
+    SkinsSlot skinsSlot;
+    std::unique_ptr<SkinsController> skins =
+        skinsInfo ? std::make_unique<SkinsController>(skinsSlot, *skinsInfo) : nullptr;
     engine::TweenManager tweens{frames.loop};
     engine::Subscription uiFrames;
     StrictMessenger<RewardMessage> rewards;

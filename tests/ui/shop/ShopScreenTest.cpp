@@ -19,7 +19,10 @@
 #include "ui/controls/ControlWidgets.h"
 #include "ui/modals/ModalInfo.h"
 #include "ui/params/ParamsUITargetProvider.h"
+#include "ui/shop/ChestLotUI.h"
+#include "ui/shop/ChestPopupModal.h"
 #include "ui/shop/LotUI.h"
+#include "ui/shop/NewSkinPopupModal.h"
 #include "ui/shop/RewardModal.h"
 #include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopFixture.h"
@@ -287,6 +290,82 @@ TEST_F(ShopScreenTest, ATimeTravelIsBoughtOnItsScreenAndItsLiftedCountersFallBac
     ASSERT_TRUE(Tap("OkButton"));
     frames.RunFor(0.5);
     EXPECT_FALSE(lifted());
+    EXPECT_EQ(Errors(), "");
+}
+
+// A chest's tile opens its screen only while its crystals can be paid; bought there, it charges once,
+// unlocks a locked skin, reports the chest and hands over to the new skin's screen. Should the last skins be
+// unlocked elsewhere while the screen is open, a tap charges nothing, shows no skin and opens no shop, and
+// the button is disabled in its disabled colours with a white price, as on a screen opened then.
+TEST_F(ShopScreenTest, AChestIsBoughtOnItsScreenOnlyWhileASkinIsLeftToGive) {
+    StartShop();
+    Open(StoreCategory::SkinChests);
+    frames.RunFor(0.5);  // the shop's own scroll to the chests ends
+    std::vector<ChestLotUI*> tiles = world.FindComponents<ChestLotUI>(false);
+    ASSERT_EQ(tiles.size(), 2u);
+    ChestLotUI& tile = *tiles.front();
+    ASSERT_TRUE(tile.Chest());
+    const IMoney* tilePrice = tile.tradeButton.Get()->Get()->Money();
+    ASSERT_TRUE(tilePrice);
+    EXPECT_EQ(tilePrice->Amount(), tile.Chest()->Price()->Amount());
+    const double price = tilePrice->Amount();
+    const auto chestScreen = [&] { return world.FindComponent<ChestPopupModal>(false); };
+    const auto skinScreen = [&] { return world.FindComponent<NewSkinPopupModal>(false); };
+    auto& crystals = Wallet().GetMoney("Hard");
+
+    crystals.SetValue(price - 1);
+    tile.ShowChestPopup();
+    frames.Frame();
+    EXPECT_FALSE(chestScreen());
+
+    crystals.SetValue(100);
+    tile.ShowChestPopup();
+    frames.Frame();
+    ASSERT_TRUE(chestScreen()) << Errors();
+    EXPECT_TRUE(chestScreen()->tradeButton.Get()->Get()->IsInteractable());
+    const size_t locked = skins->GetLockedSkins().size();
+    TakeEvents();
+    ASSERT_TRUE(Tap("BuyButton"));
+    frames.RunFor(0.5);
+    EXPECT_FALSE(chestScreen());
+    ASSERT_TRUE(skinScreen());
+    ASSERT_TRUE(skinScreen()->Skin());
+    EXPECT_TRUE(skins->IsUnlockedSkins(*skinScreen()->Skin()));
+    EXPECT_EQ(skins->GetLockedSkins().size(), locked - 1);
+    EXPECT_EQ(crystals.Value(), 100 - price);
+    EXPECT_EQ(skinScreen()->skinNameText.Get()->Get()->GetText(), skinScreen()->Skin()->GetTitle());
+    const std::string key = tile.Chest()->GetAnalyticKey();
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"Crystals_Use Name=" + key + " Crystals=?",
+                                        "Store_Purchase ID=" + key + " PriceType=Crystal Type="}));
+    ASSERT_TRUE(Tap("OkButton"));
+    frames.RunFor(0.5);
+    EXPECT_FALSE(skinScreen());
+
+    tile.ShowChestPopup();
+    frames.Frame();
+    ASSERT_TRUE(chestScreen());
+    for (const SkinInfo* skin : skins->GetLockedSkins()) ASSERT_TRUE(skins->TryUnlockSkin(*skin));
+    const std::vector<std::string> open = Names();
+    const double before = crystals.Value();
+    ASSERT_TRUE(Tap("BuyButton"));
+    frames.RunFor(0.5);
+    EXPECT_EQ(crystals.Value(), before) << "nothing charged";
+    EXPECT_FALSE(skinScreen());
+    EXPECT_EQ(Names(), open) << "no shop opened over it, and it stays";
+    const auto disabled = [&](ChestPopupModal& screen) {
+        EXPECT_FALSE(screen.tradeButton.Get()->Get()->IsInteractable());
+        EXPECT_EQ(screen.priceText.Get()->Get()->color, engine::Color::White());
+    };
+    disabled(*chestScreen());
+    chestScreen()->closeButton.Get()->Get()->OnClick.Raise();
+    frames.RunFor(0.5);
+    EXPECT_FALSE(chestScreen());
+
+    tile.ShowChestPopup();
+    frames.Frame();
+    ASSERT_TRUE(chestScreen());
+    disabled(*chestScreen());
     EXPECT_EQ(Errors(), "");
 }
 
