@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes the shop's screens (content/Game/UI/Modals/Shop.json, Purchase.json and those below): the shop with a
 row of tabs over a vertical scroll view of one section per category (its dividers between the tabs), a tile
-per lot of content/Game/Data/Shop/ShopInfo.json, per time travel and per skin chest below, the confirmation
-of a purchase, the price-and-buy screen of a reward paid in crystals (Reward.json), the screen of a skin chest
-(Chest.json) and that of a newly unlocked skin (NewSkin.json). The tiles' places are computed
-here, so the scroll view's content has its height without a layout pass. Deterministic; run it again
-after changing the lots."""
+per lot of content/Game/Data/Shop/ShopInfo.json, per time travel and per skin chest below, one of crystals
+for a video; the confirmation of a purchase, the price-and-buy screen of a reward paid in crystals
+(Reward.json), the screen of a skin chest (Chest.json) and that of a newly unlocked skin (NewSkin.json). The
+tiles' places are computed here, so the scroll view's content has its height without a layout pass.
+Deterministic; run it again after changing the lots."""
 import json
 import os
 
@@ -141,15 +141,15 @@ def time_travel_tile(path, travel, index):
              "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}]}
 
 
-def odds_rows(path, top, height, size):
-    # A row per rarity a chest can give: the rarity's name on the left, its chance on the right.
+def odds_rows(path, top, height, size, split=0.5):
+    # A row per rarity a chest can give: the rarity's name on the left, its chance on the right of `split`.
     rows = []
     for i in range(CHEST_ROWS):
         y = -(top + i * height)
         rows.append({"name": "Rarity%d" % i, "components": [
-            element([0, 1], [0.5, 1], [0, 1], [12, y], [-12, height]), text("", size, "#FFFFFF", 3)]})
+            element([0, 1], [split, 1], [0, 1], [10, y], [-10, height]), text("", size, "#FFFFFF", 3)]})
         rows.append({"name": "Chance%d" % i, "components": [
-            element([0.5, 1], [1, 1], [1, 1], [-12, y], [-12, height]), text("", size, "#FFE9A8", 5)]})
+            element([split, 1], [1, 1], [1, 1], [-10, y], [-10, height]), text("", size, "#FFE9A8", 5)]})
     texts = {"nameChest": path + "/Name:Engine.UI.UiText",
              "skinRarityText": [path + "/Rarity%d:Engine.UI.UiText" % i for i in range(CHEST_ROWS)],
              "dropChanceText": [path + "/Chance%d:Engine.UI.UiText" % i for i in range(CHEST_ROWS)]}
@@ -161,7 +161,7 @@ def chest_tile(path, chest, index):
     # chest's screen when the crystals suffice, else the shop shows its crystals.
     name = "Chest_" + chest
     tile = path + "/" + name
-    rows, texts = odds_rows(tile, 56, 22, 18)
+    rows, texts = odds_rows(tile, 56, 24, 16, 0.4)
     return {"name": name, "components": [
         element([0, 1], [0, 1], [0, 1], tile_place(index), TILE),
         {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
@@ -182,12 +182,43 @@ def chest_tile(path, chest, index):
              "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}]}
 
 
+def video_tile(path, index):
+    # The tile of crystals for a rewarded video: how many a video gives, the button, and in its place the
+    # remaining cooldown while one runs.
+    name = "CrystalsForVideo"
+    tile = path + "/" + name
+    return {"name": name, "components": [
+        element([0, 1], [0, 1], [0, 1], tile_place(index), TILE),
+        {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
+        {"$type": "Game.UI.Shop.RVCrystalLotUI", "crystalCountText": tile + "/Count:Engine.UI.UiText",
+         "tradeButton": tile + "/Watch:Game.UI.TradeButton", "timerText": tile + "/Timer/Text:Engine.UI.UiText",
+         "timerBlock": tile + "/Timer", "format": "+{0}", "rewardSource": "Store", "timerKey": "will_available_via"}],
+        "children": [
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [56, 56]),
+                {"$type": "Engine.UI.UiImage", "Sprite": "icon_crystal", "RaycastTarget": False}]},
+            {"name": "Count", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -72], [-16, 36]), text("", 24)]},
+            {"name": "Watch", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 12], [TILE[0] - 32, 44]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 0, "money": {"$type": "Game.Core.Trade.MoneyAds"},
+                 "label": tile + "/Watch/Price:Engine.UI.UiText"},
+                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False}],
+             "children": [{"name": "Price", "components": [fill(), text("", 22)]}]},
+            {"name": "Timer", "active": False, "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 12], [TILE[0] - 32, 44]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#1B2F4C", "Radius": [12]}],
+             "children": [{"name": "Text", "components": [fill(), text("", 20, "#B8C7DA")]}]}]}
+
+
 def section(category, header, lots, top):
     # A section: its header, then its tiles in rows, or a note while it has none. Returns it and its height.
     path = "Shop/Panel/Scroll/Content/" + category
     travels = TIME_TRAVELS if category == "TimeTravel" else []
     chests = CHESTS if category == "SkinChests" else []
-    count = len(lots) + len(travels) + len(chests)
+    videos = 1 if category == "Crystals" else 0
+    count = len(lots) + len(travels) + len(chests) + videos
     rows = (count + COLUMNS - 1) // COLUMNS
     height = HEADER_HEIGHT + (rows * (TILE[1] + TILE_GAP) - TILE_GAP if rows else NOTE_HEIGHT)
     children = [{"name": "Header", "components": [
@@ -195,6 +226,8 @@ def section(category, header, lots, top):
     children += [lot_tile(path, product, i) for i, product in enumerate(lots)]
     children += [time_travel_tile(path, travel, len(lots) + i) for i, travel in enumerate(travels)]
     children += [chest_tile(path, chest, len(lots) + len(travels) + i) for i, chest in enumerate(chests)]
+    if videos:
+        children.append(video_tile(path, len(lots)))
     if not count:
         children.append({"name": "Note", "components": [
             element([0, 1], [1, 1], [0.5, 1], [0, -HEADER_HEIGHT], [0, NOTE_HEIGHT]),

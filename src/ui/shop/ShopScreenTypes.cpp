@@ -6,6 +6,7 @@
 #include "ui/shop/LotUI.h"
 #include "ui/shop/NewSkinPopupModal.h"
 #include "ui/shop/PurchaseModal.h"
+#include "ui/shop/RVCrystalLotUI.h"
 #include "ui/shop/RewardModal.h"
 #include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopModal.h"
@@ -25,6 +26,7 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
     registry.Register<RewardUI>("Game.UI.Shop.RewardUI").Base<engine::Component>();
     registry.Register<RewardModal>("Game.UI.Shop.RewardModal").Base<engine::Component>();
+    registry.Register<RVCrystalLotUI>("Game.UI.Shop.RVCrystalLotUI").Base<engine::Component>();
     registry.Register<ChestLotUI>("Game.UI.Shop.ChestLotUI").Base<engine::Component>();
     registry.Register<ChestPopupModal>("Game.UI.Shop.ChestPopupModal").Base<engine::Component>();
     registry.Register<NewSkinPopupModal>("Game.UI.Shop.NewSkinPopupModal").Base<engine::Component>();

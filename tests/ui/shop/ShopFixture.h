@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/messages/StrictMessenger.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "core/rewards/RewardMessage.h"
 #include "data/economy/ChestsInfo.h"
 #include "data/economy/ShopInfo.h"
@@ -61,12 +63,15 @@ protected:
             builder.RegisterInstance(shopInfo);
             builder.RegisterInstance(chests);
             if (skins) builder.RegisterInstance(*skins);
+            builder.RegisterInstance(time);
+            builder.RegisterInstance(remoteKeys);
         };
     }
 
-    void StartShop() {
+    // `texts`: the localization table, by default only the price's.
+    void StartShop(std::string_view texts = "key\tEnglish\nshop_price\t{0}\n") {
         ASSERT_TRUE(shopInfo && chests && skins) << Errors();
-        StartGeneral("key\tEnglish\nshop_price\t{0}\n");
+        StartGeneral(texts);
         StartUi();
         ASSERT_EQ(Names(), std::vector<std::string>{"HUD(0)"}) << Errors();
     }
@@ -85,6 +90,9 @@ protected:
     std::shared_ptr<ChestsInfo> chests = assets.Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
     std::shared_ptr<SkinsInfo> skinsInfo = assets.Load<SkinsInfo>("Game/Data/Skins/SkinsInfo");
     SkinsSlot skinsSlot;
+    // The remote keys the tiles read; a test may replace them before the shop starts.
+    std::shared_ptr<RemoteBalanceKeysInfo> remoteKeys =
+        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{KeyInfo("crystals_rv", "5")});
     std::unique_ptr<SkinsController> skins =
         skinsInfo ? std::make_unique<SkinsController>(skinsSlot, *skinsInfo) : nullptr;
     engine::TweenManager tweens{frames.loop};

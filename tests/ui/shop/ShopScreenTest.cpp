@@ -23,6 +23,8 @@
 #include "ui/shop/ChestPopupModal.h"
 #include "ui/shop/LotUI.h"
 #include "ui/shop/NewSkinPopupModal.h"
+#include "ui/shop/PurchaseModal.h"
+#include "ui/shop/RVCrystalLotUI.h"
 #include "ui/shop/RewardModal.h"
 #include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopFixture.h"
@@ -366,6 +368,73 @@ TEST_F(ShopScreenTest, AChestIsBoughtOnItsScreenOnlyWhileASkinIsLeftToGive) {
     frames.Frame();
     ASSERT_TRUE(chestScreen());
     disabled(*chestScreen());
+    EXPECT_EQ(Errors(), "");
+}
+
+// The video crystals' tile without a usable count removes itself as the shop opens.
+class VideoTileWithoutCount : public ShopScreenTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(VideoTileWithoutCount, IsRemoved) {
+    std::vector<KeyInfo> keys;
+    if (GetParam()) keys.emplace_back("crystals_rv", GetParam());
+    remoteKeys = std::make_shared<RemoteBalanceKeysInfo>(std::move(keys));
+    StartShop();
+    Open(StoreCategory::Crystals);
+    frames.Frame();
+    EXPECT_FALSE(world.FindComponent<RVCrystalLotUI>(false));
+    EXPECT_EQ(Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, VideoTileWithoutCount, testing::Values(nullptr, "0", "five", "5x"));
+
+// Each watched video earns the remote count of crystals; without an interval no cooldown starts, with one
+// the tile shows the time left instead of its button until the cooldown ends, and a failed video or another
+// price earns nothing.
+TEST_F(ShopScreenTest, AWatchedVideoEarnsItsCrystalsAndStartsTheCooldownOfTheInterval) {
+    StartShop("key\tEnglish\nshop_price\t{0}\nwill_available_via\tAgain in {0}\n");
+    Open(StoreCategory::Crystals);
+    auto* tile = world.FindComponent<RVCrystalLotUI>(false);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->CrystalCount(), 5);
+    auto& crystals = Wallet().GetMoney("Hard");
+    crystals.SetValue(0);
+    const MoneyAds video;
+    tile->Trade(&video, true);
+    tile->Trade(&video, true);
+    tile->Trade(&video, false);
+    tile->Trade(MoneyHard(3).Clone().get(), true);
+    EXPECT_EQ(crystals.Value(), 10);
+    engine::TimeSpan left;
+    EXPECT_FALSE(time.TryGetTimer(RVCrystalLotUI::TimerId, left)) << "no interval, no cooldown";
+    EXPECT_TRUE(tile->tradeButton.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(tile->timerBlock.Get()->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, TheVideoCooldownShowsItsTimeLeftInsteadOfTheButton) {
+    remoteKeys = std::make_shared<RemoteBalanceKeysInfo>(
+        std::vector<KeyInfo>{KeyInfo("crystals_rv", "7"), KeyInfo("crystals_rv_min_interval", "3700")});
+    StartShop("key\tEnglish\nshop_price\t{0}\nwill_available_via\tAgain in {0}\n");
+    Open(StoreCategory::Crystals);
+    auto* tile = world.FindComponent<RVCrystalLotUI>(false);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->crystalCountText.Get()->Get()->GetText(), "+7");
+    Wallet().GetMoney("Hard").SetValue(0);
+    const MoneyAds video;
+    tile->Trade(&video, true);
+    frames.RunFor(1.5);
+    EXPECT_EQ(Wallet().GetMoney("Hard").Value(), 7);
+    engine::TimeSpan left;
+    ASSERT_TRUE(time.TryGetTimer(RVCrystalLotUI::TimerId, left));
+    EXPECT_FALSE(tile->tradeButton.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(tile->timerBlock.Get()->ActiveSelf());
+    ASSERT_TRUE(tile->timerText.Get()->Get());
+    const std::string shown = tile->timerText.Get()->Get()->GetText();
+    EXPECT_EQ(shown.rfind("Again in 01:01:", 0), 0u) << shown;
+
+    tile->UpdateTimer(engine::TimeSpan());
+    EXPECT_TRUE(tile->tradeButton.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(tile->timerBlock.Get()->ActiveSelf());
+    EXPECT_EQ(tile->timerText.Get()->Get()->GetText(), "Again in 00:00:00");
     EXPECT_EQ(Errors(), "");
 }
 
