@@ -27,6 +27,8 @@ SECTIONS = [("Offers", "Special offers"), ("Managers", "Managers"), ("Offline", 
 LOT_SECTIONS = {"starter_pack": "Offers", "crystals_small": "Crystals", "crystals_medium": "Crystals",
                 "crystals_large": "Crystals"}
 EMPTY_NOTE = "More is coming soon"
+# The remote switch of a tile, by its section.
+CUSTOMIZERS = {"Offers": "Game.UI.Shop.OfferCustomizer", "Crystals": "Game.UI.Shop.CrystalCustomizer"}
 # The time travels sold for crystals: (tile name, hours, price); each pays the income of its hours at once.
 TIME_TRAVELS = [("TimeTravel2h", 2, 40), ("TimeTravel8h", 8, 120)]
 # The skin chests (content/Game/Data/Skins/ChestsInfo.json gives their odds, icons and prices), and the number
@@ -85,7 +87,9 @@ def lot_tile(path, product, index):
         element([0, 1], [0, 1], [0, 1], tile_place(index), TILE),
         {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
         {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
-         "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]}],
+         "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]},
+        # The remote shop configuration may switch the lot off, by its id without the prefix.
+        {"$type": CUSTOMIZERS[LOT_SECTIONS.get(product, "Crystals")], "lotId": product}],
         "children": [
             {"name": "Icon", "components": [
                 element([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [56, 56]),
@@ -121,8 +125,9 @@ def time_travel_tile(path, travel, index):
                         "targetParam": "MoneySoft"},
          "paramId": "MoneyGeneration", "rewardTitle": tile + "/Title:Engine.UI.UiText",
          "rewardDescription": tile + "/Description:Engine.UI.UiText", "rewardIcon": tile + "/Icon:Engine.UI.UiImage",
-         "rewardTitleFormat": "{0}", "tradeButton": tile + "/Buy:Game.UI.TradeButton", "categoryToScroll": CATEGORY["Crystals"],
-         "button": tile + "/Buy:Game.UI.ButtonPlus"}],
+         "rewardTitleFormat": "{0}", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
+         "categoryToScroll": CATEGORY["Crystals"], "button": tile + "/Buy:Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Shop.TimeTravelCustomizer", "lotId": name}],
         "children": [
             {"name": "Icon", "components": [
                 element([0, 1], [0, 1], [0, 1], [12, -12], [40, 40]),
@@ -167,7 +172,8 @@ def chest_tile(path, chest, index):
         {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
         dict({"$type": "Game.UI.Shop.ChestLotUI", "chestId": chest, "chestIcon": tile + "/Icon:Engine.UI.UiImage",
               "tradeButton": tile + "/Buy:Game.UI.TradeButton", "button": tile + "/Buy:Game.UI.ButtonPlus"},
-             **texts)],
+             **texts),
+        {"$type": "Game.UI.Shop.ChestCustomizer", "lotId": chest}],
         "children": [
             {"name": "Icon", "components": [
                 element([0, 1], [0, 1], [0, 1], [8, -8], [44, 38]),

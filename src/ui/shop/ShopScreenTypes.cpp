@@ -4,9 +4,11 @@
 #include "ui/shop/ChestPopupModal.h"
 #include "ui/shop/ChestTradeFirebaseAnalytics.h"
 #include "ui/shop/LotUI.h"
+#include "ui/shop/LotVisibility.h"
 #include "ui/shop/NewSkinPopupModal.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/RVCrystalLotUI.h"
+#include "ui/shop/RemoteLotCustomizer.h"
 #include "ui/shop/RewardModal.h"
 #include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopModal.h"
@@ -26,6 +28,17 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
     registry.Register<RewardUI>("Game.UI.Shop.RewardUI").Base<engine::Component>();
     registry.Register<RewardModal>("Game.UI.Shop.RewardModal").Base<engine::Component>();
+    registry.Register<ManagerLotUI>("Game.UI.Shop.ManagerLotUI").Base<engine::Component>();
+    registry.Register<LotVisibility>("Game.UI.Shop.LotVisibility").Base<engine::Component>();
+    registry.Register<NoLotsAvailableVisibility>("Game.UI.Shop.NoLotsAvailableVisibility")
+        .Base<engine::Component>();
+    registry.Register<LotsDescriptionsVisibility>("Game.UI.Shop.LotsDescriptionsVisibility")
+        .Base<engine::Component>();
+    registry.Register<OfferCustomizer>("Game.UI.Shop.OfferCustomizer").Base<engine::Component>();
+    registry.Register<CrystalCustomizer>("Game.UI.Shop.CrystalCustomizer").Base<engine::Component>();
+    registry.Register<ChestCustomizer>("Game.UI.Shop.ChestCustomizer").Base<engine::Component>();
+    registry.Register<TimeTravelCustomizer>("Game.UI.Shop.TimeTravelCustomizer").Base<engine::Component>();
+    registry.Register<ManagerCustomizer>("Game.UI.Shop.ManagerCustomizer").Base<engine::Component>();
     registry.Register<RVCrystalLotUI>("Game.UI.Shop.RVCrystalLotUI").Base<engine::Component>();
     registry.Register<ChestLotUI>("Game.UI.Shop.ChestLotUI").Base<engine::Component>();
     registry.Register<ChestPopupModal>("Game.UI.Shop.ChestPopupModal").Base<engine::Component>();

@@ -8,7 +8,9 @@
 #include "core/messages/StrictMessenger.h"
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "core/rewards/RewardMessage.h"
+#include "data/economy/BonusesSlot.h"
 #include "data/economy/ChestsInfo.h"
+#include "data/economy/RemoteShopInfo.h"
 #include "data/economy/ShopInfo.h"
 #include "data/economy/SkinsController.h"
 #include "data/economy/SkinsInfo.h"
@@ -16,8 +18,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiScrollRect.h"
+#include "framework/managers/CoupleFactory.h"
 #include "framework/scene_tools/ScrollRectExtension.h"
 #include "logic/analytics/IAnalyticsController.h"
+#include "logic/economy/BonusesController.h"
+#include "logic/economy/IBonusController.h"
 #include "ui/settings/SettingsFixture.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/ShopModal.h"
@@ -65,6 +70,13 @@ protected:
             if (skins) builder.RegisterInstance(*skins);
             builder.RegisterInstance(time);
             builder.RegisterInstance(remoteKeys);
+            builder.RegisterInstance(remoteShop);
+            builder.RegisterInstance(bonusesSlot);
+            // The bonus kinds' controllers, as the game's location scope has them.
+            CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
+            builder.Register<BonusesController>([](engine::Container& c) {
+                return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
+            });
         };
     }
 
@@ -84,12 +96,16 @@ protected:
         return ScrollRectExtension::GetElementNormalizePosition(
             View(), const_cast<engine::UiElement*>(section)->Node());
     }
+    BonusesController& Bonuses() { return shown->Scope().GetContainer()->Resolve<BonusesController>(); }
     std::vector<std::string> TakeEvents() { return std::exchange(analytics.events, {}); }
 
     std::shared_ptr<ShopInfo> shopInfo = assets.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
     std::shared_ptr<ChestsInfo> chests = assets.Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
     std::shared_ptr<SkinsInfo> skinsInfo = assets.Load<SkinsInfo>("Game/Data/Skins/SkinsInfo");
     SkinsSlot skinsSlot;
+    BonusesSlot bonusesSlot;
+    // The remote shop configuration: none until a test hands it a value.
+    std::shared_ptr<RemoteShopInfo> remoteShop = std::make_shared<RemoteShopInfo>("shop");
     // The remote keys the tiles read; a test may replace them before the shop starts.
     std::shared_ptr<RemoteBalanceKeysInfo> remoteKeys =
         std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{KeyInfo("crystals_rv", "5")});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/trade/MoneyHard.h"
 #include "core/trade/MoneySoft.h"
 #include "core/trade/TradeSlot.h"
+#include "data/economy/Bonuses.h"
 #include "engine/assets/Template.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -17,14 +19,17 @@
 #include "logic/economy/TimeTravelRewardInfo.h"
 #include "monetisation/real_money/MoneyReal.h"
 #include "ui/controls/ControlWidgets.h"
+#include "ui/modals/CanvasModal.h"
 #include "ui/modals/ModalInfo.h"
 #include "ui/params/ParamsUITargetProvider.h"
 #include "ui/shop/ChestLotUI.h"
 #include "ui/shop/ChestPopupModal.h"
 #include "ui/shop/LotUI.h"
+#include "ui/shop/LotVisibility.h"
 #include "ui/shop/NewSkinPopupModal.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/RVCrystalLotUI.h"
+#include "ui/shop/RemoteLotCustomizer.h"
 #include "ui/shop/RewardModal.h"
 #include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopFixture.h"
@@ -435,6 +440,80 @@ TEST_F(ShopScreenTest, TheVideoCooldownShowsItsTimeLeftInsteadOfTheButton) {
     EXPECT_TRUE(tile->tradeButton.Get()->Object().ActiveSelf());
     EXPECT_FALSE(tile->timerBlock.Get()->ActiveSelf());
     EXPECT_EQ(tile->timerText.Get()->Get()->GetText(), "Again in 00:00:00");
+    EXPECT_EQ(Errors(), "");
+}
+
+// The sections' notes that nothing is on sale follow the remote shop configuration: the managers' only while
+// no manager bonus is active, another group's only while its extra groups are off too (a missing key whose
+// `isDefaultEnabled` is set counts as off). A manager lot switched off remotely and not bought is hidden.
+TEST_F(ShopScreenTest, TheRemoteShopSwitchesTheNotesAndTheManagerLots) {
+    remoteShop->FetchData("shop", R"({"IapGroups": [
+        {"groupId": "Managers", "iaps": [{"key": "starter", "status": false}, {"key": "other", "status": false}]},
+        {"groupId": "Offers", "iaps": [{"key": "starter", "status": true}]},
+        {"groupId": "Bank", "iaps": []}, {"groupId": "Crystals", "iaps": [{"key": "crystals_small", "status": false}]},
+        {"groupId": "TimeTravels", "iaps": [{"key": "TimeTravel8h", "status": false}]}],
+        "IapPrices": [{"key": "TimeTravel2h", "crystalsPrice": "25"}, {"key": "TimeTravel8h", "crystalsPrice": "1"}]})");
+    StartShop();
+    auto page = engine::Template::Parse(nlohmann::json::parse(R"({"name": "Page", "components": [
+            {"$type": "Engine.UI.UiCanvas"}, {"$type": "Engine.UI.UiCanvasGroup"},
+            {"$type": "Game.UI.Modals.CanvasModal"}], "children": [
+        {"name": "Managers", "components": [{"$type": "Game.UI.Shop.NoLotsAvailableVisibility", "groupId": "Managers",
+            "showObjects": ["Page/Managers/Note"], "hideObjects": ["Page/Managers/Lots"]}],
+         "children": [{"name": "Note", "active": false}, {"name": "Lots"}]},
+        {"name": "Offers", "components": [{"$type": "Game.UI.Shop.NoLotsAvailableVisibility", "groupId": "Offers",
+            "showObjects": ["Page/Offers/Note"]}], "children": [{"name": "Note"}]},
+        {"name": "BankDefault", "components": [{"$type": "Game.UI.Shop.NoLotsAvailableVisibility", "groupId": "Bank",
+            "showObjects": ["Page/BankDefault/Note"],
+            "additionLotGroupInfos": [{"key": "bank_lots", "disableValue": 0, "isDefaultEnabled": true}]}],
+         "children": [{"name": "Note", "active": false}]},
+        {"name": "BankOn", "components": [{"$type": "Game.UI.Shop.NoLotsAvailableVisibility", "groupId": "Bank",
+            "showObjects": ["Page/BankOn/Note"],
+            "additionLotGroupInfos": [{"key": "bank_lots", "disableValue": 0, "isDefaultEnabled": false}]}],
+         "children": [{"name": "Note"}]},
+        {"name": "Starter", "components": [{"$type": "Engine.UI.UiElement"},
+            {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": "Page/Starter/Buy:Game.UI.TradeButton"},
+            {"$type": "Game.UI.Shop.ManagerCustomizer", "lotId": "starter"}], "children": [
+            {"name": "Buy", "components": [{"$type": "Engine.UI.UiElement"}, {"$type": "Engine.UI.UiImage"},
+                {"$type": "Game.UI.ButtonPlus"}, {"$type": "Game.UI.TradeButton", "action": 2, "money":
+                {"$type": "Game.Monetisation.MoneyReal", "id": "com.qz.idle.brightwardlane.starter_pack"}}]}]}]})"),
+                                        "Page.json", engine::TypeRegistry::Shared());
+    ASSERT_TRUE(Modals().Show(ModalInfo(page), {}));
+    frames.Frame();
+    engine::SceneObject* root = nullptr;
+    for (CanvasModal* modal : Modals().TypedStack()) {
+        if (modal->Object().Name().starts_with("Page")) root = &modal->Object();
+    }
+    ASSERT_TRUE(root);
+    const auto active = [&](const char* path) {
+        engine::SceneObject* found = root->Find(std::string_view(path).substr(5));
+        return found && found->ActiveSelf();
+    };
+    EXPECT_TRUE(active("Page/Managers/Note"));
+    EXPECT_FALSE(active("Page/Managers/Lots"));
+    EXPECT_FALSE(active("Page/Offers/Note")) << "an offer is on";
+    EXPECT_TRUE(active("Page/BankDefault/Note")) << "the missing key counts as off";
+    EXPECT_FALSE(active("Page/BankOn/Note"));
+    EXPECT_FALSE(active("Page/Starter")) << "switched off and not bought";
+
+    const Bonus* managers = nullptr;
+    ASSERT_TRUE(Bonuses::TryGet("Managers", managers));
+    Bonuses().Activate(*managers);
+    EXPECT_FALSE(active("Page/Managers/Note"));
+    EXPECT_TRUE(active("Page/Managers/Lots"));
+    EXPECT_FALSE(active("Page/Starter")) << "another bonus than the lot's";
+
+    // The shop's own tiles: a crystal pack and a time travel switched off, the other time travel repriced.
+    Open(StoreCategory::TimeTravel);
+    std::vector<std::string> shownTiles;
+    for (LotUI* lot : world.FindComponents<LotUI>(false)) shownTiles.push_back(lot->ProductId());
+    EXPECT_EQ(std::count(shownTiles.begin(), shownTiles.end(), "com.qz.idle.brightwardlane.crystals_small"),
+              0);
+    EXPECT_EQ(std::count(shownTiles.begin(), shownTiles.end(), "com.qz.idle.brightwardlane.crystals_large"),
+              1);
+    std::vector<RewardUI*> travels = world.FindComponents<RewardUI>(false);
+    ASSERT_EQ(travels.size(), 1u);
+    EXPECT_EQ(travels[0]->Object().Name(), "TimeTravel2h");
+    EXPECT_EQ(travels[0]->tradeButton.Get()->Get()->Money()->Amount(), 25);
     EXPECT_EQ(Errors(), "");
 }
 
