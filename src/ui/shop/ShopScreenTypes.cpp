@@ -1,8 +1,10 @@
 #include "ui/shop/ShopScreenTypes.h"
 
+#include "ui/shop/BonusPromo.h"
 #include "ui/shop/ChestLotUI.h"
 #include "ui/shop/ChestPopupModal.h"
 #include "ui/shop/ChestTradeFirebaseAnalytics.h"
+#include "ui/shop/CrystalUseAnalytical.h"
 #include "ui/shop/LotUI.h"
 #include "ui/shop/LotVisibility.h"
 #include "ui/shop/NewSkinPopupModal.h"
@@ -39,6 +41,8 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<ChestCustomizer>("Game.UI.Shop.ChestCustomizer").Base<engine::Component>();
     registry.Register<TimeTravelCustomizer>("Game.UI.Shop.TimeTravelCustomizer").Base<engine::Component>();
     registry.Register<ManagerCustomizer>("Game.UI.Shop.ManagerCustomizer").Base<engine::Component>();
+    registry.Register<BonusPromo>("Game.UI.Shop.BonusPromo").Base<engine::Component>();
+    registry.Register<CrystalUseAnalytical>("Game.UI.Shop.CrystalUseAnalytical").Base<engine::Component>();
     registry.Register<RVCrystalLotUI>("Game.UI.Shop.RVCrystalLotUI").Base<engine::Component>();
     registry.Register<ChestLotUI>("Game.UI.Shop.ChestLotUI").Base<engine::Component>();
     registry.Register<ChestPopupModal>("Game.UI.Shop.ChestPopupModal").Base<engine::Component>();

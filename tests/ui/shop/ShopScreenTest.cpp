@@ -445,7 +445,8 @@ TEST_F(ShopScreenTest, TheVideoCooldownShowsItsTimeLeftInsteadOfTheButton) {
 
 // The sections' notes that nothing is on sale follow the remote shop configuration: the managers' only while
 // no manager bonus is active, another group's only while its extra groups are off too (a missing key whose
-// `isDefaultEnabled` is set counts as off). A manager lot switched off remotely and not bought is hidden.
+// `isDefaultEnabled` is set counts as off). A manager lot switched off remotely and not bought is hidden; a
+// promotion banner hides once all its bonuses are owned.
 TEST_F(ShopScreenTest, TheRemoteShopSwitchesTheNotesAndTheManagerLots) {
     remoteShop->FetchData("shop", R"({"IapGroups": [
         {"groupId": "Managers", "iaps": [{"key": "starter", "status": false}, {"key": "other", "status": false}]},
@@ -470,6 +471,10 @@ TEST_F(ShopScreenTest, TheRemoteShopSwitchesTheNotesAndTheManagerLots) {
             "showObjects": ["Page/BankOn/Note"],
             "additionLotGroupInfos": [{"key": "bank_lots", "disableValue": 0, "isDefaultEnabled": false}]}],
          "children": [{"name": "Note"}]},
+        {"name": "PromoManagers", "components": [{"$type": "Game.UI.Shop.BonusPromo", "bonusCategories": ["Managers"]}]},
+        {"name": "PromoOffers", "components": [{"$type": "Game.UI.Shop.BonusPromo",
+            "bonusCategories": ["NoAds", "Managers"]}]},
+        {"name": "PromoNone", "components": [{"$type": "Game.UI.Shop.BonusPromo", "bonusCategories": []}]},
         {"name": "Starter", "components": [{"$type": "Engine.UI.UiElement"},
             {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": "Page/Starter/Buy:Game.UI.TradeButton"},
             {"$type": "Game.UI.Shop.ManagerCustomizer", "lotId": "starter"}], "children": [
@@ -494,6 +499,7 @@ TEST_F(ShopScreenTest, TheRemoteShopSwitchesTheNotesAndTheManagerLots) {
     EXPECT_TRUE(active("Page/BankDefault/Note")) << "the missing key counts as off";
     EXPECT_FALSE(active("Page/BankOn/Note"));
     EXPECT_FALSE(active("Page/Starter")) << "switched off and not bought";
+    EXPECT_TRUE(active("Page/PromoNone")) << "no bonus is active yet";
 
     const Bonus* managers = nullptr;
     ASSERT_TRUE(Bonuses::TryGet("Managers", managers));
@@ -501,6 +507,9 @@ TEST_F(ShopScreenTest, TheRemoteShopSwitchesTheNotesAndTheManagerLots) {
     EXPECT_FALSE(active("Page/Managers/Note"));
     EXPECT_TRUE(active("Page/Managers/Lots"));
     EXPECT_FALSE(active("Page/Starter")) << "another bonus than the lot's";
+    EXPECT_FALSE(active("Page/PromoManagers"));
+    EXPECT_TRUE(active("Page/PromoOffers")) << "one of its bonuses is still to buy";
+    EXPECT_FALSE(active("Page/PromoNone"));
 
     // The shop's own tiles: a crystal pack and a time travel switched off, the other time travel repriced.
     Open(StoreCategory::TimeTravel);
