@@ -758,15 +758,53 @@ def tutor(mood):
 
 
 TUTOR = {"tutor_" + mood: (lambda m=mood: tutor(m)) for mood in ("calm", "smile", "think", "angry", "wonder")}
+# The shop's skin chests: a wooden chest with iron bands; the big one with a gold trim and a gem lock.
+def chest(wood, band, lock):
+    def draw():
+        s = Svg(48, 40)
+        s.rect(5, 17, 38, 20, wood, rx=3)
+        s.path("M5,19 L5,14 Q5,5 24,5 Q43,5 43,14 L43,19 Z", fill=shade(wood, 1.15))
+        s.rect(5, 17, 38, 4, band, stroke=False)
+        s.rect(12, 5, 4, 32, band, stroke=False)
+        s.rect(32, 5, 4, 32, band, stroke=False)
+        s.rect(20, 15, 8, 10, lock, rx=2)
+        return s
+    return draw
+
+
 ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_staff": staff, "money_soft": coin, "item_meal": meal,
          "icon_finger": finger,
+         "chest_smallchest": chest("#A86B3C", "#6F7480", "#C9CED6"),
+         "chest_bigchest": chest("#8A4E2A", "#E9B531", "#5EC8E8"),
          **{"unit_" + kind: (lambda c=color: unit_mark(c)) for kind, color in UNIT_MARKS.items()},
          **{"avatar_" + kind: PEOPLE[person] for kind, person in AVATARS.items()}}
+
+# The skins' pictures on the new skin's screen: each staff member in the clothes of the skin.
+SKINS = {
+    "skin_doctorsclassic": PEOPLE["person_doctor"],
+    "skin_doctorssurgeon": lambda: person("#4CAF7D", "#4CAF7D", "#2F3440", SKIN[1], "#2F2520", extra=stethoscope),
+    "skin_doctorsgolden": lambda: person("#5BBF7A", "#3A4656", "#2F3440", SKIN[1], "#2F2520", extra=stethoscope,
+                                         coat="#E9C54A", long_coat=True),
+    "skin_chefsclassic": PEOPLE["person_cook"],
+    "skin_chefsbistro": lambda: person("#2F3440", "#6F7480", "#2F3440", SKIN[1], None, hat=toque,
+                                       extra=kerchief_and_buttons),
+    "skin_cleanersclassic": PEOPLE["person_cleaner"],
+    "skin_cleanersspring": lambda: person("#7CC48A", "#7CC48A", "#3A3450", SKIN[0], "#3A2A20",
+                                          hat=cap("#B8E6C0"), extra=mop),
+    "skin_cleanerstuxedo": lambda: person("#2A2A30", "#2A2A30", "#111114", SKIN[0], "#3A2A20",
+                                          hat=cap("#FAFAFA"), extra=mop),
+    "skin_guardsclassic": lambda: person("#8A8F99", "#5A5F69", "#2F3440", SKIN[2], None, hat=peaked_cap,
+                                         extra=badge),
+    "skin_guardsnight": lambda: person("#2E3B52", "#1F2838", "#1F2838", SKIN[2], None, hat=peaked_cap,
+                                       extra=badge),
+    "skin_guardsriot": lambda: person("#3A3F47", "#2A2E35", "#1A1C20", SKIN[2], None, hat=hard_hat,
+                                      extra=badge),
+}
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **TUTOR, "floor_street": street}
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **SKINS, **TUTOR, "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw().text())

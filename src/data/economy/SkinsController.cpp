@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/trade/ITradeReactionBuilder.h"
+#include "core/trade/MoneyAds.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
@@ -188,16 +189,30 @@ bool SkinsController::TryOpenChest(const BaseChestInfo& chest, TradeController& 
     if (!chest.Price() || !CanGiveReward(chest.RewardsInfo())) return false;
     std::shared_ptr<IMoney> price = chest.Price()->Clone();
     trade.Pay(price.get())->OnSuccess([this, &chest, &trade, price, opened = std::move(opened)] {
-        const SkinInfo* skin = TryGetRandomReward(chest.RewardsInfo());
-        if (!skin || !TryUnlockSkin(*skin)) {
-            engine::Log::Error("Chest " + (chest.Id() ? chest.Id()->Name() : std::string()) +
-                               " has no skin left to give; its price is given back");
-            trade.Earn(price.get());
-            return;
-        }
-        if (opened) opened(*skin);
+        DeliverPaidChest(chest, trade, price.get(), opened);
     });
     return true;
+}
+
+bool SkinsController::DeliverPaidChest(const BaseChestInfo& chest, TradeController& trade,
+                                       const IMoney* price,
+                                       const std::function<void(const SkinInfo&)>& opened) {
+    const SkinInfo* skin = TryGetRandomReward(chest.RewardsInfo());
+    if (skin && TryUnlockSkin(*skin)) {
+        if (opened) opened(*skin);
+        return true;
+    }
+    const std::string name = chest.Id() ? chest.Id()->Name() : std::string();
+    const bool refundable =
+        price && price->Currency() != "Real" && price->Currency() != MoneyAds::CurrencyName;
+    if (refundable) {
+        engine::Log::Error("Chest " + name + " has no skin left to give; its price is given back");
+        trade.Earn(price);
+    } else {
+        engine::Log::Error("Chest " + name + " has no skin left to give; its price " + MoneyText(price) +
+                           " cannot be given back");
+    }
+    return false;
 }
 
 }  // namespace bw

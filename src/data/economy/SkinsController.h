@@ -66,6 +66,11 @@ public:
     // to `opened`, and the price is given back should no skin be left to give.
     bool TryOpenChest(const BaseChestInfo& chest, TradeController& trade,
                       std::function<void(const SkinInfo&)> opened);
+    // Delivers a chest paid with `price`: its skin is unlocked and handed to `opened`; when no skin is left
+    // to give, the error is logged and a price in a game currency is given back (real money and videos
+    // cannot be). False when nothing was unlocked.
+    bool DeliverPaidChest(const BaseChestInfo& chest, TradeController& trade, const IMoney* price,
+                          const std::function<void(const SkinInfo&)>& opened);
     // In the order of the rarities, the one just before the given one; for the first the second; none when
     // the rarity is not listed.
     static const RarityId* GetSkinNewRarity(const RarityId* rarity);

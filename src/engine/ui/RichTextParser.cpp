@@ -63,6 +63,10 @@ public:
 private:
     // False for a tag this parser does not know, which then stays in the text.
     bool Tag(std::string_view tag, int depth) {
+        if (tag == "br" || tag == "br/") {
+            Append("\n");
+            return true;
+        }
         if (tag == "b") {
             ++bold;
             return true;

@@ -6,6 +6,7 @@
 #include "engine/objects/HandleField.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/reflect/FieldVisitor.h"
+#include "engine/render/ColorField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiText.h"
 #include "logic/economy/BonusesController.h"
@@ -13,6 +14,14 @@
 #include "ui/widgets/UiTradeButton.h"
 
 namespace bw {
+namespace {
+
+// Equal to (0, 0, 0, 0) as the engine compares colours: a squared distance below 1e-10.
+bool IsClear(const engine::Color& color) {
+    return color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a < 1e-10f;
+}
+
+}  // namespace
 
 void SingleRewardLabel::SetText(const std::string& text) const {
     if (engine::SceneObject* object = parent.Get(); object && !object->ActiveSelf()) object->SetActive(true);
@@ -75,6 +84,30 @@ void CrystalLotUI::UpdateUI() {
     for (const IRewardInfo* reward : RewardInfoExtensions::Enumerate(*lotInfo->RewardInfo())) {
         if (!reward) continue;
         rewardLabels[label].SetText(reward->GetTitle());
+        if (++label == rewardLabels.size()) return;
+    }
+}
+
+void ManagerLotUI::Fields(engine::FieldVisitor& v) {
+    LotUI::Fields(v);
+    v("descriptionLabel", descriptionLabel);
+    v("rewardLabels", rewardLabels);
+    v("bonusSpriteColor", bonusSpriteColor);
+}
+
+void ManagerLotUI::UpdateUI() {
+    LotUI::UpdateUI();
+    if (!lotInfo || !lotInfo->RewardInfo()) return;
+    const IRewardInfo& whole = *lotInfo->RewardInfo();
+    if (engine::UiText* label = descriptionLabel.Get(); label && label->Get())
+        label->Get()->SetText(whole.GetDescription());
+    if (rewardLabels.empty()) return;
+    size_t label = 0;
+    for (const IRewardInfo* reward : RewardInfoExtensions::Enumerate(whole)) {
+        if (!reward) continue;
+        const bool coloured = label < bonusSpriteColor.size() && !IsClear(bonusSpriteColor[label]);
+        rewardLabels[label].SetText(coloured ? reward->GetBonus(bonusSpriteColor[label])
+                                             : reward->GetBonus());
         if (++label == rewardLabels.size()) return;
     }
 }

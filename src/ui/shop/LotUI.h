@@ -7,6 +7,7 @@
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
+#include "engine/render/Color.h"
 
 namespace bw {
 
@@ -65,6 +66,18 @@ private:
 class CrystalLotUI final : public LotUI {
 public:
     std::vector<SingleRewardLabel> rewardLabels;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void UpdateUI() override;
+};
+
+// A tile of a manager lot: the description of the lot's whole reward, and a label per simple reward with
+// its bonus text, in the label's colour where one is set (a fully clear black counts as none).
+class ManagerLotUI final : public LotUI {
+public:
+    engine::Handle<engine::UiText> descriptionLabel;
+    std::vector<SingleRewardLabel> rewardLabels;
+    std::vector<engine::Color> bonusSpriteColor;
 
     void Fields(engine::FieldVisitor& v) override;
     void UpdateUI() override;

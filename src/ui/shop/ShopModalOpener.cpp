@@ -2,6 +2,7 @@
 
 #include "core/trade/IMoney.h"
 #include "core/trade/TradeButton.h"
+#include "core/trade/TradeController.h"
 #include "engine/di/Container.h"
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,8 @@ void ShopModalOpenerOnTradeFail::Fields(engine::FieldVisitor& v) {
 
 void ShopModalOpenerOnTradeFail::Inject(engine::Container& container) {
     modals = container.TryResolve<IModalsController>();
+    trade = container.TryResolve<TradeController>();
+    tradeLife = container.Life();
 }
 
 void ShopModalOpenerOnTradeFail::Start() {
@@ -54,7 +57,10 @@ void ShopModalOpenerOnTradeFail::Start() {
 }
 
 void ShopModalOpenerOnTradeFail::ShowShop(const IMoney* price, bool success) {
-    if (!success && price && price->Currency() == "Hard") Show(StoreCategory::Crystals);
+    // Only a price that cannot be paid: a trade refused by its guard has nothing to do with the crystals.
+    if (success || !price || price->Currency() != "Hard") return;
+    if (trade && tradeLife.IsAlive() && trade->CanPay(price)) return;
+    Show(StoreCategory::Crystals);
 }
 
 ShopModal* ShopModalOpenerOnTradeFail::Show(StoreCategory category) {

@@ -6,12 +6,14 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Lifetime.h"
 #include "ui/modals/IModalsController.h"
 
 namespace bw {
 
 class IMoney;
 class ShopModal;
+class TradeController;
 
 // The arguments of an opening of the shop: the category, then the purchases' source when one is named.
 IModalsController::Arguments ShopArguments(StoreCategory category, const std::string& sourceName);
@@ -36,8 +38,9 @@ private:
     engine::Subscription click;
 };
 
-// Beside a trade button: a crystal payment that fails opens the shop at its crystals, scrolled there at
-// once (and again once the shop's own scroll starts). Another currency or a success opens nothing.
+// Beside a trade button: a crystal payment that fails because the crystals do not suffice opens the shop at
+// its crystals, scrolled there at once (and again once the shop's own scroll starts). Another currency, a
+// success or a trade its guard refused opens nothing.
 class ShopModalOpenerOnTradeFail final : public engine::Component, public engine::IInjectable {
 public:
     std::string sourceName;
@@ -53,6 +56,8 @@ protected:
 
 private:
     IModalsController* modals = nullptr;
+    TradeController* trade = nullptr;
+    engine::LifetimeRef tradeLife;
     engine::Subscription traded;
 };
 

@@ -9,6 +9,8 @@
 #include "core/messages/StrictMessenger.h"
 #include "core/rewards/RewardMessage.h"
 #include "core/rewards/RewardsController.h"
+#include "core/trade/MoneyAds.h"
+#include "core/trade/MoneyHard.h"
 #include "core/trade/TradeFixture.h"
 #include "core/trade/TradeInfo.h"
 #include "core/trade/TradeSlot.h"
@@ -183,6 +185,37 @@ TEST_F(SkinsControllerTest, AChestWithNothingLeftIsNotSoldAndAnOpenedOneUnlocksI
     EXPECT_FALSE(controller.TryOpenChest(Chest("SmallChest"), trade.Trade(), record));
     EXPECT_EQ(wallet->GetMoney("Hard").Value(), 100);
     EXPECT_EQ(controller.TryGetRandomReward(Chest("SmallChest").RewardsInfo()), nullptr);
+}
+
+// A paid chest with no skin left to give unlocks nothing and gives a game-currency price back once; a real
+// money price cannot be given back, and is only logged.
+TEST_F(SkinsControllerTest, APaidChestWithNothingLeftGivesItsGameCurrencyPriceBackOnce) {
+    test::TradeRecords records;
+    std::unique_ptr<TradeSlot> wallet = records.Fresh();
+    TradeInfo info;
+    test::TradeScope trade(info, *wallet);
+    wallet->GetMoney("Hard").SetValue(5);
+    SkinsController controller(slot, *skins);
+    int opened = 0;
+    const auto record = [&opened](const SkinInfo&) { ++opened; };
+
+    const MoneyHard price(30);
+    ASSERT_TRUE(controller.DeliverPaidChest(Chest("SmallChest"), trade.Trade(), &price, record));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(wallet->GetMoney("Hard").Value(), 5) << "a delivered chest gives nothing back";
+
+    for (const SkinInfo* locked : controller.GetLockedSkins()) ASSERT_TRUE(controller.TryUnlockSkin(*locked));
+    EXPECT_FALSE(controller.DeliverPaidChest(Chest("SmallChest"), trade.Trade(), &price, record));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(wallet->GetMoney("Hard").Value(), 35);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error,
+                         "Chest SmallChest has no skin left to give; its price is given back"),
+              1u);
+    const MoneyAds video;
+    EXPECT_FALSE(controller.DeliverPaidChest(Chest("SmallChest"), trade.Trade(), &video, record));
+    EXPECT_FALSE(controller.DeliverPaidChest(Chest("SmallChest"), trade.Trade(), nullptr, record));
+    EXPECT_EQ(wallet->GetMoney("Hard").Value(), 35);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "cannot be given back"), 2u);
 }
 
 TEST_F(SkinsControllerTest, ChestOddsAreDescribedAsGuaranteedOrAsADropChance) {

@@ -45,6 +45,7 @@ TEST(RichTextParser, TagsStylesColoursAndSprites) {
         {"<style=Missing>dropped", "dropped"},
         {"a < b > c", "a < b > c"},
         {"<style=Loop>", "xxxxxxxx"},
+        {"one<br>two<br/>three", "one\ntwo\nthree"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Describe(RichTextParser::Parse(c.text, &styles)), c.expected) << c.text;

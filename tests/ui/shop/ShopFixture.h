@@ -1,17 +1,28 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/messages/StrictMessenger.h"
+#include "core/remote/RemoteBalanceKeysInfo.h"
 #include "core/rewards/RewardMessage.h"
+#include "data/economy/BonusesSlot.h"
+#include "data/economy/ChestsInfo.h"
+#include "data/economy/RemoteShopInfo.h"
 #include "data/economy/ShopInfo.h"
+#include "data/economy/SkinsController.h"
+#include "data/economy/SkinsInfo.h"
+#include "data/economy/SkinsSlot.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiScrollRect.h"
+#include "framework/managers/CoupleFactory.h"
 #include "framework/scene_tools/ScrollRectExtension.h"
 #include "logic/analytics/IAnalyticsController.h"
+#include "logic/economy/BonusesController.h"
+#include "logic/economy/IBonusController.h"
 #include "ui/settings/SettingsFixture.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/ShopModal.h"
@@ -40,8 +51,8 @@ public:
     double Add(const std::string&, double) override { return 0; }
 };
 
-// The first clinic's UI with the HUD open, the game's reward messenger (the test takes the deliveries) and
-// the analytics of the screens.
+// The first clinic's UI with the HUD open, the game's reward messenger (the test takes the deliveries), the
+// analytics of the screens and the skins with their chests.
 class ShopFixture : public SettingsFixture {
 protected:
     explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
@@ -55,12 +66,24 @@ protected:
                 .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
             builder.RegisterInstance<IAnalyticsController>(analytics);
             builder.RegisterInstance(shopInfo);
+            builder.RegisterInstance(chests);
+            if (skins) builder.RegisterInstance(*skins);
+            builder.RegisterInstance(time);
+            builder.RegisterInstance(remoteKeys);
+            builder.RegisterInstance(remoteShop);
+            builder.RegisterInstance(bonusesSlot);
+            // The bonus kinds' controllers, as the game's location scope has them.
+            CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
+            builder.Register<BonusesController>([](engine::Container& c) {
+                return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
+            });
         };
     }
 
-    void StartShop() {
-        ASSERT_TRUE(shopInfo) << Errors();
-        StartGeneral("key\tEnglish\nshop_price\t{0}\n");
+    // `texts`: the localization table, by default only the price's.
+    void StartShop(std::string_view texts = "key\tEnglish\nshop_price\t{0}\n") {
+        ASSERT_TRUE(shopInfo && chests && skins) << Errors();
+        StartGeneral(texts);
         StartUi();
         ASSERT_EQ(Names(), std::vector<std::string>{"HUD(0)"}) << Errors();
     }
@@ -73,9 +96,21 @@ protected:
         return ScrollRectExtension::GetElementNormalizePosition(
             View(), const_cast<engine::UiElement*>(section)->Node());
     }
+    BonusesController& Bonuses() { return shown->Scope().GetContainer()->Resolve<BonusesController>(); }
     std::vector<std::string> TakeEvents() { return std::exchange(analytics.events, {}); }
 
     std::shared_ptr<ShopInfo> shopInfo = assets.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
+    std::shared_ptr<ChestsInfo> chests = assets.Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
+    std::shared_ptr<SkinsInfo> skinsInfo = assets.Load<SkinsInfo>("Game/Data/Skins/SkinsInfo");
+    SkinsSlot skinsSlot;
+    BonusesSlot bonusesSlot;
+    // The remote shop configuration: none until a test hands it a value.
+    std::shared_ptr<RemoteShopInfo> remoteShop = std::make_shared<RemoteShopInfo>("shop");
+    // The remote keys the tiles read; a test may replace them before the shop starts.
+    std::shared_ptr<RemoteBalanceKeysInfo> remoteKeys =
+        std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{KeyInfo("crystals_rv", "5")});
+    std::unique_ptr<SkinsController> skins =
+        skinsInfo ? std::make_unique<SkinsController>(skinsSlot, *skinsInfo) : nullptr;
     engine::TweenManager tweens{frames.loop};
     engine::Subscription uiFrames;
     StrictMessenger<RewardMessage> rewards;

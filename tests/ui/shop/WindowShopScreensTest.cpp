@@ -1,15 +1,25 @@
-// The shipped shop and purchase screens as the player sees them, drawn in a window under Xvfb (the CTest
-// cases "ui.reference_image_under_xvfb.*") and compared with the committed pictures.
+// The shipped shop and its purchase, reward, chest and new skin screens as the player sees them, drawn in a
+// window under Xvfb (the CTest cases "ui.reference_image_under_xvfb.*") and compared with the committed
+// pictures.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "TestPaths.h"
 #include "core/rewards/MoneyRewardInfo.h"
 #include "core/trade/MoneyHard.h"
+#include "core/trade/TradeSlot.h"
+#include "engine/core/Random.h"
 #include "support/ReferenceImage.h"
+#include "ui/controls/ControlWidgets.h"
+#include "ui/shop/ChestLotUI.h"
+#include "ui/shop/RewardModal.h"
+#include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopFixture.h"
 #include "ui/shop/ShopModalOpener.h"
 
@@ -40,6 +50,39 @@ TEST_F(WindowShopScreens, TheShopAndThePurchaseScreenMatchTheCommittedImages) {
     rewards.Send(RewardMessage(std::make_shared<MoneyRewardInfo>(std::make_unique<MoneyHard>(100))));
     frames.RunFor(0.5);
     wrote |= !Matches("purchase_screen");
+    EXPECT_EQ(Errors(), "");
+    if (wrote) GTEST_SKIP() << "wrote reference images";
+}
+
+// With the shipped texts: a time travel's screen, a chest's screen, and the skin a bought chest unlocked.
+TEST_F(WindowShopScreens, TheRewardChestAndNewSkinScreensMatchTheCommittedImages) {
+    if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
+    std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
+    std::stringstream general;
+    general << file.rdbuf();
+    StartShop(general.str());
+    shown->Scope().GetContainer()->Resolve<TradeSlot>().GetMoney("Hard").SetValue(500);
+    ASSERT_TRUE(Tap("Shop"));
+    frames.RunFor(0.5);
+    ASSERT_TRUE(Tap("TabTimeTravel"));
+    frames.RunFor(0.5);
+    bool wrote = !Matches("shop_screen_time_travel");
+    world.FindComponent<RewardUI>(false)->ShowRewardModalPopup();
+    frames.RunFor(0.5);
+    wrote |= !Matches("reward_screen");
+    world.FindComponent<RewardModal>(false)->closeButton.Get()->Get()->OnClick.Raise();
+    frames.RunFor(0.5);
+
+    ASSERT_TRUE(Tap("TabSkinChests"));
+    frames.RunFor(0.5);
+    wrote |= !Matches("shop_screen_chests");
+    world.FindComponent<ChestLotUI>(false)->ShowChestPopup();
+    frames.RunFor(0.5);
+    wrote |= !Matches("chest_screen");
+    engine::Random::Seed(7);
+    ASSERT_TRUE(Tap("BuyButton"));
+    frames.RunFor(0.5);
+    wrote |= !Matches("new_skin_screen");
     EXPECT_EQ(Errors(), "");
     if (wrote) GTEST_SKIP() << "wrote reference images";
 }
