@@ -29,14 +29,7 @@ namespace {
 class ExtraPatientDischargingEventTest : public UnitBodiesFixture {
 protected:
     ExtraPatientDischargingEventTest() {
-        schedule->Read(
-            {{"Location", "Job", "TimeBegin", "TimeEnd"}, {"Town", "Breakfast", "10:01", "10:03"}});
-        units.reset();
-        clock = std::make_unique<ScheduleController>(*schedule, town->Slot().TimeSlot(), town->Id(), timeInfo,
-                                                     town->RootModule(), messages, 0.02f);
-        units = std::make_unique<UnitsController>(
-            *unitsTable, unitsSlot, UnitsLocation{town->Id(), town->Slot(), town->ModuleTree(), *town},
-            town->RootModule(), *clock, needs, messages);
+        Reschedule("10:01", "10:03");
         Bonuses::SetInstance(bonusList);
         EXPECT_TRUE(Bonuses::TryGet("Managers", managers));
         engine::SceneObject& object = world.CreateObject("EarlyDischarge", &root);
@@ -53,6 +46,17 @@ protected:
     }
 
     void RegisterScene(engine::ContainerBuilder& builder) override { builder.RegisterInstance(*bonuses); }
+
+    // The town's breakfast from `begin` to `end`: a new clock, and the units on it (they listen to it).
+    void Reschedule(const char* begin, const char* end) {
+        schedule->Read({{"Location", "Job", "TimeBegin", "TimeEnd"}, {"Town", "Breakfast", begin, end}});
+        units.reset();
+        clock = std::make_unique<ScheduleController>(*schedule, town->Slot().TimeSlot(), town->Id(), timeInfo,
+                                                     town->RootModule(), messages, 0.02f);
+        units = std::make_unique<UnitsController>(
+            *unitsTable, unitsSlot, UnitsLocation{town->Id(), town->Slot(), town->ModuleTree(), *town},
+            town->RootModule(), *clock, needs, messages);
+    }
 
     // Frames counting the discharges they bring.
     int Discharges(int count) {
@@ -146,9 +150,7 @@ TEST_F(ExtraPatientDischargingEventTest, ABonusActivatedAfterTheJobWaitsForItsNe
 
 TEST_F(ExtraPatientDischargingEventTest, ASceneLoadedDuringTheJobRunsTheEventOnce) {
     bonuses->Activate(*managers);
-    schedule->Read({{"Location", "Job", "TimeBegin", "TimeEnd"}, {"Town", "Breakfast", "09:00", "11:00"}});
-    clock = std::make_unique<ScheduleController>(*schedule, town->Slot().TimeSlot(), town->Id(), timeInfo,
-                                                 town->RootModule(), messages, 0.02f);
+    Reschedule("09:00", "11:00");
     clock->FixedTick();
     ASSERT_TRUE(JobRunning()) << "before the scene";
     event->Object().SetActive(false);

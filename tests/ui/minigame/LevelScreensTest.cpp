@@ -52,6 +52,29 @@ struct MiniGameServices {
     LocationsSlot locationsSlot;
     std::shared_ptr<RemoteBalanceKeysInfo> keys =
         std::make_shared<RemoteBalanceKeysInfo>(std::vector<KeyInfo>{{"location_open_type", "0"}});
+
+    // Made while the clinic's fixture is built (its scope asks for them): a member of this base, which is
+    // whole by then, not of the test, which is not yet.
+    void MakeLocations(LocationsInfo& locations, ParamsInfo& params, ModulesInfo& modules,
+                       TimeController& time, engine::FrameLoop& loop) {
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(locations);
+        builder.RegisterInstance(params);
+        builder.RegisterInstance(modules);
+        builder.RegisterInstance(time);
+        builder.RegisterInstance(loop);
+        locationsScope = builder.Build("Remote balance", nullptr, &loop);
+        slots = [this](const std::type_info& type, const std::string& name) -> Slot* {
+            auto& slot = saved[std::string(type.name()) + "/" + name];
+            if (!slot && type == typeid(LocationSlot)) slot = std::make_unique<LocationSlot>();
+            if (!slot && type == typeid(LocationTimeSlot)) slot = std::make_unique<LocationTimeSlot>();
+            return slot.get();
+        };
+        locationsController = std::make_unique<LocationsController>(
+            locations, locationsSlot, slots, *locationsScope, *keys, savedPreferences,
+            [](const LocationId&) { return true; }, nullptr);
+    }
+
     std::map<std::string, std::unique_ptr<Slot>> saved;
     // Kept by reference by the locations controller.
     NamedSlotResolver slots;
@@ -64,7 +87,7 @@ protected:
     explicit LevelScreensTest(std::unique_ptr<engine::SdlRenderer> window = nullptr)
         : RoomScreensFixture(std::move(window), [this](engine::ContainerBuilder& b) {
               metaInfo = assets.Load<MetaGamesInfo>("Game/Data/MiniGame/MetaGamesInfo");
-              MakeLocations();
+              MakeLocations(*locations, *params, *modules, time, frames.loop);
               b.RegisterInstance(*metaInfo);
               b.RegisterInstance(metaSlot);
               b.RegisterInstance(metaGames);
@@ -77,25 +100,6 @@ protected:
         frames.Frame();
         locationsController.reset();
         locationsScope.reset();
-    }
-
-    void MakeLocations() {
-        engine::ContainerBuilder builder;
-        builder.RegisterInstance(*RoomScreensFixture::locations);
-        builder.RegisterInstance(*params);
-        builder.RegisterInstance(*modules);
-        builder.RegisterInstance(time);
-        builder.RegisterInstance(frames.loop);
-        locationsScope = builder.Build("Remote balance", nullptr, &frames.loop);
-        slots = [this](const std::type_info& type, const std::string& name) -> Slot* {
-            auto& slot = saved[std::string(type.name()) + "/" + name];
-            if (!slot && type == typeid(LocationSlot)) slot = std::make_unique<LocationSlot>();
-            if (!slot && type == typeid(LocationTimeSlot)) slot = std::make_unique<LocationTimeSlot>();
-            return slot.get();
-        };
-        locationsController = std::make_unique<LocationsController>(
-            *RoomScreensFixture::locations, locationsSlot, slots, *locationsScope, *keys, savedPreferences,
-            [](const LocationId&) { return true; }, nullptr);
     }
 
     MetaGameInfo& Info() { return *metaInfo->TryGetGameInfo(metaInfo->Infos().front().metaGameId); }
