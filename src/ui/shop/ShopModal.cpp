@@ -126,7 +126,8 @@ void ShopModal::ScrollTo(const engine::UiElement* section) {
     const float target = ScrollRectExtension::GetElementNormalizePosition(
         *view, const_cast<engine::UiElement*>(section)->Node());
     if (scroll && scroll->IsActive()) scroll->Kill();
-    if (!tweens) tweens = WidgetTweens(*this);
+    // Looked up at each scroll: the world's tween player may be gone before the screen.
+    engine::TweenManager* tweens = WidgetTweens(*this);
     if (!tweens) {
         // Without a tween player (no window) the view jumps there.
         view->SetVerticalNormalizedPosition(target);

@@ -16,7 +16,6 @@ namespace bw {
 
 namespace engine {
 class FieldVisitor;
-class TweenManager;
 class UiElement;
 class UiNode;
 class UiScrollRect;
@@ -85,7 +84,6 @@ private:
     IMessageConsumer<RewardMessage>* rewardsConsumer = nullptr;
     IModalsController* modals = nullptr;
     IAnalyticsController* analytics = nullptr;
-    engine::TweenManager* tweens = nullptr;
     std::shared_ptr<engine::Tween> scroll;
     std::vector<engine::Subscription> subscriptions;
     engine::CancellationSource life;

@@ -58,7 +58,7 @@ protected:
     explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
         : SettingsFixture(std::move(window)) {
         // As in the game's window: the screens are laid out after every frame's late update.
-        provided.push_back(world.Services().Provide(tweens));
+        tweensProvided = world.Services().Provide(tweens);
         uiFrames = frames.loop.Add(engine::Phase::LateUpdate,
                                    [this] { screen.ui.Update(frames.loop.GetTime().UnscaledDelta()); });
         locationRows = [this](engine::ContainerBuilder& builder, LocationController&) {
@@ -112,6 +112,8 @@ protected:
     std::unique_ptr<SkinsController> skins =
         skinsInfo ? std::make_unique<SkinsController>(skinsSlot, *skinsInfo) : nullptr;
     engine::TweenManager tweens{frames.loop};
+    // Withdrawn before the tween player goes, ahead of the scene the base unloads.
+    engine::Subscription tweensProvided;
     engine::Subscription uiFrames;
     StrictMessenger<RewardMessage> rewards;
     KeptFirebaseEvents analytics;
