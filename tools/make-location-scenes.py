@@ -957,43 +957,37 @@ def toast():
                                                            [26, 26])])}]}]}
 
 
-def hud_settings_button(element):
-    # The settings screen's button, under the crystals in the same free corner.
-    return {"name": "Settings", "components": [
-        element([1, 1], [1, 1], HUD_SETTINGS_SIZE,
-                [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 1.5 - HUD_CRYSTALS_SIZE[1]]),
-        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
-        {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.UI.Settings.SettingsModal"},
-         "modalsInfo": "Game/UI/ModalsInfo"}],
+def hud_side_button(element, name, y, action, sprite):
+    # A square button of the HUD's right edge at height `y`, under the crystals: its action and its icon.
+    return {"name": name, "components": [
+        element([1, 1], [1, 1], HUD_SETTINGS_SIZE, [-HUD_CRYSTALS_MARGIN[0], y]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"}, action],
         "children": [{"name": "Icon", "components": [
             element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
-            {"$type": "Engine.UI.UiImage", "Sprite": "icon_settings", "RaycastTarget": False}]}]}
+            {"$type": "Engine.UI.UiImage", "Sprite": sprite, "RaycastTarget": False}]}]}
+
+
+def hud_settings_button(element):
+    # The settings screen's button, under the crystals in the same free corner.
+    return hud_side_button(element, "Settings", -HUD_CRYSTALS_MARGIN[1] * 1.5 - HUD_CRYSTALS_SIZE[1],
+                           {"$type": "Game.UI.Modals.ShowModalButton",
+                            "modal": {"type": "Game.UI.Settings.SettingsModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                           "icon_settings")
 
 
 def hud_shop_button(element):
     # The shop's button, under the settings button: it opens the shop at its special offers.
-    return {"name": "Shop", "components": [
-        element([1, 1], [1, 1], HUD_SETTINGS_SIZE,
-                [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 2 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1]]),
-        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
-        {"$type": "Game.UI.Shop.ShopModalOpener", "sourceName": "", "category": 1}],
-        "children": [{"name": "Icon", "components": [
-            element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
-            {"$type": "Engine.UI.UiImage", "Sprite": "icon_shop", "RaycastTarget": False}]}]}
+    return hud_side_button(element, "Shop", -HUD_CRYSTALS_MARGIN[1] * 2 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1],
+                           {"$type": "Game.UI.Shop.ShopModalOpener", "sourceName": "", "category": 1}, "icon_shop")
 
 
 def hud_staff_button(element):
     # The staff screen's button, under the shop's button.
-    return {"name": "Staff", "components": [
-        element([1, 1], [1, 1], HUD_SETTINGS_SIZE,
-                [-HUD_CRYSTALS_MARGIN[0],
-                 -HUD_CRYSTALS_MARGIN[1] * 2.5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 2]),
-        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
-        {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.UI.Clinic.UnitsStaffModal"},
-         "modalsInfo": "Game/UI/ModalsInfo"}],
-        "children": [{"name": "Icon", "components": [
-            element([0.5, 0.5], [0.5, 0.5], [40, 40], [0, 0]),
-            {"$type": "Engine.UI.UiImage", "Sprite": "icon_staff", "RaycastTarget": False}]}]}
+    return hud_side_button(element, "Staff",
+                           -HUD_CRYSTALS_MARGIN[1] * 2.5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 2,
+                           {"$type": "Game.UI.Modals.ShowModalButton",
+                            "modal": {"type": "Game.UI.Clinic.UnitsStaffModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                           "icon_staff")
 
 
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
