@@ -7,8 +7,8 @@ The staff screen (content/Game/UI/Modals/UnitsStaff.json) lists one card per sta
 Run it after changing a layout value below, and commit what it writes.
 """
 
-import json
 import os
+from content_json import element, write_json
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -29,16 +29,7 @@ BAR = "Game/UI/Clinic/NecessityBar"
 
 
 def write(path, data):
-    full = os.path.join(CONTENT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def element(anchor_min, anchor_max, pivot, position, size):
-    return {"$type": "Engine.UI.UiElement", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "Pivot": pivot,
-            "AnchoredPosition": position, "SizeDelta": size}
+    write_json(CONTENT, path, data)
 
 
 def stretch():

@@ -13,6 +13,7 @@ screens (content/Game/UI/). The
 pictures they name come from tools/make-art.py. Deterministic; run it again after changing a layout."""
 import json
 import os
+from content_json import write_json
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -272,11 +273,7 @@ FIGHT_RADIUS = 0.35
 
 
 def write(path, data):
-    full = os.path.join(CONTENT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json(CONTENT, path, data)
 
 
 def shared_assets():

@@ -3,17 +3,12 @@
 ModuleUpgrade.json), the construction screen (ModuleConstruction.json) and their rows (Game/UI/Widgets/
 ParamLine.json, LegendRow.json). Run from the repository's root after changing the layout below."""
 
-import json
 import os
+from content_json import element, write_json
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 WHITE, INK, PANEL, DIM = "#FFFFFF", "#1F3A5F", "#F4F1EAF8", "#0A1420A0"
 GREEN, GREY, RED, GOLD, BLUE = "#3FA35B", "#9AA3B0", "#E2574C", "#F2B233", "#2C6FB5"
-
-
-def element(anchor_min, anchor_max, pivot, position, size):
-    return {"$type": "Engine.UI.UiElement", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "Pivot": pivot,
-            "AnchoredPosition": position, "SizeDelta": size}
 
 
 def at(x, y, w, h, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -46,11 +41,7 @@ def column(spacing=4):
 
 
 def write(path, data):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
+    write_json(ROOT, path, data, ascii_only=False)
 
 
 def close_button(screen):

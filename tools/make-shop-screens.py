@@ -8,6 +8,7 @@ tiles' places are computed here, so the scroll view's content has its height wit
 Deterministic; run it again after changing the lots."""
 import json
 import os
+from content_json import element, write_json
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -52,16 +53,7 @@ PANEL, TILE_COLOR, BUTTON, TAB = "#1F3A5FF0", "#2C5585", "#3FA34D", "#2C5585"
 
 
 def write(path, data):
-    full = os.path.join(CONTENT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def element(anchor_min, anchor_max, pivot, position, size):
-    return {"$type": "Engine.UI.UiElement", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "Pivot": pivot,
-            "AnchoredPosition": position, "SizeDelta": size}
+    write_json(CONTENT, path, data)
 
 
 def text(value, size, color="#FFFFFF", alignment=4):
