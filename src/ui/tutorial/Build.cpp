@@ -34,7 +34,6 @@ namespace bw {
 namespace {
 
 // The band across the screen through which the room is tapped: the golden section of its height.
-constexpr float BandHeight = 0.381966f;
 
 void MakeFree(TradeButton& button) {
     const IMoney* price = button.Money();
@@ -92,23 +91,7 @@ engine::Task<> Build::ExecuteAsync(engine::CancellationToken token) {
     co_await SpeechAsync(0.1, 0, 0, token);
 
     if (!room) throw ScenarioNotFound("ModuleView");
-    {
-        ScopedFinger pointer(MakeFinger(worldFingerTemplate, room->Object()));
-        if (Finger* finger = pointer.Get()) {
-            const glm::vec3 centre = room->LocalBounds().center;
-            const glm::vec4 world = room->Object().GetTransform().LocalToWorld() * glm::vec4(centre, 1);
-            finger->Object().GetTransform().SetPosition(glm::vec3(world));
-        }
-        auto* area = Modals->Show<AreaModal>();
-        if (!area) throw ScenarioNotFound("AreaModal");
-        engine::Handle<AreaModal> shownArea(area);
-        area->SetArea(glm::vec2(1, BandHeight));
-        bool tapped = false;
-        engine::Subscription tap = area->OnTap().Subscribe(Listener<>([&tapped] { tapped = true; }));
-        co_await engine::WaitUntil([&tapped, &shownArea] { return tapped || !shownArea; }, token);
-        if (AreaModal* open = shownArea.Get()) open->Dispose();
-        if (!tapped) throw ScenarioNotFound("AreaModal");
-    }
+    co_await TapRoomAsync(*room, worldFingerTemplate, glm::vec3(0), token);
 
     if (!room) throw ScenarioNotFound("ModuleView");
     ModuleConstructionModal* construction = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/glm.hpp>
+
 #include "data/modules/StyleInfo.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
@@ -16,8 +18,10 @@
 #include "engine/ui/UiElement.h"
 #include "logic/tutorial/ScenarioHandle.h"
 #include "logic/tutorial/TutorialController.h"
+#include "scene/ModuleView.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/ModalsController.h"
+#include "ui/tutorial/AreaModal.h"
 #include "ui/tutorial/Finger.h"
 #include "ui/tutorial/GameSpeed.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
@@ -325,6 +329,27 @@ engine::Task<> Scenario::SpeechAsync(double timeScale, int start, int end, engin
 
 Finger* Scenario::MakeFinger(const engine::TemplateRef& source, engine::SceneObject& parent) {
     return source ? Finger::Create(*source.Get(), parent) : nullptr;
+}
+
+engine::Task<> Scenario::TapRoomAsync(ModuleView& room, const engine::TemplateRef& fingerTemplate,
+                                      glm::vec3 offset, engine::CancellationToken token) {
+    // The band's height: the golden section's smaller part of the screen.
+    constexpr float BandHeight = 0.381966f;
+    ScopedFinger pointer(MakeFinger(fingerTemplate, room.Object()));
+    if (Finger* finger = pointer.Get()) {
+        const glm::vec3 centre = room.LocalBounds().center;
+        const glm::vec4 world = room.Object().GetTransform().LocalToWorld() * glm::vec4(centre, 1);
+        finger->Object().GetTransform().SetPosition(glm::vec3(world) + offset);
+    }
+    auto* area = Modals->Show<AreaModal>();
+    if (!area) throw ScenarioNotFound("AreaModal");
+    engine::Handle<AreaModal> shownArea(area);
+    area->SetArea(glm::vec2(1, BandHeight));
+    bool tapped = false;
+    engine::Subscription tap = area->OnTap().Subscribe(Listener<>([&tapped] { tapped = true; }));
+    co_await engine::WaitUntil([&tapped, &shownArea] { return tapped || !shownArea; }, token);
+    if (AreaModal* open = shownArea.Get()) open->Dispose();
+    if (!tapped) throw ScenarioNotFound("AreaModal");
 }
 
 }  // namespace bw

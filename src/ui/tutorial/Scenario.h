@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/TemplateRef.h"
 #include "engine/objects/Handle.h"
@@ -26,6 +28,7 @@ class World;
 
 class ButtonFX;
 class Finger;
+class ModuleView;
 class TutorialSpeechModal;
 class CanvasModal;
 class ScenarioHandle;
@@ -107,6 +110,10 @@ protected:
     static engine::Task<> WaitNextAsync(TutorialSpeechModal& screen, engine::CancellationToken token);
     // A copy of the finger template under `parent`; nullptr without a template.
     static Finger* MakeFinger(const engine::TemplateRef& source, engine::SceneObject& parent);
+    // The finger over the middle of `room` (moved by `offset`) and the tap area over the band across the
+    // screen's middle, until the player taps it; fails when the area goes first.
+    engine::Task<> TapRoomAsync(ModuleView& room, const engine::TemplateRef& finger, glm::vec3 offset,
+                                engine::CancellationToken token);
 
     // The screen at the bottom of the stack, the HUD; nullptr while there is none.
     CanvasModal* Hud() const;

@@ -35,8 +35,6 @@ namespace bw {
 
 namespace {
 
-constexpr float BandHeight = 0.381966f;
-
 // The toggles of the screen's parts that are active now.
 std::vector<ModuleToggle*> ActiveToggles(ModuleUpgradeModal& screen) {
     return screen.Object().GetComponentsInChildren<ModuleToggle>(false);
@@ -98,23 +96,7 @@ engine::Task<> Upgrade::ExecuteAsync(engine::CancellationToken token) {
     co_await SpeechAsync(0.1, 0, 1, token);
 
     if (!room) throw ScenarioNotFound("ModuleView");
-    {
-        ScopedFinger pointer(MakeFinger(worldFingerTemplate, room->Object()));
-        if (Finger* finger = pointer.Get()) {
-            const glm::vec3 centre = room->LocalBounds().center;
-            const glm::vec4 world = room->Object().GetTransform().LocalToWorld() * glm::vec4(centre, 1);
-            finger->Object().GetTransform().SetPosition(glm::vec3(world) + worldFingerOffset);
-        }
-        auto* area = Modals->Show<AreaModal>();
-        if (!area) throw ScenarioNotFound("AreaModal");
-        engine::Handle<AreaModal> shownArea(area);
-        area->SetArea(glm::vec2(1, BandHeight));
-        bool tapped = false;
-        engine::Subscription tap = area->OnTap().Subscribe(Listener<>([&tapped] { tapped = true; }));
-        co_await engine::WaitUntil([&tapped, &shownArea] { return tapped || !shownArea; }, token);
-        if (AreaModal* open = shownArea.Get()) open->Dispose();
-        if (!tapped) throw ScenarioNotFound("AreaModal");
-    }
+    co_await TapRoomAsync(*room, worldFingerTemplate, worldFingerOffset, token);
 
     if (!room) throw ScenarioNotFound("ModuleView");
     ModuleUpgradeModal* upgrade = nullptr;
