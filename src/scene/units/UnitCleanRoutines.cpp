@@ -15,6 +15,7 @@
 #include "logic/units/UnitController.h"
 #include "scene/GarbageItemView.h"
 #include "scene/GarbageView.h"
+#include "scene/units/RoutineParts.h"
 #include "scene/units/TemporalAction.h"
 #include "scene/units/TemporalSpeedChange.h"
 #include "scene/units/UndoStack.h"
@@ -25,13 +26,8 @@ namespace bw {
 
 namespace {
 
-std::string UnitText(const UnitView& body) {
-    return body.Unit() ? body.Unit()->Descriptor().ToString() : body.Object().Name();
-}
-
-glm::vec3 PositionOf(const engine::Component& component) {
-    return component.Object().GetTransform().Position();
-}
+using routine_parts::PositionOf;
+using routine_parts::UnitText;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "logic/units/BattlesController.h"
 #include "logic/units/UnitController.h"
 #include "scene/units/Fightable.h"
+#include "scene/units/RoutineParts.h"
 #include "scene/units/TemporalAction.h"
 #include "scene/units/TemporalSpeedChange.h"
 #include "scene/units/UndoStack.h"
@@ -27,16 +28,9 @@ namespace bw {
 
 namespace {
 
-// Distances at or below this count as none.
-constexpr float NonZero = 0.000244140625f;
-
-std::string UnitText(const UnitView& body) {
-    return body.Unit() ? body.Unit()->Descriptor().ToString() : body.Object().Name();
-}
-
-glm::vec3 PositionOf(const engine::Component& component) {
-    return component.Object().GetTransform().Position();
-}
+using routine_parts::NonZero;
+using routine_parts::PositionOf;
+using routine_parts::UnitText;
 
 // Turns the body towards the enemy on the floor's plane.
 void Face(UnitView& body, const UnitView& enemy) {

@@ -25,6 +25,7 @@
 #include "scene/interaction/InteractableCart.h"
 #include "scene/interaction/InteractablePlace.h"
 #include "scene/units/InteractableUnit.h"
+#include "scene/units/RoutineParts.h"
 #include "scene/units/TemporalAction.h"
 #include "scene/units/TemporalSpeedChange.h"
 #include "scene/units/UndoStack.h"
@@ -34,9 +35,7 @@ namespace bw {
 
 namespace {
 
-std::string UnitText(const UnitView& body) {
-    return body.Unit() ? body.Unit()->Descriptor().ToString() : body.Object().Name();
-}
+using routine_parts::UnitText;
 
 std::string NameOf(const IInteractable* interactable) {
     const engine::Component* entity = interactable ? interactable->Entity() : nullptr;

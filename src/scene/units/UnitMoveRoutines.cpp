@@ -16,6 +16,7 @@
 #include "logic/units/UnitController.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
+#include "scene/units/RoutineParts.h"
 #include "scene/units/TemporalSpeedChange.h"
 #include "scene/units/UndoStack.h"
 #include "scene/units/UnitView.h"
@@ -24,16 +25,9 @@ namespace bw {
 
 namespace {
 
-// Distances at or below this count as none.
-constexpr float NonZero = 0.000244140625f;
-
-std::string UnitText(const UnitView& body) {
-    return body.Unit() ? body.Unit()->Descriptor().ToString() : body.Object().Name();
-}
-
-glm::vec3 PositionOf(const engine::Component& component) {
-    return component.Object().GetTransform().Position();
-}
+using routine_parts::NonZero;
+using routine_parts::PositionOf;
+using routine_parts::UnitText;
 
 glm::vec3 ToWorld(const engine::SceneObject& space, glm::vec3 local) {
     return glm::vec3(space.GetTransform().LocalToWorld() * glm::vec4(local, 1.0f));

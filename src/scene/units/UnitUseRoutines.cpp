@@ -23,6 +23,7 @@
 #include "scene/interaction/ActionPath.h"
 #include "scene/modules/QueueView.h"
 #include "scene/modules/UsableModule.h"
+#include "scene/units/RoutineParts.h"
 #include "scene/units/TemporalAction.h"
 #include "scene/units/TemporalSpeedChange.h"
 #include "scene/units/UndoStack.h"
@@ -33,21 +34,16 @@ namespace bw {
 
 namespace {
 
+using routine_parts::PositionOf;
+using routine_parts::UnitText;
+
 float DistanceSquared(glm::vec3 a, glm::vec3 b) {
     const glm::vec3 d = a - b;
     return glm::dot(d, d);
 }
 
-glm::vec3 PositionOf(const engine::Component& component) {
-    return component.Object().GetTransform().Position();
-}
-
 std::string NameOf(const UsableModule* module) {
     return module && module->HasObject() ? module->Object().Name() : std::string("none");
-}
-
-std::string UnitText(const UnitView& body) {
-    return body.Unit() ? body.Unit()->Descriptor().ToString() : body.Object().Name();
 }
 
 void LogFailure(const std::string& body, const Usage* usage, const std::string& context) {

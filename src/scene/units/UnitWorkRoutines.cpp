@@ -18,6 +18,7 @@
 #include "scene/LocationView.h"
 #include "scene/interaction/Moveable.h"
 #include "scene/modules/ConstructableModule.h"
+#include "scene/units/RoutineParts.h"
 #include "scene/units/TemporalAction.h"
 #include "scene/units/TemporalSpeedChange.h"
 #include "scene/units/UndoStack.h"
@@ -27,18 +28,12 @@ namespace bw {
 
 namespace {
 
-// Distances and speeds at or below this count as none.
-constexpr float NonZero = 0.000244140625f;
+using routine_parts::NonZero;
+using routine_parts::PositionOf;
+using routine_parts::UnitText;
+
 // The weight of one second of remaining build time against one builder.
 constexpr float SecondWeight = 0.000244140625f;
-
-std::string UnitText(const UnitView& body) {
-    return body.Unit() ? body.Unit()->Descriptor().ToString() : body.Object().Name();
-}
-
-glm::vec3 PositionOf(const engine::Component& component) {
-    return component.Object().GetTransform().Position();
-}
 
 float DistanceSquared(glm::vec3 a, glm::vec3 b) {
     const glm::vec3 d = a - b;
