@@ -17,8 +17,7 @@ void BonusView::Fields(engine::FieldVisitor& v) {
 void BonusView::Start() {
     Object().SetActive(false);
     if (!bonuses) return;
-    activated = bonuses->OnActivated().Subscribe([this](IBonusController* controller) { Show(controller); });
-    for (IBonusController* controller : bonuses->ActiveBonuses()) Show(controller);
+    activated = bonuses->ListenActive([this](IBonusController* controller) { Show(controller); });
 }
 
 void BonusView::OnDestroy() {

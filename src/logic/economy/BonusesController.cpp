@@ -61,6 +61,14 @@ std::vector<IBonusController*> BonusesController::ActiveBonuses() const {
     return controllers;
 }
 
+engine::Subscription BonusesController::ListenActive(Listener<IBonusController*> listener) {
+    if (!listener) return {};
+    const Listener<IBonusController*>::Function call = listener.call;
+    engine::Subscription subscription = onActivated.Subscribe(std::move(listener));
+    for (IBonusController* controller : ActiveBonuses()) call(controller);
+    return subscription;
+}
+
 bool BonusesController::AllPermanentsIsActive() const {
     const Bonuses* bonuses = Bonuses::Instance();
     if (!bonuses) return true;

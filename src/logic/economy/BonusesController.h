@@ -37,6 +37,9 @@ public:
     bool AnyBankIsActive() const;
     // Raised once per made controller (none when it could not be made).
     Event<IBonusController*>& OnActivated() { return onActivated; }
+    // Calls `listener` for each active bonus now, in order, and for every one made later, until the
+    // subscription ends: what shows or applies a bonus needs both the ones it came too late for and the next.
+    [[nodiscard]] engine::Subscription ListenActive(Listener<IBonusController*> listener);
 
 private:
     struct Active {

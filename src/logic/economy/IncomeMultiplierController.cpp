@@ -38,9 +38,7 @@ IncomeMultiplierController::IncomeMultiplierController(const IncomeMultiplierInf
         TimeController::Reaction(ListenerKey::Of<&IncomeMultiplierController::DiscardEffect>(this),
                                  life.Ref(), [this] { DiscardEffect(); }),
         false);
-    bonusActivated =
-        bonuses.OnActivated().Subscribe([this](IBonusController* bonus) { BonusActivated(bonus); });
-    for (IBonusController* bonus : bonuses.ActiveBonuses()) BonusActivated(bonus);
+    bonusActivated = bonuses.ListenActive([this](IBonusController* bonus) { BonusActivated(bonus); });
 }
 
 IncomeMultiplierController::~IncomeMultiplierController() {

@@ -47,9 +47,8 @@ void ManagersView::Start() {
                 Spawn(homeModule, managerTemplate);
             }));
         if (!bonuses) continue;
-        subscriptions.push_back(bonuses->OnActivated().Subscribe(
-            [&info](IBonusController* controller) { info.Show(controller); }));
-        for (IBonusController* controller : bonuses->ActiveBonuses()) info.Show(controller);
+        subscriptions.push_back(
+            bonuses->ListenActive([&info](IBonusController* controller) { info.Show(controller); }));
     }
 }
 

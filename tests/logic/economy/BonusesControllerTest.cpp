@@ -94,6 +94,20 @@ TEST_F(BonusesControllerTest, ABonusIsGrantedOnceAndItsMoneyIsEarnedOnceByTheGra
     EXPECT_DOUBLE_EQ(Crystals() - before, 30);
 }
 
+TEST_F(BonusesControllerTest, ListeningToTheActiveBonusesReplaysTheMadeOnesThenFollowsTheNextUntilItEnds) {
+    Bonuses().Activate(BonusNamed("Crystals"));
+    std::vector<const Bonus*> seen;
+    engine::Subscription listening =
+        Bonuses().ListenActive([&](IBonusController* bonus) { seen.push_back(&bonus->Info()); });
+    ASSERT_EQ(seen.size(), 1u) << "the one made before is replayed at once";
+    Bonuses().Activate(BonusNamed("MoreBeds"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], &BonusNamed("MoreBeds"));
+    listening.Reset();
+    Bonuses().Activate(BonusNamed("Fame"));
+    EXPECT_EQ(seen.size(), 2u) << "an ended subscription hears nothing";
+}
+
 TEST_F(BonusesControllerTest, TheBuildAndStaffBonusesWaitForTheLocationToBeShownOrItsModulesRegistered) {
     ModuleController& room = Room();
     town->RootModule().PostInit({});
