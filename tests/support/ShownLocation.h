@@ -57,7 +57,9 @@ public:
         scope->locationRows = std::move(locationRows);
         scopeObject->SetActive(true);
     }
-    ~ShownLocation() { world.Destroy(*scopeObject); }
+    // The scope goes now, not at the end of a frame: what it made (the bonuses' controllers among them)
+    // takes its effects off the location as it goes, before the location is freed.
+    ~ShownLocation() { world.DestroyImmediate(*scopeObject); }
     ShownLocation(const ShownLocation&) = delete;
     ShownLocation& operator=(const ShownLocation&) = delete;
 

@@ -311,6 +311,11 @@ void World::EndLife(SceneObject& object) {
     object.lifetime.End();
 }
 
+void World::DestroyImmediate(SceneObject& object) {
+    // One already queued by Destroy ends here; the queue then skips it, its life being over.
+    if (object.Life().IsAlive()) DestroyNow(object);
+}
+
 void World::DestroyNow(SceneObject& object) {
     object.destroying = true;
     if (object.ActiveInHierarchy()) object.DeactivateTree();

@@ -63,6 +63,10 @@ public:
 
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
+    // Ends the object and its children now rather than at the end of the frame, for an owner that frees
+    // what their OnDestroy still reaches right after (a scope over a location it owns). Not from inside the
+    // object's own hooks.
+    void DestroyImmediate(SceneObject& object);
 
     // The first component of type T in the loaded scenes, in scene and hierarchy order.
     template <class T>

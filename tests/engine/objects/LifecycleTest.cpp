@@ -136,6 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {"A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate", "--destroy",
               "--frame2", "A.OnDisable", "A.OnDestroy"}},
+        Case{"DestroyedImmediatelyEndsAtOnceChildrenToo",
+             [](Fixture& f) {
+                 SceneObject& o = f.world.CreateObject("o");
+                 f.Add(o, "A");
+                 f.Add(f.world.CreateObject("c", &o), "C");
+                 f.Mark("destroy");
+                 f.world.DestroyImmediate(o);
+                 f.Mark("frame");
+                 f.Frame();
+             },
+             {"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "--destroy", "A.OnDisable", "C.OnDisable",
+              "A.OnDestroy", "C.OnDestroy", "--frame"}},
         Case{"DestroyedComponentOnly",
              [](Fixture& f) {
                  SceneObject& o = f.world.CreateObject("o");

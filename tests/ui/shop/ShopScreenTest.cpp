@@ -445,7 +445,7 @@ TEST_F(ShopScreenTest, TheVideoCooldownShowsItsTimeLeftInsteadOfTheButton) {
 
 // The sections' notes that nothing is on sale follow the remote shop configuration: the managers' only while
 // no manager bonus is active, another group's only while its extra groups are off too (a missing key whose
-// `isDefaultEnabled` is set counts as off). A manager lot switched off remotely and not bought is hidden; a
+// `isDefaultEnabled` is set counts as off). A manager lot switched off remotely is hidden until bought; a
 // promotion banner hides once all its bonuses are owned.
 TEST_F(ShopScreenTest, TheRemoteShopSwitchesTheNotesAndTheManagerLots) {
     remoteShop->FetchData("shop", R"({"IapGroups": [
@@ -510,6 +510,10 @@ TEST_F(ShopScreenTest, TheRemoteShopSwitchesTheNotesAndTheManagerLots) {
     EXPECT_FALSE(active("Page/PromoManagers"));
     EXPECT_TRUE(active("Page/PromoOffers")) << "one of its bonuses is still to buy";
     EXPECT_FALSE(active("Page/PromoNone"));
+    const Bonus* doubleIncome = nullptr;
+    ASSERT_TRUE(Bonuses::TryGet("DoubleIncome", doubleIncome));
+    Bonuses().Activate(*doubleIncome);
+    EXPECT_TRUE(active("Page/Starter")) << "bought: kept though switched off";
 
     // The shop's own tiles: a crystal pack and a time travel switched off, the other time travel repriced.
     Open(StoreCategory::TimeTravel);
