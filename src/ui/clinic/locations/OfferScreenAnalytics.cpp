@@ -1,0 +1,61 @@
+#include "ui/clinic/locations/OfferScreenAnalytics.h"
+
+#include "data/locations/LocationInfo.h"
+#include "engine/di/Container.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/reflect/FieldVisitor.h"
+#include "logic/analytics/IAnalyticsController.h"
+#include "sdk/JsonValue.h"
+#include "ui/modals/IModal.h"
+
+namespace bw {
+
+void OfferScreenAnalytics::Fields(engine::FieldVisitor& v) {
+    v("eventName", eventName);
+    v("typeName", typeName);
+}
+
+void OfferScreenAnalytics::Inject(engine::Container& container) {
+    locationInfo = container.TryResolve<LocationInfo>();
+    analytics = container.TryResolve<IAnalyticsController>();
+}
+
+void OfferScreenAnalytics::Start() {
+    modal = Object().GetComponent<IModal>();
+    sentName = OfferName();
+    Send("Shown", sentName);
+    if (modal) {
+        modal->ListenHidden(Listener<>(ListenerKey::Of<&OfferScreenAnalytics::Send>(this), Life(),
+                                       [this] { Send("Closed", sentName); }));
+    }
+}
+
+void OfferScreenAnalytics::OnDestroy() {
+    if (modal) modal->ForgetHidden(ListenerKey::Of<&OfferScreenAnalytics::Send>(this));
+    modal = nullptr;
+}
+
+void OfferScreenAnalytics::Send(const char* state, const std::string& offerName) {
+    if (!analytics) return;
+    AnalyticsArgs arguments;
+    arguments.emplace_back("State", JsonValue(std::string(state)));
+    arguments.emplace_back("TypeName", JsonValue(typeName));
+    arguments.emplace_back("OfferName", JsonValue(offerName));
+    analytics->LogEventFirebase(eventName, arguments);
+}
+
+void SimpleOfferAnalytics::Fields(engine::FieldVisitor& v) {
+    OfferScreenAnalytics::Fields(v);
+    v("offerName", offerName);
+}
+
+std::string OpenNewLocationModalAnalytics::OfferName() const {
+    return locationInfo && locationInfo->Id() ? "Open" + locationInfo->Id()->Name() : std::string("Open");
+}
+
+std::string WelcomeLocationModalAnalytics::OfferName() const {
+    return locationInfo && locationInfo->Id() ? "Welcome" + locationInfo->Id()->Name()
+                                              : std::string("Welcome");
+}
+
+}  // namespace bw
