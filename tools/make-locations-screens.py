@@ -18,7 +18,7 @@ PANEL = [420, 680]
 PANEL_COLOR = "#1F3A5FF0"
 CARD_COLOR, TEXT_DARK, TEXT_SOFT = "#FFFFFF", "#1F2838", "#6D7B8D"
 GO_COLOR, CLOSE_COLOR, INFO_COLOR = "#3FA35B", "#E2574C", "#4FA3E0"
-LOCATION_CARD = [388, 150]
+LOCATION_CARD = [388, 170]
 REFORMED_CARD = [388, 56]
 ROW = 34
 
@@ -145,12 +145,12 @@ def location_card():
                                             "RaycastTarget": False}]},
         text("Title", [left(132, -10, [240, 30])], "", 22, TEXT_DARK, 3),
         {"name": "Owned", "active": False, "components": [left(132, -44, [240, 50])], "children": [
-            text("Caption", [left(0, 0, [240, 22])], "location_absence", 14, TEXT_SOFT, 3),
-            text("Absence", [left(0, -22, [200, 26])], "", 18, TEXT_DARK, 3),
+            dict(text("Absence", [left(0, -22, [200, 26])], "", 18, TEXT_DARK, 3),
+                 children=[text("Caption", [left(0, 22, [240, 22])], "location_absence", 14, TEXT_SOFT, 3)]),
             {"name": "Attention", "active": False, "components": [
                 left(208, -22, [26, 26]), {"$type": "Game.UI.RoundedRect", "Color": CLOSE_COLOR, "Radius": [13]}],
              "children": [plain("Mark", [stretch()], 18, "#FFFFFF", 4, "!")]}]},
-        text("Current", [left(132, -96, [240, 22])], "location_current", 16, GO_COLOR, 3, False),
+        text("Current", [left(132, -98, [240, 22])], "location_current", 16, GO_COLOR, 3, False),
         state("Vacant", "location_vacant", GO_COLOR),
         state("Locked", "location_locked", TEXT_SOFT),
         button("Travel", [right(-12, 12, [120, 36])], GO_COLOR, "location_travel"),

@@ -171,7 +171,8 @@ void LocationCard::ShowAbsence() {
         label->SetID(lockTimeOutFormat);
         return;
     }
-    // A location whose bank sets no maximum has no window to count down.
+    // A location whose bank sets no maximum has no window to count down: the label stays hidden.
+    lockLabel.Get()->Object().SetActive(maximum != engine::TimeSpan::MaxValue());
     if (maximum == engine::TimeSpan::MaxValue()) return;
     const engine::TimeSpan remaining = locationController->IsActive() ? maximum : maximum - duration;
     const std::string text = TimeExtensions::ToLocalized(RoundUpToSeconds(remaining));

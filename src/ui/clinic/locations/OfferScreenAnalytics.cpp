@@ -21,18 +21,15 @@ void OfferScreenAnalytics::Inject(engine::Container& container) {
 }
 
 void OfferScreenAnalytics::Start() {
-    modal = Object().GetComponent<IModal>();
     sentName = OfferName();
     Send("Shown", sentName);
-    if (modal) {
+    // The screen raises its hidden listeners as it is destroyed, with this component on the same object:
+    // the listener ends with this component's life, and nothing is asked of the screen afterwards, which
+    // may be gone first.
+    if (auto* modal = Object().GetComponent<IModal>()) {
         modal->ListenHidden(Listener<>(ListenerKey::Of<&OfferScreenAnalytics::Send>(this), Life(),
                                        [this] { Send("Closed", sentName); }));
     }
-}
-
-void OfferScreenAnalytics::OnDestroy() {
-    if (modal) modal->ForgetHidden(ListenerKey::Of<&OfferScreenAnalytics::Send>(this));
-    modal = nullptr;
 }
 
 void OfferScreenAnalytics::Send(const char* state, const std::string& offerName) {

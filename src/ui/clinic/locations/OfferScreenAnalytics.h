@@ -8,7 +8,6 @@
 namespace bw {
 
 class IAnalyticsController;
-class IModal;
 class LocationInfo;
 
 // Reports an offer screen as "Pop_Up_Offer" (by default) to Firebase: "State" "Shown" when the screen is
@@ -23,7 +22,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     virtual std::string OfferName() const = 0;
 
     const LocationInfo* locationInfo = nullptr;
@@ -31,7 +29,6 @@ protected:
 private:
     void Send(const char* state, const std::string& offerName);
 
-    IModal* modal = nullptr;
     IAnalyticsController* analytics = nullptr;
     std::string sentName;
 };

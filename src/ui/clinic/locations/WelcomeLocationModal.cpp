@@ -32,8 +32,9 @@ void WelcomeLocationModal::Fields(engine::FieldVisitor& v) {
     v("locationIcons", locationIcons);
 }
 
-void WelcomeLocationModal::Inject(engine::Container& container) {
-    locationInfo = container.TryResolve<LocationInfo>();
+void WelcomeLocationModal::Inject(engine::Container& scope) {
+    container = &scope;
+    locationInfo = scope.TryResolve<LocationInfo>();
 }
 
 void WelcomeLocationModal::Start() {
@@ -66,6 +67,7 @@ void WelcomeLocationModal::ShowTeasers() {
     for (const std::string& key : locationInfo->Teasers()) {
         engine::SceneObject* line = teaserTemplate->Instantiate(GetWorld(), &place->Object());
         if (!line) return;
+        if (container) container->InjectObject(*line);
         if (auto* text = line->GetComponent<UiLocalizeText>()) {
             text->id = key;
             if (text->Get()) text->Get()->SetID(key);

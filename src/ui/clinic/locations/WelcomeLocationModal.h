@@ -12,6 +12,7 @@
 namespace bw {
 
 namespace engine {
+class Container;
 class UiElement;
 class UiImage;
 }  // namespace engine
@@ -63,6 +64,7 @@ protected:
 private:
     void ShowTeasers();
 
+    engine::Container* container = nullptr;
     const LocationInfo* locationInfo = nullptr;
     std::vector<engine::SceneObject*> teaserLines;
     engine::Subscription close;

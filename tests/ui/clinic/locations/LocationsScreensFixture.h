@@ -49,7 +49,8 @@ struct LocationsServices {
 // table (no location's scene is in this build, so travelling changes no current location).
 class LocationsScreensFixture : public LocationsServices, public OffersFixture {
 protected:
-    LocationsScreensFixture() {
+    explicit LocationsScreensFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : OffersFixture(std::move(window)) {
         auto rows = locationRows;
         locationRows = [this, rows](engine::ContainerBuilder& builder, LocationController& location) {
             rows(builder, location);
@@ -57,13 +58,6 @@ protected:
             builder.RegisterInstance(*unitsInfo);
         };
     }
-    ~LocationsScreensFixture() override {
-        if (!shown) return;
-        shown->Scope().GetContainer()->Dispose();
-        shown.reset();
-        frames.Frame();
-    }
-
     // The run in the location-open mode given, with the clock synchronized and the HUD on top.
     void Start(int openType = 0) {
         UseKeys({{"location_open_type", std::to_string(openType)},
