@@ -693,6 +693,17 @@ def bag():
     return s
 
 
+# The locations map's button: a map folded in three panels, with a red pin over the middle one.
+def folded_map():
+    s = Svg(40, 40)
+    s.poly([(4, 10), (14, 6), (14, 32), (4, 36)], "#8FD0A8")
+    s.poly([(14, 6), (26, 10), (26, 36), (14, 32)], "#D8EEDD")
+    s.poly([(26, 10), (36, 6), (36, 32), (26, 36)], "#8FD0A8")
+    s.path("M20,24 Q13,16 16,11 A5,5 0 0 1 24,11 Q27,16 20,24 Z", fill="#E2574C", stroke_width=1.5)
+    s.circle(20, 14, 2, "#FFFFFF", stroke=False)
+    return s
+
+
 # The staff screen's button: two people side by side, the front one in a doctor's green.
 def staff():
     s = Svg(40, 40)
@@ -772,7 +783,7 @@ def chest(wood, band, lock):
     return draw
 
 
-ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_staff": staff, "money_soft": coin, "item_meal": meal,
+ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_staff": staff, "icon_map": folded_map, "money_soft": coin, "item_meal": meal,
          "icon_finger": finger,
          "chest_smallchest": chest("#A86B3C", "#6F7480", "#C9CED6"),
          "chest_bigchest": chest("#8A4E2A", "#E9B531", "#5EC8E8"),

@@ -902,7 +902,7 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_messages()]}
+        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element), hud_messages()]}
 
 
 def hud_messages():
@@ -987,6 +987,23 @@ def hud_staff_button(element):
                            "icon_staff")
 
 
+def hud_locations_button(element):
+    # The locations map's button, under the staff button, with the badge of the clinics ready to open.
+    node = hud_side_button(element, "Locations",
+                           -HUD_CRYSTALS_MARGIN[1] * 3 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 3,
+                           {"$type": "Game.UI.Modals.ShowModalButton",
+                            "modal": {"type": "Game.UI.Clinic.LocationsModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                           "icon_map")
+    node["children"].append({"name": "Badge", "components": [
+        element([0, 1], [0.5, 0.5], [18, 18], [4, -4]),
+        {"$type": "Engine.UI.UiImage", "Color": "#E2574C", "RaycastTarget": False},
+        {"$type": "Game.UI.Clinic.VacantLocationBadge", "body": "", "icon": "Mark",
+         "styleInfo": "Game/Data/StyleInfo"}], "children": [{"name": "Mark", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [18, 18], [0, 0]),
+            {"$type": "Engine.UI.UiText", "Text": "!", "FontSize": 14, "Color": "#FFFFFF", "Alignment": 4}]}]})
+    return node
+
+
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
 # night's sleep runs, the announcement of the rouble store and a crystal pack after a room could not be
@@ -1022,6 +1039,11 @@ OFFERS = [
      "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
                 {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
                 {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+    # In the location-open mode: the next clinic once it is ready to open, and a greeting in each clinic
+    # after the first (whose greeting is the tutorial).
+    {"$type": "Game.UI.Clinic.OpenNewLocationUI", "offerModalName": "OpenNewLocation"},
+    {"$type": "Game.UI.Clinic.WelcomeLocationUI", "offerModalName": "WelcomeLocation",
+     "ignoreLocations": ["TownClinic"]},
 ]
 
 

@@ -11,6 +11,7 @@
 #include "ui/clinic/UnitOverlays.h"
 #include "ui/clinic/UnitStaffUI.h"
 #include "ui/clinic/UnitsStaffModal.h"
+#include "ui/clinic/locations/LocationsScreensTypes.h"
 
 namespace bw::ClinicTypes {
 
@@ -26,6 +27,7 @@ void Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>();
     registry.Register<NecessityUI>("Game.UI.Clinic.NecessityUI").Base<engine::Component>();
     registry.Register<SlideTimerUI>("Game.UI.Clinic.SlideTimerUI").Base<engine::Component>();
+    LocationsScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes
