@@ -1346,6 +1346,8 @@ MINIGAME_LEVELS = {
                       "fog": "#26A69A48", "camera": "#0B2225"},
 }
 MINIGAME_PLAYER = "Guest"
+# The mini-game's own catalogue of screens, its HUD first: the clinic's catalogue lists none of them.
+MINIGAME_MODALS = "Game/UI/HypnotherapyModalsInfo"
 MINIGAME_STICK_BASE, MINIGAME_STICK_KNOB = 180, 76
 
 
@@ -1395,7 +1397,7 @@ def minigame_hud():
         element([1, 1], [1, 1], [1, 1], HUD_SETTINGS_SIZE, [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
         {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
         {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.MiniGame.HypnotherapyPauseModal"},
-         "modalsInfo": "Game/UI/ModalsInfo"}],
+         "modalsInfo": MINIGAME_MODALS}],
         "children": [{"name": "Bar%d" % i, "components": [
             element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [8, 24], [x, 0]),
             {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False}]} for i, x in ((1, -7), (2, 7))]}
@@ -1458,7 +1460,8 @@ def minigame_scene():
             "$type": "Game.MiniGame.HypnotherapyUIScope",
             "injectables": ["Levels:Game.MiniGame.LevelsView", "Fog:Game.MiniGame.LevelsFogSetting",
                             "Input:Game.MiniGame.InputController", "Camera:Game.MiniGame.CameraFollow"],
-            "templates": [], "instantiateTemplates": [], "modulesModals": []}]},
+            "templates": [], "instantiateTemplates": [], "modulesModals": [],
+            "modalsInfo": MINIGAME_MODALS}]},
         # Above and in front of the player, easing after it; a hit shakes it across and along the floor.
         {"name": "Camera", "position": [0, 0, -1], "components": [
             {"$type": "Game.MiniGame.CameraFollow", "smoothSpeed": 4, "offset": [0, 0, 1.5], "duration": 0.3,
@@ -1478,6 +1481,10 @@ def minigame_assets():
         write("Game/Scenes/Hypnotherapy/" + level["template"], minigame_level(level_id, level))
     write("Game/UI/Modals/HypnotherapyHUD", minigame_hud())
     write("Game/UI/Modals/HypnotherapyPause", minigame_pause())
+    screens = [{"template": "Game/UI/Modals/HypnotherapyHUD"}, {"template": "Game/UI/Modals/HypnotherapyPause"}]
+    write(MINIGAME_MODALS, {"$type": "Game.UI.Modals.ModalsInfo", "defaultInitialModal": screens[0],
+                            "initialSceneModals": [], "modals": screens, "modalsOrderMin": 1000,
+                            "modalsOrderDelta": 100})
     write("Game/Scenes/" + MINIGAME_LOCATION, minigame_scene())
 
 

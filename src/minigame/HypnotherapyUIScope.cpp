@@ -28,6 +28,7 @@ void HypnotherapyUIScope::Fields(engine::FieldVisitor& v) {
     v("templates", templates);
     v("instantiateTemplates", instantiateTemplates);
     v("modulesModals", modulesModals);
+    v("modalsInfo", modalsInfo);
 }
 
 void HypnotherapyUIScope::Awake() {
@@ -50,6 +51,7 @@ void HypnotherapyUIScope::Configure(engine::ContainerBuilder& builder) {
         AddAutoInject(*copy);
         for (size_t i = 0; i < copy->ComponentCount(); ++i) RegisterAsItself(builder, copy->ComponentAt(i));
     }
+    if (modalsInfo) builder.RegisterInstance(modalsInfo.Shared());
     builder
         .RegisterEntryPoint<ModalsController<CanvasModal>>([this](engine::Container& container) {
             return std::make_shared<ModalsController<CanvasModal>>(container, GetWorld(),
