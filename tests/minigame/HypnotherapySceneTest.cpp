@@ -79,10 +79,10 @@ protected:
         frames.Frame();
     }
 
-    // Starts the run of `level` and loads the scene.
-    void Play(const std::string& level) {
+    // Starts the run of `level` from the clinic `from` and loads the scene.
+    void Play(const std::string& level, const std::string& from = "HillsideSanatorium") {
         auto upgrades = std::make_shared<std::map<std::string, float>>();
-        metaGames.SetMetaGameData("hypnotherapy_meta", "HillsideSanatorium", level, upgrades);
+        metaGames.SetMetaGameData("hypnotherapy_meta", from, level, upgrades);
         const LocationId* id = nullptr;
         ASSERT_TRUE(LocationIds::TryGet("HypnotherapyGame", id));
         std::shared_ptr<LocationInfo> record;
@@ -248,6 +248,34 @@ TEST_F(HypnotherapySceneTest, ADragShowsTheStickAndTheCameraFollowsItsTarget) {
     EXPECT_NEAR(at.x, 3 + camera->offset.x, 0.01f);
     EXPECT_NEAR(at.z, 2 + camera->offset.z, 0.01f);
     world.Destroy(target);
+}
+
+// The HUD's pause button opens the pause: time stands and the drag is not read until it is resumed; leaving
+// for a clinic the run does not know logs it and stays, with time going again.
+TEST_F(HypnotherapySceneTest, ThePauseStopsTimeAndTheDragUntilItIsResumedOrLeft) {
+    Play("hypno_level_1", "Nowhere");
+    auto* input = Find<InputController>();
+    ASSERT_NE(input, nullptr);
+    const auto tap = [this](const char* node) {
+        screen.ui.Update(0);
+        const bool tapped = screen.driver.Click(node);
+        frames.Frame();
+        frames.Frame();
+        return tapped;
+    };
+    ASSERT_TRUE(tap("Pause"));
+    EXPECT_DOUBLE_EQ(frames.loop.GetTime().TimeScale(), 0.0);
+    EXPECT_FALSE(input->IsEnable());
+    ASSERT_TRUE(tap("Resume"));
+    frames.RunFor(0.5);
+    EXPECT_DOUBLE_EQ(frames.loop.GetTime().TimeScale(), 1.0);
+    EXPECT_TRUE(input->IsEnable()) << "reading goes on once the pause has been hidden";
+
+    ASSERT_TRUE(tap("Pause"));
+    ASSERT_TRUE(tap("Leave"));
+    EXPECT_DOUBLE_EQ(frames.loop.GetTime().TimeScale(), 1.0);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Location Nowhere is not found"), 1u);
+    EXPECT_NE(Find<LevelsView>(), nullptr) << "the scene stays";
 }
 
 // The scene as the player sees it, drawn in a window under Xvfb and compared with the committed picture: the
