@@ -1351,6 +1351,165 @@ def isolation_door(path):
              "PixelsPerUnit": PIXELS_PER_UNIT}]}]}
 
 
+# The hypnotherapy mini-game's location: not a clinic (its record is not listed, it has no modules), its
+# scene the mini-game's. Each level: its floor (walkable but for its walls), where the player and the
+# objects appear, and the fog and background the level is seen in.
+MINIGAME_LOCATION = "HypnotherapyGame"
+MINIGAME_GAME = "hypnotherapy_meta"
+MINIGAME_LEVELS = {
+    "hypno_level_1": {"template": "Level1", "floor": "floor_therapy", "size": (10, 14),
+                      "walls": [((-2.5, 0, 1), (5, 1, 0.4))],
+                      "player": (0, 0, -5.5), "objects": [("Chest", (3, 0, 2)), ("Portal", (0, 0, 5.5))],
+                      "fog": "#7E57C240", "camera": "#1B1030"},
+    "hypno_level_2": {"template": "Level2", "floor": "floor_plain", "size": (12, 16),
+                      "walls": [((2.5, 0, -1.5), (6, 1, 0.4)), ((-3, 0, 3), (5, 1, 0.4))],
+                      "player": (0, 0, -6.5), "objects": [("Chest", (-4, 0, -3)), ("Chest", (4, 0, 5)),
+                                                          ("Portal", (0, 0, 7))],
+                      "fog": "#26A69A48", "camera": "#0B2225"},
+}
+MINIGAME_PLAYER = "Guest"
+# The mini-game's own catalogue of screens, its HUD first: the clinic's catalogue lists none of them.
+MINIGAME_MODALS = "Game/UI/HypnotherapyModalsInfo"
+MINIGAME_STICK_BASE, MINIGAME_STICK_KNOB = 180, 76
+
+
+def minigame_level(level_id, level):
+    name = level["template"]
+    w, d = level["size"]
+    walls = [{"name": "Wall%d" % (i + 1), "position": list(center), "components": [
+        {"$type": "Engine.World.MeshRenderer", "Mesh": "Game/Scenes/Meshes/Ground",
+         "Materials": ["Game/Scenes/Materials/" + material_name("floor_street")], "SortingOrder": -9},
+        {"$type": "Engine.AI.NavMeshObstacle", "Size": list(size)}]}
+        for i, (center, size) in enumerate(level["walls"])]
+    # The wall's quad is drawn from its object's corner: the object stands at the wall's centre, the quad
+    # under it is moved back by half its size.
+    for wall, (_, size) in zip(walls, level["walls"]):
+        wall["children"] = [{"name": "Look", "position": [-size[0] / 2, 0, -size[2] / 2], "scale": [size[0], 1, size[2]],
+                             "components": [wall["components"].pop(0)]}]
+    player = {"name": "Spawn: " + MINIGAME_PLAYER, "position": list(level["player"]),
+              "components": [{"$type": "Game.MiniGame.UnitSpawnPoint", "unitId": MINIGAME_PLAYER}]}
+    objects = [{"name": "Spawn Object: %s %d" % (kind, i + 1), "position": list(at),
+                "components": [{"$type": "Game.MiniGame.InteractableSpawnPoint", "id": kind}]}
+               for i, (kind, at) in enumerate(level["objects"])]
+    floor = ground("Floor", level["floor"], (w, d), "Ground")
+    floor["position"] = [-w / 2, 0, -d / 2]
+    return {"name": name, "components": [{
+        "$type": "Game.MiniGame.LevelView", "surface": name + "/Floor:Engine.AI.NavMeshSurface",
+        "unitSpawnPoints": [name + "/" + player["name"] + ":Game.MiniGame.UnitSpawnPoint"],
+        "interactableSpawnPoints": [name + "/" + o["name"] + ":Game.MiniGame.InteractableSpawnPoint" for o in objects]}],
+        "children": [floor] + walls + [player] + objects}
+
+
+def minigame_hud():
+    # The mini-game's first screen: the stick, shown where a drag begins, and the pause button at the top
+    # right.
+    element = lambda anchor_min, anchor_max, pivot, size, position: {
+        "$type": "Engine.UI.UiElement", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "Pivot": pivot,
+        "AnchoredPosition": position, "SizeDelta": size}
+    base, knob = MINIGAME_STICK_BASE, MINIGAME_STICK_KNOB
+    stick = {"name": "Stick", "components": [element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], "children": [
+        {"name": "Area", "components": [element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], "children": [
+            {"name": "Base", "components": [
+                element([0.5, 0.2], [0.5, 0.2], [0.5, 0.5], [base, base], [0, 0]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#FFFFFF40", "Radius": [base / 2]}], "children": [
+                {"name": "Knob", "components": [
+                    element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [knob, knob], [0, 0]),
+                    {"$type": "Game.UI.RoundedRect", "Color": "#FFFFFFC0", "Radius": [knob / 2]}]}]}]}]}
+    pause = {"name": "Pause", "components": [
+        element([1, 1], [1, 1], [1, 1], HUD_SETTINGS_SIZE, [-HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.MiniGame.HypnotherapyPauseModal"},
+         "modalsInfo": MINIGAME_MODALS}],
+        "children": [{"name": "Bar%d" % i, "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [8, 24], [x, 0]),
+            {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False}]} for i, x in ((1, -7), (2, 7))]}
+    return {"name": "HypnotherapyHUD", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.MiniGame.JoystickView", "rootFrame": "HypnotherapyHUD/Stick/Area/Base",
+         "area": "HypnotherapyHUD/Stick/Area:Engine.UI.UiElement",
+         "background": "HypnotherapyHUD/Stick/Area/Base:Engine.UI.UiElement",
+         "joystick": "HypnotherapyHUD/Stick/Area/Base/Knob:Engine.UI.UiElement"},
+    ], "children": [stick, pause]}
+
+
+def minigame_pause():
+    # The pause: play stands and the drag is not read until it is hidden; resume, or leave for the clinic.
+    element = lambda anchor, pivot, size, position: {
+        "$type": "Engine.UI.UiElement", "AnchorMin": anchor, "AnchorMax": anchor, "Pivot": pivot,
+        "AnchoredPosition": position, "SizeDelta": size}
+    def button(name, y, color, key):
+        return {"name": name, "components": [
+            element([0.5, 0.5], [0.5, 0.5], [240, 64], [0, y]),
+            {"$type": "Engine.UI.UiImage", "Color": color}, {"$type": "Engine.UI.UiButton"}], "children": [
+            {"name": "Text", "components": [
+                {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+                 "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 28, "Color": "#FFFFFF", "Alignment": 4},
+                {"$type": "Game.UI.LocalizeText", "ID": key}]}]}
+    return {"name": "HypnotherapyPause", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.MiniGame.HypnotherapyPauseModal",
+         "returnButton": "HypnotherapyPause/Panel/Resume:Engine.UI.UiButton",
+         "exitButton": "HypnotherapyPause/Panel/Leave:Engine.UI.UiButton"},
+        {"$type": "Game.MiniGame.InputStateManager"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+            {"$type": "Engine.UI.UiImage", "Color": "#000000A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [320, 260], [0, 0]),
+            *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE)], "children": [
+            {"name": "Title", "components": [
+                element([0.5, 1], [0.5, 1], [300, 48], [0, -16]),
+                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
+                {"$type": "Game.UI.LocalizeText", "ID": "hypno_pause"}]},
+            button("Resume", -10, "#2E7D32", "hypno_resume"),
+            button("Leave", -90, "#8E3B46", "hypno_leave")]}]}
+
+
+def minigame_scene():
+    levels = [{"id": level_id, "template": "Game/Scenes/Hypnotherapy/" + level["template"]}
+              for level_id, level in MINIGAME_LEVELS.items()]
+    fog = [{"id": level_id, "fogColor": level["fog"], "cameraColor": level["camera"]}
+           for level_id, level in MINIGAME_LEVELS.items()]
+    return {"name": MINIGAME_LOCATION, "objects": [
+        {"name": "HypnotherapyUIScope", "components": [{
+            "$type": "Game.MiniGame.HypnotherapyUIScope",
+            "injectables": ["Levels:Game.MiniGame.LevelsView", "Fog:Game.MiniGame.LevelsFogSetting",
+                            "Input:Game.MiniGame.InputController", "Camera:Game.MiniGame.CameraFollow"],
+            "templates": [], "instantiateTemplates": [], "modulesModals": [],
+            "modalsInfo": MINIGAME_MODALS}]},
+        # Above and in front of the player, easing after it; a hit shakes it across and along the floor.
+        {"name": "Camera", "position": [0, 0, -1], "components": [
+            {"$type": "Game.MiniGame.CameraFollow", "smoothSpeed": 4, "offset": [0, 0, 1.5], "duration": 0.3,
+             "rangeX": {"min": -0.12, "max": 0.12}, "rangeY": {"min": -0.12, "max": 0.12},
+             "orthographicSize": 9}]},
+        {"name": "Input", "components": [{"$type": "Game.MiniGame.InputController"}]},
+        {"name": "Fog", "components": [{"$type": "Game.MiniGame.LevelsFogSetting", "fogDatas": fog}]},
+        {"name": "Levels", "components": [{
+            "$type": "Game.MiniGame.LevelsView", "levelsRoot": "Levels/Units", "gameId": MINIGAME_GAME,
+            "levelPlace": "Levels/Place", "levelViews": levels}],
+         "children": [{"name": "Place"}, {"name": "Units"}]},
+    ]}
+
+
+def minigame_assets():
+    for level_id, level in MINIGAME_LEVELS.items():
+        write("Game/Scenes/Hypnotherapy/" + level["template"], minigame_level(level_id, level))
+    write("Game/UI/Modals/HypnotherapyHUD", minigame_hud())
+    write("Game/UI/Modals/HypnotherapyPause", minigame_pause())
+    screens = [{"template": "Game/UI/Modals/HypnotherapyHUD"}, {"template": "Game/UI/Modals/HypnotherapyPause"}]
+    write(MINIGAME_MODALS, {"$type": "Game.UI.Modals.ModalsInfo", "defaultInitialModal": screens[0],
+                            "initialSceneModals": [], "modals": screens, "modalsOrderMin": 1000,
+                            "modalsOrderDelta": 100})
+    write("Game/Scenes/" + MINIGAME_LOCATION, minigame_scene())
+
+
 def main():
     shared_assets()
     unit_assets()
@@ -1365,6 +1524,7 @@ def main():
     sign_assets()
     for location in LOCATIONS:
         write("Game/Scenes/" + location, scene(location))
+    minigame_assets()
 
 
 if __name__ == "__main__":

@@ -77,7 +77,8 @@ engine::DebugOverlay* GameWindow::Overlay() const {
 #endif
 
 void GameWindow::Render() {
-    renderer->BeginFrame(engine::Color::FromBytes(24, 28, 44));
+    renderer->BeginFrame(drawnWorld ? drawnWorld->Camera().Background()
+                                    : engine::Color::FromBytes(24, 28, 44));
     if (drawnWorld) {
         drawnWorld->Camera().SetViewport(renderer->OutputSize());
         if (drawsWorld) drawnWorld->Draw(*renderer);

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/localization/Localizator.h"
+#include "minigame/MiniGameSceneTypes.h"
 #include "monetisation/ads/AdsRows.h"
 #include "monetisation/analytics/AnalyticsRows.h"
 #include "monetisation/purchases/PurchaseRows.h"
@@ -33,6 +34,7 @@ namespace {
 engine::TypeRegistry& GameTypesRegistered() {
     auto& types = engine::TypeRegistry::Shared();
     GameTypes::Register(types);
+    minigame::MiniGameSceneTypes::Register(types);
     return types;
 }
 

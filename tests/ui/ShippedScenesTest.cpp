@@ -501,6 +501,7 @@ TEST_F(ShippedScenesTest, TheSanatoriumsHypnotherapyRoomOpensItsScreen) {
     const auto& stack = ui->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
     ASSERT_FALSE(stack.empty());
     EXPECT_NE(stack.back()->GetComponent<minigame::HypnotherapyModal>(), nullptr) << Errors();
+    EXPECT_EQ(Errors(), "") << "the room's own screen is no upgrade screen";
     world.UnloadScene(*scene);
     frames.Frame();
 }

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/Color.h"
 #include "engine/render/RectF.h"
 
 namespace bw::engine {
@@ -38,6 +39,10 @@ public:
     // The part of the world on screen, y up.
     RectF VisibleWorld() const;
 
+    // The colour the window is cleared to behind the world.
+    Color Background() const { return background; }
+    void SetBackground(Color color) { background = color; }
+
     // Moves the view with a drag of the pointer by screenDelta pixels: the world follows the finger.
     void Pan(glm::vec2 screenDelta);
     // Zooms by factor while the world point under screenPoint stays where it is.
@@ -50,6 +55,7 @@ private:
     float zoom = 32;
     float minZoom = 1;
     float maxZoom = 1024;
+    Color background = Color::FromBytes(24, 28, 44);
 };
 
 }  // namespace bw::engine

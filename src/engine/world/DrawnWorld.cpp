@@ -90,6 +90,7 @@ DrawnWorld::DrawStats DrawnWorld::Draw(IRenderer& renderer) {
         }
         ++stats.drawn;
     }
+    if (lighting.fog.a > 0) renderer.FillRect(camera.PixelRect(), lighting.fog);
     return stats;
 }
 

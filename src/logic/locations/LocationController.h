@@ -53,6 +53,8 @@ public:
     RootModuleController& RootModule() { return modules.RootModule(); }
     // The registry that Register and FinishRegistration fill, which owns every module node.
     LocationModules& ModuleTree() { return modules; }
+    // False for a location the module table has nothing of (the mini-game's): no clinic runs there.
+    bool HasModules() const { return modules.HasRecords(); }
 
     bool IsActive() const override { return absence.Presence(); }
     // Raises OnWillActivate, sets the presence, then raises OnActivated, also for an unchanged value.

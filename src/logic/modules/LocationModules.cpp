@@ -1,5 +1,7 @@
 #include "logic/modules/LocationModules.h"
 
+#include <algorithm>
+
 #include "data/params/ParamIds.h"
 #include "engine/log/Log.h"
 
@@ -105,6 +107,12 @@ bool LocationModules::IsAnyUpgrading() const {
         if (module->IsUpgrading()) return true;
     }
     return false;
+}
+
+bool LocationModules::HasRecords() const {
+    // The table's own records only: the placeholder root made for a location without one does not count.
+    return std::ranges::any_of(
+        modulesInfo.All(), [this](const auto& record) { return record && record->Location() == location; });
 }
 
 }  // namespace bw

@@ -57,6 +57,9 @@ public:
     std::vector<ModuleController*> Modules() const;
     // Whether any module of the location, the root included, has a countdown running.
     bool IsAnyUpgrading() const;
+    // Whether the module table has records of the location: every clinic has, the mini-game's location
+    // has none.
+    bool HasRecords() const;
 
 private:
     const LocationId* location;

@@ -363,8 +363,15 @@ void LocationScope::Init(LocationController& value) {
 void LocationScope::Configure(engine::ContainerBuilder& builder) {
     if (!location) throw std::logic_error("a location scope builds only with its location");
     LocationController& served = *location;
-    for (const Row& row : Rows()) row.install(builder, served);
-    builder.RegisterBuildCallback([&served](engine::Container& container) { OnBuilt(container, served); });
+    // A listed location is a clinic whatever the module table holds yet; an unlisted one (the mini-game's)
+    // only with modules of its own.
+    const bool clinic = served.Info().IsListed() || served.HasModules();
+    for (const Row& row : Rows()) {
+        if (clinic || row.number <= LastRowWithoutModules) row.install(builder, served);
+    }
+    if (clinic)
+        builder.RegisterBuildCallback(
+            [&served](engine::Container& container) { OnBuilt(container, served); });
 }
 
 UnitsLocation LocationScope::UnitsSide(LocationController& location) {

@@ -70,6 +70,10 @@ public:
     // The location's local notifications, made here rather than found on a scene object.
     static constexpr int PushNotificationControllerRow = 44;
 
+    // An unlisted location without modules (the mini-game's) gets its own records up to this row and
+    // nothing of a clinic: no clock, units, needs, income, bank, quests or notifications.
+    static constexpr int LastRowWithoutModules = GameMessagesRow;
+
     struct Row {
         int number = 0;
         std::function<void(engine::ContainerBuilder&, LocationController&)> install;

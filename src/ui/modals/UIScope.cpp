@@ -200,10 +200,14 @@ void UIScope::OnModuleIntent(ModuleView& view) {
 
 void UIScope::OnUpgradeIntent(ModuleView& view, const ModuleId* subModuleId, int32_t level) {
     const IModuleModal* entry = Find(view);
-    ModuleUpgradeModal* screen =
-        entry && entry->Info().Template()
-            ? modals->Show<ModuleUpgradeModal>(entry->Info(), {ModalArgument::Of<ModuleView>(view)})
-            : modals->Show<ModuleUpgradeModal>({ModalArgument::Of<ModuleView>(view)});
+    ModuleUpgradeModal* screen = nullptr;
+    if (entry && entry->Info().Template()) {
+        // A room kind's own screen (the hypnotherapy room's) need not be an upgrade screen.
+        IModal* shown = modals->Show(entry->Info(), {ModalArgument::Of<ModuleView>(view)});
+        screen = shown ? shown->SceneObject().GetComponent<ModuleUpgradeModal>() : nullptr;
+    } else {
+        screen = modals->Show<ModuleUpgradeModal>({ModalArgument::Of<ModuleView>(view)});
+    }
     if (subModuleId && screen) screen->Highlight(subModuleId, level);
 }
 

@@ -6,6 +6,7 @@
 
 #include "TestPaths.h"
 #include "data/locations/LocationIds.h"
+#include "data/locations/LocationsInfo.h"
 #include "data/modules/ModuleTypes.h"
 #include "data/params/ParamTypes.h"
 #include "data/profiles/ProfileTypes.h"
@@ -48,7 +49,12 @@ TEST_F(ShippedProfilesTest, EveryClinicOffersProfilesWhoseTraitsAllHaveRecords) 
     auto profiles = assets.Load<ProfilesInfo>("Game/Data/Profiles/ProfilesInfo");
     ASSERT_NE(profiles, nullptr);
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
-    for (const LocationId* location : LocationIds::All()) {
+    // The clinics are the listed locations; the mini-game's location has none of this.
+    const auto clinics = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
+    ASSERT_NE(clinics, nullptr);
+    for (const auto& record : clinics->All()) {
+        if (!record->IsListed()) continue;
+        const LocationId* location = record->Id();
         EXPECT_FALSE(profiles->GetProfileInfos(location).empty()) << location->Name();
     }
     std::set<std::type_index> kinds;

@@ -6,6 +6,7 @@
 #include "TestPaths.h"
 #include "data/DataTypes.h"
 #include "data/locations/LocationIds.h"
+#include "data/locations/LocationsInfo.h"
 #include "data/quests/QuestsInfo.h"
 #include "data/research/ResearchesInfo.h"
 #include "engine/assets/AssetDatabase.h"
@@ -59,7 +60,12 @@ TEST_F(ShippedResearchesTest, ThreeToFiveQuestsForEveryLocation) {
     auto quests = assets.Load<QuestsInfo>("Game/Data/Quests/QuestsInfo");
     ASSERT_TRUE(quests);
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u) << "every row builds";
-    for (const LocationId* location : LocationIds::All()) {
+    // The clinics are the listed locations; the mini-game's location has none of this.
+    const auto clinics = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
+    ASSERT_NE(clinics, nullptr);
+    for (const auto& record : clinics->All()) {
+        if (!record->IsListed()) continue;
+        const LocationId* location = record->Id();
         QuestsInfo::List list;
         ASSERT_TRUE(quests->TryGet(location, list)) << location->Name();
         EXPECT_GE(list.size(), 3u) << location->Name();

@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationLayout.h"
+#include "data/locations/LocationsInfo.h"
 #include "data/modules/ModuleTypes.h"
 #include "data/params/ParamTypes.h"
 #include "data/schedule/ScheduleTypes.h"
@@ -64,7 +65,12 @@ TEST_F(ShippedPatientCareTest, EveryClinicHasItsItemsCartsVisitsAndGarbage) {
     EXPECT_FALSE(food->IsFood(ItemIds::All().back())) << "the laundry the last";
     EXPECT_NE(food->EatJobId(), nullptr);
 
-    for (const LocationId* location : LocationIds::All()) {
+    // The clinics are the listed locations; the mini-game's location has none of this.
+    const auto clinics = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
+    ASSERT_NE(clinics, nullptr);
+    for (const auto& record : clinics->All()) {
+        if (!record->IsListed()) continue;
+        const LocationId* location = record->Id();
         SCOPED_TRACE(location->Name());
         auto layout = assets.Load<LocationLayout>("Game/Data/Locations/" + location->Name() + "Layout");
         ASSERT_NE(layout, nullptr);

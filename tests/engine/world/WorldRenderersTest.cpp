@@ -193,3 +193,12 @@ TEST_F(WorldRenderersTest, MeshesAndWorldTextsDrawThroughTheSameCamera) {
 }
 
 }  // namespace
+
+TEST_F(WorldRenderersTest, FogIsAHazeOverTheWorldOnlyOnceItHasAlpha) {
+    SpriteAt("Unit", {0, 0, 0});
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"sprite:Unit"}));
+    drawn.Lighting().fog = Color{0.2f, 0.3f, 0.4f, 0.5f};
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"sprite:Unit", "fill"}));
+    EXPECT_EQ(renderer.draws.back().color, (Color{0.2f, 0.3f, 0.4f, 0.5f}));
+    EXPECT_EQ(renderer.draws.back().rect, drawn.Camera().PixelRect());
+}

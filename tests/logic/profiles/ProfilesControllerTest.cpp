@@ -156,7 +156,11 @@ TEST_F(ProfilesControllerTest, AChangeTraitActsOncePerTickAndRedrawsTheOtherTrai
     auto* swing = TraitOf<ChangeTraitController>(*profile, Trait("Swing"));
     ASSERT_NE(swing, nullptr);
     EXPECT_LE(swing->Clock().WaitingTime(), Seconds(60)) << "a start within the period";
-    const ITraitController* oldShake = TraitOf<ITraitController>(*profile, Trait("Shake"));
+    // Held, so that the new controller cannot take the old one's freed address.
+    std::shared_ptr<ITraitController> oldShake;
+    for (const auto& trait : profile->CurrentTraits())
+        if (trait->Info() && trait->Info()->Id() == Trait("Shake")) oldShake = trait;
+    ASSERT_NE(oldShake, nullptr);
     int acts = 0;
     int changes = 0;
     swing->OnChanged.AddListener([&acts] { ++acts; });
@@ -171,7 +175,7 @@ TEST_F(ProfilesControllerTest, AChangeTraitActsOncePerTickAndRedrawsTheOtherTrai
     EXPECT_EQ(changes, 2) << "once for the removal, once for the addition";
     EXPECT_EQ(profile->CurrentTraits().size(), 3u) << "itself and a new Shake and Loud";
     EXPECT_EQ(profile->CurrentTraits()[0]->Info()->Id(), Trait("Swing"));
-    EXPECT_NE(TraitOf<ITraitController>(*profile, Trait("Shake")), oldShake) << "a new controller";
+    EXPECT_NE(TraitOf<ITraitController>(*profile, Trait("Shake")), oldShake.get()) << "a new controller";
     clock.Raise(Seconds(0));
     clock.Raise(Seconds(0));
     clock.Raise(Seconds(0));

@@ -14,6 +14,7 @@
 #include "data/locations/LocationLayout.h"
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"
+#include "data/locations/LocationsInfo.h"
 #include "data/modules/ModulesInfo.h"
 #include "data/params/ParamIds.h"
 #include "data/params/ParamsInfo.h"
@@ -56,7 +57,12 @@ TEST_F(ShippedScheduleTest, EveryClinicHasEveryJobWithItsTexts) {
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
     EXPECT_FLOAT_EQ(schedule->TimeSpeed(), 60) << "a game day lasts 24 real minutes";
     ASSERT_EQ(JobIds::All().size(), 10u);
-    for (const LocationId* location : LocationIds::All()) {
+    // The clinics are the listed locations; the mini-game's location keeps no clock.
+    const auto locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
+    ASSERT_NE(locations, nullptr);
+    for (const auto& record : locations->All()) {
+        if (!record->IsListed()) continue;
+        const LocationId* location = record->Id();
         const ScheduleInfo::Jobs* jobs = nullptr;
         ASSERT_TRUE(schedule->TryGet(location, jobs)) << location->Name();
         ASSERT_EQ(jobs->size(), JobIds::All().size()) << location->Name();

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "core/rewards/RewardsController.h"
+#include "data/params/IParam.h"
 #include "data/params/IParamsContainer.h"
+#include "data/params/ParamIds.h"
 #include "data/profiles/ProfilesFixture.h"
 #include "data/supplies/CartsInfo.h"
 #include "data/units/UnitTypes.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/reflect/JsonReader.h"
 #include "foundation/ClassName.h"
 #include "framework/managers/CoupleFactory.h"
 #include "logic/economy/BankController.h"
@@ -24,6 +27,7 @@
 #include "logic/profiles/ProfilesController.h"
 #include "logic/profiles/TraitControllers.h"
 #include "logic/remote_balance/RemoteStartingCrystalsSender.h"
+#include "logic/schedule/ScheduleController.h"
 #include "logic/schedule/WeatherController.h"
 #include "logic/startup/LocationScopeFixture.h"
 #include "logic/supplies/CartsController.h"
@@ -69,6 +73,44 @@ TEST_F(LocationScopeTest, BuildsOnlyWithItsLocationAndRegistersItsRecordsAndServ
     engine::Container* first = &c;
     location->Init(*town);
     EXPECT_EQ(location->GetContainer(), first) << "built once";
+}
+
+// The mini-game's kind of location: not listed, nothing of it in the module table. Owned and shown, it
+// holds its own records and runs no clinic: nothing is logged, and its money stays as it was.
+TEST_F(LocationScopeTest, AnUnlistedLocationWithoutModulesRunsNoClinic) {
+    const nlohmann::json change = {{"isListed", false}, {"moneySoftBaseIncome", 50}};
+    engine::JsonReader unlisted(change, engine::TypeRegistry::Shared());
+    Record("Hill")->Fields(unlisted);
+    log->Clear();
+    LocationScope& scope = AddScope("Hill");
+    ASSERT_TRUE(scope.IsBuilt());
+    LocationController& hill = *others.back();
+    ASSERT_FALSE(hill.HasModules());
+    engine::Container& c = *scope.GetContainer();
+    EXPECT_EQ(&c.Resolve<LocationController>(), &hill);
+    EXPECT_EQ(&c.Resolve<LocationId>(), hill.Id());
+    EXPECT_EQ(&c.Resolve<IParamsContainer>(), static_cast<IParamsContainer*>(&hill.RootModule()));
+    EXPECT_FALSE(c.IsRegistered<ScheduleController>());
+    EXPECT_FALSE(c.IsRegistered<UnitsController>());
+    EXPECT_FALSE(c.IsRegistered<BankController>());
+    EXPECT_FALSE(c.IsRegistered<PushNotificationController>());
+    IParam* money = nullptr;
+    ASSERT_TRUE(hill.RootModule().TryGetParam(ParamIds::MoneySoft(), money));
+    const double before = money->Value();
+    hill.SetActive(true);
+    frames.RunFor(120, 0.5);
+    EXPECT_EQ(money->Value(), before);
+    // Nothing logged but the clock's server, out of reach here.
+    for (const engine::LogEntry& entry : log->Entries()) {
+        if (entry.level >= engine::LogLevel::Warning &&
+            entry.message.find("TimeController") == std::string::npos)
+            ADD_FAILURE() << entry.message;
+    }
+
+    // The town, a clinic with its modules, keeps every row.
+    location->Init(*town);
+    EXPECT_TRUE(town->HasModules());
+    EXPECT_TRUE(Built().IsRegistered<ScheduleController>());
 }
 
 TEST(LocationScopeRows, AreInstalledInTheOrderOfTheirNumbersEachNumberOnce) {

@@ -230,7 +230,7 @@ TEST_F(LevelScreensTest, ALevelOpensOnceTheOneBeforeIsCompleted) {
 
 // Without its location the start writes the run and reports it, but owns and switches nothing.
 TEST_F(LevelScreensTest, WithoutItsLocationTheStartSwitchesNothing) {
-    ASSERT_EQ(Info().locationId, nullptr);
+    Info().locationId = nullptr;
     LocationController* current = locationsController->CurrentLocation().Value();
     LevelsModal& list = ShowLevels();
     Cards<LevelInfoPanel>(list)[0]->Play();
@@ -246,8 +246,9 @@ TEST_F(LevelScreensTest, WithoutItsLocationTheStartSwitchesNothing) {
 // The start owns the mini-game's location, hands the run the room's upgrade values (less the ignored
 // ones), reports the start and switches the current location.
 TEST_F(LevelScreensTest, TheStartOwnsTheLocationWritesTheRunAndSwitches) {
-    // The mini-game's own location and scene come with the mini-game's scene; any location shows the way.
-    ASSERT_TRUE(LocationIds::TryGet("HillsideSanatorium", Info().locationId));
+    const LocationId* game = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("HypnotherapyGame", game));
+    ASSERT_EQ(Info().locationId, game) << "the game's record names its location";
     ASSERT_FALSE(locationsController->IsOwned(Info().locationId));
     LevelsModal& list = ShowLevels();
     Cards<LevelInfoPanel>(list)[0]->Play();
