@@ -1,5 +1,8 @@
 #include "ui/shop/BonusScreenTypes.h"
 
+#include "ui/shop/IncomeMultiplierButton.h"
+#include "ui/shop/IncomeMultiplierModal.h"
+#include "ui/shop/IncomeMultiplierUI.h"
 #include "ui/shop/RewardTextView.h"
 #include "ui/shop/RewardUIEffects.h"
 #include "ui/shop/RewardUIEffectsCanvas.h"
@@ -10,6 +13,12 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<RewardUIEffects>("Game.UI.Shop.RewardUIEffects").Base<engine::Component>();
     registry.Register<RewardUIEffectsCanvas>("Game.UI.Shop.RewardUIEffectsCanvas").Base<engine::Component>();
     registry.Register<RewardTextView>("Game.UI.Shop.RewardTextView").Base<engine::Component>();
+    registry.Register<IncomeMultiplierButton>("Game.UI.Shop.IncomeMultiplierButton")
+        .Base<engine::Component>();
+    registry.Register<IncomeMultiplierModal>("Game.UI.Shop.IncomeMultiplierModal").Base<engine::Component>();
+    registry.Register<IncomeMultiplierRewardAnalytics>("Game.UI.Shop.IncomeMultiplierRewardAnalytics")
+        .Base<engine::Component>();
+    registry.Register<IncomeMultiplierUI>("Game.UI.Shop.IncomeMultiplierUI").Base<engine::Component>();
 }
 
 }  // namespace bw::BonusScreenTypes
