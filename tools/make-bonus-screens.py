@@ -11,6 +11,8 @@ CONTENT = os.path.join(ROOT, "content")
 PANEL, BUTTON, TEXT, GOLD = "#1F3A5FF0", "#3FA34D", "#FFFFFF", "#FFE9A8"
 # The multiplier's portion costs crystals.
 MULTIPLIER_PRICE = 5
+# Tripling the offline income costs crystals (the remote key "offline_income_price_crystal" replaces it).
+BANK_CRYSTAL_PRICE = 10
 
 
 def write(path, data):
@@ -47,12 +49,12 @@ def slider(path, name, position, size, fill_color):
                                                  "Radius": [8]}]}]}
 
 
-def trade_button(path, name, position, size, money, caption_key):
+def trade_button(path, name, position, size, money, caption_key, colour=BUTTON):
     # A button that pays `money` on a tap; its price label shows the key with the price as {0}.
     button = path + "/" + name
     return {"name": name, "components": [
         element([0.5, 0], [0.5, 0], [0.5, 0], position, size),
-        {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.RoundedRect", "Color": colour, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"},
         {"$type": "Game.UI.TradeButton", "action": 0, "money": money, "label": button + "/Price:Engine.UI.UiText"}],
         "children": [{"name": "Price", "components": [fill(), text("", 26), {"$type": "Game.UI.LocalizeText",
                                                                           "ID": caption_key}]}]}
@@ -64,7 +66,7 @@ def income_multiplier():
     return screen_root("IncomeMultiplier", [
         {"$type": "Game.UI.Shop.IncomeMultiplierModal", "addTimeButton": path + "/AddTime:Game.UI.TradeButton"},
         {"$type": "Game.UI.Shop.IncomeMultiplierRewardAnalytics"},
-        {"$type": "Game.UI.Shop.IncomeMultiplierUI", "timerLabel": path + "/Timer:Game.UI.LocalizeText",
+        {"$type": "Game.UI.Shop.IncomeMultiplierUI", "timerLabel": path + "/Timer:Engine.UI.UiText",
          "unlimitedTimerFormat": "multiplier_unlimited", "hideTimerLabelOnExpire": False,
          "timerProgressBar": path + "/Bar:Game.UI.Slider", "maxMultiplierLabel": path + "/Multiplier:Engine.UI.UiText",
          "multiplierLabelFormat": "{0}"}], [
@@ -77,11 +79,119 @@ def income_multiplier():
             {"name": "Multiplier", "components": [
                 element([0.5, 1], [0.5, 1], [0.5, 1], [0, -76], [200, 64]), text("x2", 52, GOLD)]},
             {"name": "Timer", "components": [
-                element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [300, 36]), text("", 28),
-                {"$type": "Game.UI.LocalizeText", "ID": ""}]},
+                element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [300, 36]), text("", 28)]},
             slider(path, "Bar", [0, -40], [300, 20], GOLD),
             trade_button(path, "AddTime", [0, 24], [240, 60],
                          {"$type": "Game.Core.Trade.MoneyHard", "amount": MULTIPLIER_PRICE}, "multiplier_add")]}])
+
+
+def reward_effects(path):
+    # The payout's icons: soft money one icon per 100, crystals one per crystal, each burst landing once.
+    def effect(param, icon, cost, sound):
+        return {"paramId": param, "sound": sound,
+                "riseParticles": {"lifetime": 1},
+                "trailParticle": {"template": "Game/UI/Effects/" + icon, "lifetime": 0.618034, "limit": 10,
+                                  "costPerUnit": cost, "spawnRatio": 20},
+                "landingParticles": {"template": "Game/UI/Effects/RewardLanding", "lifetime": 0.381966,
+                                     "shouldSpawnOnce": True}}
+    return {"name": "RewardEffects", "components": [
+        {"$type": "Game.UI.Shop.RewardUIEffects",
+         "rewardEffects": [effect("MoneySoft", "MoneyIcon", 100, "sounds/coin.wav"),
+                           effect("Hard", "CrystalIcon", 1, "sounds/coin.wav")],
+         "rewardTextDatas": [{"paramId": "MoneySoft", "template": "Game/UI/Effects/RewardAmount",
+                              "scaleDuration": 1, "moveDuration": 1}]}]}
+
+
+def bank_button(path, name, position, money, multiplier, colour, caption_key):
+    # A multiplying button: its price, and the factor the label shows as {1}.
+    return trade_button(path, name, position, [150, 56], money, caption_key, colour)
+
+
+def offline_income():
+    # The bank's screen: the time away and how much of it the bank counted (the bars of a day), the money
+    # and discharges it earned, and the buttons that double a gain or cancel a loss.
+    path = "OfflineIncome/Panel"
+    offers = path + "/Offers"
+    video = {"$type": "Game.Core.Trade.MoneyAds", "amount": 1}
+    crystals = {"$type": "Game.Core.Trade.MoneyHard", "amount": BANK_CRYSTAL_PRICE}
+    return screen_root("OfflineIncome", [
+        {"$type": "Game.UI.Shop.BankModal",
+         "positiveSlider": path + "/Bars/Counted:Game.UI.Slider",
+         "negativeSlider": path + "/Bars/Away:Game.UI.Slider",
+         "fillPositiveSlider": path + "/Bars/Counted/Fill:Engine.UI.UiImage",
+         "greenSliderTile": "bar_green", "redSliderTile": "bar_red",
+         "playerAbsenceSpent": path + "/Away:Engine.UI.UiText",
+         "durationLabel": path + "/Duration:Engine.UI.UiText",
+         "rewardSoftLabel": path + "/Money:Engine.UI.UiText",
+         "rewardUnitsLabel": path + "/Discharges:Engine.UI.UiText",
+         "multipliedLabel": path + "/Multiplied/Label:Engine.UI.UiText",
+         "bottomOfferPanel": path + "/Continue", "negativeRewardLabel": path + "/Loss",
+         "negativeHintUI": path + "/LossHint", "multipliedUI": path + "/Multiplied",
+         "unverifiedUI": path + "/Unverified", "rewardUnitsGroup": "Guests",
+         "neutralRewardTextColor": "#FFFFFF",
+         "positiveIncome": {"icon": "money_soft", "backgroundColor": "#2E7D32E6", "backgroundIconColor": "#1B5E20FF",
+                            "titleColor": "#FFFFFFFF", "messageColor": "#E8F5E9FF", "sound": "coin",
+                            "messageId": "income_positive"},
+         "negativeIncome": {"icon": "money_soft", "backgroundColor": "#C62828E6", "backgroundIconColor": "#8E0000FF",
+                            "titleColor": "#FFFFFFFF", "messageColor": "#FFEBEEFF", "sound": "pop",
+                            "messageId": "income_negative"},
+         "multiplyButtons": [
+             {"button": offers + "/Video:Game.UI.TradeButton", "multiplier": 2},
+             {"button": offers + "/Crystals:Game.UI.TradeButton", "multiplier": 3},
+             {"button": offers + "/CancelVideo:Game.UI.TradeButton", "multiplier": 0},
+             {"button": offers + "/CancelCrystals:Game.UI.TradeButton", "multiplier": 0}],
+         "rewardUIEffects": "OfflineIncome/RewardEffects:Game.UI.Shop.RewardUIEffects"},
+        {"$type": "Game.UI.Shop.BankRewardAnalytics", "moneyParam": "MoneySoft"}], [
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [400, 480]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -16], [-40, 44]), text("", 32),
+                {"$type": "Game.UI.LocalizeText", "ID": "bank_title"}]},
+            {"name": "Away", "components": [element([0, 1], [1, 1], [0.5, 1], [0, -64], [-40, 32]), text("", 22)]},
+            {"name": "Bars", "components": [element([0.5, 1], [0.5, 1], [0.5, 1], [0, -104], [320, 24])], "children": [
+                bar("OfflineIncome/Panel/Bars", "Away", "#C0392B"), bar("OfflineIncome/Panel/Bars", "Counted", "#FFFFFF",
+                                                                       "bar_green")]},
+            {"name": "Duration", "components": [element([0, 1], [1, 1], [0.5, 1], [0, -134], [-40, 28]),
+                                               text("", 20, "#C9D6E8")]},
+            {"name": "Money", "components": [element([0, 1], [1, 1], [0.5, 1], [0, -176], [-40, 48]), text("", 36)]},
+            {"name": "Discharges", "components": [element([0, 1], [1, 1], [0.5, 1], [0, -226], [-40, 32]),
+                                                 text("", 24)]},
+            {"name": "Loss", "components": [element([0, 1], [1, 1], [0.5, 1], [0, -262], [-40, 28]),
+                                           text("", 20, "#FF8A80"), {"$type": "Game.UI.LocalizeText", "ID": "bank_loss"}]},
+            {"name": "LossHint", "components": [element([0, 1], [1, 1], [0.5, 1], [0, -290], [-40, 28]),
+                                               text("", 18, "#C9D6E8"),
+                                               {"$type": "Game.UI.LocalizeText", "ID": "bank_loss_hint"}]},
+            {"name": "Unverified", "components": [element([0, 0], [1, 0], [0.5, 0], [0, 100], [-40, 28]),
+                                                 text("", 18, GOLD),
+                                                 {"$type": "Game.UI.LocalizeText", "ID": "bank_unverified"}]},
+            {"name": "Continue", "components": [element([0, 0], [1, 0], [0.5, 0], [0, 130], [-40, 28]),
+                                               text("", 20), {"$type": "Game.UI.LocalizeText", "ID": "bank_close_hint"}]},
+            {"name": "Multiplied", "components": [element([0, 0], [1, 0], [0.5, 0], [0, 24], [-40, 56])], "children": [
+                {"name": "Label", "components": [fill(), text("", 40, GOLD),
+                                                 {"$type": "Game.UI.LocalizeText", "ID": "bank_multiplied"}]}]},
+            {"name": "Offers", "components": [element([0, 0], [1, 0], [0.5, 0], [0, 20], [0, 64])], "children": [
+                bank_button(offers, "Video", [-84, 0], video, 2, BUTTON, "bank_multiply_video"),
+                bank_button(offers, "Crystals", [84, 0], crystals, 3, "#2C5585", "bank_multiply_crystals"),
+                bank_button(offers, "CancelVideo", [-84, 0], video, 0, BUTTON, "bank_cancel_video"),
+                bank_button(offers, "CancelCrystals", [84, 0], crystals, 0, "#2C5585", "bank_cancel_crystals")]}]},
+        reward_effects("OfflineIncome")])
+
+
+def bar(path, name, colour, tile=None):
+    # A bar over the day: its fill stretches to the share of a day it shows.
+    fill_parts = [element([0, 0], [0, 1], [0, 0.5], [0, 0], [0, 0])]
+    fill_parts.append({"$type": "Engine.UI.UiImage", "Sprite": tile, "Color": "#FFFFFF"} if tile else
+                      {"$type": "Engine.UI.UiImage", "Color": colour})
+    return {"name": name, "components": [
+        fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A142060" if name == "Away" else "#00000000"},
+        {"$type": "Game.UI.Slider", "Fill": path + "/" + name + "/Fill:Engine.UI.UiElement", "Interactable": False}],
+        "children": [{"name": "Fill", "components": fill_parts}]}
+
+
+def bar_tile(colour):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
+            '<rect x="0" y="0" width="16" height="16" rx="3" fill="' + colour + '"/>\n</svg>\n')
 
 
 def icon_piece(name, sprite, size):
@@ -101,6 +211,10 @@ def amount_text():
 
 def main():
     write("Game/UI/Modals/IncomeMultiplier", income_multiplier())
+    write("Game/UI/Modals/OfflineIncome", offline_income())
+    for name, colour in (("bar_green", "#3FA34D"), ("bar_red", "#C0392B")):
+        with open(os.path.join(CONTENT, "sprites", name + ".svg"), "w", encoding="utf-8") as out:
+            out.write(bar_tile(colour))
     write("Game/UI/Effects/MoneyIcon", icon_piece("MoneyIcon", "money_soft", [44, 44]))
     write("Game/UI/Effects/CrystalIcon", icon_piece("CrystalIcon", "icon_crystal", [40, 40]))
     write("Game/UI/Effects/RewardLanding", icon_piece("RewardLanding", "money_soft", [72, 72]))

@@ -904,7 +904,22 @@ def hud():
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_messages(),
-        hud_multiplier_button(element)]}
+        hud_multiplier_button(element), hud_bank_button(element)]}
+
+
+def hud_bank_button(element):
+    # The offline bank's button under the multiplier's, shown while a reward waits for the server clock.
+    return {"name": "Bank", "components": [
+        element([0, 1], [0, 1], [120, 48], [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 1.5 - 64]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Shop.BankButton"}], "children": [
+        {"name": "Icon", "components": [
+            element([0, 0.5], [0, 0.5], [36, 36], [8, 0]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "money_soft", "RaycastTarget": False}]},
+        {"name": "Label", "components": [
+            stretched([0, 0], [1, 1], [0.5, 0.5], [20, 0], [-48, 0]),
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 20, "Color": "#FFFFFF", "Alignment": 4},
+            {"$type": "Game.UI.LocalizeText", "ID": "bank_button"}]}]}
 
 
 def stretched(anchor_min, anchor_max, pivot, position, size):
@@ -920,7 +935,7 @@ def hud_multiplier_button(element):
         element([0, 1], [0, 1], [120, 64], [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
         {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
         {"$type": "Game.UI.Shop.IncomeMultiplierButton"},
-        {"$type": "Game.UI.Shop.IncomeMultiplierUI", "timerLabel": path + "/Timer:Game.UI.LocalizeText",
+        {"$type": "Game.UI.Shop.IncomeMultiplierUI", "timerLabel": path + "/Timer:Engine.UI.UiText",
          "unlimitedTimerFormat": "multiplier_unlimited", "hideTimerLabelOnExpire": True,
          "maxMultiplierLabel": path + "/Multiplier:Engine.UI.UiText", "multiplierLabelFormat": "{0}"}],
         "children": [
@@ -929,8 +944,7 @@ def hud_multiplier_button(element):
                 {"$type": "Engine.UI.UiText", "Text": "x2", "FontSize": 28, "Color": "#FFE9A8", "Alignment": 4}]},
             {"name": "Timer", "components": [
                 stretched([0, 0], [1, 0], [0.5, 0], [0, 4], [0, 24]),
-                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 18, "Color": "#FFFFFF", "Alignment": 4},
-                {"$type": "Game.UI.LocalizeText", "ID": ""}]}]}
+                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 18, "Color": "#FFFFFF", "Alignment": 4}]}]}
 
 
 def hud_messages():
@@ -1050,6 +1064,8 @@ OFFERS = [
      "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
                 {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
                 {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+    # The offline bank's screen after a time away, once per reward.
+    {"$type": "Game.UI.Shop.BankUI"}
 ]
 
 

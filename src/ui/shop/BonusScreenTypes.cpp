@@ -1,5 +1,9 @@
 #include "ui/shop/BonusScreenTypes.h"
 
+#include "scene/InjectableKinds.h"
+#include "ui/shop/BankModal.h"
+#include "ui/shop/BankRewardAnalytics.h"
+#include "ui/shop/BankUI.h"
 #include "ui/shop/IncomeMultiplierButton.h"
 #include "ui/shop/IncomeMultiplierModal.h"
 #include "ui/shop/IncomeMultiplierUI.h"
@@ -18,6 +22,12 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<IncomeMultiplierModal>("Game.UI.Shop.IncomeMultiplierModal").Base<engine::Component>();
     registry.Register<IncomeMultiplierRewardAnalytics>("Game.UI.Shop.IncomeMultiplierRewardAnalytics")
         .Base<engine::Component>();
+    registry.Register<BankButton>("Game.UI.Shop.BankButton").Base<engine::Component>();
+    registry.Register<BankModal>("Game.UI.Shop.BankModal").Base<engine::Component>();
+    registry.Register<BankRewardAnalytics>("Game.UI.Shop.BankRewardAnalytics").Base<engine::Component>();
+    // An offer of the UI scope, which the offer pipeline finds among the scope's validators.
+    registry.Register<BankUI>("Game.UI.Shop.BankUI").Base<engine::Component>();
+    InjectableKinds::Add<BankUI, IOfferValidator, OfferModal>();
     registry.Register<IncomeMultiplierUI>("Game.UI.Shop.IncomeMultiplierUI").Base<engine::Component>();
 }
 

@@ -14,18 +14,14 @@
 #include "engine/ui/UiText.h"
 #include "logic/economy/BonusesController.h"
 #include "logic/economy/IncomeMultiplierController.h"
-#include "ui/widgets/UiLocalizeText.h"
+#include "ui/clinic/ClinicTexts.h"
 #include "ui/widgets/UiSlider.h"
 
 namespace bw {
 
 namespace {
 
-void SetKey(UiLocalizeText* label, const std::string& key) {
-    if (LocalizeText* text = label ? label->Get() : nullptr) text->SetID(key);
-}
-
-void ShowNode(UiLocalizeText* label, bool shown) {
+void ShowNode(engine::UiText* label, bool shown) {
     if (label) label->Object().SetActive(shown);
 }
 
@@ -87,7 +83,7 @@ void IncomeMultiplierUI::UpdateState(bool active) {
     if (engine::SceneObject* indicator = shopIndicator.Get()) indicator->SetActive(!active);
     if (!active && timerLabel.Get()) {
         ShowNode(timerLabel.Get(), true);
-        SetKey(timerLabel.Get(), unlimitedTimerFormat);
+        ClinicTexts::Localize(timerLabel.Get(), unlimitedTimerFormat);
     }
 }
 
@@ -107,7 +103,7 @@ void IncomeMultiplierUI::ToggleTimer(bool active) {
 }
 
 void IncomeMultiplierUI::UpdateTimer(engine::TimeSpan remaining) {
-    SetKey(timerLabel.Get(), TimerText(remaining));
+    ClinicTexts::Localize(timerLabel.Get(), TimerText(remaining));
     if (hideTimerLabelOnExpire) ShowNode(timerLabel.Get(), remaining.TotalSeconds() > 0);
     if (UiSlider* bar = timerProgressBar.Get(); bar && bar->Get())
         bar->Get()->SetValue(static_cast<float>(remaining.TotalSeconds()));

@@ -21,7 +21,6 @@ class IBonusController;
 class IncomeMultiplierController;
 class IncomeMultiplierInfo;
 class TimeController;
-class UiLocalizeText;
 class UiSlider;
 
 // The multiplier's state, on its screen and on the HUD: while it is on, the multiplier ("x2") and the time
@@ -29,7 +28,8 @@ class UiSlider;
 // bonuses ("25%"), the unlimited text, the shop's indicator and an interactable shop opener.
 class IncomeMultiplierUI final : public engine::Component, public engine::IInjectable {
 public:
-    engine::Handle<UiLocalizeText> timerLabel;
+    // Localized: it shows the time left, or the key of the unlimited text.
+    engine::Handle<engine::UiText> timerLabel;
     std::string unlimitedTimerFormat;
     bool hideTimerLabelOnExpire = false;
     engine::Handle<UiSlider> timerProgressBar;

@@ -18,7 +18,6 @@
 #include "ui/shop/IncomeMultiplierModal.h"
 #include "ui/shop/IncomeMultiplierUI.h"
 #include "ui/shop/ShopFixture.h"
-#include "ui/widgets/UiLocalizeText.h"
 #include "ui/widgets/UiSlider.h"
 
 namespace bw {
@@ -85,10 +84,7 @@ protected:
         return text ? text->GetText() : "?";
     }
     std::string MultiplierText(bool onScreen) { return Shown(Display(onScreen).maxMultiplierLabel.Get()); }
-    std::string TimerText(bool onScreen) {
-        UiLocalizeText* timer = Display(onScreen).timerLabel.Get();
-        return Shown(timer ? timer->Object().GetComponent<engine::UiText>() : nullptr);
-    }
+    std::string TimerText(bool onScreen) { return Shown(Display(onScreen).timerLabel.Get()); }
     const IncomeBonus& Bonus(const char* name) {
         const bw::Bonus* bonus = nullptr;
         Bonuses::TryGet(name, bonus);
