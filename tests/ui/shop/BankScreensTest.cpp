@@ -10,6 +10,8 @@
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeButton.h"
 #include "core/trade/TraderBehaviour.h"
+#include "data/economy/OffersSlot.h"
+#include "data/economy/RemoteOffersInfo.h"
 #include "data/modules/StyleInfo.h"
 #include "data/params/IParam.h"
 #include "data/params/MoneyParam.h"
@@ -29,6 +31,7 @@
 #include "logic/startup/LocationScope.h"
 #include "ui/shop/BankModal.h"
 #include "ui/shop/BankUI.h"
+#include "ui/shop/ModalData.h"
 #include "ui/shop/ShopFixture.h"
 #include "ui/widgets/UiSlider.h"
 #include "ui/widgets/UiTradeButton.h"
@@ -53,6 +56,8 @@ protected:
             builder.RegisterInstance(unitsSlot);
             builder.RegisterInstance(*needs);
             builder.RegisterInstance(*style);
+            builder.RegisterInstance(*remoteOffers);
+            builder.RegisterInstance(offersSlot);
             const int wanted[] = {LocationScope::GameMessagesRow, LocationScope::ScheduleControllerRow,
                                   LocationScope::UnitsControllerRow, LocationScope::BankControllerRow};
             for (const LocationScope::Row& row : LocationScope::Rows()) {
@@ -139,6 +144,9 @@ protected:
     std::shared_ptr<NecessitiesInfo> needs =
         assets.Load<NecessitiesInfo>("Game/Data/Necessities/NecessitiesInfo");
     UnitsSlot unitsSlot;
+    std::shared_ptr<RemoteOffersInfo> remoteOffers =
+        assets.Load<RemoteOffersInfo>("Game/Data/Shop/RemoteOffersInfo");
+    OffersSlot offersSlot;
     std::shared_ptr<StyleInfo> style = assets.Load<StyleInfo>("Game/Data/StyleInfo");
     engine::SceneObject* traderObject = nullptr;
 };
@@ -250,6 +258,46 @@ TEST_F(BankScreensTest, TheRemoteButtonModeHidesTheVideoOrTheCrystalButtons) {
         Reward(500, TimeSpan::FromHours(2), TimeSpan::FromHours(1), true);
         EXPECT_EQ(Buttons(), c.buttons) << c.mode;
     }
+}
+
+// The bank offers itself once per new reward, and once more when a waiting reward is confirmed, but not
+// while a countdown of the clinic's own name runs.
+TEST_F(BankScreensTest, TheOfflineIncomeOfferComesOncePerNewOrNewlyConfirmedReward) {
+    Start();
+    auto* offer = world.FindComponent<BankUI>(true);
+    ASSERT_TRUE(offer);
+    const OfferInfo* info = nullptr;
+    EXPECT_FALSE(offer->TryGet(info)) << "nothing to offer yet";
+    Reward(500, TimeSpan::FromHours(2), TimeSpan::FromHours(1), false);
+    ASSERT_TRUE(offer->TryGet(info));
+    const ModalData data = offer->GetData();
+    EXPECT_NE(data.Info(), nullptr) << "the catalogue's OfflineIncome";
+    EXPECT_FALSE(offer->TryGet(info)) << "taken once";
+    Reward(600, TimeSpan::FromHours(3), TimeSpan::FromHours(1), false);
+    EXPECT_FALSE(offer->TryGet(info)) << "still the unconfirmed reward";
+    Reward(600, TimeSpan::FromHours(3), TimeSpan::FromHours(1), true);
+    EXPECT_TRUE(offer->TryGet(info)) << "now confirmed";
+    offer->GetData();
+
+    time.SetTimer(shown->Location().Id()->Name(), TimeSpan::FromMinutes(5), false);
+    Bank().Reward().SetValue(BankReward{});
+    Reward(700, TimeSpan::FromHours(3), TimeSpan::FromHours(1), true);
+    EXPECT_FALSE(offer->TryGet(info)) << "the clinic's countdown runs";
+}
+
+TEST_F(BankScreensTest, WithTheOfferOffAndNoBankBonusNoTimeAwayIsCollected) {
+    remoteOffers->FetchData("offers", R"({"Screens": [{"name": "HUD", "types": [{"name": "Bank",
+        "typePriority": 0, "typeMinInterval": 0, "offers": [{"name": "OfflineIncome", "offerPriority": 0,
+        "offerMinInterval": 0, "offer24HCapping": 0, "status": false}]}]}]})");
+    Start();
+    // Two hours away on the device's clock (the game clock never synchronizes here).
+    shown->Location().Slot().Absence().CheckTime.SetValue(engine::DateTime::UtcNow() -
+                                                          TimeSpan::FromHours(2));
+    shown->Location().Absence().UpdateAbsence();
+    ASSERT_TRUE(Bank().Reward().Value().IsAny());
+    shown->Location().SetActive(false);
+    shown->Location().SetActive(true);
+    EXPECT_FALSE(Bank().Reward().Value().IsAny()) << "the absence was reset as the clinic became active";
 }
 
 }  // namespace
