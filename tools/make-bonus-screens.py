@@ -194,6 +194,48 @@ def bar_tile(colour):
             '<rect x="0" y="0" width="16" height="16" rx="3" fill="' + colour + '"/>\n</svg>\n')
 
 
+def gift_sign():
+    # The gift's sign over its anchor in the clinic: shown while a gift is offered, a tap asks for it.
+    return {"name": "GiftSign", "components": [
+        element([0, 0], [0, 0], [0.5, 0], [0, 0], [72, 72]), {"$type": "Game.UI.WorldAnchor", "CanvasOffset": [0, 24, 0]},
+        {"$type": "Engine.UI.UiImage", "Color": "#F2B441"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Shop.GiftViewElement"}, {"$type": "Game.UI.Shop.GiftUIOpener"}], "children": [
+        {"name": "Icon", "components": [element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [48, 48]),
+                                        {"$type": "Engine.UI.UiImage", "Sprite": "money_soft", "RaycastTarget": False}]}]}
+
+
+def gift():
+    # The gift's screen: its amount, and the button that takes it for a video; closing declines it.
+    path = "Gift/Panel"
+    button = path + "/Take"
+    return screen_root("Gift", [
+        {"$type": "Game.UI.Shop.GiftModal", "amountLabel": path + "/Amount:Engine.UI.UiText",
+         "hideIfNoAds": [button + "/VideoIcon"], "getMoneyButton": button + ":Game.UI.TradeButton",
+         "getButtonLabel": button + "/Price:Engine.UI.UiText", "getButtonAdsFormat": "gift_take_video",
+         "getButtonNoAdsFormat": "gift_take", "rewardParticles": "Gift/RewardEffects:Game.UI.Shop.RewardUIEffects"},
+        {"$type": "Game.UI.Shop.GiftRewardAnalytics"},
+        {"$type": "Game.UI.Shop.CallAdModalClose", "key": "int_gift_close", "moduleId": "Registration",
+         "placement": "gift_close"}], [
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [380, 320]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -20], [-40, 44]), text("", 32),
+                {"$type": "Game.UI.LocalizeText", "ID": "gift_title"}]},
+            {"name": "Amount", "components": [
+                element([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 20], [-40, 56]), text("", 40, GOLD),
+                {"$type": "Game.UI.LocalizeText", "ID": "gift_amount"}]},
+            {"name": "Take", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [260, 64]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 0, "money": {"$type": "Game.Core.Trade.MoneyAds", "amount": 1}}],
+             "children": [
+                 {"name": "VideoIcon", "components": [element([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [36, 36]),
+                                                      {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF"}]},
+                 {"name": "Price", "components": [fill(), text("", 26)]}]}]},
+        reward_effects("Gift")])
+
+
 def icon_piece(name, sprite, size):
     # One flying icon or landing burst: a picture that catches no touches.
     return {"name": name, "components": [
@@ -212,6 +254,8 @@ def amount_text():
 def main():
     write("Game/UI/Modals/IncomeMultiplier", income_multiplier())
     write("Game/UI/Modals/OfflineIncome", offline_income())
+    write("Game/UI/Modals/Gift", gift())
+    write("Game/UI/Effects/GiftSign", gift_sign())
     for name, colour in (("bar_green", "#3FA34D"), ("bar_red", "#C0392B")):
         with open(os.path.join(CONTENT, "sprites", name + ".svg"), "w", encoding="utf-8") as out:
             out.write(bar_tile(colour))

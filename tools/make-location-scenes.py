@@ -849,7 +849,9 @@ def street(width, front):
     pavement = 1 - PAVEMENT_DEPTH / STREET_DEPTH
     return {"name": "Street", "position": [-width / 2, 0, front - STREET_DEPTH], "children": [
         ground("Ground", "floor_street", (width, STREET_DEPTH), "Ground",
-               walkable=((0, pavement), (1, pavement), (1, 1), (0, 1)))] + vehicles()}
+               walkable=((0, pavement), (1, pavement), (1, 1), (0, 1))),
+        # Where the gift's sign floats, over the pavement in front of the clinic.
+        {"name": "GiftAnchor", "tag": "GiftAnchor", "position": [width / 2, 1, STREET_DEPTH * 0.75]}] + vehicles()}
 
 
 def camera(depth):
@@ -904,7 +906,16 @@ def hud():
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_messages(),
-        hud_multiplier_button(element), hud_bank_button(element)]}
+        hud_multiplier_button(element), hud_bank_button(element), hud_gift()]}
+
+
+def hud_gift():
+    # The gift's sign over the clinic's street (the scene object tagged "GiftAnchor"), and the opening of
+    # its screen when it is asked for.
+    return {"name": "Gift", "components": [
+        stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        {"$type": "Game.UI.Shop.GiftOverlay", "giftAnchorTag": "GiftAnchor", "giftUITemplate": "Game/UI/Effects/GiftSign"},
+        {"$type": "Game.UI.Shop.GiftUI"}]}
 
 
 def hud_bank_button(element):

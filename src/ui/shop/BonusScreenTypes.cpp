@@ -4,6 +4,8 @@
 #include "ui/shop/BankModal.h"
 #include "ui/shop/BankRewardAnalytics.h"
 #include "ui/shop/BankUI.h"
+#include "ui/shop/GiftModal.h"
+#include "ui/shop/GiftScreens.h"
 #include "ui/shop/IncomeMultiplierButton.h"
 #include "ui/shop/IncomeMultiplierModal.h"
 #include "ui/shop/IncomeMultiplierUI.h"
@@ -28,6 +30,13 @@ void Register(engine::TypeRegistry& registry) {
     // An offer of the UI scope, which the offer pipeline finds among the scope's validators.
     registry.Register<BankUI>("Game.UI.Shop.BankUI").Base<engine::Component>();
     InjectableKinds::Add<BankUI, IOfferValidator, OfferModal>();
+    registry.Register<GiftOverlay>("Game.UI.Shop.GiftOverlay").Base<engine::Component>();
+    registry.Register<GiftViewElement>("Game.UI.Shop.GiftViewElement").Base<engine::Component>();
+    registry.Register<GiftUIOpener>("Game.UI.Shop.GiftUIOpener").Base<engine::Component>();
+    registry.Register<GiftUI>("Game.UI.Shop.GiftUI").Base<engine::Component>();
+    registry.Register<GiftModal>("Game.UI.Shop.GiftModal").Base<engine::Component>();
+    registry.Register<GiftRewardAnalytics>("Game.UI.Shop.GiftRewardAnalytics").Base<engine::Component>();
+    registry.Register<CallAdModalClose>("Game.UI.Shop.CallAdModalClose").Base<engine::Component>();
     registry.Register<IncomeMultiplierUI>("Game.UI.Shop.IncomeMultiplierUI").Base<engine::Component>();
 }
 

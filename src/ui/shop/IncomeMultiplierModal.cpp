@@ -48,7 +48,10 @@ void IncomeMultiplierRewardAnalytics::Start() {
     auto* screen = Object().GetComponent<IncomeMultiplierModal>();
     if (!screen) return;
     TradeButton* trade = screen->AddTimeButton() ? screen->AddTimeButton()->Get() : nullptr;
-    if (engine::Button* button = trade ? trade->Button() : nullptr) {
+    // The trade button takes its node's button once that node is enabled, which may come after this start.
+    engine::Button* button = trade ? trade->Button() : nullptr;
+    if (!button && trade) button = trade->Node().GetComponent<engine::Button>();
+    if (button) {
         click = button->OnClick.Connect([this] {
             SendPopUpOffer(analytics, "Accepted", TypeName, OfferName);
             isAccept = true;
