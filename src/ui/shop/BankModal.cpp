@@ -108,7 +108,11 @@ void BankButton::Start() {
     click = button->OnClick.Connect([this] {
         if (modals) modals->Show<BankModal>();
     });
-    if (!bank) return;
+    // Without a bank there is nothing to wait for.
+    if (!bank) {
+        Object().SetActive(false);
+        return;
+    }
     changed = bank->Reward().OnChanged().Subscribe([this](const BankReward& reward) { SetReward(reward); });
     SetReward(bank->Reward().Value());
 }

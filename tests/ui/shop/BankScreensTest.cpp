@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "TestPaths.h"
 #include "core/time/Absence.h"
 #include "core/trade/MoneyAds.h"
 #include "core/trade/MoneyHard.h"
@@ -29,6 +34,7 @@
 #include "engine/ui/UiText.h"
 #include "logic/economy/BankController.h"
 #include "logic/startup/LocationScope.h"
+#include "support/ReferenceImage.h"
 #include "ui/shop/BankModal.h"
 #include "ui/shop/BankUI.h"
 #include "ui/shop/ModalData.h"
@@ -45,7 +51,8 @@ using engine::TimeSpan;
 // trader of the clinic's money: the bank's screen is opened from the HUD and closed with the back key.
 class BankScreensTest : public test::ShopFixture {
 protected:
-    BankScreensTest() {
+    explicit BankScreensTest(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : ShopFixture(std::move(window)) {
         auto shopRows = locationRows;
         locationRows = [this, shopRows](engine::ContainerBuilder& builder, LocationController& location) {
             shopRows(builder, location);
@@ -73,11 +80,12 @@ protected:
         shown.reset();
         frames.Frame();
     }
-    void Start(std::vector<KeyInfo> keys = {}) {
+    void Start(std::vector<KeyInfo> keys = {},
+               std::string_view texts =
+                   "key\tEnglish\nshop_price\t{0}\nbank_time_spent_away\tAway:\n"
+                   "bank_continue\tCancelled\nhours\th\nminutes\tmin\n") {
         remoteKeys = std::make_shared<RemoteBalanceKeysInfo>(std::move(keys));
-        StartShop(
-            "key\tEnglish\nshop_price\t{0}\nbank_time_spent_away\tAway:\nbank_continue\tCancelled\n"
-            "hours\th\nminutes\tmin\n");
+        StartShop(texts);
         traderObject = &world.CreateObject("Trade");
         traderObject->AddComponent<TraderBehaviour>(std::make_unique<ParamTrader>());
         shown->Scope().GetContainer()->InjectObject(*traderObject);
@@ -298,6 +306,42 @@ TEST_F(BankScreensTest, WithTheOfferOffAndNoBankBonusNoTimeAwayIsCollected) {
     shown->Location().SetActive(false);
     shown->Location().SetActive(true);
     EXPECT_FALSE(Bank().Reward().Value().IsAny()) << "the absence was reset as the clinic became active";
+}
+
+// The bank's screen drawn in a window under Xvfb (the CTest cases "ui.reference_image_under_xvfb.*") in
+// the shipped words, three ways: a gain with all of its time away counted, a loss, and a gain still
+// waiting for the server clock after a long absence, and compared with the committed pictures.
+class WindowBankScreens : public BankScreensTest {
+protected:
+    WindowBankScreens() : BankScreensTest(std::getenv("DISPLAY") ? test::ReferenceWindow(Size) : nullptr) {}
+
+    bool Matches(const std::string& name) {
+        screen.ui.Update(0);
+        window->BeginFrame(engine::Color::FromBytes(24, 28, 44));
+        screen.ui.Render(*window);
+        return test::MatchesReference(*window, name);
+    }
+};
+
+TEST_F(WindowBankScreens, TheBankScreenMatchesTheCommittedImagesForAGainALossAndAWaitingReward) {
+    if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
+    std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
+    std::stringstream general;
+    general << file.rdbuf();
+    Start({}, general.str());
+    bool wrote = false;
+    Reward(1250, TimeSpan::FromMinutes(50), TimeSpan::FromMinutes(50), true);
+    Open();
+    frames.RunFor(0.5);
+    wrote |= !Matches("bank_gain");
+    Reward(-300, TimeSpan::FromHours(2), TimeSpan::FromHours(1), true);
+    frames.RunFor(0.1);
+    wrote |= !Matches("bank_loss");
+    Reward(4800, TimeSpan::FromHours(30), TimeSpan::FromHours(12), false);
+    frames.RunFor(0.1);
+    wrote |= !Matches("bank_unverified");
+    EXPECT_EQ(Errors(), "");
+    if (wrote) GTEST_SKIP() << "wrote reference images";
 }
 
 }  // namespace
