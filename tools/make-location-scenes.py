@@ -244,6 +244,7 @@ HUD_PANEL_BOTTOM, HUD_PANEL_TOP = "#1A3152", "#2C5585"
 HUD_OUTLINE = {"Color": "#0A142099", "Radius": 1.2, "Pattern": 8}
 NOTCH_LEFT_OR_DOWN = {"AdaptationType": 10, "Directions": 1 | 4}
 UNIT_OVERLAYS_ORDER = 50  # the canvas of the units' overlays, under the screens' draw orders
+REWARD_EFFECTS_ORDER = 30000  # the reward effects' canvas, above the stack of screens
 HUD_SETTINGS_SIZE = [48, 48]  # the settings button, under the crystals at their right edge
 # The location's messages: a column of toasts at the top left, clear of the crystals on a phone's width,
 # the newest at the bottom; each toast as high as TOAST_HEIGHT.
@@ -848,7 +849,9 @@ def street(width, front):
     pavement = 1 - PAVEMENT_DEPTH / STREET_DEPTH
     return {"name": "Street", "position": [-width / 2, 0, front - STREET_DEPTH], "children": [
         ground("Ground", "floor_street", (width, STREET_DEPTH), "Ground",
-               walkable=((0, pavement), (1, pavement), (1, 1), (0, 1)))] + vehicles()}
+               walkable=((0, pavement), (1, pavement), (1, 1), (0, 1))),
+        # Where the gift's sign floats, over the pavement in front of the clinic.
+        {"name": "GiftAnchor", "tag": "GiftAnchor", "position": [width / 2, 1, STREET_DEPTH * 0.75]}] + vehicles()}
 
 
 def camera(depth):
@@ -902,7 +905,57 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element), hud_messages()]}
+        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element), hud_messages(),
+        hud_multiplier_button(element), hud_bank_button(element), hud_gift()]}
+
+
+def hud_gift():
+    # The gift's sign over the clinic's street (the scene object tagged "GiftAnchor"), and the opening of
+    # its screen when it is asked for.
+    return {"name": "Gift", "components": [
+        stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        {"$type": "Game.UI.Shop.GiftOverlay", "giftAnchorTag": "GiftAnchor", "giftUITemplate": "Game/UI/Effects/GiftSign"},
+        {"$type": "Game.UI.Shop.GiftUI"}]}
+
+
+def hud_bank_button(element):
+    # The offline bank's button under the multiplier's, shown while a reward waits for the server clock.
+    return {"name": "Bank", "components": [
+        element([0, 1], [0, 1], [120, 48], [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 1.5 - 64]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Shop.BankButton"}], "children": [
+        {"name": "Icon", "components": [
+            element([0, 0.5], [0, 0.5], [36, 36], [8, 0]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "money_soft", "RaycastTarget": False}]},
+        {"name": "Label", "components": [
+            stretched([0, 0], [1, 1], [0.5, 0.5], [20, 0], [-48, 0]),
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 20, "Color": "#FFFFFF", "Alignment": 4},
+            {"$type": "Game.UI.LocalizeText", "ID": "bank_button"}]}]}
+
+
+def stretched(anchor_min, anchor_max, pivot, position, size):
+    return {"$type": "Engine.UI.UiElement", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "Pivot": pivot,
+            "AnchoredPosition": position, "SizeDelta": size}
+
+
+def hud_multiplier_button(element):
+    # The income multiplier's button at the top left: the multiplier (or, once bonuses replace it, their
+    # rate) and its time left; it opens the multiplier's screen, or the shop's finances once it is off.
+    path = "HUD/IncomeMultiplier"
+    return {"name": "IncomeMultiplier", "components": [
+        element([0, 1], [0, 1], [120, 64], [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Shop.IncomeMultiplierButton"},
+        {"$type": "Game.UI.Shop.IncomeMultiplierUI", "timerLabel": path + "/Timer:Engine.UI.UiText",
+         "unlimitedTimerFormat": "multiplier_unlimited", "hideTimerLabelOnExpire": True,
+         "maxMultiplierLabel": path + "/Multiplier:Engine.UI.UiText", "multiplierLabelFormat": "{0}"}],
+        "children": [
+            {"name": "Multiplier", "components": [
+                stretched([0, 1], [1, 1], [0.5, 1], [0, -4], [0, 32]),
+                {"$type": "Engine.UI.UiText", "Text": "x2", "FontSize": 28, "Color": "#FFE9A8", "Alignment": 4}]},
+            {"name": "Timer", "components": [
+                stretched([0, 0], [1, 0], [0.5, 0], [0, 4], [0, 24]),
+                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 18, "Color": "#FFFFFF", "Alignment": 4}]}]}
 
 
 def hud_messages():
@@ -1044,6 +1097,8 @@ OFFERS = [
     {"$type": "Game.UI.Clinic.OpenNewLocationUI", "offerModalName": "OpenNewLocation"},
     {"$type": "Game.UI.Clinic.WelcomeLocationUI", "offerModalName": "WelcomeLocation",
      "ignoreLocations": ["TownClinic"]},
+    # The offline bank's screen after a time away, once per reward.
+    {"$type": "Game.UI.Shop.BankUI"}
 ]
 
 
@@ -1056,11 +1111,19 @@ def ui_scope():
                     "info": {"template": "Game/UI/Modals/Hypnotherapy"}}
     offers = ["UIScope/Offers:" + offer["$type"] for offer in OFFERS]
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
-                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider"] + offers,
+                                               "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider",
+                                                               "UIScope/RewardEffects:Game.UI.Shop.RewardUIEffectsCanvas"] + offers,
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
-                         {"name": "Offers", "components": OFFERS}, unit_overlays()]}
+                         {"name": "Offers", "components": OFFERS}, unit_overlays(), reward_effects()]}
+
+
+def reward_effects():
+    # The canvas of the paid rewards' flying icons and amounts, above every screen.
+    return {"name": "RewardEffects", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": REWARD_EFFECTS_ORDER},
+        {"$type": "Game.UI.Shop.RewardUIEffectsCanvas"}]}
 
 
 def unit_overlays():

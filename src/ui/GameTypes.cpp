@@ -26,6 +26,7 @@
 #include "ui/params/ParamsTypes.h"
 #include "ui/remote_layout/RemoteLayoutTypes.h"
 #include "ui/settings/SettingsTypes.h"
+#include "ui/shop/BonusScreenTypes.h"
 #include "ui/shop/ShopScreenTypes.h"
 #include "ui/tutorial/TutorialTypes.h"
 #include "ui/widgets/WidgetTypes.h"
@@ -52,6 +53,7 @@ void GameTypes::Register(engine::TypeRegistry& registry) {
     MessagesTypes::Register(registry);
     RemoteLayoutTypes::Register(registry);
     ShopScreenTypes::Register(registry);
+    BonusScreenTypes::Register(registry);
     minigame::MiniGameScreensTypes::Register(registry);
     TutorialTypes::Register(registry);
     SceneUtilityTypes::Register(registry);
