@@ -902,7 +902,8 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_messages()]}
+        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element),
+        hud_skins_button(element), hud_messages()]}
 
 
 def hud_messages():
@@ -993,6 +994,20 @@ CRYSTAL_PACKS = [{"offerName": "Crystals%sOffer" % size.capitalize(), "shopKey":
                   "iapVariants": [{"variant": "base", "money": {"$type": "Game.Monetisation.MoneyReal",
                                                                  "id": "com.qz.idle.brightwardlane.crystals_" + size}}]}
                  for size, amount in (("small", 100), ("medium", 550), ("large", 1200))]
+
+def hud_skins_button(element):
+    # The skins' collection's button, under the staff button, with the badge of a skin unlocked since.
+    button = hud_side_button(element, "Skins",
+                             -HUD_CRYSTALS_MARGIN[1] * 3 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 3,
+                             {"$type": "Game.UI.Modals.ShowModalButton",
+                              "modal": {"type": "Game.UI.Shop.SkinsModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                             "chest_smallchest")
+    button["children"].append({"name": "Badge", "components": [
+        element([1, 1], [1, 1], [18, 18], [2, 2]),
+        {"$type": "Engine.UI.UiImage", "Color": "#E2574C", "RaycastTarget": False},
+        {"$type": "Game.UI.Shop.UnlockSkinBadge", "button": "HUD/Skins:Engine.UI.UiButton"}]})
+    return button
+
 
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack on the beginners'

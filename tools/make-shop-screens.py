@@ -6,7 +6,8 @@ for a video; the confirmation of a purchase, the price-and-buy screen of a rewar
 (Reward.json), the screen of a skin chest (Chest.json) and that of a newly unlocked skin (NewSkin.json). The
 tiles' places are computed here, so the scroll view's content has its height without a layout pass.
 The screens of the automatic offers follow: the starter pack's and the crystal packs' (a store lot each), the
-skin chest's and the beginners' screen of the starter pack. Deterministic; run it again after changing the
+skin chest's and the beginners' screen of the starter pack; then the skins' collection (Skins.json, with the
+templates of its group blocks and cards under Game/UI/Shop/) and the screen of one skin (Skin.json). Deterministic; run it again after changing the
 lots."""
 import json
 import os
@@ -622,10 +623,169 @@ def beginners_offer():
             close_button()]}]}
 
 
+SKIN_CELL = [96, 132]
+SKIN_BLOCK_HEIGHT = 48 + 28 + SKIN_CELL[1]
+SKIN_STYLES = {"lockedStyle": {"interactable": True, "faceColor": "#E2A23B", "borderColor": "#8A5A12",
+                               "localize": "skin_to_chests"},
+               "selectedStyle": {"interactable": False, "faceColor": "#6F7480", "borderColor": "#4A4F59",
+                                 "localize": "skin_selected"},
+               "unselectedStyle": {"interactable": True, "faceColor": BUTTON, "borderColor": "#2E7A39",
+                                   "localize": "skin_select"}}
+LOCKED_FILL = "#2A2F3AFF"
+# What a skins' screen left unpaid: the small chest, offered as crystals once the screen closes.
+SKINS_CALL_MARK = {"$type": "Game.UI.Shop.SkinsCloseOfferCallMark", "offerType": "Crystals",
+                   "offerGroupName": "Crystals", "chestId": "SmallChest"}
+
+
+def locked_look():
+    # The grey wash over a locked skin's icon.
+    return {"$type": "Game.UI.Gradient", "Style": 1,
+            "Colors": {"ColorKeys": [{"Time": 0, "Color": "#4A4F59"}, {"Time": 1, "Color": "#8A8F99"}]}}
+
+
+def skins_group():
+    # The block of one units group: its name, its skin bonus (shown when it has one) and its cards' grid.
+    return {"name": "SkinsGroup", "components": [
+        element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, SKIN_BLOCK_HEIGHT]),
+        {"$type": "Game.UI.Shop.SkinsGroupUI", "title": "SkinsGroup/Title:Engine.UI.UiText",
+         "bonusLocalizeText": "SkinsGroup/Bonus:Game.UI.LocalizeText", "bonusContainer": "SkinsGroup/Bonus",
+         "content": "SkinsGroup/Cards:Engine.UI.UiElement", "gridLayoutGroup": "SkinsGroup/Cards:Engine.UI.UiGridLayout"}],
+        "children": [
+            {"name": "Title", "components": [element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 40]),
+                                             text("", 28, "#FFE9A8", 3)]},
+            {"name": "Bonus", "active": False, "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -42], [0, 26])] + localized("", 18, "#B8C7DA", 3)},
+            {"name": "Cards", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -72], [0, SKIN_CELL[1]]),
+                {"$type": "Engine.UI.UiGridLayout", "CellSize": SKIN_CELL, "Spacing": [0, 0]}]}]}
+
+
+def skin_card():
+    # A skin's card: its icon, name and rarity; the frame in the rarity's colour while selected, the lock
+    # while locked.
+    return {"name": "SkinCard", "components": [
+        element([0, 1], [0, 1], [0, 1], [0, 0], SKIN_CELL),
+        {"$type": "Engine.UI.UiImage", "Color": "#00000000"}, {"$type": "Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Shop.SkinCardUI", "icon": "SkinCard/Icon:Engine.UI.UiImage",
+         "effect": "SkinCard/Icon:Game.UI.Gradient", "selected": "SkinCard/Frame:Engine.UI.UiImage",
+         "rarityTag": "SkinCard/Rarity:Game.UI.RoundedRect", "locked": "SkinCard/Lock:Engine.UI.UiImage",
+         "title": "SkinCard/Title:Engine.UI.UiText", "rarityName": "SkinCard/Rarity/Text:Engine.UI.UiText",
+         "lockedString": "???", "lockedColorFill": LOCKED_FILL, "button": "SkinCard:Game.UI.ButtonPlus"}],
+        "children": [
+            {"name": "Frame", "active": False, "components": [
+                element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-4, -4]), {"$type": "Engine.UI.UiImage"}]},
+            {"name": "Body", "components": [
+                element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-10, -10]),
+                {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [12]}]},
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -10], [40, 66]),
+                {"$type": "Engine.UI.UiImage", "RaycastTarget": False}, locked_look()]},
+            {"name": "Lock", "components": [
+                element([1, 1], [1, 1], [1, 1], [-8, -8], [20, 20]),
+                {"$type": "Engine.UI.UiImage", "Color": "#E2574C", "RaycastTarget": False}]},
+            {"name": "Title", "components": [
+                element([0, 0], [1, 0], [0.5, 0], [0, 30], [-12, 22]), text("", 14)]},
+            {"name": "Rarity", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 8], [72, 20]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#FFFFFF", "Radius": [8]}],
+             "children": [{"name": "Text", "components": [fill(), text("", 13)]}]}]}
+
+
+def skins_screen():
+    # The skins' collection: a block per units group in a vertical scroll view.
+    with open(os.path.join(CONTENT, "Game/Data/Skins/SkinsInfo.json")) as f:
+        paths = json.load(f)["skinsInfos"]
+    found = set()
+    for path in paths:
+        with open(os.path.join(CONTENT, path + ".json")) as f:
+            found.add(json.load(f)["group"])
+    groups = len(found) or 1
+    panel = "Skins/Panel"
+    return {"name": "Skins", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Shop.SkinsModal", "groupUI": "Game/UI/Shop/SkinsGroup", "skinCardUI": "Game/UI/Shop/SkinCard",
+         "content": panel + "/Scroll/Content:Engine.UI.UiElement", "localizeInfos": [],
+         "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"},
+        SKINS_CALL_MARK,
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-2 * PANEL_MARGIN[0], -2 * PANEL_MARGIN[1]]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -8], [-120, TITLE_HEIGHT - 8])] + localized("skins_title", 36)},
+            close_button(),
+            {"name": "Scroll", "components": [
+                element([0, 0], [1, 1], [0.5, 1], [0, -TITLE_HEIGHT], [-24, -TITLE_HEIGHT - 12]),
+                {"$type": "Engine.UI.UiScrollRect", "Content": panel + "/Scroll/Content:Engine.UI.UiElement",
+                 "Horizontal": False, "Vertical": True}], "children": [
+                {"name": "Content", "components": [
+                    element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, groups * SKIN_BLOCK_HEIGHT]),
+                    {"$type": "Engine.UI.UiVerticalLayout", "ControlHeight": False}]}]}]}]}
+
+
+def skin_screen():
+    # One skin at a time, paged through every skin, with the button of its state.
+    panel = "Skin/Panel"
+    button = panel + "/SelectButton"
+    return {"name": "Skin", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        dict({"$type": "Game.UI.Shop.SkinModal", "icon": panel + "/Icon:Engine.UI.UiImage",
+              "effect": panel + "/Icon:Game.UI.Gradient", "rarityTag": panel + "/Rarity:Game.UI.RoundedRect",
+              "groupTitle": panel + "/Group:Engine.UI.UiText", "title": panel + "/Name:Engine.UI.UiText",
+              "description": panel + "/Description:Engine.UI.UiText",
+              "rarityName": panel + "/Rarity/Text:Engine.UI.UiText", "selectButton": button + ":Game.UI.ButtonPlus",
+              "lockedString": "???", "lockedColorFill": LOCKED_FILL,
+              "previousButton": panel + "/Previous:Game.UI.ButtonPlus", "nextButton": panel + "/Next:Game.UI.ButtonPlus",
+              "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"}, **SKIN_STYLES),
+        SKINS_CALL_MARK,
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [400, 500]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Group", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -18], [-100, 30]), text("", 22, "#B8C7DA")]},
+            {"name": "Name", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -50], [-100, 40]), text("", 30)]},
+            close_button(),
+            {"name": "Rarity", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -98], [150, 30]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#FFFFFF", "Radius": [10]}],
+             "children": [{"name": "Text", "components": [fill(), text("", 20)]}]},
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -140], [90, 180]),
+                {"$type": "Engine.UI.UiImage", "RaycastTarget": False}, locked_look()]},
+            {"name": "Previous", "components": [
+                element([0, 0.5], [0, 0.5], [0, 0.5], [16, 20], [52, 52]),
+                {"$type": "Game.UI.RoundedRect", "Color": TAB, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill(), text("<", 30)]}]},
+            {"name": "Next", "components": [
+                element([1, 0.5], [1, 0.5], [1, 0.5], [-16, 20], [52, 52]),
+                {"$type": "Game.UI.RoundedRect", "Color": TAB, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill(), text(">", 30)]}]},
+            {"name": "Description", "components": [
+                element([0, 0], [1, 0], [0.5, 0], [0, 92], [-48, 56]), text("", 20, "#FFE9A8")]},
+            {"name": "SelectButton", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 20], [240, 56]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [14]},
+                {"$type": "Game.UI.AdvancedOutline", "Color": "#2E7A39", "Radius": 1.5, "Pattern": 8},
+                {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill()] + localized("skin_select", 26)}]}]}]}
+
+
 def main():
     for name, kind, product, look in OFFER_SCREENS:
         write("Game/UI/Modals/" + name, offer_screen(name, kind, product, look))
     write("Game/UI/Modals/BeginnersOffer", beginners_offer())
+    write("Game/UI/Modals/Skins", skins_screen())
+    write("Game/UI/Modals/Skin", skin_screen())
+    write("Game/UI/Shop/SkinsGroup", skins_group())
+    write("Game/UI/Shop/SkinCard", skin_card())
     write("Game/UI/Modals/Shop", shop())
     write("Game/UI/Modals/Purchase", purchase())
     write("Game/UI/Modals/Reward", reward())

@@ -31,9 +31,14 @@
 #include "ui/shop/RussianShopUnlockedUI.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/SkinCardUI.h"
+#include "ui/shop/SkinModal.h"
 #include "ui/shop/SkinOfferUI.h"
 #include "ui/shop/SkinsCloseOfferCallMark.h"
+#include "ui/shop/SkinsGroupUI.h"
+#include "ui/shop/SkinsModal.h"
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
+#include "ui/shop/UnlockSkinBadge.h"
 
 namespace bw::ShopScreenTypes {
 
@@ -127,6 +132,11 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<BeginnersOfferModal>("Game.UI.Shop.BeginnersOfferModal").Base<engine::Component>();
     registry.Register<NoAdsModal>("Game.UI.Shop.NoAdsModal").Base<engine::Component>();
     registry.Register<PopupPromo>("Game.UI.Shop.PopupPromo").Base<engine::Component>();
+    registry.Register<SkinsModal>("Game.UI.Shop.SkinsModal").Base<engine::Component>();
+    registry.Register<SkinsGroupUI>("Game.UI.Shop.SkinsGroupUI").Base<engine::Component>();
+    registry.Register<SkinCardUI>("Game.UI.Shop.SkinCardUI").Base<engine::Component>();
+    registry.Register<SkinModal>("Game.UI.Shop.SkinModal").Base<engine::Component>();
+    registry.Register<UnlockSkinBadge>("Game.UI.Shop.UnlockSkinBadge").Base<engine::Component>();
 }
 
 }  // namespace bw::ShopScreenTypes
