@@ -93,10 +93,10 @@ TEST_F(SkinsScreensTest, TheCollectionShowsEachGroupAndFollowsUnlocksAndSelectio
         EXPECT_EQ(grid.constraintCount, static_cast<int>(std::floor(width / grid.cellSize.x)));
         EXPECT_FALSE(block->bonusContainer.Get()->ActiveSelf()) << "no bonus text for the group";
     }
-    const auto& [doctors, doctorSkins] = Skins().GetSkins().front();
-    collection.localizeInfos = {{doctors, "skins_bonus"}};
-    EXPECT_EQ(collection.GetGroupBonusLocalizeKey(doctors), "skins_bonus");
-    EXPECT_EQ(collection.GetGroupBonusLocalizeKey(Skins().GetSkins().back().first), "");
+    const auto groups = Skins().GetSkins();
+    collection.localizeInfos = {{groups.front().first, "skins_bonus"}};
+    EXPECT_EQ(collection.GetGroupBonusLocalizeKey(groups.front().first), "skins_bonus");
+    EXPECT_EQ(collection.GetGroupBonusLocalizeKey(groups.back().first), "");
 
     const SkinInfo& locked = LockedSkin();
     SkinCardUI* card = Card(locked);
