@@ -905,7 +905,8 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element), hud_messages(),
+        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
+        hud_skins_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift()]}
 
 
@@ -1057,10 +1058,32 @@ def hud_locations_button(element):
     return node
 
 
+# The crystal packs the crystals-price offers choose from, smallest first; each screen is priced with its own
+# pack once remote configuration names the packs' price variant ("iap_prices"), else with the template's.
+CRYSTAL_PACKS = [{"offerName": "Crystals%sOffer" % size.capitalize(), "shopKey": "crystals_" + size, "amount": amount,
+                  "iapVariants": [{"variant": "base", "money": {"$type": "Game.Monetisation.MoneyReal",
+                                                                 "id": "com.qz.idle.brightwardlane.crystals_" + size}}]}
+                 for size, amount in (("small", 100), ("medium", 550), ("large", 1200))]
+
+def hud_skins_button(element):
+    # The skins' collection's button, under the map's, with the badge of a skin unlocked since.
+    button = hud_side_button(element, "Skins",
+                             -HUD_CRYSTALS_MARGIN[1] * 3.5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 4,
+                             {"$type": "Game.UI.Modals.ShowModalButton",
+                              "modal": {"type": "Game.UI.Shop.SkinsModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                             "chest_smallchest")
+    button["children"].append({"name": "Badge", "components": [
+        element([1, 1], [1, 1], [18, 18], [2, 2]),
+        {"$type": "Engine.UI.UiImage", "Color": "#E2574C", "RaycastTarget": False},
+        {"$type": "Game.UI.Shop.UnlockSkinBadge", "button": "HUD/Skins:Engine.UI.UiButton"}]})
+    return button
+
+
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
-# (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
-# night's sleep runs, the announcement of the rouble store and a crystal pack after a room could not be
-# built at once or a premium part could not be bought, and a skin chest for the staff.
+# (sold as the head physician's offer, while its income bonus is not owned), the same pack on the beginners'
+# screen while the night's sleep runs, the announcement of the rouble store and a crystal pack after a room
+# could not be built at once, a premium part or a skin chest could not be bought, and a skin chest for the
+# staff.
 OFFERS = [
     {"$type": "Game.UI.Shop.RussianShopUnlockedUI", "offerName": "RussianShopUnlocked"},
     {"$type": "Game.UI.Shop.ManagerHeadMedicalBuyOfferUI", "typeOffer": "Packs", "purchaseSource": "StarterPackOffer",
@@ -1068,16 +1091,14 @@ OFFERS = [
      "offerName": "StarterPackOffer", "groupId": "packs", "eventCountParamKey": "starter_pack_offer_events",
      "eventKey": "KitchenFire", "managerBonus": "DoubleIncome", "iapVariants": []},
     {"$type": "Game.UI.Shop.ManagerPuppyPriceOfferUI", "typeOffer": "Packs", "purchaseSource": "NightShiftOffer",
-     "category": 1, "isTravel": True, "offerModalName": "StarterPackOffer", "shopKey": "starter_pack",
+     "category": 1, "isTravel": False, "offerModalName": "BeginnersOffer", "shopKey": "starter_pack",
      "offerName": "NightShiftOffer", "groupId": "packs", "managerBonus": "DoubleIncome",
      "paramConditions": [{"paramId": "MoneySoft", "value": 0, "operator": 4}], "showJobId": "Sleep",
      "iapVariants": []},
     # A crystal pack large enough for the instant build the construction screen could not pay.
     {"$type": "Game.UI.Shop.BuildCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
      "purchaseSource": "CrystalsOffer", "category": 6,
-     "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
-                {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
-                {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+     "offers": CRYSTAL_PACKS},
     # The small skin chest, while the cooks or the cleaners have at most one skin and a kitchen fire or a
     # laundry flood has struck.
     {"$type": "Game.UI.Shop.SkinPriceOfferUI", "typeOffer": "Skins", "purchaseSource": "SkinChestOffer",
@@ -1089,9 +1110,11 @@ OFFERS = [
     # The same packs for the premium part the upgrade screen could not pay.
     {"$type": "Game.UI.Shop.ModulesCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
      "purchaseSource": "CrystalsOffer", "category": 6,
-     "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
-                {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
-                {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+     "offers": CRYSTAL_PACKS},
+    # And for the skin chest the skins' screens could not pay.
+    {"$type": "Game.UI.Shop.SkinsCloseCrystalsPriceOfferUI", "typeOffer": "Crystals", "offerModalName": "CrystalsOffer",
+     "purchaseSource": "CrystalsOffer", "category": 6,
+     "offers": CRYSTAL_PACKS},
     # In the location-open mode: the next clinic once it is ready to open, and a greeting in each clinic
     # after the first (whose greeting is the tutorial).
     {"$type": "Game.UI.Clinic.OpenNewLocationUI", "offerModalName": "OpenNewLocation"},

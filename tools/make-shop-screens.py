@@ -5,7 +5,10 @@ per lot of content/Game/Data/Shop/ShopInfo.json, per time travel and per skin ch
 for a video; the confirmation of a purchase, the price-and-buy screen of a reward paid in crystals
 (Reward.json), the screen of a skin chest (Chest.json) and that of a newly unlocked skin (NewSkin.json). The
 tiles' places are computed here, so the scroll view's content has its height without a layout pass.
-Deterministic; run it again after changing the lots."""
+The screens of the automatic offers follow: the starter pack's and the crystal packs' (a store lot each), the
+skin chest's and the beginners' screen of the starter pack; then the skins' collection (Skins.json, with the
+templates of its group blocks and cards under Game/UI/Shop/) and the screen of one skin (Skin.json). Deterministic; run it again after changing the
+lots."""
 import json
 import os
 from content_json import element, write_json
@@ -72,31 +75,54 @@ def close_button():
 
 
 def lot_tile(path, product, index):
-    # A tile of one store product: what the lot gives, over the button with the store's price.
+    # A tile of one store product: what the lot gives, over the button with the store's price. A bundle of the
+    # offers' section names each bonus with its title over its text, under a ribbon that goes once the
+    # bundle's bonuses are owned; a crystal pack names its crystals.
     name = "Lot_" + product
     tile = path + "/" + name
+    section = LOT_SECTIONS.get(product, "Crystals")
+    money = {"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + product}
+    if section == "Offers":
+        lot = {"$type": "Game.UI.Shop.OfferLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
+               "titleColor": "#FFE9A8", "iconColor": "#FFD25E",
+               "rewardLabels": [{"parent": tile + "/Reward", "title": tile + "/Reward/Title:Engine.UI.UiText",
+                                 "description": tile + "/Reward/Text:Engine.UI.UiText"}]}
+        icon = {"name": "Icon", "components": [
+            element([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [48, 48]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "money_soft", "RaycastTarget": False}]}
+        reward = {"name": "Reward", "active": False, "components": [
+            element([0, 1], [1, 1], [0.5, 1], [0, -58], [-16, 52])], "children": [
+            {"name": "Title", "components": [element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 26]), text("", 22)]},
+            {"name": "Text", "components": [element([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 26]),
+                                            text("", 18, "#B8C7DA")]}]}
+        extra = [{"name": "Ribbon", "components": [
+            element([1, 1], [1, 1], [1, 1], [-6, -6], [64, 24]),
+            {"$type": "Game.UI.RoundedRect", "Color": "#E2574C", "Radius": [8]},
+            {"$type": "Game.UI.Shop.PopupPromo", "money": money}],
+            "children": [{"name": "Label", "components": [fill(), text("HOT", 16)]}]}]
+    else:
+        lot = {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
+               "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]}
+        icon = {"name": "Icon", "components": [
+            element([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [56, 56]),
+            {"$type": "Engine.UI.UiImage", "Sprite": "icon_crystal", "RaycastTarget": False}]}
+        reward = {"name": "Reward", "active": False, "components": [
+            element([0, 1], [1, 1], [0.5, 1], [0, -72], [-16, 36])],
+            "children": [{"name": "Text", "components": [fill(), text("", 24)]}]}
+        extra = []
     return {"name": name, "components": [
         element([0, 1], [0, 1], [0, 1], tile_place(index), TILE),
-        {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
-        {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
-         "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]},
+        {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]}, lot,
         # The remote shop configuration may switch the lot off, by its id without the prefix.
-        {"$type": CUSTOMIZERS[LOT_SECTIONS.get(product, "Crystals")], "lotId": product}],
-        "children": [
-            {"name": "Icon", "components": [
-                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [56, 56]),
-                {"$type": "Engine.UI.UiImage", "Sprite": "icon_crystal", "RaycastTarget": False}]},
-            {"name": "Reward", "active": False, "components": [
-                element([0, 1], [1, 1], [0.5, 1], [0, -72], [-16, 36])],
-             "children": [{"name": "Text", "components": [fill(), text("", 24)]}]},
+        {"$type": CUSTOMIZERS[section], "lotId": product}],
+        "children": [icon, reward,
             {"name": "Buy", "components": [
                 element([0.5, 0], [0.5, 0], [0.5, 0], [0, 12], [TILE[0] - 32, 44]),
                 {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"},
-                {"$type": "Game.UI.TradeButton", "action": 0,
-                 "money": {"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + product},
+                {"$type": "Game.UI.TradeButton", "action": 0, "money": money,
                  "label": tile + "/Buy/Price:Engine.UI.UiText"},
                 {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False}],
-             "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}]}
+             "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}] + extra}
 
 
 def tile_place(index):
@@ -441,7 +467,325 @@ def new_skin_screen():
              "children": [{"name": "Label", "components": [fill(), text("OK", 26)]}]}]}]}
 
 
+OFFER_PANEL = "#2A2350F2"
+# The offers' screens: (template, screen kind, the product of its buy button's template price or None for a
+# chest's crystals; the title, name, icon and the gradient behind it while the offer has no look of its own).
+OFFER_SCREENS = [("StarterPackOffer", "IAPOfferModal", "starter_pack",
+                  ("offer_starter_pack_title", "offer_starter_pack_name", "money_soft", ["#4FC3F7", "#1565C0"])),
+                 ("CrystalsOffer", "CrystalIAPOfferModal", "crystals_medium",
+                  ("offer_crystals_title", "offer_crystals_medium_name", "icon_crystal", ["#BA68C8", "#6A1B9A"])),
+                 ("SkinChestOffer", "HardOfferModal", None,
+                  ("offer_skin_chest_title", "offer_skin_chest_name", "chest_smallchest", ["#FFB74D", "#E65100"]))]
+# The line titles of a bundle's bonuses, by the bonus kind.
+BONUS_TITLE_KEYS = {"defenceKey": "offer_bonus_defence", "offlineKey": "offer_bonus_offline",
+                    "bonuseKey": "offer_bonus_necessity", "extraExitPatientKey": "offer_bonus_extra_patient",
+                    "multiplyExitRewardKey": "offer_bonus_discharge"}
+
+
+def localized(key, size, color="#FFFFFF", alignment=4):
+    return [text("", size, color, alignment), {"$type": "Game.UI.LocalizeText", "ID": key}]
+
+
+def offer_panel_head(look):
+    # The offer's title, the icon on its gradient and its name.
+    title, name, icon, colors = look
+    return [
+        {"name": "Title", "components": [
+            element([0, 1], [1, 1], [0.5, 1], [0, -18], [-96, 44])] + localized(title, 32)},
+        {"name": "IconBack", "components": [
+            element([0.5, 1], [0.5, 1], [0.5, 1], [0, -70], [112, 112]),
+            {"$type": "Game.UI.RoundedRect", "Color": "#FFFFFF", "Radius": [56]},
+            {"$type": "Game.UI.Gradient", "Style": 1,
+             "Colors": {"ColorKeys": [{"Time": 0, "Color": colors[0]}, {"Time": 1, "Color": colors[1]}]}}],
+         "children": [{"name": "Icon", "components": [
+             element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [76, 76]),
+             {"$type": "Engine.UI.UiImage", "Sprite": icon, "RaycastTarget": False}]}]},
+        {"name": "Name", "components": [
+            element([0, 1], [1, 1], [0.5, 1], [0, -190], [-40, 34])] + localized(name, 24, "#FFD54F")}]
+
+
+def offer_buttons(root, product, opener):
+    # The buy button (hidden for an offer that links to the shop) and the shop's link in its place.
+    buy = root + "/Panel/BuyButton"
+    money = ({"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + product} if product
+             else {"$type": "Game.Core.Trade.MoneyHard", "amount": 0})
+    components = [element([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [240, 60]),
+                  {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [16]}, {"$type": "Game.UI.ButtonPlus"},
+                  {"$type": "Game.UI.TradeButton", "action": 0, "money": money, "label": buy + "/Price:Engine.UI.UiText"}]
+    if product:
+        components.append({"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False})
+    else:
+        components.append({"$type": "Game.UI.Shop.ShopModalOpenerOnTradeFail", "sourceName": opener})
+    return [
+        {"name": "BuyButton", "components": components,
+         "children": [{"name": "Price", "components": [fill(), text("", 28)]}]},
+        {"name": "ShopButton", "components": [
+            element([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [240, 60]),
+            {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [16]}, {"$type": "Game.UI.ButtonPlus"}],
+         "children": [{"name": "Label", "components": [fill()] + localized("offer_to_shop", 28)}]}]
+
+
+def offer_screen(name, kind, product, look):
+    # An offer's screen: the common head, what the offer gives, and its buy button or shop link.
+    panel = name + "/Panel"
+    common = {"titleText": panel + "/Title:Game.UI.LocalizeText", "nameText": panel + "/Name:Game.UI.LocalizeText",
+              "titleColorText": panel + "/Title:Engine.UI.UiText", "nameColorText": panel + "/Name:Engine.UI.UiText",
+              "travelButton": panel + "/ShopButton:Game.UI.ButtonPlus",
+              "tradeButton": panel + "/BuyButton:Game.UI.TradeButton", "icon": panel + "/IconBack/Icon:Engine.UI.UiImage",
+              "gradient": panel + "/IconBack:Game.UI.Gradient", "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"}
+    body = {"name": "Content", "components": [element([0, 1], [1, 1], [0.5, 1], [0, -232], [-40, 76])]}
+    if kind == "IAPOfferModal":
+        rows = []
+        for i in range(2):
+            row = panel + "/Content/Reward%d" % i
+            rows.append({"name": "Reward%d" % i, "active": False, "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -i * 38], [0, 34])], "children": [
+                {"name": "Title", "components": [element([0, 0], [0.5, 1], [0, 0.5], [0, 0], [0, 0]),
+                                                 text("", 22, "#B8C7DA", 3)]},
+                {"name": "Description", "components": [element([0.5, 0], [1, 1], [1, 0.5], [0, 0], [0, 0]),
+                                                       text("", 24, "#FFFFFF", 5)]}]})
+        body["children"] = rows
+        own = dict({"content": panel + "/Content:Engine.UI.UiElement",
+                    "rewardLabels": [{"parent": panel + "/Content/Reward%d" % i,
+                                      "title": panel + "/Content/Reward%d/Title:Engine.UI.UiText" % i,
+                                      "description": panel + "/Content/Reward%d/Description:Engine.UI.UiText" % i}
+                                     for i in range(2)],
+                    "firebaseAnalyticTradeButton": panel + "/BuyButton:Game.UI.Shop.TradeButtonFirebaseAnalytics"},
+                   **BONUS_TITLE_KEYS)
+    elif kind == "CrystalIAPOfferModal":
+        body["children"] = [{"name": "Count", "components": [fill()] + localized("offer_crystals_count", 30, "#E1BEE7")}]
+        own = {"content": panel + "/Content:Engine.UI.UiElement",
+               "crystalCount": panel + "/Content/Count:Game.UI.LocalizeText"}
+    else:
+        body["children"] = [{"name": "Remainder", "components": [fill()] + localized("offer_chest_remainder", 22)}]
+        own = {"remainderText": panel + "/Content/Remainder:Game.UI.LocalizeText",
+               "remainderColorText": panel + "/Content/Remainder:Engine.UI.UiText"}
+    analytic = {"$type": "Game.UI.Shop.ModalOfferAnalytic", "travelButton": panel + "/ShopButton:Game.UI.ButtonPlus",
+                "tradeButton": panel + "/BuyButton:Game.UI.TradeButton"}
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""},
+        dict({"$type": "Game.UI.Shop." + kind}, **common, **own), analytic,
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 420]),
+            {"$type": "Game.UI.RoundedRect", "Color": OFFER_PANEL, "Radius": [24]},
+            {"$type": "Game.UI.AdvancedOutline", "Color": "#0A142099", "Radius": 1.5, "Pattern": 8}],
+         "children": offer_panel_head(look) + [body] + offer_buttons(name, product, name) + [close_button()]}]}
+
+
+def beginners_offer():
+    # The beginners' screen of the starter pack: a title and a bonus line per reward of the lot, its
+    # description, and its buy button; it hides once the pack's bonuses are owned.
+    panel = "BeginnersOffer/Panel"
+    rows = []
+    for i in range(2):
+        rows.append({"name": "Title%d" % i, "components": [
+            element([0, 1], [0.5, 1], [0, 1], [24, -150 - i * 40], [-24, 34]), text("", 22, "#B8C7DA", 3)]})
+        rows.append({"name": "Reward%d" % i, "components": [
+            element([0.5, 1], [1, 1], [1, 1], [-24, -150 - i * 40], [-24, 34]), text("", 24, "#FFFFFF", 5)]})
+    buy = panel + "/BuyButton"
+    return {"name": "BeginnersOffer", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""},
+        {"$type": "Game.UI.Shop.BeginnersOfferModal", "titlePopup": panel + "/Title:Game.UI.LocalizeText",
+         "tradeButton": buy + ":Game.UI.TradeButton",
+         "titleLabels": [panel + "/Title%d:Engine.UI.UiText" % i for i in range(2)],
+         "rewardLabels": [panel + "/Reward%d:Engine.UI.UiText" % i for i in range(2)],
+         "titleValueColor": "#FFD54F", "colorBonusIcon": "#FFD25E",
+         "descriptionLabel": panel + "/Description:Engine.UI.UiText",
+         "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Shop.ModalOfferAnalytic", "tradeButton": buy + ":Game.UI.TradeButton"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 400]),
+            {"$type": "Game.UI.RoundedRect", "Color": OFFER_PANEL, "Radius": [24]},
+            {"$type": "Game.UI.AdvancedOutline", "Color": "#0A142099", "Radius": 1.5, "Pattern": 8}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -18], [-96, 44])] + localized("", 32)},
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -66], [72, 72]),
+                {"$type": "Engine.UI.UiImage", "Sprite": "money_soft", "RaycastTarget": False}]}] + rows + [
+            {"name": "Description", "components": [
+                element([0, 0], [1, 0], [0.5, 0], [0, 96], [-48, 64]), text("", 20, "#FFE9A8")]},
+            {"name": "BuyButton", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [240, 60]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [16]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 0,
+                 "money": {"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + "starter_pack"},
+                 "label": buy + "/Price:Engine.UI.UiText"},
+                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False}],
+             "children": [{"name": "Price", "components": [fill(), text("", 28)]}]},
+            close_button()]}]}
+
+
+SKIN_CELL = [96, 132]
+SKIN_BLOCK_HEIGHT = 48 + 28 + SKIN_CELL[1]
+SKIN_STYLES = {"lockedStyle": {"interactable": True, "faceColor": "#E2A23B", "borderColor": "#8A5A12",
+                               "localize": "skin_to_chests"},
+               "selectedStyle": {"interactable": False, "faceColor": "#6F7480", "borderColor": "#4A4F59",
+                                 "localize": "skin_selected"},
+               "unselectedStyle": {"interactable": True, "faceColor": BUTTON, "borderColor": "#2E7A39",
+                                   "localize": "skin_select"}}
+LOCKED_FILL = "#2A2F3AFF"
+# What a skins' screen left unpaid: the small chest, offered as crystals once the screen closes.
+SKINS_CALL_MARK = {"$type": "Game.UI.Shop.SkinsCloseOfferCallMark", "offerType": "Crystals",
+                   "offerGroupName": "Crystals", "chestId": "SmallChest"}
+
+
+def locked_look():
+    # The grey wash over a locked skin's icon.
+    return {"$type": "Game.UI.Gradient", "Style": 1,
+            "Colors": {"ColorKeys": [{"Time": 0, "Color": "#4A4F59"}, {"Time": 1, "Color": "#8A8F99"}]}}
+
+
+def skins_group():
+    # The block of one units group: its name, its skin bonus (shown when it has one) and its cards' grid.
+    return {"name": "SkinsGroup", "components": [
+        element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, SKIN_BLOCK_HEIGHT]),
+        {"$type": "Game.UI.Shop.SkinsGroupUI", "title": "SkinsGroup/Title:Engine.UI.UiText",
+         "bonusLocalizeText": "SkinsGroup/Bonus:Game.UI.LocalizeText", "bonusContainer": "SkinsGroup/Bonus",
+         "content": "SkinsGroup/Cards:Engine.UI.UiElement", "gridLayoutGroup": "SkinsGroup/Cards:Engine.UI.UiGridLayout"}],
+        "children": [
+            {"name": "Title", "components": [element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 40]),
+                                             text("", 28, "#FFE9A8", 3)]},
+            {"name": "Bonus", "active": False, "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -42], [0, 26])] + localized("", 18, "#B8C7DA", 3)},
+            {"name": "Cards", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -72], [0, SKIN_CELL[1]]),
+                {"$type": "Engine.UI.UiGridLayout", "CellSize": SKIN_CELL, "Spacing": [0, 0]}]}]}
+
+
+def skin_card():
+    # A skin's card: its icon, name and rarity; the frame in the rarity's colour while selected, the lock
+    # while locked.
+    return {"name": "SkinCard", "components": [
+        element([0, 1], [0, 1], [0, 1], [0, 0], SKIN_CELL),
+        {"$type": "Engine.UI.UiImage", "Color": "#00000000"}, {"$type": "Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Shop.SkinCardUI", "icon": "SkinCard/Icon:Engine.UI.UiImage",
+         "effect": "SkinCard/Icon:Game.UI.Gradient", "selected": "SkinCard/Frame:Engine.UI.UiImage",
+         "rarityTag": "SkinCard/Rarity:Game.UI.RoundedRect", "locked": "SkinCard/Lock:Engine.UI.UiImage",
+         "title": "SkinCard/Title:Engine.UI.UiText", "rarityName": "SkinCard/Rarity/Text:Engine.UI.UiText",
+         "lockedString": "???", "lockedColorFill": LOCKED_FILL, "button": "SkinCard:Game.UI.ButtonPlus"}],
+        "children": [
+            {"name": "Frame", "active": False, "components": [
+                element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-4, -4]), {"$type": "Engine.UI.UiImage"}]},
+            {"name": "Body", "components": [
+                element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-10, -10]),
+                {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [12]}]},
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -10], [40, 66]),
+                {"$type": "Engine.UI.UiImage", "RaycastTarget": False}, locked_look()]},
+            {"name": "Lock", "components": [
+                element([1, 1], [1, 1], [1, 1], [-8, -8], [20, 20]),
+                {"$type": "Engine.UI.UiImage", "Color": "#E2574C", "RaycastTarget": False}]},
+            {"name": "Title", "components": [
+                element([0, 0], [1, 0], [0.5, 0], [0, 30], [-12, 22]), text("", 14)]},
+            {"name": "Rarity", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 8], [72, 20]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#FFFFFF", "Radius": [8]}],
+             "children": [{"name": "Text", "components": [fill(), text("", 13)]}]}]}
+
+
+def skins_screen():
+    # The skins' collection: a block per units group in a vertical scroll view.
+    with open(os.path.join(CONTENT, "Game/Data/Skins/SkinsInfo.json")) as f:
+        paths = json.load(f)["skinsInfos"]
+    found = set()
+    for path in paths:
+        with open(os.path.join(CONTENT, path + ".json")) as f:
+            found.add(json.load(f)["group"])
+    groups = len(found) or 1
+    panel = "Skins/Panel"
+    return {"name": "Skins", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Shop.SkinsModal", "groupUI": "Game/UI/Shop/SkinsGroup", "skinCardUI": "Game/UI/Shop/SkinCard",
+         "content": panel + "/Scroll/Content:Engine.UI.UiElement", "localizeInfos": [],
+         "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"},
+        SKINS_CALL_MARK,
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-2 * PANEL_MARGIN[0], -2 * PANEL_MARGIN[1]]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -8], [-120, TITLE_HEIGHT - 8])] + localized("skins_title", 36)},
+            close_button(),
+            {"name": "Scroll", "components": [
+                element([0, 0], [1, 1], [0.5, 1], [0, -TITLE_HEIGHT], [-24, -TITLE_HEIGHT - 12]),
+                {"$type": "Engine.UI.UiScrollRect", "Content": panel + "/Scroll/Content:Engine.UI.UiElement",
+                 "Horizontal": False, "Vertical": True}], "children": [
+                {"name": "Content", "components": [
+                    element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, groups * SKIN_BLOCK_HEIGHT]),
+                    {"$type": "Engine.UI.UiVerticalLayout", "ControlHeight": False}]}]}]}]}
+
+
+def skin_screen():
+    # One skin at a time, paged through every skin, with the button of its state.
+    panel = "Skin/Panel"
+    button = panel + "/SelectButton"
+    return {"name": "Skin", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        dict({"$type": "Game.UI.Shop.SkinModal", "icon": panel + "/Icon:Engine.UI.UiImage",
+              "effect": panel + "/Icon:Game.UI.Gradient", "rarityTag": panel + "/Rarity:Game.UI.RoundedRect",
+              "groupTitle": panel + "/Group:Engine.UI.UiText", "title": panel + "/Name:Engine.UI.UiText",
+              "description": panel + "/Description:Engine.UI.UiText",
+              "rarityName": panel + "/Rarity/Text:Engine.UI.UiText", "selectButton": button + ":Game.UI.ButtonPlus",
+              "lockedString": "???", "lockedColorFill": LOCKED_FILL,
+              "previousButton": panel + "/Previous:Game.UI.ButtonPlus", "nextButton": panel + "/Next:Game.UI.ButtonPlus",
+              "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"}, **SKIN_STYLES),
+        SKINS_CALL_MARK,
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [400, 500]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Group", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -18], [-100, 30]), text("", 22, "#B8C7DA")]},
+            {"name": "Name", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -50], [-100, 40]), text("", 30)]},
+            close_button(),
+            {"name": "Rarity", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -98], [150, 30]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#FFFFFF", "Radius": [10]}],
+             "children": [{"name": "Text", "components": [fill(), text("", 20)]}]},
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -140], [90, 180]),
+                {"$type": "Engine.UI.UiImage", "RaycastTarget": False}, locked_look()]},
+            {"name": "Previous", "components": [
+                element([0, 0.5], [0, 0.5], [0, 0.5], [16, 20], [52, 52]),
+                {"$type": "Game.UI.RoundedRect", "Color": TAB, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill(), text("<", 30)]}]},
+            {"name": "Next", "components": [
+                element([1, 0.5], [1, 0.5], [1, 0.5], [-16, 20], [52, 52]),
+                {"$type": "Game.UI.RoundedRect", "Color": TAB, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill(), text(">", 30)]}]},
+            {"name": "Description", "components": [
+                element([0, 0], [1, 0], [0.5, 0], [0, 92], [-48, 56]), text("", 20, "#FFE9A8")]},
+            {"name": "SelectButton", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 20], [240, 56]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [14]},
+                {"$type": "Game.UI.AdvancedOutline", "Color": "#2E7A39", "Radius": 1.5, "Pattern": 8},
+                {"$type": "Game.UI.ButtonPlus"}],
+             "children": [{"name": "Label", "components": [fill()] + localized("skin_select", 26)}]}]}]}
+
+
 def main():
+    for name, kind, product, look in OFFER_SCREENS:
+        write("Game/UI/Modals/" + name, offer_screen(name, kind, product, look))
+    write("Game/UI/Modals/BeginnersOffer", beginners_offer())
+    write("Game/UI/Modals/Skins", skins_screen())
+    write("Game/UI/Modals/Skin", skin_screen())
+    write("Game/UI/Shop/SkinsGroup", skins_group())
+    write("Game/UI/Shop/SkinCard", skin_card())
     write("Game/UI/Modals/Shop", shop())
     write("Game/UI/Modals/Purchase", purchase())
     write("Game/UI/Modals/Reward", reward())

@@ -11,8 +11,8 @@
 
 namespace bw {
 
-// The colour-gradient effect of the UI kit.
-struct Gradient {
+// The styles of the UI kit's colour-gradient effect, as the looks of screens name them.
+struct GradientLook {
     enum class Style : int32_t {
         Horizontal = 0,
         Vertical = 1,
@@ -47,7 +47,7 @@ public:
     const std::string& RemainderKey() const { return remainderKey; }
     const engine::Color& RemainderColor() const { return remainderColor; }
     const std::string& Icon() const { return icon; }
-    Gradient::Style GradientStyle() const { return gradientStyle; }
+    GradientLook::Style GradientStyle() const { return gradientStyle; }
     const std::vector<GradientColorKey>& IconBackgroundGradient() const { return iconBackgroundGradient; }
     const std::vector<engine::Color>& BonusesIconColor() const { return bonusesIconColor; }
 
@@ -76,7 +76,7 @@ private:
     std::string remainderKey;
     engine::Color remainderColor;
     std::string icon;
-    Gradient::Style gradientStyle = Gradient::Style::Horizontal;
+    GradientLook::Style gradientStyle = GradientLook::Style::Horizontal;
     std::vector<GradientColorKey> iconBackgroundGradient;
     std::vector<engine::Color> bonusesIconColor;
 };

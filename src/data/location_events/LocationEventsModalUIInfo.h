@@ -30,7 +30,7 @@ public:
     const std::string& RemainderKey() const { return remainderKey; }
     const engine::Color& RemainderColor() const { return remainderColor; }
     const std::string& Icon() const { return icon; }
-    Gradient::Style GradientStyle() const { return gradientStyle; }
+    GradientLook::Style GradientStyle() const { return gradientStyle; }
     const std::vector<GradientColorKey>& IconBackgroundGradient() const { return iconBackgroundGradient; }
     const glm::vec2& IconOffset() const { return iconOffset; }
     const engine::Color& BackGroundColor() const { return backGroundColor; }
@@ -69,7 +69,7 @@ private:
     std::string remainderKey;
     engine::Color remainderColor;
     std::string icon;
-    Gradient::Style gradientStyle = Gradient::Style::Horizontal;
+    GradientLook::Style gradientStyle = GradientLook::Style::Horizontal;
     std::vector<GradientColorKey> iconBackgroundGradient;
     glm::vec2 iconOffset{0, 0};
     engine::Color backGroundColor;

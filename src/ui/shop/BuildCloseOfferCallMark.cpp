@@ -19,6 +19,7 @@ void BuildCloseOfferCallMark::Fields(engine::FieldVisitor& v) {
 }
 
 void BuildCloseOfferCallMark::Inject(engine::Container& container) {
+    scopeLife = container.Parent() ? container.Parent()->Life() : container.Life();
     crystalsPriceOfferUI = container.TryResolve<BuildCloseCrystalsPriceOfferUI>();
     modal = container.TryResolve<IModal>();
     trade = container.TryResolve<TradeController>();
@@ -39,6 +40,7 @@ void BuildCloseOfferCallMark::Start() {
 
 void BuildCloseOfferCallMark::CheckedMark() {
     if (modal) modal->ForgetHidden(ListenerKey::Of<&BuildCloseOfferCallMark::CheckedMark>(this));
+    if (!scopeLife.IsAlive()) return;
     if (!crystalsPriceOfferUI || !trade || !offersTypeValidator || !tutorial || !moduleConstructionModal)
         return;
     if (moduleView && moduleViewLife.IsAlive() && moduleView->IsOwned()) return;

@@ -46,6 +46,9 @@ private:
     ModuleView* moduleView = nullptr;
     engine::LifetimeRef moduleViewLife;
     ModuleConstructionModal* moduleConstructionModal = nullptr;
+    // The UI's scope, which holds the offer and whose ancestors hold the rest: a screen destroyed with its
+    // scene asks for nothing.
+    engine::LifetimeRef scopeLife;
     double currentHardCount = 0;
 };
 

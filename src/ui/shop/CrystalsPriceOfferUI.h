@@ -62,5 +62,7 @@ private:
 class BuildCloseCrystalsPriceOfferUI final : public CrystalsPriceOfferUI {};
 // The pack offered after the upgrade screen closed without the crystals for the room's premium part.
 class ModulesCloseCrystalsPriceOfferUI final : public CrystalsPriceOfferUI {};
+// The pack offered after a skins screen closed without the crystals for a skin chest.
+class SkinsCloseCrystalsPriceOfferUI final : public CrystalsPriceOfferUI {};
 
 }  // namespace bw

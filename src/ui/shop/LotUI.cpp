@@ -1,6 +1,8 @@
 #include "ui/shop/LotUI.h"
 
 #include "core/rewards/RewardInfoExtensions.h"
+#include "data/economy/BonusKinds.h"
+#include "data/economy/BonusRewardInfo.h"
 #include "data/economy/ShopInfo.h"
 #include "engine/di/Container.h"
 #include "engine/objects/HandleField.h"
@@ -30,6 +32,19 @@ void SingleRewardLabel::SetText(const std::string& text) const {
 
 void SingleRewardLabel::Fields(engine::FieldVisitor& v) {
     v("parent", parent);
+    v("description", description);
+}
+
+void DoubleRewardLabel::SetText(const std::string& titleText, const std::string& descriptionText) const {
+    if (engine::SceneObject* object = parent.Get(); object && !object->ActiveSelf()) object->SetActive(true);
+    if (engine::UiText* label = title.Get(); label && label->Get()) label->Get()->SetText(titleText);
+    if (engine::UiText* label = description.Get(); label && label->Get())
+        label->Get()->SetText(descriptionText);
+}
+
+void DoubleRewardLabel::Fields(engine::FieldVisitor& v) {
+    v("parent", parent);
+    v("title", title);
     v("description", description);
 }
 
@@ -108,6 +123,26 @@ void ManagerLotUI::UpdateUI() {
         const bool coloured = label < bonusSpriteColor.size() && !IsClear(bonusSpriteColor[label]);
         rewardLabels[label].SetText(coloured ? reward->GetBonus(bonusSpriteColor[label])
                                              : reward->GetBonus());
+        if (++label == rewardLabels.size()) return;
+    }
+}
+
+void OfferLotUI::Fields(engine::FieldVisitor& v) {
+    LotUI::Fields(v);
+    v("titleColor", titleColor);
+    v("iconColor", iconColor);
+    v("rewardLabels", rewardLabels);
+}
+
+void OfferLotUI::UpdateUI() {
+    LotUI::UpdateUI();
+    if (!lotInfo || !lotInfo->RewardInfo() || rewardLabels.empty()) return;
+    size_t label = 0;
+    for (const IRewardInfo* reward : RewardInfoExtensions::Enumerate(*lotInfo->RewardInfo())) {
+        if (!reward) continue;
+        const auto* bonus = dynamic_cast<const BonusRewardInfo*>(reward);
+        if (bonus && dynamic_cast<const MoneyBonus*>(bonus->GetBonusInfo())) continue;
+        rewardLabels[label].SetText(reward->GetTitle(titleColor), reward->GetBonus(iconColor));
         if (++label == rewardLabels.size()) return;
     }
 }

@@ -32,6 +32,17 @@ struct SingleRewardLabel {
     void Fields(engine::FieldVisitor& v);
 };
 
+// A title-and-description slot of a lot's tile or an offer's screen; its parent object is shown once the
+// slot gets its texts.
+struct DoubleRewardLabel {
+    engine::Handle<engine::SceneObject> parent;
+    engine::Handle<engine::UiText> title;
+    engine::Handle<engine::UiText> description;
+
+    void SetText(const std::string& titleText, const std::string& descriptionText) const;
+    void Fields(engine::FieldVisitor& v);
+};
+
 // A tile of the shop that sells one store product: its trade button's real-money price names the product,
 // whose lot (ShopInfo) tells what the tile shows. It redraws after each trade and bonus activation; a tile
 // without a lot shows no texts.
@@ -78,6 +89,18 @@ public:
     engine::Handle<engine::UiText> descriptionLabel;
     std::vector<SingleRewardLabel> rewardLabels;
     std::vector<engine::Color> bonusSpriteColor;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void UpdateUI() override;
+};
+
+// A tile of a bundle offer: a label per simple reward of the lot, its title in `titleColor` and its bonus
+// text in `iconColor`; a money bonus is left out (the bundle's price tells of it).
+class OfferLotUI final : public LotUI {
+public:
+    engine::Color titleColor = engine::Color::White();
+    engine::Color iconColor = engine::Color::White();
+    std::vector<DoubleRewardLabel> rewardLabels;
 
     void Fields(engine::FieldVisitor& v) override;
     void UpdateUI() override;

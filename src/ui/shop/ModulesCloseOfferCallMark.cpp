@@ -35,6 +35,7 @@ void ModulesCloseOfferCallMark::Fields(engine::FieldVisitor& v) {
 }
 
 void ModulesCloseOfferCallMark::Inject(engine::Container& container) {
+    scopeLife = container.Parent() ? container.Parent()->Life() : container.Life();
     crystalsPriceOfferUI = container.TryResolve<ModulesCloseCrystalsPriceOfferUI>();
     modal = container.TryResolve<IModal>();
     trade = container.TryResolve<TradeController>();
@@ -59,6 +60,7 @@ void ModulesCloseOfferCallMark::Start() {
 
 void ModulesCloseOfferCallMark::CheckedMark() {
     if (modal) modal->ForgetHidden(ListenerKey::Of<&ModulesCloseOfferCallMark::CheckedMark>(this));
+    if (!scopeLife.IsAlive()) return;
     if (!tutorial || !tutorial->IsFinished(BuildCloseOfferCallMark::QuestLesson)) return;
     double cooldown = 0;
     if (ads && !ads->InterstitialBypass().Value() && ads->IsInterstitialVideoAvailable() &&

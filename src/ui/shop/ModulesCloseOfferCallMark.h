@@ -5,6 +5,7 @@
 
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Lifetime.h"
 
 namespace bw {
 
@@ -58,6 +59,9 @@ private:
     LocationsController* locations = nullptr;
     ModuleUpgradeModal* moduleUpgradeModal = nullptr;
     KeyInfo* info = nullptr;
+    // The UI's scope, which holds the offer and whose ancestors hold the rest: a screen destroyed with its
+    // scene asks for nothing.
+    engine::LifetimeRef scopeLife;
     double currentHardCount = 0;
 };
 

@@ -1,21 +1,28 @@
 #include "ui/shop/ShopScreenTypes.h"
 
 #include "scene/InjectableKinds.h"
+#include "ui/shop/BeginnersOfferModal.h"
 #include "ui/shop/BonusPromo.h"
 #include "ui/shop/BuildCloseOfferCallMark.h"
 #include "ui/shop/ChestLotUI.h"
 #include "ui/shop/ChestPopupModal.h"
 #include "ui/shop/ChestTradeFirebaseAnalytics.h"
+#include "ui/shop/CrystalIAPOfferModal.h"
 #include "ui/shop/CrystalUseAnalytical.h"
 #include "ui/shop/CrystalsPriceOfferUI.h"
+#include "ui/shop/HardOfferModal.h"
+#include "ui/shop/IAPOfferModal.h"
 #include "ui/shop/IOfferValidator.h"
+#include "ui/shop/LotOfferModal.h"
 #include "ui/shop/LotUI.h"
 #include "ui/shop/LotVisibility.h"
 #include "ui/shop/ManagerOfferUI.h"
 #include "ui/shop/ManagerPuppyOfferUI.h"
+#include "ui/shop/ModalOfferAnalytic.h"
 #include "ui/shop/ModulesCloseOfferCallMark.h"
 #include "ui/shop/NewSkinPopupModal.h"
 #include "ui/shop/OffersModalInfo.h"
+#include "ui/shop/PopupPromo.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/RVCrystalLotUI.h"
 #include "ui/shop/RemoteLotCustomizer.h"
@@ -24,8 +31,14 @@
 #include "ui/shop/RussianShopUnlockedUI.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
+#include "ui/shop/SkinCardUI.h"
+#include "ui/shop/SkinModal.h"
 #include "ui/shop/SkinOfferUI.h"
+#include "ui/shop/SkinsCloseOfferCallMark.h"
+#include "ui/shop/SkinsGroupUI.h"
+#include "ui/shop/SkinsModal.h"
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
+#include "ui/shop/UnlockSkinBadge.h"
 
 namespace bw::ShopScreenTypes {
 
@@ -107,6 +120,23 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<NewSkinPopupModal>("Game.UI.Shop.NewSkinPopupModal").Base<engine::Component>();
     registry.Register<ChestTradeFirebaseAnalytics>("Game.UI.Shop.ChestTradeFirebaseAnalytics")
         .Base<engine::Component>();
+    registry.Register<OfferLotUI>("Game.UI.Shop.OfferLotUI").Base<engine::Component>();
+    RegisterOffer<SkinsCloseCrystalsPriceOfferUI, CrystalsPriceOfferUI>(
+        registry, "Game.UI.Shop.SkinsCloseCrystalsPriceOfferUI");
+    registry.Register<SkinsCloseOfferCallMark>("Game.UI.Shop.SkinsCloseOfferCallMark")
+        .Base<engine::Component>();
+    registry.Register<IAPOfferModal>("Game.UI.Shop.IAPOfferModal").Base<engine::Component>();
+    registry.Register<CrystalIAPOfferModal>("Game.UI.Shop.CrystalIAPOfferModal").Base<engine::Component>();
+    registry.Register<HardOfferModal>("Game.UI.Shop.HardOfferModal").Base<engine::Component>();
+    registry.Register<ModalOfferAnalytic>("Game.UI.Shop.ModalOfferAnalytic").Base<engine::Component>();
+    registry.Register<BeginnersOfferModal>("Game.UI.Shop.BeginnersOfferModal").Base<engine::Component>();
+    registry.Register<NoAdsModal>("Game.UI.Shop.NoAdsModal").Base<engine::Component>();
+    registry.Register<PopupPromo>("Game.UI.Shop.PopupPromo").Base<engine::Component>();
+    registry.Register<SkinsModal>("Game.UI.Shop.SkinsModal").Base<engine::Component>();
+    registry.Register<SkinsGroupUI>("Game.UI.Shop.SkinsGroupUI").Base<engine::Component>();
+    registry.Register<SkinCardUI>("Game.UI.Shop.SkinCardUI").Base<engine::Component>();
+    registry.Register<SkinModal>("Game.UI.Shop.SkinModal").Base<engine::Component>();
+    registry.Register<UnlockSkinBadge>("Game.UI.Shop.UnlockSkinBadge").Base<engine::Component>();
 }
 
 }  // namespace bw::ShopScreenTypes

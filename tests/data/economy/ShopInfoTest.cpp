@@ -51,7 +51,7 @@ TEST_F(ShopInfoTest, TheFirstLookOfAnOfferCounts) {
     const OfferModalUIInfo* starter = looks->TryGetInfo("Starter");
     ASSERT_NE(starter, nullptr);
     EXPECT_EQ(starter->AnalyticalKey(), "starter_first");
-    EXPECT_EQ(starter->GradientStyle(), Gradient::Style::Radial);
+    EXPECT_EQ(starter->GradientStyle(), GradientLook::Style::Radial);
     EXPECT_EQ(starter->TitleColor().A8(), 0x80);
     ASSERT_EQ(starter->IconBackgroundGradient().size(), 2u);
     EXPECT_EQ(looks->TryGetInfo("starter"), nullptr);

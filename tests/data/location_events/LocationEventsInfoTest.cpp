@@ -94,7 +94,7 @@ TEST_F(LocationEventsInfoTest, TheFirstScreenRecordOfAnEventPresentsItAndAParamO
     ASSERT_TRUE(screens.TryGetInfo(Event("Flood"), info));
     EXPECT_EQ(info->GetRemainderArgument(), "guests") << "without a param, the group's localization id";
     EXPECT_EQ(info->IconOffset(), glm::vec2(4, -2));
-    EXPECT_EQ(info->GradientStyle(), Gradient::Style::Radial);
+    EXPECT_EQ(info->GradientStyle(), GradientLook::Style::Radial);
     ASSERT_TRUE(screens.TryGetInfo(Event("Never"), info));
     EXPECT_EQ(info->GetRemainderArgument(), "");
     EXPECT_FALSE(screens.TryGetInfo(Event("Blip"), info)) << "an event without a record is not presented";

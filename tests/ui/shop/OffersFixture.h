@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/VersionController.h"
 #include "data/economy/BonusesSlot.h"
 #include "data/economy/ChestsInfo.h"
+#include "data/economy/OffersModalUIInfo.h"
 #include "data/economy/OffersSlot.h"
 #include "data/economy/RemoteOffersInfo.h"
 #include "data/economy/RemoteShopInfo.h"
@@ -46,6 +48,7 @@ protected:
             builder.RegisterInstance(*remoteOffers);
             builder.RegisterInstance(*remoteShop);
             builder.RegisterInstance(*offersModalInfo);
+            builder.RegisterInstance(offersLooks);
             builder.RegisterInstance(offersSlot);
             builder.RegisterInstance(location.Slot());
             builder.RegisterInstance(bonusesSlot);
@@ -60,15 +63,15 @@ protected:
         };
     }
 
-    // The clock synchronized, then the UI with the HUD on top.
-    void StartOffers() {
+    // The clock synchronized, then the UI with the HUD on top; `texts` as for StartShop.
+    void StartOffers(std::string_view texts = "key\tEnglish\nshop_price\t{0}\n") {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!time.IsSynchronized() && std::chrono::steady_clock::now() < deadline) {
             frames.Frame(0.5);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(time.IsSynchronized());
-        StartShop();
+        StartShop(texts);
     }
     // The remote keys of the run instead of the shipped ones; call before StartOffers.
     void UseKeys(std::vector<KeyInfo> values) {
@@ -100,6 +103,9 @@ protected:
     std::shared_ptr<RemoteShopInfo> remoteShop = assets.Load<RemoteShopInfo>("Game/Data/Shop/RemoteShopInfo");
     std::shared_ptr<OffersModalInfo> offersModalInfo =
         assets.Load<OffersModalInfo>("Game/UI/OffersModalInfo");
+    // The offers' looks; a test may replace them before the UI starts.
+    std::shared_ptr<OffersModalUIInfo> offersLooks =
+        assets.Load<OffersModalUIInfo>("Game/Data/Shop/OffersModalUIInfo");
     std::shared_ptr<SkinsInfo> skinsInfo = assets.Load<SkinsInfo>("Game/Data/Skins/SkinsInfo");
     std::shared_ptr<ChestsInfo> chestsInfo = assets.Load<ChestsInfo>("Game/Data/Skins/ChestsInfo");
     OffersSlot offersSlot;

@@ -71,8 +71,15 @@ TEST_F(ShopScreenTest, TheHudsButtonOpensTheShopAtItsOffersWithATilePerLot) {
                   lot->Lot()->RewardInfo()->GetTitle());
         EXPECT_TRUE(lot->rewardLabels[0].parent.Get()->ActiveSelf());
     }
-    EXPECT_EQ(products, (std::vector<std::string>{"com.qz.idle.brightwardlane.starter_pack",
-                                                  "com.qz.idle.brightwardlane.crystals_small",
+    // The starter pack is a bundle's tile: its bonus's title over its text, in the tile's colours.
+    auto* bundle = world.FindComponent<OfferLotUI>(false);
+    ASSERT_TRUE(bundle && bundle->Lot());
+    EXPECT_EQ(bundle->ProductId(), "com.qz.idle.brightwardlane.starter_pack");
+    EXPECT_EQ(bundle->rewardLabels[0].title.Get()->Get()->GetText(),
+              bundle->Lot()->RewardInfo()->GetTitle(bundle->titleColor));
+    EXPECT_EQ(bundle->rewardLabels[0].description.Get()->Get()->GetText(),
+              bundle->Lot()->RewardInfo()->GetBonus(bundle->iconColor));
+    EXPECT_EQ(products, (std::vector<std::string>{"com.qz.idle.brightwardlane.crystals_small",
                                                   "com.qz.idle.brightwardlane.crystals_medium",
                                                   "com.qz.idle.brightwardlane.crystals_large"}));
     ASSERT_TRUE(Tap("CloseButton"));

@@ -1,10 +1,12 @@
 // The starter pack's automatic offer as the player sees it after half a minute without a touch on the
-// HUD, drawn in a window under Xvfb (the CTest cases "ui.reference_image_under_xvfb.*") and compared with
-// the committed picture.
+// HUD, with the shipped texts, drawn in a window under Xvfb (the CTest cases
+// "ui.reference_image_under_xvfb.*") and compared with the committed picture.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ class WindowOfferScreens : public test::OffersFixture {
 protected:
     WindowOfferScreens() : OffersFixture(std::getenv("DISPLAY") ? test::ReferenceWindow(Size) : nullptr) {}
 
+    // The shipped texts, so that the offer shows its own.
+    static std::string ShippedTexts() {
+        std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
     bool Matches(const std::string& name) {
         screen.ui.Update(0);
         window->BeginFrame(engine::Color::FromBytes(24, 28, 44));
@@ -28,7 +35,7 @@ protected:
 
 TEST_F(WindowOfferScreens, TheStarterPackOfferMatchesTheCommittedImage) {
     if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
-    StartOffers();
+    StartOffers(ShippedTexts());
     Idle(31);
     ASSERT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "StarterPackOffer(1)"})) << Errors();
     frames.RunFor(0.5);
