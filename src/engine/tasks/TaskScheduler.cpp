@@ -92,9 +92,12 @@ TaskScheduler::Entry TaskScheduler::Park(std::coroutine_handle<> handle, bool* c
     }
     Slot& slot = slots[entry.slot];
     slot.live = true;
+    slot.cancelRequested = false;
     entry.generation = slot.generation;
     slot.cancellation = token.Register([this, entry] {
-        if (IsLive(entry)) cancelledWaits.push_back(entry);
+        if (!IsLive(entry)) return;
+        slots[entry.slot].cancelRequested = true;
+        cancelledWaits.push_back(entry);
     });
     return entry;
 }
@@ -102,9 +105,9 @@ TaskScheduler::Entry TaskScheduler::Park(std::coroutine_handle<> handle, bool* c
 void TaskScheduler::ResumeEntry(const Entry& e, bool wasCancelled) {
     if (!IsLive(e)) return;
     --waiting;
-    *e.cancelled = wasCancelled;
     if (e.slot != NoSlot) {
         Slot& slot = slots[e.slot];
+        wasCancelled = wasCancelled || slot.cancelRequested;
         slot.live = false;
         ++slot.generation;
         freeSlots.push_back(e.slot);
@@ -112,6 +115,7 @@ void TaskScheduler::ResumeEntry(const Entry& e, bool wasCancelled) {
         Subscription cancellation = std::move(slot.cancellation);
         cancellation.Reset();
     }
+    *e.cancelled = wasCancelled;
     e.handle.resume();
 }
 

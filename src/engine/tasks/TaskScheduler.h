@@ -66,6 +66,9 @@ private:
     struct Slot {
         uint32_t generation = 0;
         bool live = false;
+        // Set once the wait's token is cancelled: a queue that reaches the wait before the cancelled ones
+        // are resumed (a fixed step runs before the update) must still end it as cancelled.
+        bool cancelRequested = false;
         Subscription cancellation;
     };
     struct Entry {

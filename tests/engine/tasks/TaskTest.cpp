@@ -285,6 +285,43 @@ TEST(Task, NoThrowWaitsReportCancellationAsFalse) {
     EXPECT_FALSE(completed);
 }
 
+// A wait cancelled before its phase comes round ends as cancelled, also where that phase runs before the
+// cancelled waits are next resumed: a fixed step comes before the update, and the late update and the end
+// of the frame come after a cancellation made in the update.
+TEST(Task, AWaitCancelledBeforeItsPhaseRunsEndsCancelledThere) {
+    struct Case {
+        const char* name;
+        std::function<detail::PhaseAwaiter(CancellationToken)> wait;
+        bool cancelInUpdate;
+    };
+    const Case cases[] = {
+        {"fixed step", [](CancellationToken t) { return NextFixedStep(std::move(t)); }, false},
+        {"after late update", [](CancellationToken t) { return AfterLateUpdate(std::move(t)); }, true},
+        {"end of frame", [](CancellationToken t) { return EndOfFrame(std::move(t)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopFixture f;
+        CancellationSource source;
+        int ended = 0;
+        bool completed = true;
+        auto task = [](detail::PhaseAwaiter wait, bool& completed, int& ended) -> Task<> {
+            completed = co_await std::move(wait).NoThrow();
+            ++ended;
+        }(c.wait(source.Token()), completed, ended);
+        auto cancelling = f.loop.Add(Phase::Update, [&] {
+            if (c.cancelInUpdate) source.Cancel();
+        });
+        if (!c.cancelInUpdate) source.Cancel();
+        f.Frame(0.02);
+        f.Frame(0.02);
+        EXPECT_TRUE(task.IsDone());
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(ended, 1) << "resumed once";
+        EXPECT_EQ(f.scheduler.WaitingCount(), 0u);
+    }
+}
+
 TEST(Task, TokensFollowParentsAndLifetimes) {
     LoopFixture f;
     CancellationSource parent;
