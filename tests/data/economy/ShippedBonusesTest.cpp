@@ -73,7 +73,7 @@ TEST_F(ShippedBonusesTest, TheGiftMultiplierAndStyleHoldUsableValues) {
     ASSERT_NE(multiplier, nullptr);
     EXPECT_GT(multiplier->DurationPart().TotalSeconds(), 0);
     EXPECT_LE(multiplier->DurationPart(), multiplier->DurationBase());
-    EXPECT_GT(multiplier->Multiplier(), 0);
+    EXPECT_GT(multiplier->Multiplier(), 1) << "a bought multiplier raises the income";
 
     const auto style = assets.Load<StyleInfo>("Game/Data/StyleInfo");
     ASSERT_NE(style, nullptr);
