@@ -5,6 +5,7 @@
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiGridLayout.h"
+#include "engine/ui/ImageEffect.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayoutElement.h"
 #include "engine/ui/UiScrollRect.h"
@@ -24,6 +25,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiVerticalLayout>("Engine.UI.UiVerticalLayout").Base<Component>();
     types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
     types.Register<UiScrollRect>("Engine.UI.UiScrollRect").Base<Component>();
+    types.Register<UiImageEffect>("Engine.UI.UiImageEffect").Base<Component>();
 }
 
 }  // namespace bw::engine::UiObjectTypes
