@@ -902,7 +902,8 @@ def hud():
                   "AnchoredPosition": [22, 0], "SizeDelta": [-52, 0]},
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
-        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_messages()]}
+        hud_settings_button(element), hud_shop_button(element), hud_staff_button(element),
+        hud_research_button(element), hud_messages()]}
 
 
 def hud_messages():
@@ -987,6 +988,21 @@ def hud_staff_button(element):
                            "icon_staff")
 
 
+def hud_research_button(element):
+    # The research screen's button, under the staff button; the research lesson finds it as "Research". Its
+    # mark is lit while the clinic has research left and none runs.
+    research = hud_side_button(element, "Research",
+                               -HUD_CRYSTALS_MARGIN[1] * 3 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 3,
+                               {"$type": "Game.UI.Modals.ShowModalButton",
+                                "modal": {"type": "Game.UI.Clinic.ResearchModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                               "icon_research")
+    research["children"].append({"name": "Badge", "components": [
+        element([1, 1], [1, 1], [20, 20], [2, 2]),
+        {"$type": "Engine.UI.UiImage", "Sprite": "warning", "RaycastTarget": False},
+        {"$type": "Game.UI.Clinic.AvailableResearchBadge"}]})
+    return research
+
+
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack while the
 # night's sleep runs, the announcement of the rouble store and a crystal pack after a room could not be
@@ -1038,7 +1054,7 @@ def ui_scope():
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
-                         {"name": "Offers", "components": OFFERS}, unit_overlays()]}
+                         {"name": "Offers", "components": OFFERS}, unit_overlays(), module_overlays()]}
 
 
 def unit_overlays():
@@ -1046,6 +1062,16 @@ def unit_overlays():
     return {"name": "UnitOverlays", "components": [
         {"$type": "Engine.UI.UiCanvas", "SortingOrder": UNIT_OVERLAYS_ORDER},
         {"$type": "Game.UI.Clinic.UnitOverlays", "unitOverlayTemplate": "Game/UI/Clinic/UnitOverlay"}]}
+
+
+def module_overlays():
+    # The overlays over the modules (builds under way, running area researches, rooms a research locks), on
+    # a canvas of their own over the units' overlays.
+    return {"name": "ModuleOverlays", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": UNIT_OVERLAYS_ORDER + 1},
+        {"$type": "Game.UI.Clinic.ModuleOverlays", "constructionOverlayTemplate": "Game/UI/Clinic/ConstructionOverlay",
+         "researchOverlayTemplate": "Game/UI/Clinic/ResearchOverlay",
+         "lockedResearchOverlay": "Game/UI/Clinic/LockedResearchOverlay"}]}
 
 
 def trade():
