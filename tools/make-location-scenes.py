@@ -624,6 +624,10 @@ def pieces(placed, size):
 # The supply cart of a module kind (its cart id and place in fractions of the floor): units take a meal or
 # clean clothes from it at a spot in front of it, whatever the module's level.
 CARTS = {"Kitchen": ("FoodCart", 0.86, 0.58), "Laundry": ("ClothCart", 0.75, 0.3)}
+# Parts a daily job needs: while the room is built and the part is not, the job's start brings a toast.
+JOB_NEEDS = {"KitchenFryer": "Lunch"}
+# Usable modules whose use a unit group must run (the unit overlays' messages ask whether one is at it).
+USAGE_REQUIRES = {"Psychotherapy": "Doctors"}
 # The clean clothes ride on a trolley that the cleaner pushes from the washer to the laundry's door before
 # anybody may take from it: its end (x, z) in fractions of the floor, and the speed it is pushed at.
 TROLLEYS = {"ClothCart": ((0.3, 0.3), 1.5)}
@@ -796,6 +800,11 @@ def module_object(entry, size, position, top_level, subs, references, location=N
     usable, places = uses(kind, size, references[descriptor(entry)])
     components.extend(usable)
     children.extend(places)
+    if usable and kind in USAGE_REQUIRES:
+        components.append({"$type": "Game.UI.Clinic.UsageRequireUnit", "requiredActorsGroup": USAGE_REQUIRES[kind]})
+    if kind in JOB_NEEDS:
+        components.append({"$type": "Game.UI.Clinic.JobRequireModuleMessage", "job": JOB_NEEDS[kind],
+                           "message": "Game/Data/Recovery/JobNeedsModuleMessage", "mergeMessagesDuration": 30})
     if "UpgradeDuration" in entry.get("params", []):
         built, spots = construction(size, references[descriptor(entry)])
         components.extend(built)
@@ -1038,6 +1047,8 @@ OFFERS = [
      "offers": [{"offerName": "CrystalsSmallOffer", "shopKey": "crystals_small", "amount": 100, "iapVariants": []},
                 {"offerName": "CrystalsMediumOffer", "shopKey": "crystals_medium", "amount": 550, "iapVariants": []},
                 {"offerName": "CrystalsLargeOffer", "shopKey": "crystals_large", "amount": 1200, "iapVariants": []}]},
+    # The rooms that finished area researches opened, presented once the offers allow it.
+    {"$type": "Game.UI.Clinic.ResearchedAreasUI"}
 ]
 
 

@@ -435,6 +435,25 @@ def locked_research_overlay():
         text("Hint", [element([0, 0], [1, 0], [0, 0], [76, 8], [-84, 40])], "sign_research", 14, GOLD, 3)])
 
 
+def researched_area():
+    # The pop-up of the rooms that finished area researches opened, one after another: the room's name and
+    # picture, what the area opens, and the button that shows the room.
+    root = "ResearchedArea"
+    panel = root + "/Panel"
+    return screen(root, {
+        "$type": "Game.UI.Clinic.ResearchedModuleModal", "hiddenObject": panel,
+        "moduleLabel": panel + "/Title:Game.UI.LocalizeText", "previewImage": panel + "/Preview:Engine.UI.UiImage",
+        "watchButton": panel + "/Watch:Game.UI.ButtonPlus", "teasersPlace": panel + "/Teasers:Engine.UI.UiElement",
+        "teaserTemplate": TEASER_PATH}, [
+        text("Heading", [top(0, -20, [400, 36])], "research_new_room", 26, GOLD, 4),
+        text("Title", [top(0, -64, [400, 40])], "", 30, WHITE, 4),
+        image("Preview", [top(0, -120, [200, 200])]),
+        text("Opens", [top(0, -340, [400, 24])], "research_opens", 18, WHITE, 4),
+        {"name": "Teasers", "components": [
+            top(0, -370, [300, 0]), {"$type": "Engine.UI.UiVerticalLayout", "Spacing": 2}]},
+        button("Watch", [element([0.5, 0], [0.5, 0], [0.5, 0], [0, 30], [220, 56])], GREEN, "research_watch")])
+
+
 def main():
     write("Game/UI/Modals/Research", research_screen())
     write(GROUP_CARD_PATH, group_card())
@@ -446,6 +465,7 @@ def main():
     write("Game/UI/Clinic/ConstructionOverlay", construction_overlay())
     write("Game/UI/Clinic/ResearchOverlay", research_overlay())
     write("Game/UI/Clinic/LockedResearchOverlay", locked_research_overlay())
+    write("Game/UI/Modals/ResearchedArea", researched_area())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "ui/clinic/ClinicTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "scene/InjectableKinds.h"
 #include "ui/clinic/ActiveResearchWarning.h"
 #include "ui/clinic/BusyOverlay.h"
 #include "ui/clinic/ConstructionOverlay.h"
@@ -17,6 +18,8 @@
 #include "ui/clinic/ResearchModal.h"
 #include "ui/clinic/ResearchOverlay.h"
 #include "ui/clinic/ResearchPurchaseAnalytics.h"
+#include "ui/clinic/ResearchedAreasUI.h"
+#include "ui/clinic/ResearchedModuleModal.h"
 #include "ui/clinic/SlideTimerUI.h"
 #include "ui/clinic/StaffLimitWarning.h"
 #include "ui/clinic/StaffPriceBonusUI.h"
@@ -30,6 +33,8 @@
 #include "ui/clinic/UnitStaffUI.h"
 #include "ui/clinic/UnitsStaffModal.h"
 #include "ui/clinic/UsageRequireUnit.h"
+#include "ui/shop/IOfferValidator.h"
+#include "ui/shop/OfferModal.h"
 #include "ui/widgets/Badge.h"
 
 namespace bw::ClinicTypes {
@@ -56,6 +61,11 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<ConstructionOverlay>("Game.UI.Clinic.ConstructionOverlay").Base<engine::Component>();
     registry.Register<ResearchOverlay>("Game.UI.Clinic.ResearchOverlay").Base<engine::Component>();
     registry.Register<InteractLockedResearchOverlay>("Game.UI.Clinic.InteractLockedResearchOverlay")
+        .Base<engine::Component>();
+    registry.Register<ResearchedAreasUI>("Game.UI.Clinic.ResearchedAreasUI").Base<engine::Component>();
+    // An offer of the scope's validators, as the shop's offers are.
+    InjectableKinds::Add<ResearchedAreasUI, IOfferValidator, OfferModal>();
+    registry.Register<ResearchedModuleModal>("Game.UI.Clinic.ResearchedModuleModal")
         .Base<engine::Component>();
     registry.Register<UsageRequireUnit>("Game.UI.Clinic.UsageRequireUnit").Base<engine::Component>();
     registry.Register<JobRequireModuleMessage>("Game.UI.Clinic.JobRequireModuleMessage")

@@ -62,7 +62,8 @@ public:
 // crystals, and the analytics: the research screens are opened and tapped as a player would.
 class ResearchFixture : public StaffFixture {
 protected:
-    ResearchFixture() {
+    explicit ResearchFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
+        : StaffFixture(std::move(window)) {
         auto rows = locationRows;
         locationRows = [this, rows](engine::ContainerBuilder& builder, LocationController& location) {
             rows(builder, location);

@@ -7,6 +7,7 @@
 #include "engine/log/ScopedCapture.h"
 #include "ui/clinic/ResearchFixture.h"
 #include "ui/clinic/ResearchFormat.h"
+#include "ui/widgets/Badge.h"
 #include "ui/widgets/UiTradeButton.h"
 
 using namespace bw;
@@ -234,6 +235,35 @@ TEST_F(ResearchScreensTest, AFullyResearchedTalentShowsTheTotalOfItsBonusesAndTh
     EXPECT_EQ(Rich(*tree, "Panel/Description/Param"), "Total: <color=#25CE69>10%");
     EXPECT_TRUE(Shown(*tree, "Panel/Max"));
     EXPECT_FALSE(Shown(*tree, "Panel/Buy"));
+}
+
+TEST_F(ResearchScreensTest, TheBadgesShowWhatCouldBeResearchedNowAndWhatRuns) {
+    OpenResearch();
+    Param(ParamIds::MoneySoft()).SetValue(0);
+    frames.Frame();
+    ResearchGroupCard& areas = *Card("Areas");
+    ResearchGroupCard& talents = *Card("Talents");
+    auto badge = [](ResearchGroupCard& card, const char* part) {
+        return card.Object().Find(part)->GetComponent<Badge>()->IsShown();
+    };
+    EXPECT_TRUE(badge(areas, "Available")) << "an area is left and nothing runs";
+    EXPECT_FALSE(badge(talents, "Available")) << "Empathy's first step costs 2000";
+    Param(ParamIds::MoneySoft()).SetValue(2000);
+    frames.Frame();
+    EXPECT_TRUE(badge(talents, "Available")) << "now it can be paid";
+    EXPECT_FALSE(badge(talents, "Running"));
+
+    Researches().Start(Record("Empathy"), Record("Empathy")->GetDuration(0));
+    frames.Frame();
+    EXPECT_FALSE(badge(areas, "Available")) << "a research runs";
+    EXPECT_FALSE(badge(talents, "Available"));
+    EXPECT_TRUE(badge(talents, "Running"));
+    EXPECT_FALSE(badge(areas, "Running"));
+    Researches().Force(Id("Empathy"));
+    frames.RunFor(1.5, 0.1);
+    EXPECT_FALSE(badge(talents, "Running")) << "its timer expired";
+    EXPECT_TRUE(badge(areas, "Available"));
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace
