@@ -19,7 +19,7 @@ PANEL = [440, 680]  # every research screen's panel, in canvas pixels
 GROUP_CARD = [400, 150]
 AREA_CARD = [400, 210]
 NODE = [96, 96]
-PANEL_COLOR, CARD_COLOR, SHADE_COLOR = "#1F3A5FF0", "#FFFFFF", "#0A1420C8"
+PANEL_COLOR, CARD_COLOR, SHADE_COLOR = "#1F3A5FFF", "#FFFFFF", "#0A1420C8"
 TEXT_DARK, TEXT_SOFT, WHITE = "#1F2838", "#6D7B8D", "#FFFFFF"
 GREEN, RED, BLUE, GOLD = "#3FA35B", "#E2574C", "#4F8FD6", "#E9B531"
 SKIP_PRICE = 10  # crystals that finish a research at once; less as it runs
@@ -171,7 +171,7 @@ def group_card():
          "children": [image("Fill", [stretch()], color=GREEN)]},
         button("Open", [element([1, 0], [1, 0], [1, 0], [-12, 12], [120, 40])], BLUE, "research_start"),
         # Marks at the open button's corner: something could be researched now; a research of the group runs.
-        image("Available", [element([1, 0], [1, 0], [0.5, 0.5], [-16, 50], [26, 26])], "warning",
+        image("Available", [element([1, 0], [1, 0], [0.5, 0.5], [-150, 32], [26, 26])], "warning",
               extra=[{"$type": "Game.UI.Clinic.ResearchAvailableBadge", "trackedGroups": []}]),
         {"name": "Running", "components": [
             element([1, 0], [1, 0], [0.5, 0.5], [-150, 32], [30, 30]),

@@ -1,6 +1,6 @@
 // The shipped research screens over the first clinic as the player sees them, drawn in a window under Xvfb
 // (the CTest cases "ui.reference_image_under_xvfb.*") and compared with the committed pictures: the
-// research screen, the areas screen with its research running, and the talents tree.
+// research screen, the talents tree, and the areas screen with its research running.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,12 @@ TEST_F(WindowResearchScreens, TheResearchScreensMatchTheCommittedImages) {
     OpenResearch();
     frames.RunFor(0.5);
     bool wrote = !Matches("research_screen");
+    ASSERT_TRUE(TapAt(*Card("Talents"), "Open"));
+    frames.RunFor(0.5);
+    ASSERT_NE(Top<TalentsResearchModal>(), nullptr);
+    wrote |= !Matches("research_talents_tree");
+    ASSERT_TRUE(TapAt(*Top<TalentsResearchModal>(), "Panel/CloseButton"));
+    frames.RunFor(0.5);
     ASSERT_TRUE(TapAt(*Card("Areas"), "Open"));
     frames.RunFor(0.5);
     ResearchAreasModal* areas = Top<ResearchAreasModal>();
@@ -38,13 +44,6 @@ TEST_F(WindowResearchScreens, TheResearchScreensMatchTheCommittedImages) {
     ASSERT_TRUE(TapAt(*areas->Cards().begin()->second, "Start"));
     Leave("FamilyVisits", 600);
     wrote |= !Matches("research_areas_screen");
-    ASSERT_TRUE(TapAt(*areas, "Panel/CloseButton"));
-    frames.RunFor(0.5);
-    Researches().Force(Id("FamilyVisits"));
-    frames.RunFor(1.5, 0.1);
-    ASSERT_TRUE(TapAt(*Card("Talents"), "Open"));
-    frames.RunFor(0.5);
-    wrote |= !Matches("research_talents_tree");
     EXPECT_EQ(Errors(), "");
     if (wrote) GTEST_SKIP() << "wrote reference images";
 }
