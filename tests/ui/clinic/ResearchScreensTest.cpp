@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/economy/Bonuses.h"
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "data/research/ModuleResearchInfo.h"
@@ -7,6 +8,7 @@
 #include "engine/log/ScopedCapture.h"
 #include "ui/clinic/ResearchFixture.h"
 #include "ui/clinic/ResearchFormat.h"
+#include "ui/clinic/StaffPriceBonusUI.h"
 #include "ui/widgets/Badge.h"
 #include "ui/widgets/UiTradeButton.h"
 
@@ -263,6 +265,32 @@ TEST_F(ResearchScreensTest, TheBadgesShowWhatCouldBeResearchedNowAndWhatRuns) {
     frames.RunFor(1.5, 0.1);
     EXPECT_FALSE(badge(talents, "Running")) << "its timer expired";
     EXPECT_TRUE(badge(areas, "Available"));
+    EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class StaffPriceBonusTest : public test::ResearchFixture {};
+
+TEST_F(StaffPriceBonusTest, TheTalentsStaffPriceBonusLowersTheHirePriceFromTheCardsOwnPrice) {
+    Start();
+    const Bonus* cheaper = nullptr;
+    ASSERT_TRUE(Bonuses::TryGet("CheaperStaff", cheaper));
+    ASSERT_TRUE(Tap("Staff"));
+    frames.Frame();
+    UnitStaffUI& builder = *test::StaffFixture::Card("Builder");
+    screen.ui.Update(0);  // the screen's first UI frame starts its trade buttons
+    auto price = [&builder] { return builder.HireButton()->Get()->Money()->Amount(); };
+    EXPECT_DOUBLE_EQ(price(), 45) << "no bonus yet";
+
+    Location().Resolve<BonusesController>().Activate(*cheaper);
+    frames.Frame();
+    EXPECT_DOUBLE_EQ(price(), 36) << "20 % off the card's 45";
+    // Another change of the card's price becomes the base, and the bonus applies to it once.
+    builder.HireButton()->Get()->SetMoney(std::make_unique<MoneyParam>(ParamIds::MoneySoft(), 200));
+    EXPECT_DOUBLE_EQ(price(), 160);
     EXPECT_EQ(Errors(), "");
 }
 
