@@ -1,11 +1,11 @@
 #include "engine/ui/UiObjectTypes.h"
 
+#include "engine/ui/ImageEffect.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiGridLayout.h"
-#include "engine/ui/ImageEffect.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayoutElement.h"
 #include "engine/ui/UiScrollRect.h"

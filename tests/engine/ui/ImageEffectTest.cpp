@@ -32,7 +32,8 @@ TEST(ImageEffectTest, EachModeBlendsByItsEffectFactorDimsByItsColourFactorAndKee
         effect.SetEffectFactor(c.effect);
         effect.SetColorFactor(c.color);
         const Color got = effect.Apply(orange);
-        EXPECT_NEAR(got.r, c.expected.r, 1e-5) << static_cast<int>(c.mode) << " " << c.effect << " " << c.color;
+        EXPECT_NEAR(got.r, c.expected.r, 1e-5)
+            << static_cast<int>(c.mode) << " " << c.effect << " " << c.color;
         EXPECT_NEAR(got.g, c.expected.g, 1e-5) << static_cast<int>(c.mode) << " " << c.effect;
         EXPECT_NEAR(got.b, c.expected.b, 1e-5) << static_cast<int>(c.mode) << " " << c.effect;
         EXPECT_FLOAT_EQ(got.a, 0.25f);
