@@ -783,6 +783,66 @@ def chest(wood, band, lock):
     return draw
 
 
+
+# The research screens' pictures: the research button's flask, each group's picture and mark, and each
+# research's picture (an area: the room it opens; a talent: its sign).
+def flask(liquid="#5EC8E8"):
+    def draw():
+        s = Svg(40, 40)
+        s.path("M15,4 L25,4 M17,4 L17,15 L7,33 Q6,36 9,36 L31,36 Q34,36 33,33 L23,15 L23,4", fill="#E8EDF4")
+        s.path("M12,25 L28,25 L32,33 Q33,35 31,35 L9,35 Q7,35 8,33 Z", fill=liquid)
+        return s
+    return draw
+
+
+def research_picture(back, sign):
+    def draw():
+        s = Svg(64, 64)
+        s.rect(4, 4, 56, 56, back, rx=10)
+        sign(s)
+        return s
+    return draw
+
+
+RESEARCH_SIGNS = {
+    "areas": lambda s: s.path("M14,48 L14,24 L32,12 L50,24 L50,48 Z M26,48 L26,34 L38,34 L38,48", fill="#F4F1EA"),
+    "talents": lambda s: s.path("M32,10 L38,26 L54,26 L41,36 L46,52 L32,42 L18,52 L23,36 L10,26 L26,26 Z",
+                                fill="#E9C54A"),
+    "deeptherapy": lambda s: s.path("M12,44 Q12,30 32,30 Q52,30 52,44 Z M22,30 L22,20 L42,20 L42,30", fill="#B9C6D8"),
+    "empathy": lambda s: s.path("M32,50 L14,32 Q8,24 16,18 Q24,12 32,22 Q40,12 48,18 Q56,24 50,32 Z", fill="#E2574C"),
+    "familyvisits": lambda s: s.path("M14,50 Q14,34 24,34 Q34,34 34,50 Z M30,50 Q30,38 40,38 Q50,38 50,50 Z",
+                                     fill="#F2C9A0"),
+    "mindfulness": lambda s: s.path("M32,14 Q44,26 32,50 Q20,26 32,14 Z M12,40 Q22,34 32,50 Q16,50 12,40 Z "
+                                    "M52,40 Q42,34 32,50 Q48,50 52,40 Z", fill="#5BBF7A"),
+    "unknown": lambda s: s.path("M24,24 Q24,14 32,14 Q40,14 40,22 Q40,28 32,32 L32,38 M32,46 L32,48", stroke_width=4),
+}
+
+def warning_sign():
+    s = Svg(40, 40)
+    s.path("M20,4 L37,35 L3,35 Z", fill="#E9B531")
+    s.path("M20,14 L20,25 M20,30 L20,31", stroke_width=4, stroke_linecap="round")
+    return s
+
+
+def arrow_right():
+    s = Svg(40, 40)
+    s.path("M6,16 L22,16 L22,7 L36,20 L22,33 L22,24 L6,24 Z", fill="#25CE69")
+    return s
+
+
+RESEARCH_ART = {
+    "icon_research": flask(),
+    "warning": warning_sign,
+    "arrow_right": arrow_right,
+    "research_group_areas": research_picture("#4F8FD6", RESEARCH_SIGNS["areas"]),
+    "research_group_areas_icon": flask("#4F8FD6"),
+    "research_group_talents": research_picture("#9C7FD6", RESEARCH_SIGNS["talents"]),
+    "research_group_talents_icon": flask("#9C7FD6"),
+    **{"research_" + name: research_picture(back, RESEARCH_SIGNS[name])
+       for name, back in (("deeptherapy", "#3A4656"), ("empathy", "#F4D9D6"), ("familyvisits", "#5B8F6A"),
+                          ("mindfulness", "#DDEFE2"), ("unknown", "#C9D1DC"))},
+}
+
 ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_staff": staff, "icon_map": folded_map, "money_soft": coin, "item_meal": meal,
          "icon_finger": finger,
          "chest_smallchest": chest("#A86B3C", "#6F7480", "#C9CED6"),
@@ -815,7 +875,7 @@ SKINS = {
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **SKINS, **TUTOR, "floor_street": street}
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw().text())

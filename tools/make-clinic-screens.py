@@ -115,7 +115,9 @@ def staff_card():
          "fullWarning": path("Full"), "emptyWarnings": [path("Empty")],
          "fireLocker": path("Locker"), "fireLockerLabel": path("Locker") + ":Game.UI.LocalizeText",
          "hireButton": path("Hire") + ":Game.UI.TradeButton",
-         "fireButton": path("Fire") + ":Game.UI.ButtonPlus"}], "children": [
+         "fireButton": path("Fire") + ":Game.UI.ButtonPlus"},
+        # The staff-price bonuses (a talent grants one) lower the hire price.
+        {"$type": "Game.UI.Clinic.StaffPriceBonusUI", "applyBonuses": ["CheaperStaff"]}], "children": [
         {"name": "Avatar", "components": [left(8, -10, [72, 112]),
                                           {"$type": "Engine.UI.UiImage", "RaycastTarget": False}]},
         {"name": "Icon", "components": [left(60, -8, [28, 28]),

@@ -625,6 +625,10 @@ def pieces(placed, size):
 # The supply cart of a module kind (its cart id and place in fractions of the floor): units take a meal or
 # clean clothes from it at a spot in front of it, whatever the module's level.
 CARTS = {"Kitchen": ("FoodCart", 0.86, 0.58), "Laundry": ("ClothCart", 0.75, 0.3)}
+# Parts a daily job needs: while the room is built and the part is not, the job's start brings a toast.
+JOB_NEEDS = {"KitchenFryer": "Lunch"}
+# Usable modules whose use a unit group must run (the unit overlays' messages ask whether one is at it).
+USAGE_REQUIRES = {"Psychotherapy": "Doctors"}
 # The clean clothes ride on a trolley that the cleaner pushes from the washer to the laundry's door before
 # anybody may take from it: its end (x, z) in fractions of the floor, and the speed it is pushed at.
 TROLLEYS = {"ClothCart": ((0.3, 0.3), 1.5)}
@@ -797,6 +801,11 @@ def module_object(entry, size, position, top_level, subs, references, location=N
     usable, places = uses(kind, size, references[descriptor(entry)])
     components.extend(usable)
     children.extend(places)
+    if usable and kind in USAGE_REQUIRES:
+        components.append({"$type": "Game.UI.Clinic.UsageRequireUnit", "requiredActorsGroup": USAGE_REQUIRES[kind]})
+    if kind in JOB_NEEDS:
+        components.append({"$type": "Game.UI.Clinic.JobRequireModuleMessage", "job": JOB_NEEDS[kind],
+                           "message": "Game/Data/Recovery/JobNeedsModuleMessage", "mergeMessagesDuration": 30})
     if "UpgradeDuration" in entry.get("params", []):
         built, spots = construction(size, references[descriptor(entry)])
         components.extend(built)
@@ -906,7 +915,7 @@ def hud():
                  {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 30, "Color": "#FFFFFF", "Alignment": 4},
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
-        hud_skins_button(element), hud_messages(),
+        hud_skins_button(element), hud_research_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift()]}
 
 
@@ -1079,6 +1088,21 @@ def hud_skins_button(element):
     return button
 
 
+def hud_research_button(element):
+    # The research screen's button, under the skins' button; the research lesson finds it as "Research". Its
+    # mark is lit while the clinic has research left and none runs.
+    research = hud_side_button(element, "Research",
+                               -HUD_CRYSTALS_MARGIN[1] * 4 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 5,
+                               {"$type": "Game.UI.Modals.ShowModalButton",
+                                "modal": {"type": "Game.UI.Clinic.ResearchModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                               "icon_research")
+    research["children"].append({"name": "Badge", "components": [
+        element([1, 1], [1, 1], [20, 20], [2, 2]),
+        {"$type": "Engine.UI.UiImage", "Sprite": "warning", "RaycastTarget": False},
+        {"$type": "Game.UI.Clinic.AvailableResearchBadge"}]})
+    return research
+
+
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack on the beginners'
 # screen while the night's sleep runs, the announcement of the rouble store and a crystal pack after a room
@@ -1121,7 +1145,9 @@ OFFERS = [
     {"$type": "Game.UI.Clinic.WelcomeLocationUI", "offerModalName": "WelcomeLocation",
      "ignoreLocations": ["TownClinic"]},
     # The offline bank's screen after a time away, once per reward.
-    {"$type": "Game.UI.Shop.BankUI"}
+    {"$type": "Game.UI.Shop.BankUI"},
+    # The rooms that finished area researches opened, presented once the offers allow it.
+    {"$type": "Game.UI.Clinic.ResearchedAreasUI"}
 ]
 
 
@@ -1139,7 +1165,7 @@ def ui_scope():
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
-                         {"name": "Offers", "components": OFFERS}, unit_overlays(), reward_effects()]}
+                         {"name": "Offers", "components": OFFERS}, unit_overlays(), module_overlays(), reward_effects()]}
 
 
 def reward_effects():
@@ -1154,6 +1180,16 @@ def unit_overlays():
     return {"name": "UnitOverlays", "components": [
         {"$type": "Engine.UI.UiCanvas", "SortingOrder": UNIT_OVERLAYS_ORDER},
         {"$type": "Game.UI.Clinic.UnitOverlays", "unitOverlayTemplate": "Game/UI/Clinic/UnitOverlay"}]}
+
+
+def module_overlays():
+    # The overlays over the modules (builds under way, running area researches, rooms a research locks), on
+    # a canvas of their own over the units' overlays.
+    return {"name": "ModuleOverlays", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": UNIT_OVERLAYS_ORDER + 1},
+        {"$type": "Game.UI.Clinic.ModuleOverlays", "constructionOverlayTemplate": "Game/UI/Clinic/ConstructionOverlay",
+         "researchOverlayTemplate": "Game/UI/Clinic/ResearchOverlay",
+         "lockedResearchOverlay": "Game/UI/Clinic/LockedResearchOverlay"}]}
 
 
 def trade():

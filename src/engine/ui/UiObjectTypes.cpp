@@ -1,5 +1,6 @@
 #include "engine/ui/UiObjectTypes.h"
 
+#include "engine/ui/ImageEffect.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiCanvasGroup.h"
@@ -24,6 +25,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiVerticalLayout>("Engine.UI.UiVerticalLayout").Base<Component>();
     types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
     types.Register<UiScrollRect>("Engine.UI.UiScrollRect").Base<Component>();
+    types.Register<UiImageEffect>("Engine.UI.UiImageEffect").Base<Component>();
 }
 
 }  // namespace bw::engine::UiObjectTypes

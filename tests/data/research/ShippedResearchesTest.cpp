@@ -51,8 +51,8 @@ TEST_F(ShippedResearchesTest, OneAreaAndOneThreeLevelTalentEveryRowRead) {
             EXPECT_FALSE(talent->GetGrade(2).afterEffects.empty()) << "the last level grants a bonus";
         }
     }
-    EXPECT_EQ(areas, 1);
-    EXPECT_EQ(talents, 1);
+    EXPECT_EQ(areas, 2);
+    EXPECT_EQ(talents, 2);
     EXPECT_NE(researches->ModuleId(), nullptr);
 }
 
