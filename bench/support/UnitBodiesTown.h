@@ -68,6 +68,7 @@ public:
         engine::SceneNavigation& navigation = engine::SceneNavigation::Of(root);
         navigation.Add(Extension());
         navigation.Mesh().Build();
+        this->parts->Prepare(*this);
         if (modulesPerSide <= 1) {
             Slots(Usable(bed), LeftX, 0, Places);
             Slots(Usable(farBed), RightX, 0, Places);
@@ -76,7 +77,6 @@ public:
             usables[0] = {&Usable(bed)};
             usables[1] = {&Usable(farBed)};
         } else {
-            this->parts->Prepare(*this);
             for (int side = 0; side < 2; ++side) {
                 for (int k = 0; k < modulesPerSide; ++k) {
                     ModuleView& view = Bed("Bed" + std::to_string(side) + "_" + std::to_string(k));
@@ -123,6 +123,7 @@ public:
     using ModulesFixture::Param;
     engine::AssetDatabase& Assets() { return assets; }
     engine::World& World() { return world; }
+    TimeController& Time() { return *time; }
     void RegisterScene(engine::ContainerBuilder& builder) override { parts->Register(builder); }
 
     size_t Using() const {
