@@ -58,15 +58,17 @@ public:
 // half's grid: one per side is the fixture's two beds, more are further beds of the room built by the parts.
 // Each finished cycle sends the body to a module of the other half with a free place (its graph would), so
 // it walks round the wall's end; a body that finds none stays for another cycle. A town that does not work
-// has the same bodies in the same places, standing still.
+// has the same bodies in the same places, standing still. A town of fewer bodies leaves room beside them for
+// what a bench adds.
 class Town final : public test::UnitBodiesFixture, public TownLayout {
 public:
     explicit Town(bool working = true, int modulesPerSide = 1, TownParts* parts = nullptr,
-                  int warmUpFrames = WarmUpFrames)
+                  int warmUpFrames = WarmUpFrames, int bodyCount = Bodies)
         : parts(parts ? parts : &plain) {
         engine::SceneNavigation& navigation = engine::SceneNavigation::Of(root);
         navigation.Add(Extension());
         navigation.Mesh().Build();
+        this->parts->Prepare(*this);
         if (modulesPerSide <= 1) {
             Slots(Usable(bed), LeftX, 0, Places);
             Slots(Usable(farBed), RightX, 0, Places);
@@ -75,7 +77,6 @@ public:
             usables[0] = {&Usable(bed)};
             usables[1] = {&Usable(farBed)};
         } else {
-            this->parts->Prepare(*this);
             for (int side = 0; side < 2; ++side) {
                 for (int k = 0; k < modulesPerSide; ++k) {
                     ModuleView& view = Bed("Bed" + std::to_string(side) + "_" + std::to_string(k));
@@ -97,7 +98,7 @@ public:
         this->parts->Started(*this);
         std::mt19937 random(7);
         std::uniform_real_distribution<float> x(0.5f, 9.5f), z(0.5f, 19.5f);
-        for (int i = 0; i < Bodies; ++i) {
+        for (int i = 0; i < bodyCount; ++i) {
             UnitController* unit = units->Add(Unit("Patient"), false);
             UnitView* body = nullptr;
             if (!unit || !unitsView->TryGet(*unit, body)) continue;
@@ -122,6 +123,7 @@ public:
     using ModulesFixture::Param;
     engine::AssetDatabase& Assets() { return assets; }
     engine::World& World() { return world; }
+    TimeController& Time() { return *time; }
     void RegisterScene(engine::ContainerBuilder& builder) override { parts->Register(builder); }
 
     size_t Using() const {

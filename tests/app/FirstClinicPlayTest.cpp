@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "TestPaths.h"
 #include "data/locations/LocationSlot.h"
+#include "data/units/UnitState.h"
+#include "engine/text/DateTime.h"
+#include "foundation/ReactiveValue.h"
 #include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
@@ -111,6 +116,52 @@ TEST(FirstClinicPlay, TheCookFillsTheFoodCartAndTheClinicSavesItsStock) {
     ASSERT_TRUE(meals) << "no stock of meals";
     EXPECT_GE(meals->Value(), 1);
     EXPECT_LE(meals->Value(), FoodCartCapacity);
+}
+
+// A patient saved dying (its hunger at 1, under the fatal 5) in the evening, before the hearse's job at
+// 20:00: a day of play later the hearse has taken it away, silently (never discharged, no exit counted),
+// and the clinic's slot no longer holds it; a newcomer may have its name, not its arrival.
+TEST(FirstClinicPlay, TheHearseTakesASavedDeadPatientAwayWithinTheDay) {
+    bw::test::TempFolder folder;
+    // From 07:00 to 18:30 of the clinic's clock (time speed 60).
+    const GameRun evening = Play(folder.Path(), 690);
+    ASSERT_EQ(evening.status, 0) << evening.log;
+    std::string dead;
+    bw::engine::DateTime entered;
+    {
+        bw::LocationSlot slot;
+        ASSERT_TRUE(bw::test::GameSerializer().Deserialize(
+            bw::test::ReadFile(folder.Path() / "Location_TownClinic.slot"), slot, false));
+        for (const auto& name : slot.Units.Keys()) {
+            if (name.rfind("Guest", 0) != 0) continue;
+            dead = name;
+            const auto state = slot.Units.Get(name);
+            entered = state->EnterTime.Value();
+            state->params.Set("Hunger", std::make_shared<bw::ReactiveValue<double>>(1.0));
+            break;
+        }
+        ASSERT_FALSE(dead.empty()) << "no patient in the clinic at the evening\n" << evening.log;
+        std::string file;
+        bw::test::GameSerializer().Serialize(slot, file);
+        std::ofstream(folder.Path() / "Location_TownClinic.slot", std::ios::binary | std::ios::trunc) << file;
+    }
+    const double exitsBefore = ReadClinic(folder.Path()).exits;
+
+    const GameRun day = Play(folder.Path(), 1440);
+    ASSERT_EQ(day.status, 0) << day.log;
+    EXPECT_LE(Units(day.log, "discharged").count(dead), Units(day.log, "admitted").count(dead))
+        << dead << " left as the dead leave, not discharged\n"
+        << day.log;
+    bw::LocationSlot slot;
+    ASSERT_TRUE(bw::test::GameSerializer().Deserialize(
+        bw::test::ReadFile(folder.Path() / "Location_TownClinic.slot"), slot, false));
+    const auto state = slot.Units.Get(dead);
+    EXPECT_TRUE(!state || state->EnterTime.Value() != entered) << dead << " is still saved";
+    EXPECT_EQ(ReadClinic(folder.Path()).exits - exitsBefore,
+              static_cast<double>(Units(day.log, "discharged").size()))
+        << "only the discharged count as exits";
+    for (const char* fault : {"Exception occured", "did not reach the hearse", "is not found, so no dead"})
+        EXPECT_EQ(day.log.find(fault), std::string::npos) << fault << "\n" << day.log;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,14 +21,22 @@
 #include "data/locations/LocationsInfo.h"
 #include "data/modules/ModuleIds.h"
 #include "data/modules/ModulesInfo.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamIds.h"
 #include "data/params/ParamsInfo.h"
+#include "data/profiles/IntentsInfo.h"
+#include "data/schedule/ScheduleInfo.h"
+#include "data/supplies/NecessitiesInfo.h"
+#include "data/units/UnitIds.h"
 #include "data/units/UnitsGroup.h"
 #include "data/units/UnitsInfo.h"
+#include "data/units/UnitsSlot.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/graph/GraphEventBus.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
@@ -47,6 +56,10 @@
 #include "logic/locations/LocationLayoutLoader.h"
 #include "logic/locations/LocationScenes.h"
 #include "logic/modules/LocationModules.h"
+#include "logic/startup/LocationScope.h"
+#include "logic/units/BattlesController.h"
+#include "logic/units/UnitController.h"
+#include "logic/units/UnitsController.h"
 #include "scene/BonusView.h"
 #include "scene/CameraController.h"
 #include "scene/CameraMoveArea.h"
@@ -61,8 +74,10 @@
 #include "scene/modules/ModuleAnimatorController.h"
 #include "scene/modules/UsableModule.h"
 #include "scene/units/FatalUnitsRemovalView.h"
+#include "scene/units/Fightable.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsDeliveryView.h"
+#include "scene/units/UnitsView.h"
 #include "scene/units/VisitingView.h"
 #include "support/LoopFixture.h"
 #include "support/ShownLocation.h"
@@ -502,6 +517,107 @@ TEST_F(ShippedScenesTest, TheSanatoriumsHypnotherapyRoomOpensItsScreen) {
     ASSERT_FALSE(stack.empty());
     EXPECT_NE(stack.back()->GetComponent<minigame::HypnotherapyModal>(), nullptr) << Errors();
     EXPECT_EQ(Errors(), "") << "the room's own screen is no upgrade screen";
+    world.UnloadScene(*scene);
+    frames.Frame();
+}
+
+// A riot in the first clinic: its patients in need rise against its guard, who joins and fights one of them
+// as the guard's graph would; the patient's hit points (the table's, on the shipped body's fightable) run out
+// by the patient's own damage, and the graphs hear of the defeat once.
+TEST_F(ShippedScenesTest, ARiotInTheFirstClinicEndsInADefeat) {
+    engine::GraphEventBus bus;
+    provided.push_back(world.Services().Provide(bus));
+    int defeats = 0;
+    const engine::Subscription defeated = bus.Listen(
+        "EventEnemyDefeated", nullptr, [&defeats](std::span<const engine::GraphValue>) { ++defeats; });
+    const auto schedule = assets.Load<ScheduleInfo>("Game/Data/Schedule/ScheduleInfo");
+    const auto unitsInfo = assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    const auto needsInfo = assets.Load<NecessitiesInfo>("Game/Data/Necessities/NecessitiesInfo");
+    const auto intentsInfo = assets.Load<IntentsInfo>("Game/Data/Intents/IntentsInfo");
+    ASSERT_TRUE(schedule && unitsInfo && needsInfo && intentsInfo);
+    UnitsSlot unitsSlot;
+    const auto rows = [&](engine::ContainerBuilder& builder, LocationController& location) {
+        builder.RegisterInstance(*schedule);
+        builder.RegisterInstance(*unitsInfo);
+        builder.RegisterInstance(*needsInfo);
+        builder.RegisterInstance(*intentsInfo);
+        builder.RegisterInstance(unitsSlot);
+        builder.RegisterInstance(timeInfo);
+        builder.RegisterInstance(frames.loop);
+        builder.RegisterInstance(time);
+        const std::set<int> wanted = {
+            LocationScope::GameMessagesRow,      LocationScope::ScheduleControllerRow,
+            LocationScope::UnitsControllerRow,   LocationScope::IntentsControllerRow,
+            LocationScope::BattlesControllerRow, LocationScope::NecessitiesControllerRow};
+        for (const LocationScope::Row& row : LocationScope::Rows()) {
+            if (wanted.contains(row.number)) row.install(builder, location);
+        }
+    };
+    const LocationId* town = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("TownClinic", town));
+    std::shared_ptr<LocationInfo> record;
+    ASSERT_TRUE(locations->TryGet(town, record));
+    test::ShownLocation shown(world, record, {*locations, *params, *modules}, time, frames.loop.Application(),
+                              "TownClinicScope", UiServices(), rows);
+    engine::Scene* scene = nullptr;
+    {
+        auto parent = engine::LifetimeScope::EnqueueParent(shown.Scope());
+        scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));
+    }
+    ASSERT_NE(scene, nullptr) << Errors();
+    frames.Frame();
+    engine::Container& scope = *shown.Scope().GetContainer();
+    auto& units = scope.Resolve<UnitsController>();
+    auto& battles = scope.Resolve<BattlesController>();
+    auto* unitsView = Find<UnitsView>(*scene);
+    const auto* gate = Find<UnitsDeliveryView>(*scene);
+    ASSERT_TRUE(unitsView && gate && gate->spawnPlace.Get());
+    const glm::vec3 door = gate->spawnPlace->GetTransform().Position();
+    // A body of the kind at the door, on the clinic's floor.
+    const auto body = [&](const char* kind, glm::vec3 offset) -> UnitView* {
+        const UnitId* id = nullptr;
+        EXPECT_TRUE(UnitIds::TryGet(kind, id)) << kind;
+        UnitController* unit = id ? units.Add(id, true) : nullptr;
+        UnitView* view = nullptr;
+        if (!unit || !unitsView->TryGet(*unit, view)) return nullptr;
+        frames.Frame();
+        return view->TrySpawn(door + offset) ? view : nullptr;
+    };
+    UnitView* guard = body("Guard", {0, 0, 0});
+    UnitView* patient = body("Guest", {1, 0, 0});
+    ASSERT_TRUE(guard && patient) << Errors();
+    auto* fightable = patient->Object().GetComponent<Fightable>();
+    ASSERT_NE(fightable, nullptr) << "the patient's body is fightable";
+    frames.Frame();
+    {
+        const ParamId* id = nullptr;
+        IParam* hp = nullptr;
+        ASSERT_TRUE(ParamIds::TryGet("HitPoints", id) && patient->Unit()->TryGetParam(id, hp));
+        EXPECT_GT(hp->Value(), 0) << "the table's hit points";
+    }
+    EXPECT_TRUE(fightable->IsAlive());
+
+    shown.Location().SetActive(true);
+    const UnitsGroup* guests = nullptr;
+    ASSERT_TRUE(UnitsGroups::TryGet("Guests", guests));
+    for (UnitController* guest : units.Get(guests)) {
+        for (const char* need : {"Hunger", "Hygiene", "Sickness"}) {
+            const ParamId* id = nullptr;
+            IParam* value = nullptr;
+            if (ParamIds::TryGet(need, id) && guest->TryGetParam(id, value)) value->SetValue(10);
+        }
+    }
+    for (int i = 0; i < 120 && battles.NecessityBattles().empty(); ++i) frames.Frame();
+    ASSERT_FALSE(battles.NecessityBattles().empty()) << "no riot\n" << Errors();
+    Fightable* enemy = nullptr;
+    ASSERT_TRUE(guard->TryJoinBattle());
+    ASSERT_TRUE(guard->TryFight(enemy));
+    EXPECT_EQ(enemy, fightable);
+    // 30 hit points at 3 a second while the guard is near: ten seconds and the walk to the patient.
+    for (int i = 0; i < 60 * 40 && fightable->IsAlive(); ++i) frames.Frame();
+    EXPECT_FALSE(fightable->IsAlive());
+    frames.Frame();
+    EXPECT_EQ(defeats, 1);
     world.UnloadScene(*scene);
     frames.Frame();
 }

@@ -189,5 +189,28 @@ TEST_F(ConstructableModuleTest, AReloadInTheMiddleOfABuildResumesItsProgressAndT
     EXPECT_LT(Remain(*secondRoom), remain) << "and the build goes on";
 }
 
+TEST_F(ConstructableModuleTest, TheScaffoldingStandsWhileABuildWaitsAndGoesWithIt) {
+    first->constructionViewTemplate = "Game/Construction/Scaffolding";
+    inRoom->constructionViewTemplate = "Game/Construction/Nowhere";
+    EXPECT_EQ(first->ConstructionView(), nullptr) << "nothing to build at the start";
+    Build(*secondRoom, 60);
+    ModuleConstructionView* view = first->ConstructionView();
+    ASSERT_NE(view, nullptr) << "while the build waits for builders";
+    EXPECT_EQ(view->Object().Name(), "Scaffolding");
+    EXPECT_EQ(view->Object().Parent(), &first->Object());
+    const engine::Handle<engine::SceneObject> shown(view->Object());
+    Build(*room, 60);
+    EXPECT_EQ(inRoom->ConstructionView(), nullptr);
+    EXPECT_EQ(
+        log->Count(engine::LogLevel::Error, "Construction view 'Game/Construction/Nowhere' is not found"),
+        1u);
+    secondRoom->Module()->FinishUpgrade();
+    EXPECT_EQ(first->ConstructionView(), nullptr);
+    Frame();
+    EXPECT_FALSE(shown) << "gone with the build";
+    Build(*secondRoom, 60);
+    EXPECT_NE(first->ConstructionView(), nullptr) << "and up again for the next";
+}
+
 }  // namespace
 }  // namespace bw::test
