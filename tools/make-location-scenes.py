@@ -929,9 +929,10 @@ def hud_gift():
 
 
 def hud_bank_button(element):
-    # The offline bank's button under the multiplier's, shown while a reward waits for the server clock.
+    # The offline bank's button at the bottom right, over the street, shown while a reward waits for the
+    # server clock.
     return {"name": "Bank", "components": [
-        element([0, 1], [0, 1], [120, 48], [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1] * 1.5 - 64]),
+        element([1, 0], [1, 0], [120, 48], [-HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1]]),
         {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
         {"$type": "Game.UI.Shop.BankButton"}], "children": [
         {"name": "Icon", "components": [
@@ -949,11 +950,12 @@ def stretched(anchor_min, anchor_max, pivot, position, size):
 
 
 def hud_multiplier_button(element):
-    # The income multiplier's button at the top left: the multiplier (or, once bonuses replace it, their
-    # rate) and its time left; it opens the multiplier's screen, or the shop's finances once it is off.
+    # The income multiplier's button at the bottom left, over the street, clear of the rooms' labels and of
+    # the toasts that stack from the top left: the multiplier (or, once bonuses replace it, their rate) and
+    # its time left; it opens the multiplier's screen, or the shop's finances once it is off.
     path = "HUD/IncomeMultiplier"
     return {"name": "IncomeMultiplier", "components": [
-        element([0, 1], [0, 1], [120, 64], [HUD_CRYSTALS_MARGIN[0], -HUD_CRYSTALS_MARGIN[1]]),
+        element([0, 0], [0, 0], [120, 64], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1]]),
         {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Engine.UI.UiButton"},
         {"$type": "Game.UI.Shop.IncomeMultiplierButton"},
         {"$type": "Game.UI.Shop.IncomeMultiplierUI", "timerLabel": path + "/Timer:Engine.UI.UiText",
