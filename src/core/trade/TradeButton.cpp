@@ -19,6 +19,10 @@ engine::Button* FindButton(engine::UiNode& node) {
 
 }  // namespace
 
+engine::Button* TradeButton::Button() {
+    return button ? button : FindButton(Node());
+}
+
 TradeButton::TradeButton(TradeAction action, std::unique_ptr<IMoney> money)
     : action(action), money(std::move(money)) {}
 

@@ -47,7 +47,8 @@ public:
     Event<bool>& OnTradableChanged() { return onTradableChanged; }
     // The price (a copy that lives until the listeners return) and the outcome of a trade.
     Event<const IMoney*, bool>& OnTraded() { return onTraded; }
-    engine::Button* Button() const { return button; }
+    // The button whose click trades: the one taken at enabling, or before it the one that will be taken.
+    engine::Button* Button();
     bool IsInteractable() const { return isInteractable; }
     void SetIsInteractable(bool value);
     // False without a price; true for Earn; otherwise whether the price can be paid now.

@@ -97,9 +97,7 @@ void GiftRewardAnalytics::Start() {
     auto* screen = Object().GetComponent<GiftModal>();
     if (!screen) return;
     TradeButton* trade = screen->GetMoneyButton() ? screen->GetMoneyButton()->Get() : nullptr;
-    // The trade button takes its node's button once that node is enabled, which may come after this start.
     engine::Button* button = trade ? trade->Button() : nullptr;
-    if (!button && trade) button = trade->Node().GetComponent<engine::Button>();
     if (button) {
         click = button->OnClick.Connect([this] {
             SendPopUpOffer(analytics, "Accepted", TypeName, OfferName);

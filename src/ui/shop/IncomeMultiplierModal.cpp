@@ -48,9 +48,7 @@ void IncomeMultiplierRewardAnalytics::Start() {
     auto* screen = Object().GetComponent<IncomeMultiplierModal>();
     if (!screen) return;
     TradeButton* trade = screen->AddTimeButton() ? screen->AddTimeButton()->Get() : nullptr;
-    // The trade button takes its node's button once that node is enabled, which may come after this start.
     engine::Button* button = trade ? trade->Button() : nullptr;
-    if (!button && trade) button = trade->Node().GetComponent<engine::Button>();
     if (button) {
         click = button->OnClick.Connect([this] {
             SendPopUpOffer(analytics, "Accepted", TypeName, OfferName);
