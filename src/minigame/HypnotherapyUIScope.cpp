@@ -5,7 +5,6 @@
 #include "engine/di/Container.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
-#include "engine/reflect/DemangledName.h"
 #include "framework/managers/CoupleFactory.h"
 #include "scene/InjectableKinds.h"
 #include "ui/modals/CanvasModal.h"
@@ -13,15 +12,6 @@
 #include "ui/modals/ModalsController.h"
 
 namespace bw::minigame {
-
-namespace {
-
-void RegisterAsItself(engine::ContainerBuilder& builder, engine::Component& component) {
-    builder.RegisterInstance(std::type_index(typeid(component)), engine::DemangledName(typeid(component)),
-                             std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(&component)));
-}
-
-}  // namespace
 
 void HypnotherapyUIScope::Fields(engine::FieldVisitor& v) {
     v("injectables", injectables);
@@ -42,14 +32,16 @@ void HypnotherapyUIScope::Configure(engine::ContainerBuilder& builder) {
         if (engine::Component* component = listed.Get()) InjectableKinds::Register(builder, *component);
     }
     for (const auto& listed : templates) {
-        if (engine::Component* component = listed.Get()) RegisterAsItself(builder, *component);
+        if (engine::Component* component = listed.Get())
+            InjectableKinds::RegisterAsItself(builder, *component);
     }
     for (const engine::TemplateRef& source : instantiateTemplates) {
         engine::SceneObject* copy = source ? source->Instantiate(GetWorld(), nullptr) : nullptr;
         if (!copy) continue;
         if (&copy->GetScene() != &Object().GetScene()) GetWorld().MoveToScene(*copy, Object().GetScene());
         AddAutoInject(*copy);
-        for (size_t i = 0; i < copy->ComponentCount(); ++i) RegisterAsItself(builder, copy->ComponentAt(i));
+        for (size_t i = 0; i < copy->ComponentCount(); ++i)
+            InjectableKinds::RegisterAsItself(builder, copy->ComponentAt(i));
     }
     if (modalsInfo) builder.RegisterInstance(modalsInfo.Shared());
     builder

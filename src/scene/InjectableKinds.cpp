@@ -18,9 +18,13 @@ bool InjectableKinds::Register(engine::ContainerBuilder& builder, engine::Compon
         found->second(builder, component);
         return true;
     }
-    builder.RegisterInstance(kind, engine::DemangledName(typeid(component)),
-                             std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(&component)));
+    RegisterAsItself(builder, component);
     return false;
+}
+
+void InjectableKinds::RegisterAsItself(engine::ContainerBuilder& builder, engine::Component& component) {
+    builder.RegisterInstance(std::type_index(typeid(component)), engine::DemangledName(typeid(component)),
+                             std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(&component)));
 }
 
 }  // namespace bw

@@ -24,6 +24,8 @@ public:
     // Registers the component by its kind; a kind never added goes under its own run-time class only,
     // and false is returned.
     static bool Register(engine::ContainerBuilder& builder, engine::Component& component);
+    // Registers the component under its own run-time class only, whatever kinds were added.
+    static void RegisterAsItself(engine::ContainerBuilder& builder, engine::Component& component);
 
 private:
     using Install = std::function<void(engine::ContainerBuilder&, engine::Component&)>;

@@ -12,7 +12,6 @@
 #include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
-#include "engine/reflect/DemangledName.h"
 #include "foundation/SingletonUtility.h"
 #include "framework/managers/CoupleFactory.h"
 #include "logic/locations/LocationController.h"
@@ -39,16 +38,6 @@
 
 namespace bw {
 
-namespace {
-
-// A component under its run-time class only, as its class is known here only by its run-time type.
-void RegisterAsItself(engine::ContainerBuilder& builder, engine::Component& component) {
-    builder.RegisterInstance(std::type_index(typeid(component)), engine::DemangledName(typeid(component)),
-                             std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(&component)));
-}
-
-}  // namespace
-
 void UIScope::Fields(engine::FieldVisitor& v) {
     v("injectables", injectables);
     v("templates", templates);
@@ -61,13 +50,15 @@ void UIScope::Configure(engine::ContainerBuilder& builder) {
         if (engine::Component* component = listed.Get()) InjectableKinds::Register(builder, *component);
     }
     for (const auto& listed : templates) {
-        if (engine::Component* component = listed.Get()) RegisterAsItself(builder, *component);
+        if (engine::Component* component = listed.Get())
+            InjectableKinds::RegisterAsItself(builder, *component);
     }
     for (const engine::TemplateRef& source : instantiateTemplates) {
         engine::SceneObject* copy = source ? source->Instantiate(GetWorld(), nullptr) : nullptr;
         if (!copy) continue;
         if (&copy->GetScene() != &Object().GetScene()) GetWorld().MoveToScene(*copy, Object().GetScene());
-        for (size_t i = 0; i < copy->ComponentCount(); ++i) RegisterAsItself(builder, copy->ComponentAt(i));
+        for (size_t i = 0; i < copy->ComponentCount(); ++i)
+            InjectableKinds::RegisterAsItself(builder, copy->ComponentAt(i));
     }
     builder
         .RegisterEntryPoint<ModalsController<CanvasModal>>([this](engine::Container& container) {
