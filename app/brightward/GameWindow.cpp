@@ -22,7 +22,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
             window->renderer = engine::SdlRenderer::CreateOffscreen(rendererOptions.windowSize);
         } else {
             window->renderer = std::make_unique<engine::NullRenderer>(rendererOptions.windowSize);
-            window->drawsWorld = false;
+            window->draws = false;
         }
         auto scripted = std::make_unique<engine::ScriptedInputSource>();
         window->script = scripted.get();
@@ -77,12 +77,11 @@ engine::DebugOverlay* GameWindow::Overlay() const {
 #endif
 
 void GameWindow::Render() {
+    if (drawnWorld) drawnWorld->Camera().SetViewport(renderer->OutputSize());
+    if (!draws) return;
     renderer->BeginFrame(drawnWorld ? drawnWorld->Camera().Background()
                                     : engine::Color::FromBytes(24, 28, 44));
-    if (drawnWorld) {
-        drawnWorld->Camera().SetViewport(renderer->OutputSize());
-        if (drawsWorld) drawnWorld->Draw(*renderer);
-    }
+    if (drawnWorld) drawnWorld->Draw(*renderer);
     ui->Render(*renderer);
 #ifdef BW_DEBUG_PANEL
     if (overlay) overlay->Render();

@@ -78,8 +78,9 @@ private:
     int64_t screenshotFrame = 1;
     bool screenshotTaken = false;
     // A headless run without a screenshot shows no frame: it keeps the camera (taps find the world
-    // through it) but draws none of the world's renderers, the bulk of a frame's work there.
-    bool drawsWorld = true;
+    // through it) and the screens' layout (taps find the buttons by it), but draws neither the world's
+    // renderers nor the screens.
+    bool draws = true;
     std::vector<engine::Subscription> frames;
 };
 
