@@ -383,6 +383,7 @@ def reward():
                 {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False},
                 {"$type": "Game.Monetisation.Analytics.AnalyticalTradeButton", "itemId": "",
                  "currencies": ["Hard"]},
+                {"$type": "Game.UI.Shop.RewardPurchaseAnalytics"},
                 {"$type": "Game.UI.Shop.ShopModalOpenerOnTradeFail", "sourceName": "Reward"}],
              "children": [{"name": "Price", "components": [fill(), text("", 26)]}]}]}]}
 

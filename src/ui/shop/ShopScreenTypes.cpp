@@ -27,6 +27,7 @@
 #include "ui/shop/RVCrystalLotUI.h"
 #include "ui/shop/RemoteLotCustomizer.h"
 #include "ui/shop/RewardModal.h"
+#include "ui/shop/RewardPurchaseAnalytics.h"
 #include "ui/shop/RewardUI.h"
 #include "ui/shop/RussianShopUnlockedUI.h"
 #include "ui/shop/ShopModal.h"
@@ -97,6 +98,8 @@ void Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>();
     registry.Register<CrystalLotUI>("Game.UI.Shop.CrystalLotUI").Base<engine::Component>();
     registry.Register<TradeButtonFirebaseAnalytics>("Game.UI.Shop.TradeButtonFirebaseAnalytics")
+        .Base<engine::Component>();
+    registry.Register<RewardPurchaseAnalytics>("Game.UI.Shop.RewardPurchaseAnalytics")
         .Base<engine::Component>();
     registry.Register<PurchaseModal>("Game.UI.Shop.PurchaseModal").Base<engine::Component>();
     registry.Register<RewardUI>("Game.UI.Shop.RewardUI").Base<engine::Component>();

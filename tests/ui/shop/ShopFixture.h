@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,10 +46,12 @@ public:
     }
     void SetImpressionEventData(const AnalyticsArgs&) override {}
     void SetUntracked(const std::string&, int) override {}
-    double Get(const std::string&) override { return 0; }
+    double Get(const std::string& name) override { return properties[name]; }
     void SetDefault(const std::string&, double) override {}
-    void Set(const std::string&, double) override {}
-    double Add(const std::string&, double) override { return 0; }
+    void Set(const std::string& name, double value) override { properties[name] = value; }
+    double Add(const std::string& name, double delta) override { return properties[name] += delta; }
+
+    std::map<std::string, double> properties;
 };
 
 // The first clinic's UI with the HUD open, the game's reward messenger (the test takes the deliveries), the

@@ -256,8 +256,8 @@ TEST_F(ShopScreenTest, ATilesTradeReportsThePurchaseByItsKindOfPrice) {
 
 // A time travel's tile opens its screen only while its crystals can be paid. The screen lifts the HUD's
 // crystals above itself (the HUD has no money counter to lift yet): closed unbought it lets them fall back at
-// once; bought, it charges once, sends the reward (the open shop confirms it), reports the crystals spent,
-// and the counters stay lifted until the confirmation closes.
+// once; bought, it charges once, sends the reward (the open shop confirms it), reports the crystals spent
+// and counts the purchase of its kind, and the counters stay lifted until the confirmation closes.
 TEST_F(ShopScreenTest, ATimeTravelIsBoughtOnItsScreenAndItsLiftedCountersFallBackOnceDone) {
     StartShop();
     Open(StoreCategory::TimeTravel);
@@ -286,6 +286,7 @@ TEST_F(ShopScreenTest, ATimeTravelIsBoughtOnItsScreenAndItsLiftedCountersFallBac
     frames.RunFor(0.5);
     EXPECT_FALSE(reward());
     EXPECT_FALSE(lifted());
+    EXPECT_EQ(analytics.properties.count("m_timetravelmoney_count"), 0u) << "closed unbought";
 
     tile.ShowRewardModalPopup();
     frames.Frame();
@@ -301,6 +302,8 @@ TEST_F(ShopScreenTest, ATimeTravelIsBoughtOnItsScreenAndItsLiftedCountersFallBac
     EXPECT_EQ(TakeEvents(),
               (std::vector<std::string>{"Crystals_Use Name=timetravelmoney_2 Crystals=?",
                                         "Store_Purchase ID=timetravelmoney_2 PriceType=Crystal Type=Time"}));
+    EXPECT_EQ(analytics.properties["m_timetravelmoney_count"], 1);
+    EXPECT_EQ(analytics.properties["m_timetravelmoney_spent"], 40);
     ASSERT_TRUE(Tap("OkButton"));
     frames.RunFor(0.5);
     EXPECT_FALSE(lifted());
