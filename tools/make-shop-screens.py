@@ -29,10 +29,11 @@ SECTIONS = [("Offers", "Special offers"), ("Managers", "Managers"), ("Offline", 
             ("SkinChests", "Skin chests")]
 # The section of each lot, by its product id without the prefix.
 LOT_SECTIONS = {"starter_pack": "Offers", "crystals_small": "Crystals", "crystals_medium": "Crystals",
-                "crystals_large": "Crystals"}
+                "crystals_large": "Crystals", "managers": "Managers"}
 EMPTY_NOTE = "More is coming soon"
 # The remote switch of a tile, by its section.
-CUSTOMIZERS = {"Offers": "Game.UI.Shop.OfferCustomizer", "Crystals": "Game.UI.Shop.CrystalCustomizer"}
+CUSTOMIZERS = {"Offers": "Game.UI.Shop.OfferCustomizer", "Crystals": "Game.UI.Shop.CrystalCustomizer",
+               "Managers": "Game.UI.Shop.ManagerCustomizer"}
 # The time travels sold for crystals: (tile name, hours, price); each pays the income of its hours at once.
 TIME_TRAVELS = [("TimeTravel2h", 2, 40), ("TimeTravel8h", 8, 120)]
 # The skin chests (content/Game/Data/Skins/ChestsInfo.json gives their odds, icons and prices), and the number
@@ -77,7 +78,8 @@ def close_button():
 def lot_tile(path, product, index):
     # A tile of one store product: what the lot gives, over the button with the store's price. A bundle of the
     # offers' section names each bonus with its title over its text, under a ribbon that goes once the
-    # bundle's bonuses are owned; a crystal pack names its crystals.
+    # bundle's bonuses are owned; a manager lot tells what its managers do and names them; a crystal pack
+    # names its crystals.
     name = "Lot_" + product
     tile = path + "/" + name
     section = LOT_SECTIONS.get(product, "Crystals")
@@ -100,6 +102,17 @@ def lot_tile(path, product, index):
             {"$type": "Game.UI.RoundedRect", "Color": "#E2574C", "Radius": [8]},
             {"$type": "Game.UI.Shop.PopupPromo", "money": money}],
             "children": [{"name": "Label", "components": [fill(), text("HOT", 16)]}]}]
+    elif section == "Managers":
+        lot = {"$type": "Game.UI.Shop.ManagerLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
+               "descriptionLabel": tile + "/Description:Engine.UI.UiText",
+               "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}],
+               "bonusSpriteColor": ["#FFD25E"]}
+        icon = {"name": "Description", "components": [
+            element([0, 1], [1, 1], [0.5, 1], [0, -44], [-16, 44]), text("", 16, "#B8C7DA")]}
+        reward = {"name": "Reward", "active": False, "components": [
+            element([0, 1], [1, 1], [0.5, 1], [0, -8], [-16, 32])],
+            "children": [{"name": "Text", "components": [fill(), text("", 24)]}]}
+        extra = []
     else:
         lot = {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
                "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]}
@@ -121,7 +134,8 @@ def lot_tile(path, product, index):
                 {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [12]}, {"$type": "Game.UI.ButtonPlus"},
                 {"$type": "Game.UI.TradeButton", "action": 0, "money": money,
                  "label": tile + "/Buy/Price:Engine.UI.UiText"},
-                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False}],
+                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "",
+                 "isManager": section == "Managers"}],
              "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}] + extra}
 
 

@@ -54,8 +54,8 @@ protected:
     TradeSlot& Wallet() { return shown->Scope().GetContainer()->Resolve<TradeSlot>(); }
 };
 
-// The HUD's button opens the shop at its offers; its tiles show what their lots give, and the close button
-// hides it.
+// The HUD's button opens the shop at its offers; its tiles show what their lots give (crystal packs, the
+// starter pack's bundle, the managers), and the close button hides it.
 TEST_F(ShopScreenTest, TheHudsButtonOpensTheShopAtItsOffersWithATilePerLot) {
     StartShop();
     ASSERT_TRUE(Tap("Shop"));
@@ -82,6 +82,15 @@ TEST_F(ShopScreenTest, TheHudsButtonOpensTheShopAtItsOffersWithATilePerLot) {
     EXPECT_EQ(products, (std::vector<std::string>{"com.qz.idle.brightwardlane.crystals_small",
                                                   "com.qz.idle.brightwardlane.crystals_medium",
                                                   "com.qz.idle.brightwardlane.crystals_large"}));
+    // The managers' tile tells what its managers do, over their bonus in the tile's colour.
+    auto* managers = world.FindComponent<ManagerLotUI>(false);
+    ASSERT_TRUE(managers && managers->Lot());
+    EXPECT_EQ(managers->ProductId(), "com.qz.idle.brightwardlane.managers");
+    EXPECT_EQ(managers->descriptionLabel.Get()->Get()->GetText(),
+              managers->Lot()->RewardInfo()->GetDescription());
+    EXPECT_EQ(managers->rewardLabels[0].description.Get()->Get()->GetText(),
+              managers->Lot()->RewardInfo()->GetBonus(managers->bonusSpriteColor[0]));
+    EXPECT_TRUE(managers->Object().ActiveSelf()) << "the shipped remote shop sells the managers";
     ASSERT_TRUE(Tap("CloseButton"));
     frames.RunFor(0.5);
     EXPECT_EQ(Names(), std::vector<std::string>{"HUD(0)"});
