@@ -78,8 +78,8 @@ def close_button():
 def lot_tile(path, product, index):
     # A tile of one store product: what the lot gives, over the button with the store's price. A bundle of the
     # offers' section names each bonus with its title over its text, under a ribbon that goes once the
-    # bundle's bonuses are owned; a manager lot tells what its managers do and names them; a crystal pack
-    # names its crystals.
+    # bundle's bonuses are owned; a manager lot tells what its managers do and names them, under a banner
+    # that goes once they are at work; a crystal pack names its crystals.
     name = "Lot_" + product
     tile = path + "/" + name
     section = LOT_SECTIONS.get(product, "Crystals")
@@ -108,11 +108,16 @@ def lot_tile(path, product, index):
                "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}],
                "bonusSpriteColor": ["#FFD25E"]}
         icon = {"name": "Description", "components": [
-            element([0, 1], [1, 1], [0.5, 1], [0, -44], [-16, 44]), text("", 16, "#B8C7DA")]}
+            element([0, 1], [1, 1], [0.5, 1], [0, -70], [-16, 36]), text("", 16, "#B8C7DA")]}
         reward = {"name": "Reward", "active": False, "components": [
-            element([0, 1], [1, 1], [0.5, 1], [0, -8], [-16, 32])],
+            element([0, 1], [1, 1], [0.5, 1], [0, -34], [-16, 32])],
             "children": [{"name": "Text", "components": [fill(), text("", 24)]}]}
-        extra = []
+        # A banner that goes once the managers are at work.
+        extra = [{"name": "Ribbon", "components": [
+            element([1, 1], [1, 1], [1, 1], [-6, -6], [64, 24]),
+            {"$type": "Game.UI.RoundedRect", "Color": "#3FA34D", "Radius": [8]},
+            {"$type": "Game.UI.Shop.BonusPromo", "bonusCategories": ["Managers"]}],
+            "children": [{"name": "Label", "components": [fill(), text("NEW", 16)]}]}]
     else:
         lot = {"$type": "Game.UI.Shop.CrystalLotUI", "tradeButton": tile + "/Buy:Game.UI.TradeButton",
                "rewardLabels": [{"parent": tile + "/Reward", "description": tile + "/Reward/Text:Engine.UI.UiText"}]}

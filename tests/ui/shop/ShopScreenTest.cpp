@@ -55,7 +55,8 @@ protected:
 };
 
 // The HUD's button opens the shop at its offers; its tiles show what their lots give (crystal packs, the
-// starter pack's bundle, the managers), and the close button hides it.
+// starter pack's bundle, the managers under a banner that goes once they are bought), and the close button
+// hides it.
 TEST_F(ShopScreenTest, TheHudsButtonOpensTheShopAtItsOffersWithATilePerLot) {
     StartShop();
     ASSERT_TRUE(Tap("Shop"));
@@ -91,6 +92,14 @@ TEST_F(ShopScreenTest, TheHudsButtonOpensTheShopAtItsOffersWithATilePerLot) {
     EXPECT_EQ(managers->rewardLabels[0].description.Get()->Get()->GetText(),
               managers->Lot()->RewardInfo()->GetBonus(managers->bonusSpriteColor[0]));
     EXPECT_TRUE(managers->Object().ActiveSelf()) << "the shipped remote shop sells the managers";
+    engine::SceneObject* banner = managers->Object().Find("Ribbon");
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->ActiveSelf());
+    const Bonus* managersBonus = nullptr;
+    ASSERT_TRUE(Bonuses::TryGet("Managers", managersBonus));
+    Bonuses().Activate(*managersBonus);
+    EXPECT_FALSE(banner->ActiveSelf()) << "the managers are at work";
+    EXPECT_TRUE(managers->Object().ActiveSelf());
     ASSERT_TRUE(Tap("CloseButton"));
     frames.RunFor(0.5);
     EXPECT_EQ(Names(), std::vector<std::string>{"HUD(0)"});
