@@ -20,6 +20,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const Options& options, engine::F
     if (options.headless) {
         if (options.screenshot) {
             window->renderer = engine::SdlRenderer::CreateOffscreen(rendererOptions.windowSize);
+            window->firstDrawnFrame = window->screenshotFrame;
         } else {
             window->renderer = std::make_unique<engine::NullRenderer>(rendererOptions.windowSize);
             window->draws = false;
@@ -78,7 +79,7 @@ engine::DebugOverlay* GameWindow::Overlay() const {
 
 void GameWindow::Render() {
     if (drawnWorld) drawnWorld->Camera().SetViewport(renderer->OutputSize());
-    if (!draws) return;
+    if (!draws || loop->GetTime().FrameCount() < firstDrawnFrame) return;
     renderer->BeginFrame(drawnWorld ? drawnWorld->Camera().Background()
                                     : engine::Color::FromBytes(24, 28, 44));
     if (drawnWorld) drawnWorld->Draw(*renderer);

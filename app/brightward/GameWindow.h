@@ -81,6 +81,9 @@ private:
     // through it) and the screens' layout (taps find the buttons by it), but draws neither the world's
     // renderers nor the screens.
     bool draws = true;
+    // A headless screenshot run draws only the frame it captures: nothing carries over from one drawn
+    // frame to the next, so the frames before it would be drawn for nobody.
+    int64_t firstDrawnFrame = 0;
     std::vector<engine::Subscription> frames;
 };
 
