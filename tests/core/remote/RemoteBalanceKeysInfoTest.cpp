@@ -73,9 +73,11 @@ TEST(RemoteBalanceKeysInfo, TheContentAssetListsThePlainKeysWithTheirDefaults) {
         {"offers_inactivity_interval", "30"},
         {"global_offers_min_interval", "180"},
         // The automatic offers' own keys: the events the starter pack's and the skin chest's offers wait
-        // for, and the interstitial the upgrade screen's closing may show instead of a crystal pack.
+        // for, the interstitial the upgrade screen's closing may show instead of a crystal pack, and the
+        // one the gift screen's closing shows once the clinic has its registration.
         {"starter_pack_offer_events", "0"},
         {"upgrade_close_interstitial", "0"},
+        {"int_gift_close", "1"},
         {"skin_offer_events", "1"},
         {"crystals_rv", "5"},
         {"crystals_rv_min_interval", "300"},
