@@ -209,6 +209,7 @@ TEST(HeadlessGame, KilledMidUpgradeARoomGoesOnFromItsLastSavedRemain) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (UpgradeRemain(folder.Path(), room) >= Started && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto saved = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ::kill(game.pid, SIGKILL);
     auto [status, log] = game.Finish();
@@ -219,12 +220,15 @@ TEST(HeadlessGame, KilledMidUpgradeARoomGoesOnFromItsLastSavedRemain) {
 
     const GameRun next = Play(folder.Path(), 30);
     ASSERT_EQ(next.status, 0) << next.log;
+    // A construction goes on while the game is not running, so the next run also counts down the time
+    // since the killed run's last save, which this bounds from above.
+    const float away = std::chrono::duration<float>(std::chrono::steady_clock::now() - saved).count();
     const float after = UpgradeRemain(folder.Path(), room);
     EXPECT_LT(after, killed) << "the next run counts down";
-    // Thirty game seconds at one builder's rate, and a tenth more: on a busy machine the run's last frames
-    // step a little past its end before the final save (seen up to 0.6 s), while a second builder or a
-    // doubled rate would take twice as much.
-    EXPECT_GE(after, killed - 33.0f) << "from the saved remain, by one builder's rate";
+    // Thirty game seconds and the time away at one builder's rate, and a little more: on a busy machine the
+    // run's last frames step a little past its end before the final save (seen up to 0.6 s), while a second
+    // builder or a doubled rate would take twice as much.
+    EXPECT_GE(after, killed - 30.0f - away - 3.0f) << "from the saved remain, by one builder's rate";
 }
 
 }  // namespace
