@@ -63,8 +63,8 @@ void UnitSummaryModal::Start() {
                                       [this](UnitController* changed) { OnUnitPersisted(changed, false); }));
     }
     if (view && unitSelectionTemplate) {
-        engine::SceneObject* body = view->BodyAnchor() ? view->BodyAnchor() : &view->Object();
-        unitSelection = unitSelectionTemplate->Instantiate(GetWorld(), body);
+        // Beside the body's picture, whose size the marker takes.
+        unitSelection = unitSelectionTemplate->Instantiate(GetWorld(), &view->Object());
     }
     if (auto* modal = Object().GetComponent<IModal>()) {
         modal->ListenWillHide(Listener<>(ListenerKey::Of<&UnitSummaryModal::BeforeHide>(this), Life(),

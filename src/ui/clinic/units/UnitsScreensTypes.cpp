@@ -10,6 +10,7 @@
 #include "ui/clinic/units/UnitsDeliveryUI.h"
 #include "ui/clinic/units/UnitsEmptyBadge.h"
 #include "ui/clinic/units/UnitsSpecial.h"
+#include "ui/clinic/units/UnitsSpecialModal.h"
 #include "ui/clinic/units/UsageRequireSubModuleMessage.h"
 #include "ui/clinic/units/UsageRequireUnitMessage.h"
 #include "ui/widgets/Badge.h"
@@ -30,6 +31,7 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<RecoveryModuleIndicator>("Game.UI.Clinic.RecoveryModuleIndicator")
         .Base<engine::Component>();
     registry.Register<UnitsSpecial>("Game.UI.Clinic.UnitsSpecial").Base<engine::Component>();
+    registry.Register<UnitsSpecialModal>("Game.UI.Clinic.UnitsSpecialModal").Base<engine::Component>();
     registry.Register<UnitSpecialCard>("Game.UI.Clinic.UnitSpecialCard").Base<engine::Component>();
 }
 
