@@ -923,19 +923,21 @@ def hud():
 
 def hud_delivery_timer(element):
     # The countdown to the next patients' arrival at the top's middle, in game time; it slides in for the
-    # last minutes only.
+    # last minutes only. The timer comes after its label, whose text it needs when it wakes.
     return {"name": "Delivery", "components": [
-        element([0.5, 1], [0.5, 1], [220, 36], [0, -HUD_CRYSTALS_MARGIN[1]]),
-        {"$type": "Game.UI.Clinic.SlideTimerUI", "slidePanel": "HUD/Delivery/Slide:Engine.UI.UiElement",
-         "timerLabel": "HUD/Delivery/Slide/Label:Game.UI.LocalizeText"},
-        {"$type": "Game.UI.Clinic.UnitsDeliveryUI"}], "children": [
+        element([0.5, 1], [0.5, 1], [220, 36], [0, -HUD_CRYSTALS_MARGIN[1]])], "children": [
         {"name": "Slide", "components": [
             stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
             *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE)], "children": [
             {"name": "Label", "components": [
                 stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
                 {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 20, "Color": "#FFFFFF", "Alignment": 4},
-                {"$type": "Game.UI.LocalizeText", "ID": "units_delivery_timer"}]}]}]}
+                {"$type": "Game.UI.LocalizeText", "ID": "units_delivery_timer"}]}]},
+        {"name": "Timer", "components": [
+            stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+            {"$type": "Game.UI.Clinic.SlideTimerUI", "slidePanel": "HUD/Delivery/Slide:Engine.UI.UiElement",
+             "timerLabel": "HUD/Delivery/Slide/Label:Game.UI.LocalizeText"},
+            {"$type": "Game.UI.Clinic.UnitsDeliveryUI"}]}]}
 
 
 def hud_gift():
