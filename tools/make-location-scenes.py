@@ -922,10 +922,11 @@ def hud():
 
 
 def hud_delivery_timer(element):
-    # The countdown to the next patients' arrival at the top's middle, in game time; it slides in for the
-    # last minutes only. The timer comes after its label, whose text it needs when it wakes.
+    # The countdown to the next patients' arrival, over the income multiplier's button at the left edge, in
+    # game time: it slides in from off the screen for the last minutes only. The timer comes after its
+    # label, whose text it needs when it wakes.
     return {"name": "Delivery", "components": [
-        element([0.5, 1], [0.5, 1], [220, 36], [0, -HUD_CRYSTALS_MARGIN[1]])], "children": [
+        element([0, 0], [0, 0], [220, 36], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 72])], "children": [
         {"name": "Slide", "components": [
             stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
             *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE)], "children": [
