@@ -2,14 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/messages/IMessageReceiver.h"
+#include "core/time/TimeController.h"
+#include "data/messages/GameMessage.h"
 #include "data/modules/ModuleIds.h"
 #include "data/params/IParam.h"
 #include "data/params/ParamIds.h"
 #include "data/params/ParamsInfo.h"
 #include "data/profiles/RecoveryInfo.h"
+#include "data/profiles/RecoveryMessage.h"
 #include "engine/assets/Template.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/text/Culture.h"
@@ -21,12 +27,17 @@
 #include "framework/localization/LocalizeText.h"
 #include "logic/units/UnitController.h"
 #include "scene/units/UnitBodiesFixture.h"
+#include "scene/units/UnitsDeliveryView.h"
 #include "support/TestScreen.h"
 #include "ui/GameTypes.h"
+#include "ui/clinic/SlideTimerUI.h"
+#include "ui/clinic/UsageRequireUnit.h"
 #include "ui/clinic/units/RecoveryModuleIndicator.h"
 #include "ui/clinic/units/UnitRecoveryUI.h"
 #include "ui/clinic/units/UnitSpecialCard.h"
+#include "ui/clinic/units/UnitsEmptyBadge.h"
 #include "ui/clinic/units/UnitsSpecial.h"
+#include "ui/clinic/units/UsageRequireUnitMessage.h"
 #include "ui/widgets/UiLocalizeText.h"
 #include "ui/widgets/UiSlider.h"
 
@@ -75,6 +86,7 @@ protected:
         GameTypes::Register(engine::TypeRegistry::Shared());
         uiProvided = world.Services().Provide(screen.ui);
         bath = &View("Bath", "Bathroom", &root, {10, 0, 5, 5});
+        kitchen = &View("Kitchen", "Kitchen", &root, {15, 0, 5, 5});
         Start();
     }
     void TearDown() override {
@@ -97,7 +109,7 @@ protected:
         blocks.push_back(&holder);
         engine::SceneObject* copy = Parse(json)->Instantiate(world, &holder);
         EXPECT_NE(copy, nullptr);
-        T& component = *copy->GetComponent<T>();
+        T& component = *copy->GetComponentInChildren<T>(true);
         if (configure) configure(component);
         scopes.push_back(sceneScope->CreateChild("block", std::move(services)));
         scopes.back()->InjectObject(*copy);
@@ -110,6 +122,7 @@ protected:
     TestScreen screen{renderer, {800, 600}};
     engine::Subscription uiProvided;
     ModuleView* bath = nullptr;
+    ModuleView* kitchen = nullptr;
     std::vector<engine::SceneObject*> blocks;
     std::vector<std::unique_ptr<engine::Container>> scopes;
 };
@@ -174,7 +187,7 @@ protected:
                           nullptr,
                           ParamIds::Recovery(),
                           {RecoveryInfo::GroupRecoveryInfo(
-                              Group("Guests"), {Kind("Room"), Kind("Kitchen"), Kind("Bathroom")})}};
+                              Group("Guests"), {Kind("Room"), Kind("VisitRoom"), Kind("Bathroom")})}};
 };
 
 TEST_F(UnitRecoveryUITest, TheBarRunsToTheStayDaysRecoveryAndTheStateFollowsItsValue) {
@@ -207,7 +220,7 @@ TEST_F(UnitRecoveryUITest, AKindAbsentFromTheClinicHasNoIndicatorAndAnUnownedOne
     UnitView& patient = Patient();
     UnitRecoveryUI& ui = Block(patient);
     const auto indicators = Indicators(ui);
-    ASSERT_EQ(indicators.size(), 2u) << "rooms and the bathroom; the town has no kitchen";
+    ASSERT_EQ(indicators.size(), 2u) << "rooms and the bathroom; the town has no visiting room";
     RecoveryModuleIndicator& rooms = *indicators[0];
     RecoveryModuleIndicator& bathroom = *indicators[1];
     EXPECT_EQ(rooms.Info(), &room->Module()->Info());
@@ -324,6 +337,111 @@ TEST_F(UnitsSpecialTest, TheEffectsReadLastFirstWithoutTheIncomeAndThePassiveAbi
     // The patient's stay gives a bed and its passive ability "Calm_Recovery" names the recovery.
     EXPECT_EQ(card.EffectsText(), beds->FormatLabel(1.0) + "  " + recoveryParam->FormatLabel("calm"));
     EXPECT_EQ(TextOf(card.Object(), "Params")->PlainText().empty(), false);
+}
+
+// The countdown over a delivery whose timer has `realSeconds` left.
+class UnitsDeliveryUITest : public UnitBlocksTest,
+                            public testing::WithParamInterface<std::tuple<double, const char*, bool>> {};
+
+TEST_P(UnitsDeliveryUITest, TheCountdownShowsGameTimeAndSlidesInOnlyForTheLastMinutes) {
+    const auto [realSeconds, label, shown] = GetParam();
+    engine::SceneObject& vehicle = world.CreateObject("Vehicle");
+    vehicle.SetActive(false);
+    blocks.push_back(&vehicle);
+    auto& delivery = vehicle.AddComponent<UnitsDeliveryView>();
+    time->SetTimer(delivery.TimerId(), engine::TimeSpan::FromSeconds(realSeconds), false);
+    nlohmann::json countdown = {{"name", "Delivery"},
+                                {"components", {Element()}},
+                                {"children",
+                                 {Label("Label", "timer"),
+                                  {{"name", "Timer"},
+                                   {"components",
+                                    {Element(),
+                                     {{"$type", "Game.UI.Clinic.SlideTimerUI"},
+                                      {"timerLabel", "Delivery/Label:Game.UI.LocalizeText"}},
+                                     {{"$type", "Game.UI.Clinic.UnitsDeliveryUI"}}}}}}}};
+    SlideTimerUI& timer = Make<SlideTimerUI>(countdown, [this, &delivery](engine::ContainerBuilder& builder) {
+        builder.RegisterComponent(delivery);
+        builder.RegisterInstance(*time);
+        builder.RegisterInstance(*clock);
+    });
+    EXPECT_EQ(Argument(*timer.Object().Parent(), "Label", 0), label);
+    EXPECT_EQ(timer.IsShown(), shown) << "it shows below 180 game seconds";
+}
+
+// At the clock's speed of 60 a real second is a game minute.
+INSTANTIATE_TEST_SUITE_P(GameTime, UnitsDeliveryUITest,
+                         testing::Values(std::make_tuple(2.0, "00:02", true),
+                                         std::make_tuple(30.5, "00:30", false)));
+
+class UnitsEmptyBadgeTest : public UnitBlocksTest {
+protected:
+    UnitsEmptyBadge& Badge() {
+        nlohmann::json badge = {
+            {"name", "Badge"},
+            {"components", {Element(), {{"$type", "Game.UI.Clinic.UnitsEmptyBadge"}, {"group", "Staff"}}}}};
+        return Make<UnitsEmptyBadge>(
+            badge, [this](engine::ContainerBuilder& builder) { builder.RegisterInstance(*unitsTable); });
+    }
+};
+
+TEST_F(UnitsEmptyBadgeTest, CountsTheStaffKindsWithAnOwnedHomeAndNobodyHiredFromTheHomesPurchase) {
+    // The cook's and the manager's home, as if not bought yet.
+    kitchen->Module()->Owned().SetValue(false);
+    UnitsEmptyBadge& badge = Badge();
+    EXPECT_EQ(badge.MissCount(), 0) << "the cook's and the manager's kitchen is not bought";
+    EXPECT_FALSE(badge.IsShown());
+
+    kitchen->Module()->Owned().SetValue(true);
+    EXPECT_EQ(badge.MissCount(), 2) << "bought";
+    EXPECT_TRUE(badge.IsShown());
+    units->Add(Unit("Chef"), true);
+    EXPECT_EQ(badge.MissCount(), 1);
+    EXPECT_TRUE(badge.IsShown());
+    units->Add(Unit("Patient"), true);
+    EXPECT_EQ(badge.MissCount(), 1) << "a patient is not staff";
+    units->Add(Unit("Manager"), true);
+    EXPECT_EQ(badge.MissCount(), 0);
+    EXPECT_FALSE(badge.IsShown());
+}
+
+class UsageRequireUnitMessageTest : public UnitBlocksTest {
+protected:
+    // The patient takes a slot of the far bed, and the use begins (as on arrival).
+    void Begin(UnitView& patient) {
+        Hold(farBed, patient, 1);
+        ASSERT_FALSE(held.back()->IsActive().Value()) << "still on the way";
+        held.back()->IsActive().SetValue(true);
+    }
+};
+
+TEST_F(UsageRequireUnitMessageTest, UsesWithoutTheStaffPostOneToastPerHalfMinuteOfRealTime) {
+    int toasts = 0;
+    messages.Listen(MessageReceive<GameMessage>([&toasts](const GameMessage&) { ++toasts; }));
+    engine::SceneObject& beds = farBed->Object();
+    auto& required = beds.AddComponent<UsageRequireUnit>();
+    required.requiredActorsGroup = Group("Chefs");
+    auto& toast = beds.AddComponent<UsageRequireUnitMessage>();
+    toast.requiredUsage = required;
+    toast.message = std::make_shared<RecoveryMessage>();
+    scopes.push_back(sceneScope->CreateChild("toasts", [this](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(messages).As<IMessageSender<GameMessage>>();
+        builder.RegisterInstance(frames.loop);
+    }));
+    scopes.back()->Inject(toast);
+    Frame();
+    frames.loop.GetTime().SetTimeScale(3);  // the game's speed does not shorten the wait
+
+    Begin(Patient({14, 0, 2}));
+    EXPECT_EQ(toasts, 1) << "the first is never held back";
+    frames.RunFor(10, 0.5);
+    Begin(Patient({15, 0, 2}));
+    EXPECT_EQ(toasts, 1) << "10 s after the first";
+    held.front()->Dispose();
+    held.erase(held.begin());
+    frames.RunFor(21, 0.5);
+    Begin(Patient({14, 0, 3}));
+    EXPECT_EQ(toasts, 2) << "31 s after the first";
 }
 
 }  // namespace
