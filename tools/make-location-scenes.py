@@ -550,7 +550,9 @@ def unit_assets():
                 {"$type": "Engine.Animation.Animator", "Controller": "Game/Units/UnitAnimator"},
                 {"$type": "Game.Scene.Units.UnitAnimatorController"},
                 {"$type": "Game.Scene.Units.UnitView", "bodyAnchor": name + "/Anchor"},
-            ] + behaviour(name),
+            ] + behaviour(name) + [
+                # A tap on the body opens the unit's summary.
+                {"$type": "Game.Scene.Units.UnitClickable"}],
             "children": [
                 {"name": "Body", "tag": "Main", "components": [
                     {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]},
@@ -916,7 +918,27 @@ def hud():
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
         hud_skins_button(element), hud_research_button(element), hud_messages(),
-        hud_multiplier_button(element), hud_bank_button(element), hud_gift()]}
+        hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element)]}
+
+
+def hud_delivery_timer(element):
+    # The countdown to the next patients' arrival, over the income multiplier's button at the left edge, in
+    # game time: it slides in from off the screen for the last minutes only. The timer comes after its
+    # label, whose text it needs when it wakes.
+    return {"name": "Delivery", "components": [
+        element([0, 0], [0, 0], [220, 36], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 72])], "children": [
+        {"name": "Slide", "components": [
+            stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+            *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE)], "children": [
+            {"name": "Label", "components": [
+                stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 20, "Color": "#FFFFFF", "Alignment": 4},
+                {"$type": "Game.UI.LocalizeText", "ID": "units_delivery_timer"}]}]},
+        {"name": "Timer", "components": [
+            stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+            {"$type": "Game.UI.Clinic.SlideTimerUI", "slidePanel": "HUD/Delivery/Slide:Engine.UI.UiElement",
+             "timerLabel": "HUD/Delivery/Slide/Label:Game.UI.LocalizeText"},
+            {"$type": "Game.UI.Clinic.UnitsDeliveryUI"}]}]}
 
 
 def hud_gift():
@@ -1044,12 +1066,21 @@ def hud_shop_button(element):
 
 
 def hud_staff_button(element):
-    # The staff screen's button, under the shop's button.
-    return hud_side_button(element, "Staff",
+    # The staff screen's button, under the shop's button, with the badge of the staff kinds the clinic could
+    # hire and has none of.
+    button = hud_side_button(element, "Staff",
                            -HUD_CRYSTALS_MARGIN[1] * 2.5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 2,
                            {"$type": "Game.UI.Modals.ShowModalButton",
                             "modal": {"type": "Game.UI.Clinic.UnitsStaffModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
                            "icon_staff")
+    button["children"].append({"name": "Badge", "components": [
+        element([0, 1], [0.5, 0.5], [18, 18], [4, -4]),
+        {"$type": "Engine.UI.UiImage", "Color": "#E2574C", "RaycastTarget": False},
+        {"$type": "Game.UI.Clinic.UnitsEmptyBadge", "body": "", "icon": "Mark", "styleInfo": "Game/Data/StyleInfo",
+         "group": "Staff"}], "children": [{"name": "Mark", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [18, 18], [0, 0]),
+            {"$type": "Engine.UI.UiText", "Text": "!", "FontSize": 14, "Color": "#FFFFFF", "Alignment": 4}]}]})
+    return button
 
 
 def hud_locations_button(element):
@@ -1167,7 +1198,13 @@ def ui_scope():
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
-                         {"name": "Offers", "components": OFFERS}, unit_overlays(), module_overlays(), reward_effects()]}
+                         {"name": "Offers", "components": OFFERS}, unit_overlays(), module_overlays(), reward_effects(),
+                         unit_summary_opener()]}
+
+
+def unit_summary_opener():
+    # A tap on a unit in the scene opens its summary.
+    return {"name": "UnitSummaryOpener", "components": [{"$type": "Game.UI.Clinic.UnitSummaryOpener"}]}
 
 
 def reward_effects():

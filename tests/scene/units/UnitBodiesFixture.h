@@ -189,7 +189,8 @@ public:
     std::unique_ptr<engine::Container> sceneScope;
     std::vector<std::shared_ptr<Usage>> held;
 
-private:
+protected:
+    // A module's view under `parent`, registered when the scene starts.
     ModuleView& View(const char* name, const char* module, engine::SceneObject* parent,
                      ModuleView::FloorRect floor) {
         engine::SceneObject& object = world.CreateObject(name, parent);

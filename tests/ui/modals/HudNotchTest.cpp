@@ -8,6 +8,7 @@
 
 #include "BuildPaths.h"
 #include "engine/assets/AssetDatabase.h"
+#include "foundation/SingletonUtility.h"
 #include "ui/modals/ModalsFixture.h"
 
 namespace bw {
@@ -39,6 +40,8 @@ protected:
     }
 
     engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    // The game's tables the HUD names (its staff badge watches a group of units).
+    SingletonUtility::Run run{world, assets};
     std::shared_ptr<ModalsInfo> shipped;
 };
 

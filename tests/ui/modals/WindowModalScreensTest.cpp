@@ -10,6 +10,7 @@
 
 #include "BuildPaths.h"
 #include "engine/assets/AssetDatabase.h"
+#include "foundation/SingletonUtility.h"
 #include "support/ReferenceImage.h"
 #include "ui/modals/ModalsFixture.h"
 
@@ -31,6 +32,8 @@ protected:
     }
 
     engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
+    // The game's tables the HUD names (its staff badge watches a group of units).
+    SingletonUtility::Run run{world, assets};
     std::shared_ptr<ModalsInfo> shipped;
 };
 
