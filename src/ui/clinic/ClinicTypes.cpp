@@ -33,6 +33,8 @@
 #include "ui/clinic/UnitStaffUI.h"
 #include "ui/clinic/UnitsStaffModal.h"
 #include "ui/clinic/UsageRequireUnit.h"
+#include "ui/clinic/item_overlays/ItemOverlaysTypes.h"
+#include "ui/clinic/location_events/LocationEventsScreensTypes.h"
 #include "ui/clinic/locations/LocationsScreensTypes.h"
 #include "ui/shop/IOfferValidator.h"
 #include "ui/shop/OfferModal.h"
@@ -84,6 +86,8 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<NecessityUI>("Game.UI.Clinic.NecessityUI").Base<engine::Component>();
     registry.Register<SlideTimerUI>("Game.UI.Clinic.SlideTimerUI").Base<engine::Component>();
     LocationsScreensTypes::Register(registry);
+    LocationEventsScreensTypes::Register(registry);
+    ItemOverlaysTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes
