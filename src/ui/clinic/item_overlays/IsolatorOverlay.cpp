@@ -37,10 +37,9 @@ void IsolatorOverlay::Start() {
     isolatorUI = overlayTemplate->Instantiate(GetWorld(), &Object());
     if (!isolatorUI) return;
     if (auto* anchor = isolatorUI->GetComponent<WorldAnchor>()) anchor->SetAnchor(&views->front()->Object());
-    // The scene text makes its widget once active; the counter writes through the widget.
     auto* text = isolatorUI->GetComponentInChildren<engine::UiText>();
-    countLabel = text ? text->Get() : nullptr;
-    if (!countLabel) return;
+    if (!text) return;
+    countLabel = engine::Handle<engine::UiText>(text);
     if (isolator) {
         isolated = isolator->OnUnitIsolated.Subscribe(
             Listener<UnitController*, bool>(ListenerKey::Of<&IsolatorOverlay::UpdateCount>(this), Life(),
@@ -50,13 +49,16 @@ void IsolatorOverlay::Start() {
 }
 
 void IsolatorOverlay::UpdateCount() {
-    if (!isolatorUI || !countLabel || !locationSlot) return;
+    engine::UiText* text = countLabel.Get();
+    if (!isolatorUI || !text || !locationSlot) return;
     int count = 0;
     for (const auto& unit : locationSlot->Units.Values()) {
         if (unit && unit->HasModuleExpiration()) ++count;
     }
     isolatorUI->SetActive(count > 0);
-    countLabel->SetText(std::to_string(count));
+    // The scene text's widget is made once it is active; its field is what it then shows.
+    text->text = std::to_string(count);
+    if (text->Get()) text->Get()->SetText(text->text);
 }
 
 }  // namespace bw

@@ -4,11 +4,12 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 
 namespace bw {
 
 namespace engine {
-class Text;
+class UiText;
 }
 
 class IsolatorController;
@@ -40,7 +41,7 @@ private:
     LocationSlot* locationSlot = nullptr;
     IsolatorController* isolator = nullptr;
     engine::SceneObject* isolatorUI = nullptr;
-    engine::Text* countLabel = nullptr;
+    engine::Handle<engine::UiText> countLabel;
     engine::Subscription isolated;
 };
 

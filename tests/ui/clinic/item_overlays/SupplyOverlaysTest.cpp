@@ -1,5 +1,5 @@
-// The supply overlays over the first clinic's scene: the icons of items a room made and a cart's fill
-// counter with its zoom.
+// The supply overlays over the first clinic's scene: the icons of items a room made, the isolator's
+// counter and a cart's fill counter with its zoom.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "data/supplies/CartsInfo.h"
 #include "data/supplies/ItemsInfo.h"
+#include "data/units/UnitState.h"
 #include "engine/assets/Template.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "scene/modules/ItemProducer.h"
 #include "ui/clinic/RoomScreensFixture.h"
 #include "ui/clinic/item_overlays/CartOverlay.h"
+#include "ui/clinic/item_overlays/IsolatorOverlay.h"
 #include "ui/clinic/item_overlays/ItemProducerOverlays.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/layout/WorldAnchor.h"
@@ -144,6 +146,46 @@ TEST_F(SupplyOverlaysTest, ACartsCounterFollowsItsItemsAndTheZoom) {
         EXPECT_LT(glm::distance(anchor->CanvasOffset(), designed * zoom.offsetFactor), 1e-4f);
     }
     world.DestroyImmediate(*copy);
+    EXPECT_EQ(Errors(), "");
+}
+
+struct Held {
+    const char* name;
+    int held;
+    bool shown;
+};
+
+// The counter counts the saved units held in a module until a set time, not the others, and hides while
+// there are none (the town has no isolator: the overlay is put over its kitchen).
+TEST_F(SupplyOverlaysTest, TheIsolatorsCounterHidesAtNoneAndCountsTheHeldUnits) {
+    const ModuleId* kitchen = nullptr;
+    ASSERT_TRUE(ModuleIds::TryGet("Kitchen", kitchen));
+    LocationSlot& slot = shown->Location().Slot();
+    slot.Units.Set("Guest_free", std::make_shared<UnitState>());
+    const Held cases[] = {{"none held", 0, false}, {"two held", 2, true}};
+    for (const Held& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (int i = 0; i < row.held; ++i) {
+            auto held = std::make_shared<UnitState>();
+            held->SetModule(ModuleDescriptor(kitchen, 0), engine::DateTime(2026, 3, 1, 12, 0, 0));
+            slot.Units.Set("Guest_held_" + std::to_string(i), held);
+        }
+        engine::SceneObject& object =
+            world.CreateObject("Isolator", &InScene<ItemProducerOverlays>()->Object());
+        auto& overlay = object.AddComponent<IsolatorOverlay>();
+        overlay.isolatorModule = kitchen;
+        overlay.overlayTemplate = assets.LoadTemplate("Game/UI/Clinic/IsolatorOverlay");
+        auto scope = Ui().CreateChild(
+            "Isolator", [&slot](engine::ContainerBuilder& builder) { builder.RegisterInstance(slot); });
+        scope->InjectObject(object);
+        frames.Frame();
+        engine::SceneObject* counter = overlay.Overlay();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->ActiveSelf(), row.shown);
+        engine::UiNode* count = ElementNode(*counter->Find("Count"));
+        EXPECT_EQ(count->GetComponent<engine::Text>()->PlainText(), std::to_string(row.held));
+        world.DestroyImmediate(object);
+    }
     EXPECT_EQ(Errors(), "");
 }
 
