@@ -847,6 +847,8 @@ ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_
          "icon_finger": finger,
          "chest_smallchest": chest("#A86B3C", "#6F7480", "#C9CED6"),
          "chest_bigchest": chest("#8A4E2A", "#E9B531", "#5EC8E8"),
+         # A param inline in a text under its lower-case name, as the location events' messages name it.
+         "moneysoft": coin,
          **{"unit_" + kind: (lambda c=color: unit_mark(c)) for kind, color in UNIT_MARKS.items()},
          **{"avatar_" + kind: PEOPLE[person] for kind, person in AVATARS.items()}}
 

@@ -1180,7 +1180,9 @@ OFFERS = [
     # The offline bank's screen after a time away, once per reward.
     {"$type": "Game.UI.Shop.BankUI"},
     # The rooms that finished area researches opened, presented once the offers allow it.
-    {"$type": "Game.UI.Clinic.ResearchedAreasUI"}
+    {"$type": "Game.UI.Clinic.ResearchedAreasUI"},
+    # The location events that struck, one message each in striking order.
+    {"$type": "Game.UI.Clinic.LocationEventMessageUI"}
 ]
 
 
@@ -1199,7 +1201,7 @@ def ui_scope():
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
                          {"name": "Offers", "components": OFFERS}, unit_overlays(), module_overlays(), reward_effects(),
-                         unit_summary_opener()]}
+                         unit_summary_opener(), supply_overlays()]}
 
 
 def unit_summary_opener():
@@ -1229,6 +1231,17 @@ def module_overlays():
         {"$type": "Game.UI.Clinic.ModuleOverlays", "constructionOverlayTemplate": "Game/UI/Clinic/ConstructionOverlay",
          "researchOverlayTemplate": "Game/UI/Clinic/ResearchOverlay",
          "lockedResearchOverlay": "Game/UI/Clinic/LockedResearchOverlay"}]}
+
+
+def supply_overlays():
+    # The icons of the items the rooms make, the isolator's counter and the carts' fill counters, on a
+    # canvas of their own beside the modules' overlays.
+    return {"name": "SupplyOverlays", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": UNIT_OVERLAYS_ORDER + 1},
+        {"$type": "Game.UI.Clinic.ItemProducerOverlays", "overlayTemplate": "Game/UI/Clinic/ItemProducerOverlay"},
+        {"$type": "Game.UI.Clinic.IsolatorOverlay", "isolatorModule": "Sector",
+         "overlayTemplate": "Game/UI/Clinic/IsolatorOverlay"},
+        {"$type": "Game.UI.Clinic.CartOverlays", "overlayTemplate": "Game/UI/Clinic/CartOverlay"}]}
 
 
 def trade():

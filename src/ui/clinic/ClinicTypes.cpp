@@ -33,6 +33,8 @@
 #include "ui/clinic/UnitStaffUI.h"
 #include "ui/clinic/UnitsStaffModal.h"
 #include "ui/clinic/UsageRequireUnit.h"
+#include "ui/clinic/item_overlays/ItemOverlaysTypes.h"
+#include "ui/clinic/location_events/LocationEventsScreensTypes.h"
 #include "ui/clinic/locations/LocationsScreensTypes.h"
 #include "ui/clinic/units/UnitsScreensTypes.h"
 #include "ui/shop/IOfferValidator.h"
@@ -86,6 +88,8 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<SlideTimerUI>("Game.UI.Clinic.SlideTimerUI").Base<engine::Component>();
     LocationsScreensTypes::Register(registry);
     UnitsScreensTypes::Register(registry);
+    LocationEventsScreensTypes::Register(registry);
+    ItemOverlaysTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes
