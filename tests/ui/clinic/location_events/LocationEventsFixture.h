@@ -63,7 +63,8 @@ protected:
     // The location's controllers end while the records they read are still here.
     ~LocationEventsFixture() override {
         if (traderObject) world.Destroy(*traderObject);
-        shown->Scope().GetContainer()->Dispose();
+        // A test skipped before its start has no location.
+        if (shown && shown->Scope().GetContainer()) shown->Scope().GetContainer()->Dispose();
         shown.reset();
         frames.Frame();
     }
