@@ -1149,7 +1149,10 @@ OFFERS = [
     # The offline bank's screen after a time away, once per reward.
     {"$type": "Game.UI.Shop.BankUI"},
     # The rooms that finished area researches opened, presented once the offers allow it.
-    {"$type": "Game.UI.Clinic.ResearchedAreasUI"}
+    {"$type": "Game.UI.Clinic.ResearchedAreasUI"},
+    # Once per save, after the first discharged patient: a reward of three patients' exit earnings.
+    {"$type": "Game.UI.Clinic.FirstHealedPatientsUI", "exitsCountId": "GuestsExits", "guestId": "Guest",
+     "multiplierValue": 3}
 ]
 
 
