@@ -19,13 +19,17 @@
 #include "data/params/MoneyParam.h"
 #include "data/params/ParamIds.h"
 #include "data/params/ParamTrader.h"
+#include "data/units/UnitsInfo.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiText.h"
 #include "ui/clinic/quests/FirstHealedPatientsModal.h"
+#include "ui/clinic/quests/FirstHealedPatientsUI.h"
 #include "ui/clinic/quests/FirstPatientsRules.h"
 #include "ui/modals/ModalArgument.h"
+#include "ui/shop/ModalData.h"
+#include "ui/shop/OffersFixture.h"
 #include "ui/shop/ShopFixture.h"
 #include "ui/widgets/UiSlider.h"
 #include "ui/widgets/UiTradeButton.h"
@@ -222,6 +226,55 @@ TEST_F(FirstPatientsScreenTest, ModeZeroLeavesOnlyThePlainClaim) {
     EXPECT_EQ(Buttons(), std::vector<std::string>{});
     EXPECT_TRUE(Screen()->appliedButton.Get()->ActiveSelf());
     EXPECT_FALSE(Screen()->infoIncreaseReward.Get()->ActiveSelf());
+}
+
+// The offer as the pipeline asks it, over the first clinic with its patients' earnings.
+class FirstPatientsOfferTest : public test::OffersFixture {
+protected:
+    FirstPatientsOfferTest() {
+        auto rows = locationRows;
+        locationRows = [this, rows](engine::ContainerBuilder& builder, LocationController& location) {
+            rows(builder, location);
+            builder.RegisterInstance(*units);
+        };
+    }
+    FirstHealedPatientsUI* Offer() { return world.FindComponent<FirstHealedPatientsUI>(false); }
+    IParam& Exits() {
+        IParam* exits = nullptr;
+        const ParamId* id = nullptr;
+        EXPECT_TRUE(ParamIds::TryGet("GuestsExits", id));
+        EXPECT_TRUE(shown->Location().RootModule().TryGetParam(id, exits));
+        return *exits;
+    }
+
+    std::shared_ptr<UnitsInfo> units = assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+};
+
+// From the first discharged patient on, the offer opens its screen with three patients' exit earnings and
+// the discharges so far; once shown it never comes again in that save.
+TEST_F(FirstPatientsOfferTest, ComesOnceFromTheFirstDischarge) {
+    StartOffers();
+    FirstHealedPatientsUI* offer = Offer();
+    ASSERT_NE(offer, nullptr) << "on the UI scope's offers";
+    const OfferInfo* info = nullptr;
+    EXPECT_FALSE(offer->TryGet(info)) << "no patient discharged yet";
+    Exits().SetValue(2);
+    EXPECT_TRUE(offer->TryGet(info));
+    EXPECT_DOUBLE_EQ(offer->GetReward(), 60);
+    const ModalData data = offer->GetData();
+    EXPECT_NE(data.Info(), nullptr) << "the screen of the offer's name";
+    offer->SaveImpression();
+    EXPECT_FALSE(offer->TryGet(info)) << "once per save";
+}
+
+// A player who began on an older version never gets the offer.
+TEST_F(FirstPatientsOfferTest, NeverForAPlayerFromAnOlderVersion) {
+    playerSlot.SaveVersion("1.0");
+    StartOffers();
+    ASSERT_NE(Offer(), nullptr);
+    Exits().SetValue(2);
+    const OfferInfo* info = nullptr;
+    EXPECT_FALSE(Offer()->TryGet(info));
 }
 
 }  // namespace
