@@ -1182,7 +1182,10 @@ OFFERS = [
     # The rooms that finished area researches opened, presented once the offers allow it.
     {"$type": "Game.UI.Clinic.ResearchedAreasUI"},
     # The location events that struck, one message each in striking order.
-    {"$type": "Game.UI.Clinic.LocationEventMessageUI"}
+    {"$type": "Game.UI.Clinic.LocationEventMessageUI"},
+    # Once per save, after the first discharged patient: a reward of three patients' exit earnings.
+    {"$type": "Game.UI.Clinic.FirstHealedPatientsUI", "exitsCountId": "GuestsExits", "guestId": "Guest",
+     "multiplierValue": 3}
 ]
 
 

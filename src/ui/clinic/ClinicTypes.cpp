@@ -37,6 +37,7 @@
 #include "ui/clinic/location_events/LocationEventsScreensTypes.h"
 #include "ui/clinic/locations/LocationsScreensTypes.h"
 #include "ui/clinic/units/UnitsScreensTypes.h"
+#include "ui/clinic/quests/QuestScreensTypes.h"
 #include "ui/shop/IOfferValidator.h"
 #include "ui/shop/OfferModal.h"
 #include "ui/widgets/Badge.h"
@@ -90,6 +91,7 @@ void Register(engine::TypeRegistry& registry) {
     UnitsScreensTypes::Register(registry);
     LocationEventsScreensTypes::Register(registry);
     ItemOverlaysTypes::Register(registry);
+    QuestScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes

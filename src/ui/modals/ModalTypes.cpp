@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "ui/clinic/ModuleConstructionModal.h"
 #include "ui/clinic/ModuleUpgradeModal.h"
-#include "ui/clinic/QuestArchiveModal.h"
+#include "ui/clinic/quests/QuestArchiveModal.h"
 #include "ui/modals/BackButtonModalReaction.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/HUDModal.h"

@@ -22,7 +22,8 @@
 #include "scene/ModuleView.h"
 #include "ui/clinic/ModuleConstructionModal.h"
 #include "ui/clinic/ModuleUpgradeModal.h"
-#include "ui/clinic/QuestArchiveModal.h"
+#include "ui/clinic/quests/ArchivedQuest.h"
+#include "ui/clinic/quests/QuestArchiveModal.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/IEntityIndicator.h"
 #include "ui/modals/ModalsController.h"
@@ -160,9 +161,9 @@ void UIScope::Bind(engine::Container& container) {
     }
     // A scene shown without the location's controllers (a preview of its modules) has no quests.
     if (auto* quests = container.TryResolve<QuestsController>()) {
-        subscriptions.push_back(quests->OnQuestArchived().Subscribe(
-            Listener<QuestController&>(ListenerKey::Of<&UIScope::OnQuestArchived>(this), Life(),
-                                       [this](QuestController& quest) { OnQuestArchived(quest); })));
+        subscriptions.push_back(quests->OnQuestArchived().Subscribe(Listener<QuestController&>(
+            ListenerKey::Of<&UIScope::OnQuestArchived>(this), Life(),
+            [this, quests](QuestController& quest) { OnQuestArchived(*quests, quest); })));
     }
     // Last, once the intents open their screens: the lessons start their loops over them.
     if (scenarios) scenarios->Init(container, GetWorld(), Life());
@@ -202,8 +203,12 @@ void UIScope::OnUpgradeIntent(ModuleView& view, const ModuleId* subModuleId, int
     if (subModuleId && screen) screen->Highlight(subModuleId, level);
 }
 
-void UIScope::OnQuestArchived(QuestController& quest) {
-    modals->Show<QuestArchiveModal>({ModalArgument::Of<QuestController>(quest)});
+void UIScope::OnQuestArchived(const QuestsController& quests, QuestController& quest) {
+    // The screen gets a copy: the quest ends right after this. Its reward is paid now, in the step that
+    // counts it archived, so that neither is saved without the other.
+    const QuestArchiveModal* screen = modals->Show<QuestArchiveModal>(
+        {ModalArgument::Hold(ArchivedQuest::Of(quest, quests.ArchivedQuestCount()))});
+    QuestArchiveModal::Pay(screen, quest);
 }
 
 }  // namespace bw

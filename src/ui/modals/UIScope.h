@@ -17,6 +17,7 @@ class ModuleView;
 class ModuleId;
 class OffersUIController;
 class QuestController;
+class QuestsController;
 class Scenarios;
 
 // The scope of a location scene's screens, a sub-scope of the scene's scope: it registers the UI's scene
@@ -51,7 +52,7 @@ private:
     void OnBuildIntent(ModuleView& view);
     void OnModuleIntent(ModuleView& view);
     void OnUpgradeIntent(ModuleView& view, const ModuleId* subModuleId, int32_t level);
-    void OnQuestArchived(QuestController& quest);
+    void OnQuestArchived(const QuestsController& quests, QuestController& quest);
 
     IModalsController* modals = nullptr;
     OffersUIController* offers = nullptr;
