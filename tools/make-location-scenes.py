@@ -1483,15 +1483,22 @@ MINIGAME_GAME = "hypnotherapy_meta"
 MINIGAME_LEVELS = {
     "hypno_level_1": {"template": "Level1", "floor": "floor_therapy", "size": (10, 14),
                       "walls": [((-2.5, 0, 1), (5, 1, 0.4))],
-                      "player": (0, 0, -5.5), "objects": [("Chest", (3, 0, 2)), ("Portal", (0, 0, 5.5))],
+                      "player": (0, 0, -5.5), "enemies": [(-3, 0, 3.5)],
+                      "objects": [("Chest", (3, 0, 2)), ("Portal", (0, 0, 5.5))],
                       "fog": "#7E57C240", "camera": "#1B1030"},
     "hypno_level_2": {"template": "Level2", "floor": "floor_plain", "size": (12, 16),
                       "walls": [((2.5, 0, -1.5), (6, 1, 0.4)), ((-3, 0, 3), (5, 1, 0.4))],
-                      "player": (0, 0, -6.5), "objects": [("Chest", (-4, 0, -3)), ("Chest", (4, 0, 5)),
+                      "player": (0, 0, -6.5), "enemies": [(-4, 0, 0.5), (3, 0, 3)],
+                      "objects": [("Chest", (-4, 0, -3)), ("Chest", (4, 0, 5)),
                                                           ("Portal", (0, 0, 7))],
                       "fog": "#26A69A48", "camera": "#0B2225"},
 }
 MINIGAME_PLAYER = "Guest"
+MINIGAME_ENEMY = "Nightmare"
+# The physics layers of the mini-game's bodies: the player looks for enemies, the enemies for the player.
+MINIGAME_PLAYER_LAYER, MINIGAME_ENEMY_LAYER, MINIGAME_OBJECT_LAYER = 1, 2, 3
+MINIGAME_UNITS = "Game/Scenes/Hypnotherapy/Units/"
+MINIGAME_OBJECTS = "Game/Scenes/Hypnotherapy/Objects/"
 # The mini-game's own catalogue of screens, its HUD first: the clinic's catalogue lists none of them.
 MINIGAME_MODALS = "Game/UI/HypnotherapyModalsInfo"
 MINIGAME_STICK_BASE, MINIGAME_STICK_KNOB = 180, 76
@@ -1512,6 +1519,9 @@ def minigame_level(level_id, level):
                              "components": [wall["components"].pop(0)]}]
     player = {"name": "Spawn: " + MINIGAME_PLAYER, "position": list(level["player"]),
               "components": [{"$type": "Game.MiniGame.UnitSpawnPoint", "unitId": MINIGAME_PLAYER}]}
+    enemies = [{"name": "Spawn: %s %d" % (MINIGAME_ENEMY, i + 1), "position": list(at),
+                "components": [{"$type": "Game.MiniGame.UnitSpawnPoint", "unitId": MINIGAME_ENEMY}]}
+               for i, at in enumerate(level.get("enemies", []))]
     objects = [{"name": "Spawn Object: %s %d" % (kind, i + 1), "position": list(at),
                 "components": [{"$type": "Game.MiniGame.InteractableSpawnPoint", "id": kind}]}
                for i, (kind, at) in enumerate(level["objects"])]
@@ -1519,9 +1529,80 @@ def minigame_level(level_id, level):
     floor["position"] = [-w / 2, 0, -d / 2]
     return {"name": name, "components": [{
         "$type": "Game.MiniGame.LevelView", "surface": name + "/Floor:Engine.AI.NavMeshSurface",
-        "unitSpawnPoints": [name + "/" + player["name"] + ":Game.MiniGame.UnitSpawnPoint"],
+        "unitSpawnPoints": [name + "/" + p["name"] + ":Game.MiniGame.UnitSpawnPoint" for p in [player] + enemies],
         "interactableSpawnPoints": [name + "/" + o["name"] + ":Game.MiniGame.InteractableSpawnPoint" for o in objects]}],
-        "children": [floor] + walls + [player] + objects}
+        "children": [floor] + walls + [player] + enemies + objects}
+
+
+def minigame_animator():
+    # The mini-game's bodies: they walk by their speed, fight while "Fight" is set (the hit frame and the
+    # strike's end call back into the unit), use an object while "Action" is set (the use frame calls
+    # back) and lie down while "Dead" is set.
+    path = MINIGAME_UNITS + "Animations/"
+    write(path + "Attack", {**body_clip(0.6, z=[(0, 0), (0.3, 0.25), (0.6, 0)]),
+                            "Events": [{"Time": 0.3, "Function": "Attack"}, {"Time": 0.6, "Function": "CompleteAttack"}]})
+    write(path + "Use", {**body_clip(0.5, height=[(0, 1), (0.25, 0.8), (0.5, 1)]),
+                         "Events": [{"Time": 0.25, "Function": "Interact"}]})
+    write(path + "Dead", body_clip(0.3, loop=False, roll=[(0, 0), (0.3, 90)]))
+    dead = transition("Dead", "Dead", "If")
+    write(path + "HypnoAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": "Speed", "Kind": "Float"}, {"Name": "Action", "Kind": "Bool"},
+                       {"Name": "Fight", "Kind": "Bool"}, {"Name": "Dead", "Kind": "Bool"},
+                       {"Name": "AttackSpeed", "Kind": "Float", "Default": 1}],
+        "Layers": [{"Name": "Base", "DefaultState": "Idle", "States": [
+            {"Name": "Idle", "Clip": "Game/Scenes/Animations/Idle", "Transitions": [
+                dead, transition("Fight", "Fight", "If"), transition("Action", "Action", "If"),
+                transition("Walk", "Speed", "Greater", 0.1)]},
+            {"Name": "Walk", "Clip": "Game/Scenes/Animations/Walk", "Transitions": [
+                dead, transition("Fight", "Fight", "If"), transition("Idle", "Speed", "Less", 0.1)]},
+            {"Name": "Fight", "Clip": path + "Attack", "SpeedParameter": "AttackSpeed", "Transitions": [
+                dead, transition("Idle", "Fight", "IfNot")]},
+            {"Name": "Action", "Clip": path + "Use", "Transitions": [dead, transition("Idle", "Action", "IfNot")]},
+            {"Name": "Dead", "Clip": path + "Dead", "Transitions": [transition("Idle", "Dead", "IfNot")]},
+        ]}]})
+
+
+def minigame_body(name, sprite, tag, layer, view, speed):
+    return {"name": name, "tag": tag, "components": [
+        {"$type": "Engine.AI.NavMeshAgent", "Speed": speed, "AngularSpeed": 720, "Acceleration": 16,
+         "Radius": 0.3, "Height": 1.2, "StoppingDistance": 0.2, "UpdateRotation": False},
+        {"$type": "Engine.Physics.CircleCollider", "Radius": 0.3, "Layer": layer},
+        {"$type": "Engine.Animation.Animator", "Controller": MINIGAME_UNITS + "Animations/HypnoAnimator"},
+        {**view, "animator": name + ":Engine.Animation.Animator", "agent": name + ":Engine.AI.NavMeshAgent"},
+        {"$type": "Game.MiniGame.AnimatorEvents", "unitView": name + ":" + view["$type"]},
+        {"$type": "Game.MiniGame.UnitRecovery", "unit": name + ":" + view["$type"], "recoverySecondPeriod": 2},
+    ], "children": [{"name": "Body", "components": [
+        {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]}]}
+
+
+def minigame_object(name, sprite, components, size):
+    return {"name": name, "components": components, "children": [
+        {"name": "Look", "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT / size}]}]}
+
+
+def minigame_bodies():
+    minigame_animator()
+    roles = {"healthId": "HitPoints", "speedId": "MoveSpeed", "recoveryParamId": "Recovery"}
+    write(MINIGAME_UNITS + "Player", minigame_body("Player", "person_patient_anxiety", "Player", MINIGAME_PLAYER_LAYER, {
+        "$type": "Game.MiniGame.PlayerView", "id": MINIGAME_PLAYER, "healthColor": "#43A047",
+        "findLayers": 1 << MINIGAME_ENEMY_LAYER, **roles, "meleeDamageId": "Damage",
+        "meleeSpeedAttackId": "AttackSpeed", "meleeAttackRadiusId": "AttackRadius", "repairId": "Repair",
+        "interactRadiusId": "InteractRadius"}, 3.5))
+    write(MINIGAME_UNITS + MINIGAME_ENEMY, minigame_body(MINIGAME_ENEMY, "person_patient_melancholy", "Enemy",
+        MINIGAME_ENEMY_LAYER, {
+        "$type": "Game.MiniGame.EnemyView", "id": MINIGAME_ENEMY, "healthColor": "#E53935",
+        "findLayers": 1 << MINIGAME_PLAYER_LAYER, **roles, "meleeDamageId": "Damage",
+        "aggressionRadiusId": "AggressionRadius", "meleeAttackRadiusId": "AttackRadius"}, 2))
+    for name, sprite, size in (("Chest", "furniture_armchair_green", 1.2), ("SmallChest", "furniture_armchair_green", 0.8)):
+        write(MINIGAME_OBJECTS + name, minigame_object(name, sprite, [
+            {"$type": "Engine.Physics.BoxCollider", "Size": [size, 1, size], "Layer": MINIGAME_OBJECT_LAYER},
+            {"$type": "Game.MiniGame.InteractableView", "id": name, "isRequiredOverlay": True,
+             "overlayAnchorOffset": [0, 1.2, 0], "strengthId": "Strength"}], size))
+    write(MINIGAME_OBJECTS + "Portal", minigame_object("Portal", "furniture_couch", [
+        {"$type": "Engine.Physics.CircleCollider", "Radius": 0.6, "IsTrigger": True, "Layer": MINIGAME_OBJECT_LAYER},
+        {"$type": "Game.MiniGame.PortalView", "playerTag": "Player"}], 1))
 
 
 def minigame_hud():
@@ -1605,7 +1686,8 @@ def minigame_scene():
         {"name": "HypnotherapyUIScope", "components": [{
             "$type": "Game.MiniGame.HypnotherapyUIScope",
             "injectables": ["Levels:Game.MiniGame.LevelsView", "Fog:Game.MiniGame.LevelsFogSetting",
-                            "Input:Game.MiniGame.InputController", "Camera:Game.MiniGame.CameraFollow"],
+                            "Input:Game.MiniGame.InputController", "Camera:Game.MiniGame.CameraFollow",
+                            "Units:Game.MiniGame.UnitsView", "Interactables:Game.MiniGame.InteractablesView"],
             "templates": [], "instantiateTemplates": [], "modulesModals": [],
             "modalsInfo": MINIGAME_MODALS}]},
         # Above and in front of the player, easing after it; a hit shakes it across and along the floor.
@@ -1615,6 +1697,10 @@ def minigame_scene():
              "orthographicSize": 9}]},
         {"name": "Input", "components": [{"$type": "Game.MiniGame.InputController"}]},
         {"name": "Fog", "components": [{"$type": "Game.MiniGame.LevelsFogSetting", "fogDatas": fog}]},
+        {"name": "Units", "components": [{"$type": "Game.MiniGame.UnitsView", "playerId": MINIGAME_PLAYER}]},
+        {"name": "Interactables", "components": [{
+            "$type": "Game.MiniGame.InteractablesView", "portalId": "Portal", "levelChestId": "Chest",
+            "smallChestId": "SmallChest"}]},
         {"name": "Levels", "components": [{
             "$type": "Game.MiniGame.LevelsView", "levelsRoot": "Levels/Units", "gameId": MINIGAME_GAME,
             "levelPlace": "Levels/Place", "levelViews": levels}],
@@ -1623,6 +1709,7 @@ def minigame_scene():
 
 
 def minigame_assets():
+    minigame_bodies()
     for level_id, level in MINIGAME_LEVELS.items():
         write("Game/Scenes/Hypnotherapy/" + level["template"], minigame_level(level_id, level))
     write("Game/UI/Modals/HypnotherapyHUD", minigame_hud())

@@ -12,6 +12,14 @@
 #include "minigame/LevelsFogSetting.h"
 #include "minigame/LevelsView.h"
 #include "minigame/UnitSpawnPoint.h"
+#include "minigame/objects/InteractableView.h"
+#include "minigame/objects/InteractablesView.h"
+#include "minigame/objects/PortalView.h"
+#include "minigame/units/AnimatorEvents.h"
+#include "minigame/units/EnemyView.h"
+#include "minigame/units/PlayerView.h"
+#include "minigame/units/UnitRecovery.h"
+#include "minigame/units/UnitsView.h"
 #include "scene/InjectableKinds.h"
 
 namespace bw::minigame {
@@ -35,7 +43,21 @@ void MiniGameSceneTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Method("Return", &HypnotherapyPauseModal::Return)
         .Method("Exit", &HypnotherapyPauseModal::Exit);
+    registry.Register<UnitsView>("Game.MiniGame.UnitsView").Base<engine::Component>();
+    registry.Register<PlayerView>("Game.MiniGame.PlayerView").Base<engine::Component>();
+    registry.Register<EnemyView>("Game.MiniGame.EnemyView").Base<engine::Component>();
+    registry.Register<UnitRecovery>("Game.MiniGame.UnitRecovery").Base<engine::Component>();
+    registry.Register<AnimatorEvents>("Game.MiniGame.AnimatorEvents")
+        .Base<engine::Component>()
+        .Method("Attack", &AnimatorEvents::Attack)
+        .Method("CompleteAttack", &AnimatorEvents::CompleteAttack)
+        .Method("Interact", &AnimatorEvents::Interact);
+    registry.Register<InteractablesView>("Game.MiniGame.InteractablesView").Base<engine::Component>();
+    registry.Register<InteractableView>("Game.MiniGame.InteractableView").Base<engine::Component>();
+    registry.Register<PortalView>("Game.MiniGame.PortalView").Base<engine::Component>();
     InjectableKinds::Add<LevelsView>();
+    InjectableKinds::Add<UnitsView, ILevelPopulation>();
+    InjectableKinds::Add<InteractablesView, ILevelPopulation>();
     InjectableKinds::Add<LevelsFogSetting>();
     InjectableKinds::Add<InputController>();
     InjectableKinds::Add<CameraFollow>();

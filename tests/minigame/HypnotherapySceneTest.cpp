@@ -14,17 +14,26 @@
 #include "core/time/TimeSlot.h"
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationsInfo.h"
+#include "data/minigame/InteractablesInfo.h"
 #include "data/minigame/MetaGamesSlot.h"
+#include "data/minigame/MiniGameUnitsInfo.h"
 #include "data/modules/ModulesInfo.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamIds.h"
 #include "data/params/ParamsInfo.h"
+#include "data/units/UnitId.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -41,6 +50,12 @@
 #include "minigame/LevelsFogSetting.h"
 #include "minigame/LevelsView.h"
 #include "minigame/MiniGameSceneTypes.h"
+#include "minigame/objects/InteractableView.h"
+#include "minigame/objects/InteractablesView.h"
+#include "minigame/objects/PortalView.h"
+#include "minigame/units/EnemyView.h"
+#include "minigame/units/PlayerView.h"
+#include "minigame/units/UnitsView.h"
 #include "support/LoopFixture.h"
 #include "support/ReferenceImage.h"
 #include "support/ShownLocation.h"
@@ -68,6 +83,8 @@ protected:
         modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
         locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
         modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
+        unitsInfo = assets.Load<UnitsInfo>("Game/Data/MiniGame/UnitsInfo");
+        interactablesInfo = assets.Load<InteractablesInfo>("Game/Data/MiniGame/InteractablesInfo");
         timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
         provided.push_back(world.Services().Provide(assets));
         provided.push_back(world.Services().Provide(sprites));
@@ -80,8 +97,9 @@ protected:
     }
 
     // Starts the run of `level` from the clinic `from` and loads the scene.
-    void Play(const std::string& level, const std::string& from = "HillsideSanatorium") {
-        auto upgrades = std::make_shared<std::map<std::string, float>>();
+    void Play(const std::string& level, const std::string& from = "HillsideSanatorium",
+              std::map<std::string, float> upgradeValues = {}) {
+        auto upgrades = std::make_shared<std::map<std::string, float>>(std::move(upgradeValues));
         metaGames.SetMetaGameData("hypnotherapy_meta", from, level, upgrades);
         const LocationId* id = nullptr;
         ASSERT_TRUE(LocationIds::TryGet("HypnotherapyGame", id));
@@ -91,6 +109,9 @@ protected:
             world, record, test::ShownLocation::Tables{*locations, *params, *modules}, time,
             frames.loop.Application(), "HypnotherapyGameScope", [this](engine::ContainerBuilder& b) {
                 b.RegisterInstance(modalsInfo);
+                b.RegisterInstance(params);
+                b.RegisterInstance(unitsInfo);
+                b.RegisterInstance(interactablesInfo);
                 b.RegisterInstance(metaSlot);
                 b.RegisterInstance(metaGames);
                 b.RegisterEntryPoint<bw::InputController>([this](engine::Container&) {
@@ -154,6 +175,8 @@ protected:
     std::shared_ptr<ModulesInfo> modules;
     std::shared_ptr<LocationsInfo> locations;
     std::shared_ptr<ModalsInfo> modalsInfo;
+    std::shared_ptr<UnitsInfo> unitsInfo;
+    std::shared_ptr<InteractablesInfo> interactablesInfo;
     engine::HttpClient http{frames.scheduler.MainThread()};
     TimeInfo timeInfo;
     TimeSlot timeSlot;
@@ -175,8 +198,9 @@ TEST_F(HypnotherapySceneTest, TheRunsLevelIsMadeItsMeshBuiltAndTheHudShowsTheSti
     ASSERT_NE(level, nullptr) << Errors();
     EXPECT_EQ(level->Object().Name(), "Level1");
     EXPECT_EQ(level->Object().Parent(), levels->levelPlace.Get());
-    EXPECT_TRUE(level->IsReadyNesMesh()) << "no population to wait for: built the frame after";
-    EXPECT_EQ(level->UnitSpawnPoints().size(), 1u);
+    EXPECT_TRUE(level->IsReadyNesMesh())
+        << "the units and objects spawn as the scene starts: built the frame after";
+    EXPECT_EQ(level->UnitSpawnPoints().size(), 2u);
     EXPECT_EQ(level->InteractableSpawnPoints().size(), 2u);
 
     auto* ui = Find<HypnotherapyUIScope>();
@@ -276,6 +300,224 @@ TEST_F(HypnotherapySceneTest, ThePauseStopsTimeAndTheDragUntilItIsResumedOrLeft)
     EXPECT_DOUBLE_EQ(frames.loop.GetTime().TimeScale(), 1.0);
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "Location Nowhere is not found"), 1u);
     EXPECT_NE(Find<LevelsView>(), nullptr) << "the scene stays";
+}
+
+// The player and the enemies of the shipped first level, and its objects, put where a case needs them.
+class HypnotherapyPlayTest : public HypnotherapySceneTest {
+protected:
+    void Start(std::map<std::string, float> upgrades = {}) {
+        Play("hypno_level_1", "HillsideSanatorium", std::move(upgrades));
+        units = Find<UnitsView>();
+        objects = Find<InteractablesView>();
+        ASSERT_NE(units, nullptr);
+        ASSERT_NE(objects, nullptr);
+        player = units->Player();
+        ASSERT_NE(player, nullptr) << Errors();
+        ASSERT_EQ(units->Enemies().size(), 1u);
+        enemy = units->Enemies().front();
+    }
+
+    static double ParamOf(UnitView& unit, const char* name) {
+        const ParamId* id = nullptr;
+        IParam* param = nullptr;
+        if (!ParamIds::TryGet(name, id) || !unit.TryGetParam(id, param)) return -1;
+        return param->Value();
+    }
+
+    // Moves a body (and its collider) at once, on the floor.
+    static void Put(UnitView& unit, glm::vec3 at) {
+        unit.Object().GetTransform().SetPosition(at);
+        if (auto* agent = unit.agent.Get(); agent && agent->Agent()) agent->Agent()->Warp(at);
+        if (auto* collider = unit.Object().GetComponent<engine::Collider>()) collider->SyncToObject();
+    }
+
+    static bool Fighting(const UnitView& unit) { return unit.animator.Get()->GetBool("Fight"); }
+
+    UnitsView* units = nullptr;
+    InteractablesView* objects = nullptr;
+    PlayerView* player = nullptr;
+    EnemyView* enemy = nullptr;
+};
+
+TEST_F(HypnotherapyPlayTest, TheUnitsAndObjectsSpawnAtTheirPointsAndThePlayerTakesOnlyTheUpgradesOfItsRoles) {
+    // 0 and below are no upgrade; the money is no role of the player; an unknown name is no param.
+    Start({{"Damage", 5}, {"HitPoints", 0}, {"AttackRadius", -1}, {"MoneySoft", 10}, {"Nowhere", 3}});
+    EXPECT_TRUE(units->IsInitialized());
+    EXPECT_TRUE(objects->IsInitialized());
+    EXPECT_DOUBLE_EQ(ParamOf(*player, "Damage"), 25);
+    EXPECT_DOUBLE_EQ(ParamOf(*player, "HitPoints"), 100);
+    EXPECT_NEAR(ParamOf(*player, "AttackRadius"), 1.6, 1e-6);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100);
+    EXPECT_DOUBLE_EQ(enemy->Health().Value(), 60);
+    EXPECT_EQ(player->Parameters().size(), 8u) << "health, speed, recovery and the five roles";
+    EXPECT_EQ(enemy->CurrentState(), EnemyView::State::Patrol);
+    ASSERT_EQ(objects->InteractableViews().size(), 1u);
+    EXPECT_TRUE(objects->InteractableViews().front()->IsUsable());
+    EXPECT_DOUBLE_EQ(objects->InteractableViews().front()->Progress().Value(), 1);
+    ASSERT_NE(objects->Portal(), nullptr);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(HypnotherapyPlayTest, ACompletedLevelGivesTheSmallChestInPlaceOfItsLevelChest) {
+    metaSlot.SetOwnedLevel("hypnotherapy_meta", "hypno_level_1");
+    Start();
+    ASSERT_EQ(objects->InteractableViews().size(), 1u);
+    EXPECT_EQ(objects->InteractableViews().front()->Id()->Name(), "SmallChest");
+}
+
+// The reach is 1.6: the enemy's body (radius 0.3) touches the sphere long before its centre is in reach,
+// and only the first two bodies the physics returns are looked at.
+TEST_F(HypnotherapyPlayTest, ThePlayerFightsOnlyAnEnemyWhoseCentreIsInReachAmongTheFirstTwoFound) {
+    Start();
+    const glm::vec3 at{0, 0, -2};
+    Put(*player, at);
+    struct Case {
+        float distance;
+        bool fights;
+    };
+    for (const Case& c : {Case{1.8f, false}, Case{1.5f, true}}) {
+        Put(*enemy, at + glm::vec3(c.distance, 0, 0));
+        EXPECT_EQ(player->TryFindEnemy(), c.fights) << c.distance;
+        EXPECT_EQ(player->CurrentEnemy() != nullptr, c.fights) << "a failed search keeps no enemy";
+    }
+
+    // Two dead bodies nearer than a living one: the living one is not looked at.
+    auto source = assets.LoadTemplate("Game/Scenes/Hypnotherapy/Units/Nightmare");
+    ASSERT_NE(source, nullptr);
+    std::vector<EnemyView*> near;
+    for (float d : {0.5f, 0.7f}) {
+        engine::SceneObject* copy = source->Instantiate(world, Find<LevelsView>()->LevelsRoot());
+        auto* extra = copy->GetComponent<EnemyView>();
+        extra->IsDead().SetValue(true);
+        Put(*extra, at + glm::vec3(0, 0, d));
+        near.push_back(extra);
+    }
+    Put(*enemy, at + glm::vec3(1.0f, 0, 0));
+    EXPECT_FALSE(player->TryFindEnemy());
+    near[1]->IsDead().SetValue(false);
+    EXPECT_TRUE(player->TryFindEnemy());
+    EXPECT_EQ(player->CurrentEnemy(), near[1]);
+}
+
+TEST_F(HypnotherapyPlayTest, ADragWalksThePlayerAndAShortOneTurnsItWhileItSlowsDown) {
+    Start();
+    const glm::vec3 from = player->Object().GetTransform().Position();
+    PointerFrame([this] { screen.script.Press({225, 600}); });
+    PointerFrame([this] { screen.script.Move({225, 560}); });
+    for (int i = 0; i < 60; ++i) PointerFrame([] {});
+    const glm::vec3 walked = player->Object().GetTransform().Position();
+    EXPECT_GT(walked.z - from.z, 1.0f) << "screen up walks the world's forward";
+    EXPECT_NEAR(walked.x, from.x, 0.05f);
+    const float fast = player->CurrentSpeed();
+    EXPECT_GT(fast, 2.0f);
+
+    PointerFrame([this] { screen.script.Move({225.05f, 600}); });
+    for (int i = 0; i < 30; ++i) PointerFrame([] {});
+    EXPECT_LT(player->CurrentSpeed(), fast * 0.7f);
+    const glm::vec3 facing = player->Object().GetTransform().Rotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(facing.x, 1.0f, 0.01f) << "it turns to the short drag all the same";
+    PointerFrame([this] { screen.script.Release({225.05f, 600}); });
+    EXPECT_FLOAT_EQ(player->animator.Get()->GetFloat("Speed"), 0.0f);
+}
+
+// Standing by the chest the player uses it on its own, 4 a use of its 12: a third gone each time.
+TEST_F(HypnotherapyPlayTest, StandingByTheChestOpensItUseByUse) {
+    Start();
+    InteractableView* chest = objects->InteractableViews().front();
+    std::vector<double> progress;
+    auto seen = chest->Progress().OnChanged().Subscribe([&](const double& p) { progress.push_back(p); });
+    int changes = 0;
+    auto opened = objects->OnInteractableStateChanged.Subscribe([&](InteractableView&, bool) { ++changes; });
+    Put(*player, chest->Object().GetTransform().Position() + glm::vec3(-1.0f, 0, 0));
+    player->DisableMove(false);
+    EXPECT_EQ(player->CurrentInteractable(), chest);
+    frames.RunFor(2);
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_NEAR(progress[0], 2.0 / 3, 1e-9);
+    EXPECT_NEAR(progress[1], 1.0 / 3, 1e-9);
+    EXPECT_LE(progress[2], 0.0);
+    EXPECT_TRUE(chest->IsComplete().Value());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(player->CurrentInteractable(), nullptr) << "an opened object is let go";
+    EXPECT_FALSE(player->TryFindInteractableObject()) << "and not used again";
+}
+
+// The enemy notices the player, follows and strikes; the player, standing, strikes back until the enemy
+// falls, whose death is reported once with its kind and takes its body out of every search.
+TEST_F(HypnotherapyPlayTest, TheEnemyFollowsAndStrikesAndThePlayerFightsBackUntilItFalls) {
+    Start();
+    std::vector<const UnitId*> dead;
+    auto deaths = units->OnUnitDead.Subscribe([&](const UnitId* id) { dead.push_back(id); });
+    Put(*player, enemy->Object().GetTransform().Position() + glm::vec3(0, 0, 2.5f));
+    frames.RunFor(0.5);
+    EXPECT_EQ(enemy->Player(), player);
+    int hits = 0;
+    auto hit = enemy->OnHitEvent.Subscribe([&] { ++hits; });
+    frames.RunFor(6);
+    EXPECT_GT(hits, 0);
+    EXPECT_LT(player->Health().Value(), 100);
+    EXPECT_FALSE(player->IsDead().Value());
+    EXPECT_TRUE(enemy->IsDead().Value());
+    ASSERT_EQ(dead.size(), 1u);
+    EXPECT_EQ(dead[0]->Name(), "Nightmare");
+    EXPECT_FALSE(enemy->Object().GetComponent<engine::Collider>()->Enabled());
+    EXPECT_FALSE(player->TryFindEnemy());
+}
+
+TEST_F(HypnotherapyPlayTest, AnEnemyStrikingAwayFromThePlayerHurtsNobody) {
+    Start();
+    const glm::vec3 at = enemy->Object().GetTransform().Position();
+    Put(*player, at + glm::vec3(0, 0, -0.8f));
+    enemy->Object().GetTransform().SetRotation(glm::angleAxis(0.0f, glm::vec3(0, 1, 0)));  // facing +z
+    enemy->Attack();
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100) << "behind it";
+    enemy->Object().GetTransform().SetRotation(glm::angleAxis(3.1415927f, glm::vec3(0, 1, 0)));
+    enemy->Attack();
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100) << "it strikes only the player it follows";
+}
+
+TEST_F(HypnotherapyPlayTest, ADeadPlayerTakesNoMoreDamageAndRespawnsWhereItFellWithFullHealth) {
+    Start();
+    Put(*player, {2, 0, -4});
+    player->Damage(60);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 40);
+    player->Damage(40);
+    EXPECT_TRUE(player->IsDead().Value());
+    EXPECT_TRUE(player->animator.Get()->GetBool("Dead"));
+    player->Damage(10);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 0);
+    player->Respawn();
+    EXPECT_FALSE(player->IsDead().Value());
+    EXPECT_FALSE(player->animator.Get()->GetBool("Dead"));
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100);
+    EXPECT_NEAR(player->Object().GetTransform().Position().x, 2, 0.05f);
+}
+
+// Every two seconds the player heals by its recovery, never above its health.
+TEST_F(HypnotherapyPlayTest, RecoveryHealsUpToTheHealthAndNoFurther) {
+    Start();
+    player->RecoveryParam()->SetValue(10);
+    player->Health().SetValue(95);
+    frames.RunFor(2.05);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100);
+    player->Health().SetValue(80);
+    frames.RunFor(2);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 90);
+}
+
+TEST_F(HypnotherapyPlayTest, EveryEntryOfThePlayerIntoThePortalIsTold) {
+    Start();
+    PortalView* portal = objects->Portal();
+    int exits = 0;
+    auto told = portal->OnExitLevel.Subscribe([&] { ++exits; });
+    const glm::vec3 at = portal->Object().GetTransform().Position();
+    for (int i = 0; i < 2; ++i) {
+        Put(*player, at + glm::vec3(0, 0, -3));
+        frames.Frames(3);
+        Put(*player, at);
+        frames.Frames(3);
+    }
+    EXPECT_EQ(exits, 2);
 }
 
 // The scene as the player sees it, drawn in a window under Xvfb and compared with the committed picture: the
