@@ -1628,6 +1628,12 @@ def minigame_hud():
         "children": [{"name": "Bar%d" % i, "components": [
             element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [8, 24], [x, 0]),
             {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False}]} for i, x in ((1, -7), (2, 7))]}
+    def total(name, y, color, kind):
+        return {"name": name, "components": [
+            element([0, 1], [0, 1], [0, 1], [240, 40], [24, y]),
+            {"$type": "Engine.UI.UiText", "Text": "0", "FontSize": 28, "Color": color, "Alignment": 3},
+            {"$type": "Game.MiniGame." + kind, "text": "HypnotherapyHUD/" + name + ":Engine.UI.UiText"}]}
+    totals = [total("Soft", -24, "#FFD54F", "SoftRewardView"), total("Crystals", -68, "#80DEEA", "HardRewardView")]
     return {"name": "HypnotherapyHUD", "components": [
         {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
         {"$type": "Engine.UI.UiCanvasGroup"},
@@ -1636,7 +1642,7 @@ def minigame_hud():
          "area": "HypnotherapyHUD/Stick/Area:Engine.UI.UiElement",
          "background": "HypnotherapyHUD/Stick/Area/Base:Engine.UI.UiElement",
          "joystick": "HypnotherapyHUD/Stick/Area/Base/Knob:Engine.UI.UiElement"},
-    ], "children": [stick, pause]}
+    ], "children": [stick, pause] + totals}
 
 
 def minigame_pause():
@@ -1677,6 +1683,79 @@ def minigame_pause():
             button("Leave", -90, "#8E3B46", "hypno_leave")]}]}
 
 
+def minigame_end_screen(name, title_key, components, children):
+    element = lambda anchor, pivot, size, position: {
+        "$type": "Engine.UI.UiElement", "AnchorMin": anchor, "AnchorMax": anchor, "Pivot": pivot,
+        "AnchoredPosition": position, "SizeDelta": size}
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.MiniGame.InputStateManager"}] + components, "children": [
+        {"name": "Dim", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+            {"$type": "Engine.UI.UiImage", "Color": "#000000A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [360, 320], [0, 0]),
+            *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE)], "children": [
+            {"name": "Title", "components": [
+                element([0.5, 1], [0.5, 1], [340, 48], [0, -16]),
+                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
+                {"$type": "Game.UI.LocalizeText", "ID": title_key}]}] + children}]}
+
+
+def minigame_label(name, size, position, font, key=None):
+    label = {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "Pivot": [0.5, 0.5],
+         "AnchoredPosition": position, "SizeDelta": size},
+        {"$type": "Engine.UI.UiText", "Text": "", "FontSize": font, "Color": "#FFFFFF", "Alignment": 4}]}
+    if key:
+        label["components"].append({"$type": "Game.UI.LocalizeText", "ID": key})
+    return label
+
+
+def minigame_button(name, y, color, key, extra=()):
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "Pivot": [0.5, 0.5],
+         "AnchoredPosition": [0, y], "SizeDelta": [260, 60]},
+        {"$type": "Engine.UI.UiImage", "Color": color}, {"$type": "Engine.UI.UiButton"}, *extra], "children": [
+        {"name": "Text", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 26, "Color": "#FFFFFF", "Alignment": 4},
+            {"$type": "Game.UI.LocalizeText", "ID": key}]}]}
+
+
+def minigame_win():
+    # The win: the run's totals, paid as it opens; its button goes back to the clinic.
+    return minigame_end_screen("HypnotherapyWin", "hypno_win", [
+        {"$type": "Game.MiniGame.HypnotherapyWinModal", "rewardText": "HypnotherapyWin/Panel/Reward:Engine.UI.UiText",
+         "exitButton": "HypnotherapyWin/Panel/Leave:Engine.UI.UiButton"}], [
+        minigame_label("Reward", [340, 80], [0, 20], 28),
+        minigame_button("Leave", -100, "#2E7D32", "hypno_leave")])
+
+
+def minigame_game_over():
+    # The game over: a ten-second countdown, then back to the clinic; crystals or a video revive the player.
+    path = "HypnotherapyGameOver/Panel/"
+    def trade(name, y, color, key, money):
+        return minigame_button(name, y, color, key, [
+            {"$type": "Game.UI.TradeButton", "action": 0, "money": money,
+             "label": "HypnotherapyGameOver/Panel/" + name + "/Text:Engine.UI.UiText"}])
+    return minigame_end_screen("HypnotherapyGameOver", "hypno_game_over", [
+        {"$type": "Game.MiniGame.HypnotherapyGameOverModal", "startTimer": 10,
+         "timerText": path + "Timer:Engine.UI.UiText", "progress": path + "Progress:Engine.UI.UiImage",
+         "hardButton": path + "Crystals:Game.UI.TradeButton", "adsButton": path + "Video:Game.UI.TradeButton"}], [
+        minigame_label("Timer", [120, 56], [0, 60], 44),
+        {"name": "Progress", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 20], "SizeDelta": [260, 10]},
+            {"$type": "Engine.UI.UiImage", "Color": "#FFD54F", "FillMethod": 1}]},
+        trade("Crystals", -40, "#1565C0", "hypno_respawn_hard", {"$type": "Game.Core.Trade.MoneyHard", "amount": 5}),
+        trade("Video", -110, "#6A1B9A", "hypno_respawn_ads", {"$type": "Game.Core.Trade.MoneyAds", "context": "HypnoRespawn"})])
+
+
 def minigame_scene():
     levels = [{"id": level_id, "template": "Game/Scenes/Hypnotherapy/" + level["template"]}
               for level_id, level in MINIGAME_LEVELS.items()]
@@ -1687,7 +1766,8 @@ def minigame_scene():
             "$type": "Game.MiniGame.HypnotherapyUIScope",
             "injectables": ["Levels:Game.MiniGame.LevelsView", "Fog:Game.MiniGame.LevelsFogSetting",
                             "Input:Game.MiniGame.InputController", "Camera:Game.MiniGame.CameraFollow",
-                            "Units:Game.MiniGame.UnitsView", "Interactables:Game.MiniGame.InteractablesView"],
+                            "Units:Game.MiniGame.UnitsView", "Interactables:Game.MiniGame.InteractablesView",
+                            "Rewards:Game.MiniGame.RewardControllerUI"],
             "templates": [], "instantiateTemplates": [], "modulesModals": [],
             "modalsInfo": MINIGAME_MODALS}]},
         # Above and in front of the player, easing after it; a hit shakes it across and along the floor.
@@ -1701,6 +1781,10 @@ def minigame_scene():
         {"name": "Interactables", "components": [{
             "$type": "Game.MiniGame.InteractablesView", "portalId": "Portal", "levelChestId": "Chest",
             "smallChestId": "SmallChest"}]},
+        {"name": "Rewards", "components": [{"$type": "Game.MiniGame.RewardControllerUI", "chestLevelId": "Chest",
+                                             "playerSoftBonusId": "SoftBonus"}]},
+        {"name": "Watchers", "components": [{"$type": "Game.MiniGame.HypnotherapyWinUI"},
+                                            {"$type": "Game.MiniGame.HypnotherapyGameOverUI"}]},
         {"name": "Levels", "components": [{
             "$type": "Game.MiniGame.LevelsView", "levelsRoot": "Levels/Units", "gameId": MINIGAME_GAME,
             "levelPlace": "Levels/Place", "levelViews": levels}],
@@ -1714,7 +1798,10 @@ def minigame_assets():
         write("Game/Scenes/Hypnotherapy/" + level["template"], minigame_level(level_id, level))
     write("Game/UI/Modals/HypnotherapyHUD", minigame_hud())
     write("Game/UI/Modals/HypnotherapyPause", minigame_pause())
-    screens = [{"template": "Game/UI/Modals/HypnotherapyHUD"}, {"template": "Game/UI/Modals/HypnotherapyPause"}]
+    write("Game/UI/Modals/HypnotherapyWin", minigame_win())
+    write("Game/UI/Modals/HypnotherapyGameOver", minigame_game_over())
+    screens = [{"template": "Game/UI/Modals/" + name}
+               for name in ("HypnotherapyHUD", "HypnotherapyPause", "HypnotherapyWin", "HypnotherapyGameOver")]
     write(MINIGAME_MODALS, {"$type": "Game.UI.Modals.ModalsInfo", "defaultInitialModal": screens[0],
                             "initialSceneModals": [], "modals": screens, "modalsOrderMin": 1000,
                             "modalsOrderDelta": 100})

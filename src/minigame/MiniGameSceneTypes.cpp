@@ -15,6 +15,12 @@
 #include "minigame/objects/InteractableView.h"
 #include "minigame/objects/InteractablesView.h"
 #include "minigame/objects/PortalView.h"
+#include "minigame/objects/RewardControllerUI.h"
+#include "minigame/objects/RewardView.h"
+#include "minigame/screens/HypnotherapyGameOverModal.h"
+#include "minigame/screens/HypnotherapyGameOverUI.h"
+#include "minigame/screens/HypnotherapyWinModal.h"
+#include "minigame/screens/HypnotherapyWinUI.h"
 #include "minigame/units/AnimatorEvents.h"
 #include "minigame/units/EnemyView.h"
 #include "minigame/units/PlayerView.h"
@@ -55,7 +61,21 @@ void MiniGameSceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<InteractablesView>("Game.MiniGame.InteractablesView").Base<engine::Component>();
     registry.Register<InteractableView>("Game.MiniGame.InteractableView").Base<engine::Component>();
     registry.Register<PortalView>("Game.MiniGame.PortalView").Base<engine::Component>();
+    registry.Register<RewardControllerUI>("Game.MiniGame.RewardControllerUI").Base<engine::Component>();
+    registry.Register<SoftRewardView>("Game.MiniGame.SoftRewardView").Base<engine::Component>();
+    registry.Register<HardRewardView>("Game.MiniGame.HardRewardView").Base<engine::Component>();
+    registry.Register<HypnotherapyWinUI>("Game.MiniGame.HypnotherapyWinUI").Base<engine::Component>();
+    registry.Register<HypnotherapyWinModal>("Game.MiniGame.HypnotherapyWinModal")
+        .Base<engine::Component>()
+        .Method("Exit", &HypnotherapyWinModal::Exit);
+    registry.Register<HypnotherapyGameOverUI>("Game.MiniGame.HypnotherapyGameOverUI")
+        .Base<engine::Component>();
+    registry.Register<HypnotherapyGameOverModal>("Game.MiniGame.HypnotherapyGameOverModal")
+        .Base<engine::Component>()
+        .Method("Respawn", &HypnotherapyGameOverModal::Respawn)
+        .Method("Exit", &HypnotherapyGameOverModal::Exit);
     InjectableKinds::Add<LevelsView>();
+    InjectableKinds::Add<RewardControllerUI>();
     InjectableKinds::Add<UnitsView, ILevelPopulation>();
     InjectableKinds::Add<InteractablesView, ILevelPopulation>();
     InjectableKinds::Add<LevelsFogSetting>();

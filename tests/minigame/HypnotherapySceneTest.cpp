@@ -15,8 +15,10 @@
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationsInfo.h"
 #include "data/minigame/InteractablesInfo.h"
+#include "data/minigame/MetaGamesInfo.h"
 #include "data/minigame/MetaGamesSlot.h"
 #include "data/minigame/MiniGameUnitsInfo.h"
+#include "data/minigame/RewardInfos.h"
 #include "data/modules/ModulesInfo.h"
 #include "data/params/IParam.h"
 #include "data/params/ParamIds.h"
@@ -38,6 +40,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/UiText.h"
 #include "engine/world/DrawnWorld.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/locations/LocationScenes.h"
@@ -53,6 +56,9 @@
 #include "minigame/objects/InteractableView.h"
 #include "minigame/objects/InteractablesView.h"
 #include "minigame/objects/PortalView.h"
+#include "minigame/objects/RewardControllerUI.h"
+#include "minigame/screens/HypnotherapyGameOverModal.h"
+#include "minigame/screens/HypnotherapyWinModal.h"
 #include "minigame/units/EnemyView.h"
 #include "minigame/units/PlayerView.h"
 #include "minigame/units/UnitsView.h"
@@ -85,6 +91,8 @@ protected:
         modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
         unitsInfo = assets.Load<UnitsInfo>("Game/Data/MiniGame/UnitsInfo");
         interactablesInfo = assets.Load<InteractablesInfo>("Game/Data/MiniGame/InteractablesInfo");
+        rewardInfos = assets.Load<RewardInfos>("Game/Data/MiniGame/RewardInfos");
+        gamesInfo = assets.Load<MetaGamesInfo>("Game/Data/MiniGame/MetaGamesInfo");
         timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
         provided.push_back(world.Services().Provide(assets));
         provided.push_back(world.Services().Provide(sprites));
@@ -112,6 +120,8 @@ protected:
                 b.RegisterInstance(params);
                 b.RegisterInstance(unitsInfo);
                 b.RegisterInstance(interactablesInfo);
+                b.RegisterInstance(rewardInfos);
+                b.RegisterInstance(gamesInfo);
                 b.RegisterInstance(metaSlot);
                 b.RegisterInstance(metaGames);
                 b.RegisterEntryPoint<bw::InputController>([this](engine::Container&) {
@@ -177,6 +187,8 @@ protected:
     std::shared_ptr<ModalsInfo> modalsInfo;
     std::shared_ptr<UnitsInfo> unitsInfo;
     std::shared_ptr<InteractablesInfo> interactablesInfo;
+    std::shared_ptr<RewardInfos> rewardInfos;
+    std::shared_ptr<MetaGamesInfo> gamesInfo;
     engine::HttpClient http{frames.scheduler.MainThread()};
     TimeInfo timeInfo;
     TimeSlot timeSlot;
@@ -505,19 +517,87 @@ TEST_F(HypnotherapyPlayTest, RecoveryHealsUpToTheHealthAndNoFurther) {
     EXPECT_DOUBLE_EQ(player->Health().Value(), 90);
 }
 
-TEST_F(HypnotherapyPlayTest, EveryEntryOfThePlayerIntoThePortalIsTold) {
+// The portal tells every entry, but a run is won once: the first shows the win screen, which stops play,
+// and completes the level; a later one opens nothing and completes nothing.
+TEST_F(HypnotherapyPlayTest, TheFirstEntryIntoThePortalWinsTheRunAndALaterOneNothingMore) {
     Start();
     PortalView* portal = objects->Portal();
     int exits = 0;
+    int completions = 0;
     auto told = portal->OnExitLevel.Subscribe([&] { ++exits; });
+    auto completed = metaGames.OnLevelComplete.Subscribe([&] { ++completions; });
     const glm::vec3 at = portal->Object().GetTransform().Position();
+    const auto& stack =
+        Find<HypnotherapyUIScope>()->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
     for (int i = 0; i < 2; ++i) {
         Put(*player, at + glm::vec3(0, 0, -3));
         frames.Frames(3);
         Put(*player, at);
         frames.Frames(3);
+        if (i == 0) {
+            ASSERT_EQ(stack.size(), 2u);
+            EXPECT_NE(stack.back()->GetComponent<HypnotherapyWinModal>(), nullptr);
+            EXPECT_DOUBLE_EQ(frames.loop.GetTime().TimeScale(), 0.0) << "play stands on the win screen";
+            EXPECT_TRUE(metaSlot.TryCompletedLevel("hypnotherapy_meta", "hypno_level_1"));
+            frames.loop.GetTime().SetTimeScale(1);
+        }
     }
     EXPECT_EQ(exits, 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(stack.size(), 2u) << "no second win screen";
+}
+
+// From a profit of 1000 with a soft bonus upgrade of 20: an enemy of coefficient 0.05 pays ceil(50 x 1.2),
+// the level chest (0.5, the level's coefficient 1) 500 with no bonus, and its 2 crystals.
+TEST_F(HypnotherapyPlayTest, DefeatedEnemiesAndOpenedChestsAddToTheRunsTotals) {
+    metaGames.SetPreviousLevelProfit(1000);
+    Start({{"SoftBonus", 20}});
+    auto* totals = Find<RewardControllerUI>();
+    ASSERT_NE(totals, nullptr);
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 0);
+    enemy->Damage(1000);
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 60);
+    InteractableView* chest = objects->InteractableViews().front();
+    for (int i = 0; i < 3; ++i) chest->Interact(4);
+    EXPECT_TRUE(chest->IsComplete().Value());
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 560);
+    EXPECT_DOUBLE_EQ(totals->HardAmount(), 2);
+    chest->Interact(4);
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 560) << "an object pays once";
+}
+
+// Dying opens the game over, whose countdown shows the whole seconds left; a respawn closes it and a second
+// death opens it again; at the countdown's end the run ends.
+TEST_F(HypnotherapyPlayTest, EachDeathOpensTheGameOverWhoseCountdownEndsTheRun) {
+    Play("hypno_level_1", "Nowhere");
+    units = Find<UnitsView>();
+    player = units->Player();
+    ASSERT_NE(player, nullptr);
+    const auto& stack =
+        Find<HypnotherapyUIScope>()->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
+    const auto gameOver = [&]() -> HypnotherapyGameOverModal* {
+        return stack.size() > 1 ? stack.back()->GetComponent<HypnotherapyGameOverModal>() : nullptr;
+    };
+    player->Damage(1000);
+    frames.Frame();
+    ASSERT_NE(gameOver(), nullptr);
+    auto* timer = gameOver()->timerText.Get();
+    ASSERT_NE(timer, nullptr);
+    frames.Frame();
+    EXPECT_EQ(timer->text, "10");
+    gameOver()->Respawn();
+    frames.Frames(2);
+    EXPECT_EQ(gameOver(), nullptr);
+    EXPECT_FALSE(player->IsDead().Value());
+
+    player->Damage(1000);
+    frames.Frame();
+    ASSERT_NE(gameOver(), nullptr) << "a second death shows it again";
+    timer = gameOver()->timerText.Get();
+    frames.RunFor(9.5);
+    EXPECT_EQ(timer->text, "1");
+    frames.RunFor(1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Location Nowhere is not found"), 1u) << "the run ended";
 }
 
 // The scene as the player sees it, drawn in a window under Xvfb and compared with the committed picture: the
