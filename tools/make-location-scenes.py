@@ -1499,6 +1499,7 @@ MINIGAME_ENEMY = "Nightmare"
 MINIGAME_PLAYER_LAYER, MINIGAME_ENEMY_LAYER, MINIGAME_OBJECT_LAYER = 1, 2, 3
 MINIGAME_UNITS = "Game/Scenes/Hypnotherapy/Units/"
 MINIGAME_OBJECTS = "Game/Scenes/Hypnotherapy/Objects/"
+MINIGAME_BARS = "Game/UI/Widgets/Hypnotherapy"
 # The mini-game's own catalogue of screens, its HUD first: the clinic's catalogue lists none of them.
 MINIGAME_MODALS = "Game/UI/HypnotherapyModalsInfo"
 MINIGAME_STICK_BASE, MINIGAME_STICK_KNOB = 180, 76
@@ -1598,11 +1599,50 @@ def minigame_bodies():
     for name, sprite, size in (("Chest", "furniture_armchair_green", 1.2), ("SmallChest", "furniture_armchair_green", 0.8)):
         write(MINIGAME_OBJECTS + name, minigame_object(name, sprite, [
             {"$type": "Engine.Physics.BoxCollider", "Size": [size, 1, size], "Layer": MINIGAME_OBJECT_LAYER},
+            {"$type": "Engine.AI.NavMeshObstacle", "Size": [size, 1, size]},
             {"$type": "Game.MiniGame.InteractableView", "id": name, "isRequiredOverlay": True,
              "overlayAnchorOffset": [0, 1.2, 0], "strengthId": "Strength"}], size))
     write(MINIGAME_OBJECTS + "Portal", minigame_object("Portal", "furniture_couch", [
         {"$type": "Engine.Physics.CircleCollider", "Radius": 0.6, "IsTrigger": True, "Layer": MINIGAME_OBJECT_LAYER},
         {"$type": "Game.MiniGame.PortalView", "playerTag": "Player"}], 1))
+
+
+def minigame_bar(name, kind, slider_field, extra, fill_color):
+    # A bar over a body of the level: anchored over it, its fill stretched to the value.
+    fill = name + "/Bar/Fill"
+    bar = {"name": "Bar", "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "Pivot": [0.5, 0],
+         "AnchoredPosition": [0, 0], "SizeDelta": [72, 10]},
+        {"$type": "Game.UI.RoundedRect", "Color": "#0A1420C0", "Radius": [4]},
+        {"$type": "Game.UI.Slider", "Fill": fill + ":Engine.UI.UiElement", "Interactable": False}], "children": [
+        {"name": "Fill", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+            {"$type": "Engine.UI.UiImage", "Color": fill_color, "RaycastTarget": False}]}]}
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [0, 0], "Pivot": [0.5, 0],
+         "AnchoredPosition": [0, 0], "SizeDelta": [72, 10]},
+        {"$type": "Game.UI.WorldAnchor", "CanvasOffset": [0, 70, 0]},
+        {"$type": "Game.MiniGame." + kind, "unitScaleCameraSize": 0.5, "sizeKoef": 0.5,
+         slider_field: name + "/Bar:Game.UI.Slider", **extra(fill)}], "children": [bar]}
+
+
+def minigame_param(name, y, param, format_text):
+    # A HUD line of one of the player's params: its icon and its value.
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [0, 0], "Pivot": [0, 0],
+         "AnchoredPosition": [24, y], "SizeDelta": [240, 36]},
+        {"$type": "Game.MiniGame.HypnotherapyParamUI", "param": param, "format": format_text, "iconColor": "#FFFFFF",
+         "iconText": "HypnotherapyHUD/" + name + "/Icon:Engine.UI.UiText",
+         "valueText": "HypnotherapyHUD/" + name + "/Value:Engine.UI.UiText"}], "children": [
+        {"name": "Icon", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [0, 1], "Pivot": [0, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [36, 0]},
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 24, "Color": "#FFFFFF", "Alignment": 4}]},
+        {"name": "Value", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0, 0.5],
+             "AnchoredPosition": [44, 0], "SizeDelta": [-44, 0]},
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 24, "Color": "#FFFFFF", "Alignment": 3}]}]}
 
 
 def minigame_hud():
@@ -1634,6 +1674,11 @@ def minigame_hud():
             {"$type": "Engine.UI.UiText", "Text": "0", "FontSize": 28, "Color": color, "Alignment": 3},
             {"$type": "Game.MiniGame." + kind, "text": "HypnotherapyHUD/" + name + ":Engine.UI.UiText"}]}
     totals = [total("Soft", -24, "#FFD54F", "SoftRewardView"), total("Crystals", -68, "#80DEEA", "HardRewardView")]
+    # The bars over the bodies sit under the stick and the buttons.
+    bars = {"name": "Bars", "components": [element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        {"$type": "Game.MiniGame.OverlaysUnits", "parent": "HypnotherapyHUD/Bars",
+         "unitOverlay": MINIGAME_BARS + "HealthBar", "objectOverlay": MINIGAME_BARS + "ProgressBar"}]}
+    params = [minigame_param("Damage", 24, "Damage", "{0:0}"), minigame_param("Health", 64, "HitPoints", "{0:0}")]
     return {"name": "HypnotherapyHUD", "components": [
         {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
         {"$type": "Engine.UI.UiCanvasGroup"},
@@ -1642,7 +1687,7 @@ def minigame_hud():
          "area": "HypnotherapyHUD/Stick/Area:Engine.UI.UiElement",
          "background": "HypnotherapyHUD/Stick/Area/Base:Engine.UI.UiElement",
          "joystick": "HypnotherapyHUD/Stick/Area/Base/Knob:Engine.UI.UiElement"},
-    ], "children": [stick, pause] + totals}
+    ], "children": [bars, stick, pause] + totals + params}
 
 
 def minigame_pause():
@@ -1796,6 +1841,10 @@ def minigame_assets():
     minigame_bodies()
     for level_id, level in MINIGAME_LEVELS.items():
         write("Game/Scenes/Hypnotherapy/" + level["template"], minigame_level(level_id, level))
+    write(MINIGAME_BARS + "HealthBar", minigame_bar("HealthBar", "UnitOverlay", "healthSlider",
+                                                    lambda fill: {"progressImage": fill + ":Engine.UI.UiImage"}, "#FFFFFF"))
+    write(MINIGAME_BARS + "ProgressBar", minigame_bar("ProgressBar", "InteractableOverlay", "progressSlider",
+                                                      lambda fill: {}, "#FFD54F"))
     write("Game/UI/Modals/HypnotherapyHUD", minigame_hud())
     write("Game/UI/Modals/HypnotherapyPause", minigame_pause())
     write("Game/UI/Modals/HypnotherapyWin", minigame_win())

@@ -12,6 +12,10 @@
 #include "minigame/LevelsFogSetting.h"
 #include "minigame/LevelsView.h"
 #include "minigame/UnitSpawnPoint.h"
+#include "minigame/bars/HypnotherapyParamUI.h"
+#include "minigame/bars/InteractableOverlay.h"
+#include "minigame/bars/OverlaysUnits.h"
+#include "minigame/bars/UnitOverlay.h"
 #include "minigame/objects/InteractableView.h"
 #include "minigame/objects/InteractablesView.h"
 #include "minigame/objects/PortalView.h"
@@ -74,6 +78,10 @@ void MiniGameSceneTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Method("Respawn", &HypnotherapyGameOverModal::Respawn)
         .Method("Exit", &HypnotherapyGameOverModal::Exit);
+    registry.Register<OverlaysUnits>("Game.MiniGame.OverlaysUnits").Base<engine::Component>();
+    registry.Register<UnitOverlay>("Game.MiniGame.UnitOverlay").Base<engine::Component>();
+    registry.Register<InteractableOverlay>("Game.MiniGame.InteractableOverlay").Base<engine::Component>();
+    registry.Register<HypnotherapyParamUI>("Game.MiniGame.HypnotherapyParamUI").Base<engine::Component>();
     InjectableKinds::Add<LevelsView>();
     InjectableKinds::Add<RewardControllerUI>();
     InjectableKinds::Add<UnitsView, ILevelPopulation>();

@@ -33,6 +33,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/SceneNavigation.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
 #include "engine/physics/Collider.h"
@@ -53,6 +54,11 @@
 #include "minigame/LevelsFogSetting.h"
 #include "minigame/LevelsView.h"
 #include "minigame/MiniGameSceneTypes.h"
+#include "minigame/bars/BarScale.h"
+#include "minigame/bars/HypnotherapyParamUI.h"
+#include "minigame/bars/InteractableOverlay.h"
+#include "minigame/bars/OverlaysUnits.h"
+#include "minigame/bars/UnitOverlay.h"
 #include "minigame/objects/InteractableView.h"
 #include "minigame/objects/InteractablesView.h"
 #include "minigame/objects/PortalView.h"
@@ -67,10 +73,12 @@
 #include "support/ShownLocation.h"
 #include "support/TestScreen.h"
 #include "ui/GameTypes.h"
+#include "ui/layout/WorldAnchor.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/InputController.h"
 #include "ui/modals/ModalsController.h"
 #include "ui/modals/ModalsInfo.h"
+#include "ui/widgets/UiSlider.h"
 
 namespace bw::minigame {
 namespace {
@@ -441,6 +449,7 @@ TEST_F(HypnotherapyPlayTest, StandingByTheChestOpensItUseByUse) {
     int changes = 0;
     auto opened = objects->OnInteractableStateChanged.Subscribe([&](InteractableView&, bool) { ++changes; });
     Put(*player, chest->Object().GetTransform().Position() + glm::vec3(-1.0f, 0, 0));
+    const uint64_t meshBefore = engine::SceneNavigation::Of(chest->Object()).Mesh().Version();
     player->DisableMove(false);
     EXPECT_EQ(player->CurrentInteractable(), chest);
     frames.RunFor(2);
@@ -450,6 +459,8 @@ TEST_F(HypnotherapyPlayTest, StandingByTheChestOpensItUseByUse) {
     EXPECT_LE(progress[2], 0.0);
     EXPECT_TRUE(chest->IsComplete().Value());
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(engine::SceneNavigation::Of(chest->Object()).Mesh().Version(), meshBefore + 1)
+        << "the opened chest no longer stands in the way";
     EXPECT_EQ(player->CurrentInteractable(), nullptr) << "an opened object is let go";
     EXPECT_FALSE(player->TryFindInteractableObject()) << "and not used again";
 }
@@ -564,6 +575,89 @@ TEST_F(HypnotherapyPlayTest, DefeatedEnemiesAndOpenedChestsAddToTheRunsTotals) {
     EXPECT_DOUBLE_EQ(totals->HardAmount(), 2);
     chest->Interact(4);
     EXPECT_DOUBLE_EQ(totals->SoftAmount(), 560) << "an object pays once";
+}
+
+// Each unit gets a health bar and the chest its progress bar once the player has read its params; the
+// player's bar hides at 0 health and shows again on a respawn.
+TEST_F(HypnotherapyPlayTest, TheBarsFollowHealthAndTheChestsProgress) {
+    Start();
+    frames.Frames(2);
+    auto* bars = Find<OverlaysUnits>();
+    ASSERT_NE(bars, nullptr);
+    ASSERT_TRUE(bars->IsCreated());
+    UnitOverlay* playerBar = nullptr;
+    InteractableOverlay* chestBar = nullptr;
+    for (engine::SceneObject* bar : bars->parent.Get()->Children()) {
+        auto* unitBar = bar->GetComponent<UnitOverlay>();
+        auto* anchor = bar->GetComponent<WorldAnchor>();
+        if (unitBar && anchor && anchor->Anchor() == &player->Object()) playerBar = unitBar;
+        if (auto* objectBar = bar->GetComponent<InteractableOverlay>()) chestBar = objectBar;
+    }
+    ASSERT_EQ(bars->parent.Get()->Children().size(), 3u) << "the player, the enemy, the chest";
+    ASSERT_NE(playerBar, nullptr);
+    ASSERT_NE(chestBar, nullptr);
+    engine::SceneObject& health = playerBar->healthSlider.Get()->Object();
+    EXPECT_TRUE(health.ActiveSelf());
+    player->Damage(1000);
+    EXPECT_FALSE(health.ActiveSelf()) << "hidden at 0";
+    player->Respawn();
+    EXPECT_TRUE(health.ActiveSelf());
+    EXPECT_FLOAT_EQ(playerBar->healthSlider.Get()->Get()->Value(), 100);
+
+    // Strength 12, used by 4: shown at the first use and easing towards what is left, less a tenth.
+    InteractableView* chest = objects->InteractableViews().front();
+    EXPECT_FALSE(chestBar->IsShown()) << "untouched";
+    chest->Interact(4);
+    EXPECT_TRUE(chestBar->IsShown());
+    EXPECT_NEAR(chestBar->TargetProgress(), 2.0 / 3 - 0.1, 1e-6);
+    frames.RunFor(1);
+    EXPECT_NEAR(chestBar->progressSlider.Get()->Get()->Value(), 2.0 / 3 - 0.1, 1e-4);
+    chest->Interact(4);
+    chest->Interact(4);
+    EXPECT_FALSE(chestBar->IsShown()) << "hidden once opened";
+}
+
+TEST(HypnotherapyBars, ABarsSizeAndOffsetFollowTheCameraSizeOverItsFactor) {
+    struct Case {
+        float cameraSize, factor, scale;
+        glm::vec3 offset;
+    };
+    for (const Case& c : {Case{0.25f, 0.5f, 0.5f, {0, 35, 0}}, Case{1.0f, 0.5f, 1.0f, {0, 140, 0}},
+                          Case{0.5f, 0.0f, 0.0f, {0, 0, 0}}}) {
+        const BarScale scale = BarScale::Of(c.cameraSize, c.factor, {0, 70, 0});
+        EXPECT_FLOAT_EQ(scale.scale, c.scale) << c.cameraSize;
+        EXPECT_FLOAT_EQ(scale.offset.y, c.offset.y) << c.cameraSize;
+    }
+}
+
+TEST(HypnotherapyBars, AParamIconTakesTheColourAfterItsFirstHash) {
+    const engine::Color orange = engine::Color::FromBytes(0xFF, 0x80, 0x00);
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("<sprite name=\"Damage\" color=#000000>", orange),
+              "<sprite name=\"Damage\" color=#FF8000>");
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("<sprite name=\"Unknown\" color=#000000>", orange), "?");
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("<b>HP</b>", orange), "<b>HP</b>") << "no colour to change";
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("#12", orange), "#12") << "too short to hold a colour";
+}
+
+// The HUD shows the player's own value of a param, the upgrade included, not the upgrade alone.
+TEST_F(HypnotherapyPlayTest, TheParamDisplayShowsThePlayersOwnValue) {
+    Start({{"Damage", 5}});
+    frames.Frames(2);
+    HypnotherapyParamUI* damage = nullptr;
+    for (engine::SceneObject* root : scene->Roots()) {
+        for (auto* shown : root->GetComponentsInChildren<HypnotherapyParamUI>(true)) {
+            if (shown->param && shown->param->Name() == "Damage") damage = shown;
+        }
+    }
+    if (!damage) {
+        auto* ui = Find<HypnotherapyUIScope>();
+        const auto& stack = ui->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
+        for (auto* shown : stack.front()->Object().GetComponentsInChildren<HypnotherapyParamUI>(true)) {
+            if (shown->param && shown->param->Name() == "Damage") damage = shown;
+        }
+    }
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->valueText.Get()->text, "25");
 }
 
 // Dying opens the game over, whose countdown shows the whole seconds left; a respawn closes it and a second

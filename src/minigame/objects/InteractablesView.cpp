@@ -8,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
 #include "logic/minigame/MetaGamesController.h"
@@ -101,13 +102,18 @@ void InteractablesView::Spawn(LevelView& level) {
         InteractableView* view = copy->GetComponent<InteractableView>();
         if (!view) continue;
         engine::Handle<InteractableView> viewHandle(view);
-        states.push_back(
-            view->IsComplete().OnChanged().Subscribe([this, viewHandle, levelHandle](const bool& done) {
-                InteractableView* changed = viewHandle.Get();
-                if (!changed) return;
-                OnInteractableStateChanged.Raise(*changed, done);
-                if (LevelView* built = levelHandle.Get()) built->UpdateMesh(done);
-            }));
+        states.push_back(view->IsComplete().OnChanged().Subscribe([this, viewHandle,
+                                                                   levelHandle](const bool& done) {
+            InteractableView* changed = viewHandle.Get();
+            if (!changed) return;
+            OnInteractableStateChanged.Raise(*changed, done);
+            // An opened object no longer stands in the way.
+            if (done) {
+                for (auto* obstacle : changed->Object().GetComponentsInChildren<engine::NavMeshObstacle>())
+                    obstacle->SetEnabled(false);
+            }
+            if (LevelView* built = levelHandle.Get()) built->UpdateMesh(done);
+        }));
         interactableViews.push_back(viewHandle);
         OnInteractableCreate.Raise(*view);
     }

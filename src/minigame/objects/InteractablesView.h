@@ -26,7 +26,8 @@ class PortalView;
 
 // Makes the objects of the run's level at its spawn points, in their order, each in a scope of its own
 // that holds its record: the portal and the objects to open. A level completed before gets the small
-// chest in place of its level chest. Each object's opening is passed on (and rebuilds the level's mesh).
+// chest in place of its level chest. Each object's opening is passed on; the opened object's obstacles go
+// and the level's mesh is made again.
 class InteractablesView final : public engine::Component,
                                 public engine::IInjectable,
                                 public ILevelPopulation {
