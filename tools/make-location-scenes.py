@@ -1573,6 +1573,7 @@ def minigame_body(name, sprite, tag, layer, view, speed):
         {**view, "animator": name + ":Engine.Animation.Animator", "agent": name + ":Engine.AI.NavMeshAgent"},
         {"$type": "Game.MiniGame.AnimatorEvents", "unitView": name + ":" + view["$type"]},
         {"$type": "Game.MiniGame.UnitRecovery", "unit": name + ":" + view["$type"], "recoverySecondPeriod": 2},
+        {"$type": "Game.MiniGame.FlatBody", "picture": name + "/Body:Engine.World.SpriteRenderer"},
     ], "children": [{"name": "Body", "components": [
         {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]}]}
 

@@ -27,6 +27,7 @@
 #include "minigame/screens/HypnotherapyWinUI.h"
 #include "minigame/units/AnimatorEvents.h"
 #include "minigame/units/EnemyView.h"
+#include "minigame/units/FlatBody.h"
 #include "minigame/units/PlayerView.h"
 #include "minigame/units/UnitRecovery.h"
 #include "minigame/units/UnitsView.h"
@@ -57,6 +58,7 @@ void MiniGameSceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<PlayerView>("Game.MiniGame.PlayerView").Base<engine::Component>();
     registry.Register<EnemyView>("Game.MiniGame.EnemyView").Base<engine::Component>();
     registry.Register<UnitRecovery>("Game.MiniGame.UnitRecovery").Base<engine::Component>();
+    registry.Register<FlatBody>("Game.MiniGame.FlatBody").Base<engine::Component>();
     registry.Register<AnimatorEvents>("Game.MiniGame.AnimatorEvents")
         .Base<engine::Component>()
         .Method("Attack", &AnimatorEvents::Attack)

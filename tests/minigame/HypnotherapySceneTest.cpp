@@ -28,6 +28,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -713,6 +714,7 @@ protected:
 
 TEST_F(WindowHypnotherapyScene, TheSceneMatchesTheCommittedImage) {
     if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
+    engine::Random::Seed(7);  // the enemies' patrol points
     Play("hypno_level_2");
     frames.RunFor(1);
     PointerFrame([this] { screen.script.Press({225, 600}); });
