@@ -1536,15 +1536,23 @@ MINIGAME_GAME = "hypnotherapy_meta"
 MINIGAME_LEVELS = {
     "hypno_level_1": {"template": "Level1", "floor": "floor_therapy", "size": (10, 14),
                       "walls": [((-2.5, 0, 1), (5, 1, 0.4))],
-                      "player": (0, 0, -5.5), "objects": [("Chest", (3, 0, 2)), ("Portal", (0, 0, 5.5))],
+                      "player": (0, 0, -5.5), "enemies": [(-3, 0, 3.5)],
+                      "objects": [("Chest", (3, 0, 2)), ("Portal", (0, 0, 5.5))],
                       "fog": "#7E57C240", "camera": "#1B1030"},
     "hypno_level_2": {"template": "Level2", "floor": "floor_plain", "size": (12, 16),
                       "walls": [((2.5, 0, -1.5), (6, 1, 0.4)), ((-3, 0, 3), (5, 1, 0.4))],
-                      "player": (0, 0, -6.5), "objects": [("Chest", (-4, 0, -3)), ("Chest", (4, 0, 5)),
+                      "player": (0, 0, -6.5), "enemies": [(-4, 0, 0.5), (3, 0, 3)],
+                      "objects": [("Chest", (-4, 0, -3)), ("Chest", (4, 0, 5)),
                                                           ("Portal", (0, 0, 7))],
                       "fog": "#26A69A48", "camera": "#0B2225"},
 }
 MINIGAME_PLAYER = "Guest"
+MINIGAME_ENEMY = "Nightmare"
+# The physics layers of the mini-game's bodies: the player looks for enemies, the enemies for the player.
+MINIGAME_PLAYER_LAYER, MINIGAME_ENEMY_LAYER, MINIGAME_OBJECT_LAYER = 1, 2, 3
+MINIGAME_UNITS = "Game/Scenes/Hypnotherapy/Units/"
+MINIGAME_OBJECTS = "Game/Scenes/Hypnotherapy/Objects/"
+MINIGAME_BARS = "Game/UI/Widgets/Hypnotherapy"
 # The mini-game's own catalogue of screens, its HUD first: the clinic's catalogue lists none of them.
 MINIGAME_MODALS = "Game/UI/HypnotherapyModalsInfo"
 MINIGAME_STICK_BASE, MINIGAME_STICK_KNOB = 180, 76
@@ -1565,6 +1573,9 @@ def minigame_level(level_id, level):
                              "components": [wall["components"].pop(0)]}]
     player = {"name": "Spawn: " + MINIGAME_PLAYER, "position": list(level["player"]),
               "components": [{"$type": "Game.MiniGame.UnitSpawnPoint", "unitId": MINIGAME_PLAYER}]}
+    enemies = [{"name": "Spawn: %s %d" % (MINIGAME_ENEMY, i + 1), "position": list(at),
+                "components": [{"$type": "Game.MiniGame.UnitSpawnPoint", "unitId": MINIGAME_ENEMY}]}
+               for i, at in enumerate(level.get("enemies", []))]
     objects = [{"name": "Spawn Object: %s %d" % (kind, i + 1), "position": list(at),
                 "components": [{"$type": "Game.MiniGame.InteractableSpawnPoint", "id": kind}]}
                for i, (kind, at) in enumerate(level["objects"])]
@@ -1572,9 +1583,120 @@ def minigame_level(level_id, level):
     floor["position"] = [-w / 2, 0, -d / 2]
     return {"name": name, "components": [{
         "$type": "Game.MiniGame.LevelView", "surface": name + "/Floor:Engine.AI.NavMeshSurface",
-        "unitSpawnPoints": [name + "/" + player["name"] + ":Game.MiniGame.UnitSpawnPoint"],
+        "unitSpawnPoints": [name + "/" + p["name"] + ":Game.MiniGame.UnitSpawnPoint" for p in [player] + enemies],
         "interactableSpawnPoints": [name + "/" + o["name"] + ":Game.MiniGame.InteractableSpawnPoint" for o in objects]}],
-        "children": [floor] + walls + [player] + objects}
+        "children": [floor] + walls + [player] + enemies + objects}
+
+
+def minigame_animator():
+    # The mini-game's bodies: they walk by their speed, fight while "Fight" is set (the hit frame and the
+    # strike's end call back into the unit), use an object while "Action" is set (the use frame calls
+    # back) and lie down while "Dead" is set.
+    path = MINIGAME_UNITS + "Animations/"
+    write(path + "Attack", {**body_clip(0.6, z=[(0, 0), (0.3, 0.25), (0.6, 0)]),
+                            "Events": [{"Time": 0.3, "Function": "Attack"}, {"Time": 0.6, "Function": "CompleteAttack"}]})
+    write(path + "Use", {**body_clip(0.5, height=[(0, 1), (0.25, 0.8), (0.5, 1)]),
+                         "Events": [{"Time": 0.25, "Function": "Interact"}]})
+    write(path + "Dead", body_clip(0.3, loop=False, roll=[(0, 0), (0.3, 90)]))
+    dead = transition("Dead", "Dead", "If")
+    write(path + "HypnoAnimator", {
+        "$type": "Engine.Animation.AnimatorController",
+        "Parameters": [{"Name": "Speed", "Kind": "Float"}, {"Name": "Action", "Kind": "Bool"},
+                       {"Name": "Fight", "Kind": "Bool"}, {"Name": "Dead", "Kind": "Bool"},
+                       {"Name": "AttackSpeed", "Kind": "Float", "Default": 1}],
+        "Layers": [{"Name": "Base", "DefaultState": "Idle", "States": [
+            {"Name": "Idle", "Clip": "Game/Scenes/Animations/Idle", "Transitions": [
+                dead, transition("Fight", "Fight", "If"), transition("Action", "Action", "If"),
+                transition("Walk", "Speed", "Greater", 0.1)]},
+            {"Name": "Walk", "Clip": "Game/Scenes/Animations/Walk", "Transitions": [
+                dead, transition("Fight", "Fight", "If"), transition("Idle", "Speed", "Less", 0.1)]},
+            {"Name": "Fight", "Clip": path + "Attack", "SpeedParameter": "AttackSpeed", "Transitions": [
+                dead, transition("Idle", "Fight", "IfNot")]},
+            {"Name": "Action", "Clip": path + "Use", "Transitions": [dead, transition("Idle", "Action", "IfNot")]},
+            {"Name": "Dead", "Clip": path + "Dead", "Transitions": [transition("Idle", "Dead", "IfNot")]},
+        ]}]})
+
+
+def minigame_body(name, sprite, tag, layer, view, speed):
+    return {"name": name, "tag": tag, "components": [
+        {"$type": "Engine.AI.NavMeshAgent", "Speed": speed, "AngularSpeed": 720, "Acceleration": 16,
+         "Radius": 0.3, "Height": 1.2, "StoppingDistance": 0.2, "UpdateRotation": False},
+        {"$type": "Engine.Physics.CircleCollider", "Radius": 0.3, "Layer": layer},
+        {"$type": "Engine.Animation.Animator", "Controller": MINIGAME_UNITS + "Animations/HypnoAnimator"},
+        {**view, "animator": name + ":Engine.Animation.Animator", "agent": name + ":Engine.AI.NavMeshAgent"},
+        {"$type": "Game.MiniGame.AnimatorEvents", "unitView": name + ":" + view["$type"]},
+        {"$type": "Game.MiniGame.UnitRecovery", "unit": name + ":" + view["$type"], "recoverySecondPeriod": 2},
+        {"$type": "Game.MiniGame.FlatBody", "picture": name + "/Body:Engine.World.SpriteRenderer"},
+    ], "children": [{"name": "Body", "components": [
+        {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]}]}
+
+
+def minigame_object(name, sprite, components, size):
+    return {"name": name, "components": components, "children": [
+        {"name": "Look", "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT / size}]}]}
+
+
+def minigame_bodies():
+    minigame_animator()
+    roles = {"healthId": "HitPoints", "speedId": "MoveSpeed", "recoveryParamId": "Recovery"}
+    write(MINIGAME_UNITS + "Player", minigame_body("Player", "person_patient_anxiety", "Player", MINIGAME_PLAYER_LAYER, {
+        "$type": "Game.MiniGame.PlayerView", "id": MINIGAME_PLAYER, "healthColor": "#43A047",
+        "findLayers": 1 << MINIGAME_ENEMY_LAYER, **roles, "meleeDamageId": "Damage",
+        "meleeSpeedAttackId": "AttackSpeed", "meleeAttackRadiusId": "AttackRadius", "repairId": "Repair",
+        "interactRadiusId": "InteractRadius"}, 3.5))
+    write(MINIGAME_UNITS + MINIGAME_ENEMY, minigame_body(MINIGAME_ENEMY, "person_patient_melancholy", "Enemy",
+        MINIGAME_ENEMY_LAYER, {
+        "$type": "Game.MiniGame.EnemyView", "id": MINIGAME_ENEMY, "healthColor": "#E53935",
+        "findLayers": 1 << MINIGAME_PLAYER_LAYER, **roles, "meleeDamageId": "Damage",
+        "aggressionRadiusId": "AggressionRadius", "meleeAttackRadiusId": "AttackRadius"}, 2))
+    for name, sprite, size in (("Chest", "furniture_armchair_green", 1.2), ("SmallChest", "furniture_armchair_green", 0.8)):
+        write(MINIGAME_OBJECTS + name, minigame_object(name, sprite, [
+            {"$type": "Engine.Physics.BoxCollider", "Size": [size, 1, size], "Layer": MINIGAME_OBJECT_LAYER},
+            {"$type": "Engine.AI.NavMeshObstacle", "Size": [size, 1, size]},
+            {"$type": "Game.MiniGame.InteractableView", "id": name, "isRequiredOverlay": True,
+             "overlayAnchorOffset": [0, 1.2, 0], "strengthId": "Strength"}], size))
+    write(MINIGAME_OBJECTS + "Portal", minigame_object("Portal", "furniture_couch", [
+        {"$type": "Engine.Physics.CircleCollider", "Radius": 0.6, "IsTrigger": True, "Layer": MINIGAME_OBJECT_LAYER},
+        {"$type": "Game.MiniGame.PortalView", "playerTag": "Player"}], 1))
+
+
+def minigame_bar(name, kind, slider_field, extra, fill_color):
+    # A bar over a body of the level: anchored over it, its fill stretched to the value.
+    fill = name + "/Bar/Fill"
+    bar = {"name": "Bar", "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "Pivot": [0.5, 0],
+         "AnchoredPosition": [0, 0], "SizeDelta": [72, 10]},
+        {"$type": "Game.UI.RoundedRect", "Color": "#0A1420C0", "Radius": [4]},
+        {"$type": "Game.UI.Slider", "Fill": fill + ":Engine.UI.UiElement", "Interactable": False}], "children": [
+        {"name": "Fill", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+            {"$type": "Engine.UI.UiImage", "Color": fill_color, "RaycastTarget": False}]}]}
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [0, 0], "Pivot": [0.5, 0],
+         "AnchoredPosition": [0, 0], "SizeDelta": [72, 10]},
+        {"$type": "Game.UI.WorldAnchor", "CanvasOffset": [0, 70, 0]},
+        {"$type": "Game.MiniGame." + kind, "unitScaleCameraSize": 0.5, "sizeKoef": 0.5,
+         slider_field: name + "/Bar:Game.UI.Slider", **extra(fill)}], "children": [bar]}
+
+
+def minigame_param(name, y, param, format_text):
+    # A HUD line of one of the player's params: its icon and its value.
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [0, 0], "Pivot": [0, 0],
+         "AnchoredPosition": [24, y], "SizeDelta": [240, 36]},
+        {"$type": "Game.MiniGame.HypnotherapyParamUI", "param": param, "format": format_text, "iconColor": "#FFFFFF",
+         "iconText": "HypnotherapyHUD/" + name + "/Icon:Engine.UI.UiText",
+         "valueText": "HypnotherapyHUD/" + name + "/Value:Engine.UI.UiText"}], "children": [
+        {"name": "Icon", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [0, 1], "Pivot": [0, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [36, 0]},
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 24, "Color": "#FFFFFF", "Alignment": 4}]},
+        {"name": "Value", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0, 0.5],
+             "AnchoredPosition": [44, 0], "SizeDelta": [-44, 0]},
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 24, "Color": "#FFFFFF", "Alignment": 3}]}]}
 
 
 def minigame_hud():
@@ -1600,6 +1722,17 @@ def minigame_hud():
         "children": [{"name": "Bar%d" % i, "components": [
             element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [8, 24], [x, 0]),
             {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False}]} for i, x in ((1, -7), (2, 7))]}
+    def total(name, y, color, kind):
+        return {"name": name, "components": [
+            element([0, 1], [0, 1], [0, 1], [240, 40], [24, y]),
+            {"$type": "Engine.UI.UiText", "Text": "0", "FontSize": 28, "Color": color, "Alignment": 3},
+            {"$type": "Game.MiniGame." + kind, "text": "HypnotherapyHUD/" + name + ":Engine.UI.UiText"}]}
+    totals = [total("Soft", -24, "#FFD54F", "SoftRewardView"), total("Crystals", -68, "#80DEEA", "HardRewardView")]
+    # The bars over the bodies sit under the stick and the buttons.
+    bars = {"name": "Bars", "components": [element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        {"$type": "Game.MiniGame.OverlaysUnits", "parent": "HypnotherapyHUD/Bars",
+         "unitOverlay": MINIGAME_BARS + "HealthBar", "objectOverlay": MINIGAME_BARS + "ProgressBar"}]}
+    params = [minigame_param("Damage", 24, "Damage", "{0:0}"), minigame_param("Health", 64, "HitPoints", "{0:0}")]
     return {"name": "HypnotherapyHUD", "components": [
         {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
         {"$type": "Engine.UI.UiCanvasGroup"},
@@ -1608,7 +1741,7 @@ def minigame_hud():
          "area": "HypnotherapyHUD/Stick/Area:Engine.UI.UiElement",
          "background": "HypnotherapyHUD/Stick/Area/Base:Engine.UI.UiElement",
          "joystick": "HypnotherapyHUD/Stick/Area/Base/Knob:Engine.UI.UiElement"},
-    ], "children": [stick, pause]}
+    ], "children": [bars, stick, pause] + totals + params}
 
 
 def minigame_pause():
@@ -1649,6 +1782,79 @@ def minigame_pause():
             button("Leave", -90, "#8E3B46", "hypno_leave")]}]}
 
 
+def minigame_end_screen(name, title_key, components, children):
+    element = lambda anchor, pivot, size, position: {
+        "$type": "Engine.UI.UiElement", "AnchorMin": anchor, "AnchorMax": anchor, "Pivot": pivot,
+        "AnchoredPosition": position, "SizeDelta": size}
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.MiniGame.InputStateManager"}] + components, "children": [
+        {"name": "Dim", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+            {"$type": "Engine.UI.UiImage", "Color": "#000000A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [360, 320], [0, 0]),
+            *kit_panel(HUD_PANEL_RADIUS, HUD_PANEL_BOTTOM, HUD_PANEL_TOP, HUD_PANEL_ALPHA, HUD_OUTLINE)], "children": [
+            {"name": "Title", "components": [
+                element([0.5, 1], [0.5, 1], [340, 48], [0, -16]),
+                {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 32, "Color": "#FFFFFF", "Alignment": 4},
+                {"$type": "Game.UI.LocalizeText", "ID": title_key}]}] + children}]}
+
+
+def minigame_label(name, size, position, font, key=None):
+    label = {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "Pivot": [0.5, 0.5],
+         "AnchoredPosition": position, "SizeDelta": size},
+        {"$type": "Engine.UI.UiText", "Text": "", "FontSize": font, "Color": "#FFFFFF", "Alignment": 4}]}
+    if key:
+        label["components"].append({"$type": "Game.UI.LocalizeText", "ID": key})
+    return label
+
+
+def minigame_button(name, y, color, key, extra=()):
+    return {"name": name, "components": [
+        {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "Pivot": [0.5, 0.5],
+         "AnchoredPosition": [0, y], "SizeDelta": [260, 60]},
+        {"$type": "Engine.UI.UiImage", "Color": color}, {"$type": "Engine.UI.UiButton"}, *extra], "children": [
+        {"name": "Text", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]},
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 26, "Color": "#FFFFFF", "Alignment": 4},
+            {"$type": "Game.UI.LocalizeText", "ID": key}]}]}
+
+
+def minigame_win():
+    # The win: the run's totals, paid as it opens; its button goes back to the clinic.
+    return minigame_end_screen("HypnotherapyWin", "hypno_win", [
+        {"$type": "Game.MiniGame.HypnotherapyWinModal", "rewardText": "HypnotherapyWin/Panel/Reward:Engine.UI.UiText",
+         "exitButton": "HypnotherapyWin/Panel/Leave:Engine.UI.UiButton"}], [
+        minigame_label("Reward", [340, 80], [0, 20], 28),
+        minigame_button("Leave", -100, "#2E7D32", "hypno_leave")])
+
+
+def minigame_game_over():
+    # The game over: a ten-second countdown, then back to the clinic; crystals or a video revive the player.
+    path = "HypnotherapyGameOver/Panel/"
+    def trade(name, y, color, key, money):
+        return minigame_button(name, y, color, key, [
+            {"$type": "Game.UI.TradeButton", "action": 0, "money": money,
+             "label": "HypnotherapyGameOver/Panel/" + name + "/Text:Engine.UI.UiText"}])
+    return minigame_end_screen("HypnotherapyGameOver", "hypno_game_over", [
+        {"$type": "Game.MiniGame.HypnotherapyGameOverModal", "startTimer": 10,
+         "timerText": path + "Timer:Engine.UI.UiText", "progress": path + "Progress:Engine.UI.UiImage",
+         "hardButton": path + "Crystals:Game.UI.TradeButton", "adsButton": path + "Video:Game.UI.TradeButton"}], [
+        minigame_label("Timer", [120, 56], [0, 60], 44),
+        {"name": "Progress", "components": [
+            {"$type": "Engine.UI.UiElement", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "Pivot": [0.5, 0.5],
+             "AnchoredPosition": [0, 20], "SizeDelta": [260, 10]},
+            {"$type": "Engine.UI.UiImage", "Color": "#FFD54F", "FillMethod": 1}]},
+        trade("Crystals", -40, "#1565C0", "hypno_respawn_hard", {"$type": "Game.Core.Trade.MoneyHard", "amount": 5}),
+        trade("Video", -110, "#6A1B9A", "hypno_respawn_ads", {"$type": "Game.Core.Trade.MoneyAds", "context": "HypnoRespawn"})])
+
+
 def minigame_scene():
     levels = [{"id": level_id, "template": "Game/Scenes/Hypnotherapy/" + level["template"]}
               for level_id, level in MINIGAME_LEVELS.items()]
@@ -1658,7 +1864,9 @@ def minigame_scene():
         {"name": "HypnotherapyUIScope", "components": [{
             "$type": "Game.MiniGame.HypnotherapyUIScope",
             "injectables": ["Levels:Game.MiniGame.LevelsView", "Fog:Game.MiniGame.LevelsFogSetting",
-                            "Input:Game.MiniGame.InputController", "Camera:Game.MiniGame.CameraFollow"],
+                            "Input:Game.MiniGame.InputController", "Camera:Game.MiniGame.CameraFollow",
+                            "Units:Game.MiniGame.UnitsView", "Interactables:Game.MiniGame.InteractablesView",
+                            "Rewards:Game.MiniGame.RewardControllerUI"],
             "templates": [], "instantiateTemplates": [], "modulesModals": [],
             "modalsInfo": MINIGAME_MODALS}]},
         # Above and in front of the player, easing after it; a hit shakes it across and along the floor.
@@ -1668,6 +1876,14 @@ def minigame_scene():
              "orthographicSize": 9}]},
         {"name": "Input", "components": [{"$type": "Game.MiniGame.InputController"}]},
         {"name": "Fog", "components": [{"$type": "Game.MiniGame.LevelsFogSetting", "fogDatas": fog}]},
+        {"name": "Units", "components": [{"$type": "Game.MiniGame.UnitsView", "playerId": MINIGAME_PLAYER}]},
+        {"name": "Interactables", "components": [{
+            "$type": "Game.MiniGame.InteractablesView", "portalId": "Portal", "levelChestId": "Chest",
+            "smallChestId": "SmallChest"}]},
+        {"name": "Rewards", "components": [{"$type": "Game.MiniGame.RewardControllerUI", "chestLevelId": "Chest",
+                                             "playerSoftBonusId": "SoftBonus"}]},
+        {"name": "Watchers", "components": [{"$type": "Game.MiniGame.HypnotherapyWinUI"},
+                                            {"$type": "Game.MiniGame.HypnotherapyGameOverUI"}]},
         {"name": "Levels", "components": [{
             "$type": "Game.MiniGame.LevelsView", "levelsRoot": "Levels/Units", "gameId": MINIGAME_GAME,
             "levelPlace": "Levels/Place", "levelViews": levels}],
@@ -1676,11 +1892,19 @@ def minigame_scene():
 
 
 def minigame_assets():
+    minigame_bodies()
     for level_id, level in MINIGAME_LEVELS.items():
         write("Game/Scenes/Hypnotherapy/" + level["template"], minigame_level(level_id, level))
+    write(MINIGAME_BARS + "HealthBar", minigame_bar("HealthBar", "UnitOverlay", "healthSlider",
+                                                    lambda fill: {"progressImage": fill + ":Engine.UI.UiImage"}, "#FFFFFF"))
+    write(MINIGAME_BARS + "ProgressBar", minigame_bar("ProgressBar", "InteractableOverlay", "progressSlider",
+                                                      lambda fill: {}, "#FFD54F"))
     write("Game/UI/Modals/HypnotherapyHUD", minigame_hud())
     write("Game/UI/Modals/HypnotherapyPause", minigame_pause())
-    screens = [{"template": "Game/UI/Modals/HypnotherapyHUD"}, {"template": "Game/UI/Modals/HypnotherapyPause"}]
+    write("Game/UI/Modals/HypnotherapyWin", minigame_win())
+    write("Game/UI/Modals/HypnotherapyGameOver", minigame_game_over())
+    screens = [{"template": "Game/UI/Modals/" + name}
+               for name in ("HypnotherapyHUD", "HypnotherapyPause", "HypnotherapyWin", "HypnotherapyGameOver")]
     write(MINIGAME_MODALS, {"$type": "Game.UI.Modals.ModalsInfo", "defaultInitialModal": screens[0],
                             "initialSceneModals": [], "modals": screens, "modalsOrderMin": 1000,
                             "modalsOrderDelta": 100})

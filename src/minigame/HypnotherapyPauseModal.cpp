@@ -1,14 +1,13 @@
 #include "minigame/HypnotherapyPauseModal.h"
 
-#include "data/locations/LocationIds.h"
 #include "engine/di/Container.h"
-#include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
 #include "engine/ui/UiButton.h"
 #include "logic/locations/LocationsController.h"
 #include "logic/minigame/MetaGamesController.h"
+#include "minigame/screens/ClinicReturn.h"
 #include "ui/modals/IModal.h"
 
 namespace bw::minigame {
@@ -43,13 +42,7 @@ void HypnotherapyPauseModal::Return() {
 
 void HypnotherapyPauseModal::Exit() {
     SetTimeScale(1);
-    const std::string previous = metaGames ? metaGames->PreviousLocationId() : std::string();
-    const LocationId* id = nullptr;
-    if (!LocationIds::TryGet(previous, id) || !locations) {
-        engine::Log::Error("Location " + previous + " is not found", Object().Name());
-        return;
-    }
-    locations->ReturnToCoreLocations(id);
+    ClinicReturn::Go(metaGames, locations, Object().Name());
 }
 
 }  // namespace bw::minigame

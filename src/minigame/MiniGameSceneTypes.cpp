@@ -12,6 +12,25 @@
 #include "minigame/LevelsFogSetting.h"
 #include "minigame/LevelsView.h"
 #include "minigame/UnitSpawnPoint.h"
+#include "minigame/bars/HypnotherapyParamUI.h"
+#include "minigame/bars/InteractableOverlay.h"
+#include "minigame/bars/OverlaysUnits.h"
+#include "minigame/bars/UnitOverlay.h"
+#include "minigame/objects/InteractableView.h"
+#include "minigame/objects/InteractablesView.h"
+#include "minigame/objects/PortalView.h"
+#include "minigame/objects/RewardControllerUI.h"
+#include "minigame/objects/RewardView.h"
+#include "minigame/screens/HypnotherapyGameOverModal.h"
+#include "minigame/screens/HypnotherapyGameOverUI.h"
+#include "minigame/screens/HypnotherapyWinModal.h"
+#include "minigame/screens/HypnotherapyWinUI.h"
+#include "minigame/units/AnimatorEvents.h"
+#include "minigame/units/EnemyView.h"
+#include "minigame/units/FlatBody.h"
+#include "minigame/units/PlayerView.h"
+#include "minigame/units/UnitRecovery.h"
+#include "minigame/units/UnitsView.h"
 #include "scene/InjectableKinds.h"
 
 namespace bw::minigame {
@@ -35,7 +54,40 @@ void MiniGameSceneTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Method("Return", &HypnotherapyPauseModal::Return)
         .Method("Exit", &HypnotherapyPauseModal::Exit);
+    registry.Register<UnitsView>("Game.MiniGame.UnitsView").Base<engine::Component>();
+    registry.Register<PlayerView>("Game.MiniGame.PlayerView").Base<engine::Component>();
+    registry.Register<EnemyView>("Game.MiniGame.EnemyView").Base<engine::Component>();
+    registry.Register<UnitRecovery>("Game.MiniGame.UnitRecovery").Base<engine::Component>();
+    registry.Register<FlatBody>("Game.MiniGame.FlatBody").Base<engine::Component>();
+    registry.Register<AnimatorEvents>("Game.MiniGame.AnimatorEvents")
+        .Base<engine::Component>()
+        .Method("Attack", &AnimatorEvents::Attack)
+        .Method("CompleteAttack", &AnimatorEvents::CompleteAttack)
+        .Method("Interact", &AnimatorEvents::Interact);
+    registry.Register<InteractablesView>("Game.MiniGame.InteractablesView").Base<engine::Component>();
+    registry.Register<InteractableView>("Game.MiniGame.InteractableView").Base<engine::Component>();
+    registry.Register<PortalView>("Game.MiniGame.PortalView").Base<engine::Component>();
+    registry.Register<RewardControllerUI>("Game.MiniGame.RewardControllerUI").Base<engine::Component>();
+    registry.Register<SoftRewardView>("Game.MiniGame.SoftRewardView").Base<engine::Component>();
+    registry.Register<HardRewardView>("Game.MiniGame.HardRewardView").Base<engine::Component>();
+    registry.Register<HypnotherapyWinUI>("Game.MiniGame.HypnotherapyWinUI").Base<engine::Component>();
+    registry.Register<HypnotherapyWinModal>("Game.MiniGame.HypnotherapyWinModal")
+        .Base<engine::Component>()
+        .Method("Exit", &HypnotherapyWinModal::Exit);
+    registry.Register<HypnotherapyGameOverUI>("Game.MiniGame.HypnotherapyGameOverUI")
+        .Base<engine::Component>();
+    registry.Register<HypnotherapyGameOverModal>("Game.MiniGame.HypnotherapyGameOverModal")
+        .Base<engine::Component>()
+        .Method("Respawn", &HypnotherapyGameOverModal::Respawn)
+        .Method("Exit", &HypnotherapyGameOverModal::Exit);
+    registry.Register<OverlaysUnits>("Game.MiniGame.OverlaysUnits").Base<engine::Component>();
+    registry.Register<UnitOverlay>("Game.MiniGame.UnitOverlay").Base<engine::Component>();
+    registry.Register<InteractableOverlay>("Game.MiniGame.InteractableOverlay").Base<engine::Component>();
+    registry.Register<HypnotherapyParamUI>("Game.MiniGame.HypnotherapyParamUI").Base<engine::Component>();
     InjectableKinds::Add<LevelsView>();
+    InjectableKinds::Add<RewardControllerUI>();
+    InjectableKinds::Add<UnitsView, ILevelPopulation>();
+    InjectableKinds::Add<InteractablesView, ILevelPopulation>();
     InjectableKinds::Add<LevelsFogSetting>();
     InjectableKinds::Add<InputController>();
     InjectableKinds::Add<CameraFollow>();

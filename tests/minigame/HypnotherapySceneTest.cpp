@@ -14,21 +14,35 @@
 #include "core/time/TimeSlot.h"
 #include "data/locations/LocationIds.h"
 #include "data/locations/LocationsInfo.h"
+#include "data/minigame/InteractablesInfo.h"
+#include "data/minigame/MetaGamesInfo.h"
 #include "data/minigame/MetaGamesSlot.h"
+#include "data/minigame/MiniGameUnitsInfo.h"
+#include "data/minigame/RewardInfos.h"
 #include "data/modules/ModulesInfo.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamIds.h"
 #include "data/params/ParamsInfo.h"
+#include "data/units/UnitId.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/log/ScopedCapture.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/SceneNavigation.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/UiText.h"
 #include "engine/world/DrawnWorld.h"
 #include "foundation/SingletonUtility.h"
 #include "logic/locations/LocationScenes.h"
@@ -41,15 +55,31 @@
 #include "minigame/LevelsFogSetting.h"
 #include "minigame/LevelsView.h"
 #include "minigame/MiniGameSceneTypes.h"
+#include "minigame/bars/BarScale.h"
+#include "minigame/bars/HypnotherapyParamUI.h"
+#include "minigame/bars/InteractableOverlay.h"
+#include "minigame/bars/OverlaysUnits.h"
+#include "minigame/bars/UnitOverlay.h"
+#include "minigame/objects/InteractableView.h"
+#include "minigame/objects/InteractablesView.h"
+#include "minigame/objects/PortalView.h"
+#include "minigame/objects/RewardControllerUI.h"
+#include "minigame/screens/HypnotherapyGameOverModal.h"
+#include "minigame/screens/HypnotherapyWinModal.h"
+#include "minigame/units/EnemyView.h"
+#include "minigame/units/PlayerView.h"
+#include "minigame/units/UnitsView.h"
 #include "support/LoopFixture.h"
 #include "support/ReferenceImage.h"
 #include "support/ShownLocation.h"
 #include "support/TestScreen.h"
 #include "ui/GameTypes.h"
+#include "ui/layout/WorldAnchor.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/InputController.h"
 #include "ui/modals/ModalsController.h"
 #include "ui/modals/ModalsInfo.h"
+#include "ui/widgets/UiSlider.h"
 
 namespace bw::minigame {
 namespace {
@@ -68,6 +98,10 @@ protected:
         modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
         locations = assets.Load<LocationsInfo>("Game/Data/Locations/LocationsInfo");
         modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
+        unitsInfo = assets.Load<UnitsInfo>("Game/Data/MiniGame/UnitsInfo");
+        interactablesInfo = assets.Load<InteractablesInfo>("Game/Data/MiniGame/InteractablesInfo");
+        rewardInfos = assets.Load<RewardInfos>("Game/Data/MiniGame/RewardInfos");
+        gamesInfo = assets.Load<MetaGamesInfo>("Game/Data/MiniGame/MetaGamesInfo");
         timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
         provided.push_back(world.Services().Provide(assets));
         provided.push_back(world.Services().Provide(sprites));
@@ -80,8 +114,9 @@ protected:
     }
 
     // Starts the run of `level` from the clinic `from` and loads the scene.
-    void Play(const std::string& level, const std::string& from = "HillsideSanatorium") {
-        auto upgrades = std::make_shared<std::map<std::string, float>>();
+    void Play(const std::string& level, const std::string& from = "HillsideSanatorium",
+              std::map<std::string, float> upgradeValues = {}) {
+        auto upgrades = std::make_shared<std::map<std::string, float>>(std::move(upgradeValues));
         metaGames.SetMetaGameData("hypnotherapy_meta", from, level, upgrades);
         const LocationId* id = nullptr;
         ASSERT_TRUE(LocationIds::TryGet("HypnotherapyGame", id));
@@ -91,6 +126,11 @@ protected:
             world, record, test::ShownLocation::Tables{*locations, *params, *modules}, time,
             frames.loop.Application(), "HypnotherapyGameScope", [this](engine::ContainerBuilder& b) {
                 b.RegisterInstance(modalsInfo);
+                b.RegisterInstance(params);
+                b.RegisterInstance(unitsInfo);
+                b.RegisterInstance(interactablesInfo);
+                b.RegisterInstance(rewardInfos);
+                b.RegisterInstance(gamesInfo);
                 b.RegisterInstance(metaSlot);
                 b.RegisterInstance(metaGames);
                 b.RegisterEntryPoint<bw::InputController>([this](engine::Container&) {
@@ -154,6 +194,10 @@ protected:
     std::shared_ptr<ModulesInfo> modules;
     std::shared_ptr<LocationsInfo> locations;
     std::shared_ptr<ModalsInfo> modalsInfo;
+    std::shared_ptr<UnitsInfo> unitsInfo;
+    std::shared_ptr<InteractablesInfo> interactablesInfo;
+    std::shared_ptr<RewardInfos> rewardInfos;
+    std::shared_ptr<MetaGamesInfo> gamesInfo;
     engine::HttpClient http{frames.scheduler.MainThread()};
     TimeInfo timeInfo;
     TimeSlot timeSlot;
@@ -175,8 +219,9 @@ TEST_F(HypnotherapySceneTest, TheRunsLevelIsMadeItsMeshBuiltAndTheHudShowsTheSti
     ASSERT_NE(level, nullptr) << Errors();
     EXPECT_EQ(level->Object().Name(), "Level1");
     EXPECT_EQ(level->Object().Parent(), levels->levelPlace.Get());
-    EXPECT_TRUE(level->IsReadyNesMesh()) << "no population to wait for: built the frame after";
-    EXPECT_EQ(level->UnitSpawnPoints().size(), 1u);
+    EXPECT_TRUE(level->IsReadyNesMesh())
+        << "the units and objects spawn as the scene starts: built the frame after";
+    EXPECT_EQ(level->UnitSpawnPoints().size(), 2u);
     EXPECT_EQ(level->InteractableSpawnPoints().size(), 2u);
 
     auto* ui = Find<HypnotherapyUIScope>();
@@ -278,6 +323,378 @@ TEST_F(HypnotherapySceneTest, ThePauseStopsTimeAndTheDragUntilItIsResumedOrLeft)
     EXPECT_NE(Find<LevelsView>(), nullptr) << "the scene stays";
 }
 
+// The player and the enemies of the shipped first level, and its objects, put where a case needs them.
+class HypnotherapyPlayTest : public HypnotherapySceneTest {
+protected:
+    void Start(std::map<std::string, float> upgrades = {}) {
+        Play("hypno_level_1", "HillsideSanatorium", std::move(upgrades));
+        units = Find<UnitsView>();
+        objects = Find<InteractablesView>();
+        ASSERT_NE(units, nullptr);
+        ASSERT_NE(objects, nullptr);
+        player = units->Player();
+        ASSERT_NE(player, nullptr) << Errors();
+        ASSERT_EQ(units->Enemies().size(), 1u);
+        enemy = units->Enemies().front();
+    }
+
+    static double ParamOf(UnitView& unit, const char* name) {
+        const ParamId* id = nullptr;
+        IParam* param = nullptr;
+        if (!ParamIds::TryGet(name, id) || !unit.TryGetParam(id, param)) return -1;
+        return param->Value();
+    }
+
+    // Moves a body (and its collider) at once, on the floor.
+    static void Put(UnitView& unit, glm::vec3 at) {
+        unit.Object().GetTransform().SetPosition(at);
+        if (auto* agent = unit.agent.Get(); agent && agent->Agent()) agent->Agent()->Warp(at);
+        if (auto* collider = unit.Object().GetComponent<engine::Collider>()) collider->SyncToObject();
+    }
+
+    static bool Fighting(const UnitView& unit) { return unit.animator.Get()->GetBool("Fight"); }
+
+    UnitsView* units = nullptr;
+    InteractablesView* objects = nullptr;
+    PlayerView* player = nullptr;
+    EnemyView* enemy = nullptr;
+};
+
+TEST_F(HypnotherapyPlayTest, TheUnitsAndObjectsSpawnAtTheirPointsAndThePlayerTakesOnlyTheUpgradesOfItsRoles) {
+    // 0 and below are no upgrade; the money is no role of the player; an unknown name is no param.
+    Start({{"Damage", 5}, {"HitPoints", 0}, {"AttackRadius", -1}, {"MoneySoft", 10}, {"Nowhere", 3}});
+    EXPECT_TRUE(units->IsInitialized());
+    EXPECT_TRUE(objects->IsInitialized());
+    EXPECT_DOUBLE_EQ(ParamOf(*player, "Damage"), 25);
+    EXPECT_DOUBLE_EQ(ParamOf(*player, "HitPoints"), 100);
+    EXPECT_NEAR(ParamOf(*player, "AttackRadius"), 1.6, 1e-6);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100);
+    EXPECT_DOUBLE_EQ(enemy->Health().Value(), 60);
+    EXPECT_EQ(player->Parameters().size(), 8u) << "health, speed, recovery and the five roles";
+    EXPECT_EQ(enemy->CurrentState(), EnemyView::State::Patrol);
+    ASSERT_EQ(objects->InteractableViews().size(), 1u);
+    EXPECT_TRUE(objects->InteractableViews().front()->IsUsable());
+    EXPECT_DOUBLE_EQ(objects->InteractableViews().front()->Progress().Value(), 1);
+    ASSERT_NE(objects->Portal(), nullptr);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(HypnotherapyPlayTest, ACompletedLevelGivesTheSmallChestInPlaceOfItsLevelChest) {
+    metaSlot.SetOwnedLevel("hypnotherapy_meta", "hypno_level_1");
+    Start();
+    ASSERT_EQ(objects->InteractableViews().size(), 1u);
+    EXPECT_EQ(objects->InteractableViews().front()->Id()->Name(), "SmallChest");
+}
+
+// The reach is 1.6: the enemy's body (radius 0.3) touches the sphere long before its centre is in reach,
+// and only the first two bodies the physics returns are looked at.
+TEST_F(HypnotherapyPlayTest, ThePlayerFightsOnlyAnEnemyWhoseCentreIsInReachAmongTheFirstTwoFound) {
+    Start();
+    const glm::vec3 at{0, 0, -2};
+    Put(*player, at);
+    struct Case {
+        float distance;
+        bool fights;
+    };
+    for (const Case& c : {Case{1.8f, false}, Case{1.5f, true}}) {
+        Put(*enemy, at + glm::vec3(c.distance, 0, 0));
+        EXPECT_EQ(player->TryFindEnemy(), c.fights) << c.distance;
+        EXPECT_EQ(player->CurrentEnemy() != nullptr, c.fights) << "a failed search keeps no enemy";
+    }
+
+    // Two dead bodies nearer than a living one: the living one is not looked at.
+    auto source = assets.LoadTemplate("Game/Scenes/Hypnotherapy/Units/Nightmare");
+    ASSERT_NE(source, nullptr);
+    std::vector<EnemyView*> near;
+    for (float d : {0.5f, 0.7f}) {
+        engine::SceneObject* copy = source->Instantiate(world, Find<LevelsView>()->LevelsRoot());
+        auto* extra = copy->GetComponent<EnemyView>();
+        extra->IsDead().SetValue(true);
+        Put(*extra, at + glm::vec3(0, 0, d));
+        near.push_back(extra);
+    }
+    Put(*enemy, at + glm::vec3(1.0f, 0, 0));
+    EXPECT_FALSE(player->TryFindEnemy());
+    near[1]->IsDead().SetValue(false);
+    EXPECT_TRUE(player->TryFindEnemy());
+    EXPECT_EQ(player->CurrentEnemy(), near[1]);
+}
+
+TEST_F(HypnotherapyPlayTest, ADragWalksThePlayerAndAShortOneTurnsItWhileItSlowsDown) {
+    Start();
+    const glm::vec3 from = player->Object().GetTransform().Position();
+    PointerFrame([this] { screen.script.Press({225, 600}); });
+    PointerFrame([this] { screen.script.Move({225, 560}); });
+    for (int i = 0; i < 60; ++i) PointerFrame([] {});
+    const glm::vec3 walked = player->Object().GetTransform().Position();
+    EXPECT_GT(walked.z - from.z, 1.0f) << "screen up walks the world's forward";
+    EXPECT_NEAR(walked.x, from.x, 0.05f);
+    const float fast = player->CurrentSpeed();
+    EXPECT_GT(fast, 2.0f);
+
+    PointerFrame([this] { screen.script.Move({225.05f, 600}); });
+    for (int i = 0; i < 30; ++i) PointerFrame([] {});
+    EXPECT_LT(player->CurrentSpeed(), fast * 0.7f);
+    const glm::vec3 facing = player->Object().GetTransform().Rotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(facing.x, 1.0f, 0.01f) << "it turns to the short drag all the same";
+    PointerFrame([this] { screen.script.Release({225.05f, 600}); });
+    EXPECT_FLOAT_EQ(player->animator.Get()->GetFloat("Speed"), 0.0f);
+}
+
+// Standing by the chest the player uses it on its own, 4 a use of its 12: a third gone each time.
+TEST_F(HypnotherapyPlayTest, StandingByTheChestOpensItUseByUse) {
+    Start();
+    InteractableView* chest = objects->InteractableViews().front();
+    std::vector<double> progress;
+    auto seen = chest->Progress().OnChanged().Subscribe([&](const double& p) { progress.push_back(p); });
+    int changes = 0;
+    auto opened = objects->OnInteractableStateChanged.Subscribe([&](InteractableView&, bool) { ++changes; });
+    Put(*player, chest->Object().GetTransform().Position() + glm::vec3(-1.0f, 0, 0));
+    const uint64_t meshBefore = engine::SceneNavigation::Of(chest->Object()).Mesh().Version();
+    player->DisableMove(false);
+    EXPECT_EQ(player->CurrentInteractable(), chest);
+    frames.RunFor(2);
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_NEAR(progress[0], 2.0 / 3, 1e-9);
+    EXPECT_NEAR(progress[1], 1.0 / 3, 1e-9);
+    EXPECT_LE(progress[2], 0.0);
+    EXPECT_TRUE(chest->IsComplete().Value());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(engine::SceneNavigation::Of(chest->Object()).Mesh().Version(), meshBefore + 1)
+        << "the opened chest no longer stands in the way";
+    EXPECT_EQ(player->CurrentInteractable(), nullptr) << "an opened object is let go";
+    EXPECT_FALSE(player->TryFindInteractableObject()) << "and not used again";
+}
+
+// The enemy notices the player, follows and strikes; the player, standing, strikes back until the enemy
+// falls, whose death is reported once with its kind and takes its body out of every search.
+TEST_F(HypnotherapyPlayTest, TheEnemyFollowsAndStrikesAndThePlayerFightsBackUntilItFalls) {
+    Start();
+    std::vector<const UnitId*> dead;
+    auto deaths = units->OnUnitDead.Subscribe([&](const UnitId* id) { dead.push_back(id); });
+    Put(*player, enemy->Object().GetTransform().Position() + glm::vec3(0, 0, 2.5f));
+    frames.RunFor(0.5);
+    EXPECT_EQ(enemy->Player(), player);
+    int hits = 0;
+    auto hit = enemy->OnHitEvent.Subscribe([&] { ++hits; });
+    frames.RunFor(6);
+    EXPECT_GT(hits, 0);
+    EXPECT_LT(player->Health().Value(), 100);
+    EXPECT_FALSE(player->IsDead().Value());
+    EXPECT_TRUE(enemy->IsDead().Value());
+    ASSERT_EQ(dead.size(), 1u);
+    EXPECT_EQ(dead[0]->Name(), "Nightmare");
+    EXPECT_FALSE(enemy->Object().GetComponent<engine::Collider>()->Enabled());
+    EXPECT_FALSE(player->TryFindEnemy());
+}
+
+TEST_F(HypnotherapyPlayTest, AnEnemyStrikingAwayFromThePlayerHurtsNobody) {
+    Start();
+    const glm::vec3 at = enemy->Object().GetTransform().Position();
+    Put(*player, at + glm::vec3(0, 0, -0.8f));
+    enemy->Object().GetTransform().SetRotation(glm::angleAxis(0.0f, glm::vec3(0, 1, 0)));  // facing +z
+    enemy->Attack();
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100) << "behind it";
+    enemy->Object().GetTransform().SetRotation(glm::angleAxis(3.1415927f, glm::vec3(0, 1, 0)));
+    enemy->Attack();
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100) << "it strikes only the player it follows";
+}
+
+TEST_F(HypnotherapyPlayTest, ADeadPlayerTakesNoMoreDamageAndRespawnsWhereItFellWithFullHealth) {
+    Start();
+    Put(*player, {2, 0, -4});
+    player->Damage(60);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 40);
+    player->Damage(40);
+    EXPECT_TRUE(player->IsDead().Value());
+    EXPECT_TRUE(player->animator.Get()->GetBool("Dead"));
+    player->Damage(10);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 0);
+    player->Respawn();
+    EXPECT_FALSE(player->IsDead().Value());
+    EXPECT_FALSE(player->animator.Get()->GetBool("Dead"));
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100);
+    EXPECT_NEAR(player->Object().GetTransform().Position().x, 2, 0.05f);
+}
+
+// Every two seconds the player heals by its recovery, never above its health.
+TEST_F(HypnotherapyPlayTest, RecoveryHealsUpToTheHealthAndNoFurther) {
+    Start();
+    player->RecoveryParam()->SetValue(10);
+    player->Health().SetValue(95);
+    frames.RunFor(2.05);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100);
+    player->Health().SetValue(80);
+    frames.RunFor(2);
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 90);
+}
+
+// The portal tells every entry, but a run is won once: the first shows the win screen, which stops play,
+// and completes the level; a later one opens nothing and completes nothing.
+TEST_F(HypnotherapyPlayTest, TheFirstEntryIntoThePortalWinsTheRunAndALaterOneNothingMore) {
+    Start();
+    PortalView* portal = objects->Portal();
+    int exits = 0;
+    int completions = 0;
+    auto told = portal->OnExitLevel.Subscribe([&] { ++exits; });
+    auto completed = metaGames.OnLevelComplete.Subscribe([&] { ++completions; });
+    const glm::vec3 at = portal->Object().GetTransform().Position();
+    const auto& stack =
+        Find<HypnotherapyUIScope>()->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
+    for (int i = 0; i < 2; ++i) {
+        Put(*player, at + glm::vec3(0, 0, -3));
+        frames.Frames(3);
+        Put(*player, at);
+        frames.Frames(3);
+        if (i == 0) {
+            ASSERT_EQ(stack.size(), 2u);
+            EXPECT_NE(stack.back()->GetComponent<HypnotherapyWinModal>(), nullptr);
+            EXPECT_DOUBLE_EQ(frames.loop.GetTime().TimeScale(), 0.0) << "play stands on the win screen";
+            EXPECT_TRUE(metaSlot.TryCompletedLevel("hypnotherapy_meta", "hypno_level_1"));
+            frames.loop.GetTime().SetTimeScale(1);
+        }
+    }
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(stack.size(), 2u) << "no second win screen";
+}
+
+// From a profit of 1000 with a soft bonus upgrade of 20: an enemy of coefficient 0.05 pays ceil(50 x 1.2),
+// the level chest (0.5, the level's coefficient 1) 500 with no bonus, and its 2 crystals.
+TEST_F(HypnotherapyPlayTest, DefeatedEnemiesAndOpenedChestsAddToTheRunsTotals) {
+    metaGames.SetPreviousLevelProfit(1000);
+    Start({{"SoftBonus", 20}});
+    auto* totals = Find<RewardControllerUI>();
+    ASSERT_NE(totals, nullptr);
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 0);
+    enemy->Damage(1000);
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 60);
+    InteractableView* chest = objects->InteractableViews().front();
+    for (int i = 0; i < 3; ++i) chest->Interact(4);
+    EXPECT_TRUE(chest->IsComplete().Value());
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 560);
+    EXPECT_DOUBLE_EQ(totals->HardAmount(), 2);
+    chest->Interact(4);
+    EXPECT_DOUBLE_EQ(totals->SoftAmount(), 560) << "an object pays once";
+}
+
+// Each unit gets a health bar and the chest its progress bar once the player has read its params; the
+// player's bar hides at 0 health and shows again on a respawn.
+TEST_F(HypnotherapyPlayTest, TheBarsFollowHealthAndTheChestsProgress) {
+    Start();
+    frames.Frames(2);
+    auto* bars = Find<OverlaysUnits>();
+    ASSERT_NE(bars, nullptr);
+    ASSERT_TRUE(bars->IsCreated());
+    UnitOverlay* playerBar = nullptr;
+    InteractableOverlay* chestBar = nullptr;
+    for (engine::SceneObject* bar : bars->parent.Get()->Children()) {
+        auto* unitBar = bar->GetComponent<UnitOverlay>();
+        auto* anchor = bar->GetComponent<WorldAnchor>();
+        if (unitBar && anchor && anchor->Anchor() == &player->Object()) playerBar = unitBar;
+        if (auto* objectBar = bar->GetComponent<InteractableOverlay>()) chestBar = objectBar;
+    }
+    ASSERT_EQ(bars->parent.Get()->Children().size(), 3u) << "the player, the enemy, the chest";
+    ASSERT_NE(playerBar, nullptr);
+    ASSERT_NE(chestBar, nullptr);
+    engine::SceneObject& health = playerBar->healthSlider.Get()->Object();
+    EXPECT_TRUE(health.ActiveSelf());
+    player->Damage(1000);
+    EXPECT_FALSE(health.ActiveSelf()) << "hidden at 0";
+    player->Respawn();
+    EXPECT_TRUE(health.ActiveSelf());
+    EXPECT_FLOAT_EQ(playerBar->healthSlider.Get()->Get()->Value(), 100);
+
+    // Strength 12, used by 4: shown at the first use and easing towards what is left, less a tenth.
+    InteractableView* chest = objects->InteractableViews().front();
+    EXPECT_FALSE(chestBar->IsShown()) << "untouched";
+    chest->Interact(4);
+    EXPECT_TRUE(chestBar->IsShown());
+    EXPECT_NEAR(chestBar->TargetProgress(), 2.0 / 3 - 0.1, 1e-6);
+    frames.RunFor(1);
+    EXPECT_NEAR(chestBar->progressSlider.Get()->Get()->Value(), 2.0 / 3 - 0.1, 1e-4);
+    chest->Interact(4);
+    chest->Interact(4);
+    EXPECT_FALSE(chestBar->IsShown()) << "hidden once opened";
+}
+
+TEST(HypnotherapyBars, ABarsSizeAndOffsetFollowTheCameraSizeOverItsFactor) {
+    struct Case {
+        float cameraSize, factor, scale;
+        glm::vec3 offset;
+    };
+    for (const Case& c : {Case{0.25f, 0.5f, 0.5f, {0, 35, 0}}, Case{1.0f, 0.5f, 1.0f, {0, 140, 0}},
+                          Case{0.5f, 0.0f, 0.0f, {0, 0, 0}}}) {
+        const BarScale scale = BarScale::Of(c.cameraSize, c.factor, {0, 70, 0});
+        EXPECT_FLOAT_EQ(scale.scale, c.scale) << c.cameraSize;
+        EXPECT_FLOAT_EQ(scale.offset.y, c.offset.y) << c.cameraSize;
+    }
+}
+
+TEST(HypnotherapyBars, AParamIconTakesTheColourAfterItsFirstHash) {
+    const engine::Color orange = engine::Color::FromBytes(0xFF, 0x80, 0x00);
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("<sprite name=\"Damage\" color=#000000>", orange),
+              "<sprite name=\"Damage\" color=#FF8000>");
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("<sprite name=\"Unknown\" color=#000000>", orange), "?");
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("<b>HP</b>", orange), "<b>HP</b>") << "no colour to change";
+    EXPECT_EQ(HypnotherapyParamUI::ColoredIcon("#12", orange), "#12") << "too short to hold a colour";
+}
+
+// The HUD shows the player's own value of a param, the upgrade included, not the upgrade alone.
+TEST_F(HypnotherapyPlayTest, TheParamDisplayShowsThePlayersOwnValue) {
+    Start({{"Damage", 5}});
+    frames.Frames(2);
+    HypnotherapyParamUI* damage = nullptr;
+    for (engine::SceneObject* root : scene->Roots()) {
+        for (auto* shown : root->GetComponentsInChildren<HypnotherapyParamUI>(true)) {
+            if (shown->param && shown->param->Name() == "Damage") damage = shown;
+        }
+    }
+    if (!damage) {
+        auto* ui = Find<HypnotherapyUIScope>();
+        const auto& stack = ui->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
+        for (auto* shown : stack.front()->Object().GetComponentsInChildren<HypnotherapyParamUI>(true)) {
+            if (shown->param && shown->param->Name() == "Damage") damage = shown;
+        }
+    }
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->valueText.Get()->text, "25");
+}
+
+// Dying opens the game over, whose countdown shows the whole seconds left; a respawn closes it and a second
+// death opens it again; at the countdown's end the run ends.
+TEST_F(HypnotherapyPlayTest, EachDeathOpensTheGameOverWhoseCountdownEndsTheRun) {
+    Play("hypno_level_1", "Nowhere");
+    units = Find<UnitsView>();
+    player = units->Player();
+    ASSERT_NE(player, nullptr);
+    const auto& stack =
+        Find<HypnotherapyUIScope>()->GetContainer()->Resolve<ModalsController<CanvasModal>>().TypedStack();
+    const auto gameOver = [&]() -> HypnotherapyGameOverModal* {
+        return stack.size() > 1 ? stack.back()->GetComponent<HypnotherapyGameOverModal>() : nullptr;
+    };
+    player->Damage(1000);
+    frames.Frame();
+    ASSERT_NE(gameOver(), nullptr);
+    auto* timer = gameOver()->timerText.Get();
+    ASSERT_NE(timer, nullptr);
+    frames.Frame();
+    EXPECT_EQ(timer->text, "10");
+    gameOver()->Respawn();
+    frames.Frames(2);
+    EXPECT_EQ(gameOver(), nullptr);
+    EXPECT_FALSE(player->IsDead().Value());
+
+    player->Damage(1000);
+    frames.Frame();
+    ASSERT_NE(gameOver(), nullptr) << "a second death shows it again";
+    timer = gameOver()->timerText.Get();
+    frames.RunFor(9.5);
+    EXPECT_EQ(timer->text, "1");
+    frames.RunFor(1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Location Nowhere is not found"), 1u) << "the run ended";
+}
+
 // The scene as the player sees it, drawn in a window under Xvfb and compared with the committed picture: the
 // second level in its fog and background, the stick under a drag, the pause button.
 class WindowHypnotherapyScene : public HypnotherapySceneTest {
@@ -297,6 +714,7 @@ protected:
 
 TEST_F(WindowHypnotherapyScene, TheSceneMatchesTheCommittedImage) {
     if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
+    engine::Random::Seed(7);  // the enemies' patrol points
     Play("hypno_level_2");
     frames.RunFor(1);
     PointerFrame([this] { screen.script.Press({225, 600}); });

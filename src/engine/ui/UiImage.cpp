@@ -10,11 +10,13 @@ void UiImage::Fields(FieldVisitor& v) {
     v("Color", color);
     v("Sprite", sprite);
     v("RaycastTarget", raycastTarget);
+    v("FillMethod", fillMethod);
 }
 
 void UiImage::Apply(Image& image) {
     image.color = color;
     image.raycastTarget = raycastTarget;
+    image.fillMethod = static_cast<Image::FillMethod>(fillMethod);
     ApplySprite(image);
 }
 
