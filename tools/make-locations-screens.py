@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates of the locations map and of the screens around it: the map
-(content/Game/UI/Modals/Locations.json) with one card per listed location (Game/UI/Clinic/LocationCard.json)
+(content/Game/UI/Modals/Locations.json) with one card per listed location (Game/UI/Clinic/LocationCard.json,
+its teasers Game/UI/Clinic/LocationTeaserLine.json)
 and the current clinic's income and stores, the statistics screen of the current clinic (Statistics.json),
 the totals of discharged patients over all clinics and for one (ReformedAll.json, ReformedLocation.json,
 with cards Game/UI/Clinic/ReformedCard.json), and the open-location and welcome offers' screens
