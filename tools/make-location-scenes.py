@@ -929,7 +929,7 @@ def hud_schedule_indicator(element):
         {"$type": "Game.UI.Clinic.ScheduleIndicator", "jobIcon": path + "/Icon:Engine.UI.UiImage",
          "jobTitleLabel": path + "/Job:Game.UI.LocalizeText", "jobProgressBar": path + "/Bar:Game.UI.Slider",
          "timeLabel": path + "/Time:Engine.UI.UiText", "button": path + ":Game.UI.ButtonPlus",
-         "hiddenJobs": ["Isolation"]}], "children": [
+         "hiddenJobs": []}], "children": [
         {"name": "Icon", "components": [element([0, 0.5], [0, 0.5], [40, 40], [8, 2]),
                                         {"$type": "Engine.UI.UiImage", "RaycastTarget": False}]},
         {"name": "Time", "components": [
@@ -938,7 +938,8 @@ def hud_schedule_indicator(element):
         {"name": "Job", "components": [
             stretched([0, 1], [1, 1], [0, 1], [56, -30], [-64, 18]),
             {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 14, "Color": "#DDE6F0", "Alignment": 3},
-            {"$type": "Game.UI.LocalizeText", "ID": ""}]},
+            # The day's title until the first job starts.
+            {"$type": "Game.UI.LocalizeText", "ID": "schedule_title"}]},
         {"name": "Bar", "components": [
             stretched([0, 0], [1, 0], [0.5, 0], [0, 5], [-16, 5]),
             {"$type": "Game.UI.RoundedRect", "Color": "#0A1420C0", "Radius": [2]},

@@ -19,7 +19,7 @@ PANEL = [420, 680]
 PANEL_COLOR = "#1F3A5FF0"
 CARD_COLOR, TEXT_DARK, TEXT_SOFT = "#FFFFFF", "#1F2838", "#6D7B8D"
 GO_COLOR, CLOSE_COLOR, INFO_COLOR = "#3FA35B", "#E2574C", "#4FA3E0"
-LOCATION_CARD = [388, 170]
+LOCATION_CARD = [388, 220]
 REFORMED_CARD = [388, 56]
 ROW = 34
 
@@ -155,24 +155,24 @@ def location_card():
          "requirementUnitKey": "location_requirement", "requirementProfilesKey": "location_requirement_profiles",
          "statisticsButton": path("Reformed") + ":Game.UI.ButtonPlus",
          "travelButton": path("Travel") + ":Game.UI.ButtonPlus"}], "children": [
-        {"name": "Preview", "components": [left(10, -10, [112, 130]),
+        {"name": "Preview", "components": [left(10, -10, [112, 150]),
                                            {"$type": "Engine.UI.UiImage", "Color": "#DDE6F0",
                                             "RaycastTarget": False}]},
         text("Title", [left(132, -8, [240, 28])], "", 22, TEXT_DARK, 3),
-        text("Description", [left(132, -36, [244, 20])], "", 13, TEXT_SOFT, 3),
+        text("Description", [left(132, -36, [244, 32])], "", 13, TEXT_SOFT, 0),
         {"name": "Teasers", "active": False, "components": [
-            left(132, -58, [244, 40]), {"$type": "Engine.UI.UiVerticalLayout", "Spacing": 0}]},
+            left(132, -68, [244, 40]), {"$type": "Engine.UI.UiVerticalLayout", "Spacing": 0}]},
         {"name": "RequirementMark", "components": [
-            left(132, -100, [14, 14]), {"$type": "Game.UI.RoundedRect", "Color": TEXT_SOFT, "Radius": [7]}],
+            left(132, -112, [14, 14]), {"$type": "Game.UI.RoundedRect", "Color": TEXT_SOFT, "Radius": [7]}],
          "children": [dict(plain("Met", [stretch()], 12, "#FFFFFF", 4, "+"), active=False),
                       dict(plain("Unmet", [stretch()], 12, "#FFFFFF", 4, "-"), active=False)]},
-        text("Requirement", [left(152, -96, [224, 22])], "", 14, TEXT_DARK, 3),
-        text("Lock", [left(132, -122, [200, 22])], "", 16, TEXT_DARK, 3),
-        dot("Attention", CLOSE_COLOR, "!", 336, -120, 24, False),
+        text("Requirement", [left(152, -108, [224, 34])], "", 14, TEXT_DARK, 0),
+        text("Lock", [left(132, -144, [200, 22])], "", 16, TEXT_DARK, 3),
+        dot("Attention", CLOSE_COLOR, "!", 336, -143, 24, False),
         dot("Complete", GO_COLOR, "+", 92, -14, 24, False),
         text("YouAreHere", [right(-12, 18, [120, 24])], "location_current", 16, GO_COLOR, 5, False),
         button("Travel", [right(-12, 12, [120, 36])], GO_COLOR, "location_travel"),
-        text("ComingSoon", [right(-12, 52, [160, 22])], "location_coming_soon", 14, CLOSE_COLOR, 5, False),
+        text("ComingSoon", [left(10, -136, [112, 22])], "location_coming_soon", 14, CLOSE_COLOR, 4, False),
         button("Reformed", [right(-144, 12, [150, 36])], INFO_COLOR, "locations_reformed")]}
 
 

@@ -41,7 +41,6 @@ public:
                        IMessageSender<GameMessage>& messages, float fixedStepSeconds);
 
     const IReadOnlyReactive<engine::DateTime>& CurrentTime() const { return Slot().Time; }
-    IReadOnlyReactive<engine::DateTime>& CurrentTime() { return Slot().Time; }
     // The location's jobs in schedule order; empty when the schedule has none for it.
     const ScheduleInfo::Jobs& Schedule() const { return schedule; }
     // The jobs running now, in the order they started.

@@ -281,6 +281,8 @@ void LocationCard::OwnedLocation(LocationController* location) {
         SetShown(travelButton, true);
         SetInteractable(travelButton, true);
     }
+    // Owning the location meets its requirement, whatever the count before says.
+    UpdateRequirementPrevious(0);
     IParam* exits = nullptr;
     const ParamId* exitsId = locations->Info().RequirePreviousParamId();
     if (!exitsId || !location->RootModule().TryGetParam(exitsId, exits) || !exits) return;
@@ -341,11 +343,14 @@ void LocationCard::ShowAbsence() {
     const engine::TimeSpan duration = absence.DurationClamped();
     const engine::TimeSpan maximum = absence.DurationMax();
     const bool full = duration >= maximum;
+    // A location whose bank sets no maximum has no window to count down: the label stays hidden.
+    lockLabel.Get()->Object().SetActive(maximum != engine::TimeSpan::MaxValue());
     SetShown(attention, full && !isAltenativeCondition);
     if (full) {
         label->SetID(lockTimeOutFormat);
         return;
     }
+    if (maximum == engine::TimeSpan::MaxValue()) return;
     const engine::TimeSpan remaining = locationController->IsActive() ? maximum : maximum - duration;
     const std::string text = TimeExtensions::ToLocalized(RoundUpToSeconds(remaining));
     label->SetID(engine::CompositeFormat::Format(lockTimerFormat, text));

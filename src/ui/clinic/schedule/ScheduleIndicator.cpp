@@ -43,7 +43,8 @@ void ScheduleIndicator::Start() {
         }));
     }
     if (!schedule) return;
-    subscriptions.push_back(schedule->CurrentTime().OnChanged().Subscribe(
+    // The clock's time is the location's saved time; the controller hands it out read-only.
+    subscriptions.push_back(schedule->Slot().Time.OnChanged().Subscribe(
         Listener<const engine::DateTime&>(ListenerKey::Of<&ScheduleIndicator::ShowTime>(this), Life(),
                                           [this](const engine::DateTime& time) { ShowTime(time); })));
     ShowTime(schedule->CurrentTime().Value());

@@ -152,9 +152,11 @@ TEST_P(ModeLookTest, TheRequirementAndAnotherOwnedLocationByMode) {
     LocationCard& hill = *Card("HillsideSanatorium");
     EXPECT_EQ(Read(hill, "Requirement"), look.requirement);
     EXPECT_FALSE(Shown(hill, "Complete"));
+    EXPECT_TRUE(Shown(hill, "RequirementMark/Unmet"));
 
     locationsController->Own(Id("HillsideSanatorium"));
     frames.Frame();
+    EXPECT_TRUE(Shown(hill, "RequirementMark/Met")) << "owning it meets the requirement";
     EXPECT_EQ(Shown(hill, "Travel"), look.travel);
     EXPECT_EQ(Shown(hill, "Complete"), look.complete);
     EXPECT_EQ(hill.previewImage.Get()->color, look.complete ? hill.completeColor : engine::Color::White());

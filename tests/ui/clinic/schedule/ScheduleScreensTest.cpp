@@ -90,8 +90,11 @@ TEST_F(ScheduleScreensTest, TheClockShowsTheTimeAndTheJobThatStartedLast) {
     UseDay({{"Therapist", "10:00", "11:00"}, {"Isolation", "10:20", "10:50"}, {"Lunch", "10:30", "12:00"}});
     Start("07:05");
     ScheduleIndicator& clock = Indicator();
+    const JobId* isolation = nullptr;
+    ASSERT_TRUE(JobIds::TryGet("Isolation", isolation));
+    clock.hiddenJobs = {isolation};
     EXPECT_EQ(Read(clock, "Time"), "07:05");
-    EXPECT_EQ(Read(clock, "Job"), "");
+    EXPECT_EQ(Read(clock, "Job"), "Day schedule") << "no job has started yet";
     SetClock("07:06");
     EXPECT_EQ(Read(clock, "Time"), "07:06");
 
