@@ -851,7 +851,7 @@ ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_
          **{"avatar_" + kind: PEOPLE[person] for kind, person in AVATARS.items()}}
 
 # The jobs of a clinic's day on the HUD's clock and the schedule screen: a clock face in the job's colour
-# with its hands.
+# with its hands; the plain clock until the day's first job.
 JOB_COLORS = {"breakfast": "#E9B531", "pharmacy": "#5EC8E8", "therapist": "#9C7FD6", "lunch": "#D9893B",
               "visiting": "#5BBF7A", "exit": "#3FA35B", "dinner": "#C8644A", "fatalremoval": "#3A3F47",
               "sleep": "#2E3B52", "isolation": "#E2574C"}
@@ -865,7 +865,8 @@ def job_mark(color):
     return s
 
 
-JOB_ICONS = {"job_" + name: (lambda c=color: job_mark(c)) for name, color in JOB_COLORS.items()}
+JOB_ICONS = {**{"job_" + name: (lambda c=color: job_mark(c)) for name, color in JOB_COLORS.items()},
+             "icon_clock": lambda: job_mark("#8FA3BF")}
 
 # The skins' pictures on the new skin's screen: each staff member in the clothes of the skin.
 SKINS = {

@@ -931,7 +931,8 @@ def hud_schedule_indicator(element):
          "timeLabel": path + "/Time:Engine.UI.UiText", "button": path + ":Game.UI.ButtonPlus",
          "hiddenJobs": []}], "children": [
         {"name": "Icon", "components": [element([0, 0.5], [0, 0.5], [40, 40], [8, 2]),
-                                        {"$type": "Engine.UI.UiImage", "RaycastTarget": False}]},
+                                        {"$type": "Engine.UI.UiImage", "Sprite": "icon_clock",
+                                         "RaycastTarget": False}]},
         {"name": "Time", "components": [
             stretched([0, 1], [1, 1], [0, 1], [56, -4], [-64, 26]),
             {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 22, "Color": "#FFFFFF", "Alignment": 3}]},
