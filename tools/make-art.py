@@ -852,6 +852,24 @@ ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_
          **{"unit_" + kind: (lambda c=color: unit_mark(c)) for kind, color in UNIT_MARKS.items()},
          **{"avatar_" + kind: PEOPLE[person] for kind, person in AVATARS.items()}}
 
+# The jobs of a clinic's day on the HUD's clock and the schedule screen: a clock face in the job's colour
+# with its hands; the plain clock until the day's first job.
+JOB_COLORS = {"breakfast": "#E9B531", "pharmacy": "#5EC8E8", "therapist": "#9C7FD6", "lunch": "#D9893B",
+              "visiting": "#5BBF7A", "exit": "#3FA35B", "dinner": "#C8644A", "fatalremoval": "#3A3F47",
+              "sleep": "#2E3B52", "isolation": "#E2574C"}
+
+
+def job_mark(color):
+    s = Svg(40, 40)
+    s.circle(20, 20, 17, color)
+    s.circle(20, 20, 12.5, "#FFFFFF", stroke=False)
+    s.path("M20,20 L20,11 M20,20 L26,23", stroke=color, stroke_width=3, stroke_linecap="round")
+    return s
+
+
+JOB_ICONS = {**{"job_" + name: (lambda c=color: job_mark(c)) for name, color in JOB_COLORS.items()},
+             "icon_clock": lambda: job_mark("#8FA3BF")}
+
 # The skins' pictures on the new skin's screen: each staff member in the clothes of the skin.
 SKINS = {
     "skin_doctorsclassic": PEOPLE["person_doctor"],
@@ -877,7 +895,8 @@ SKINS = {
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, "floor_street": street}
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, **JOB_ICONS,
+                "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw().text())

@@ -918,7 +918,8 @@ def hud():
                  {"$type": "Game.Core.Trade.MoneyIndicatorElement", "money": {"$type": "Game.Core.Trade.MoneyHard"}}]}]},
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
         hud_skins_button(element), hud_research_button(element), hud_messages(),
-        hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element)]}
+        hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element),
+        hud_schedule_indicator(element)]}
 
 
 def hud_delivery_timer(element):
@@ -939,6 +940,37 @@ def hud_delivery_timer(element):
             {"$type": "Game.UI.Clinic.SlideTimerUI", "slidePanel": "HUD/Delivery/Slide:Engine.UI.UiElement",
              "timerLabel": "HUD/Delivery/Slide/Label:Game.UI.LocalizeText"},
             {"$type": "Game.UI.Clinic.UnitsDeliveryUI"}]}]}
+
+
+def hud_schedule_indicator(element):
+    # The clinic's clock at the top centre, between the toasts and the crystals: the location time, the
+    # running job's icon, name and progress; it opens the day's schedule.
+    path = "HUD/Schedule"
+    return {"name": "Schedule", "components": [
+        element([0.5, 1], [0.5, 1], [200, 60], [0, -HUD_CRYSTALS_MARGIN[1]]),
+        {"$type": "Game.UI.RoundedRect", "Color": "#1F3A5FD0", "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Clinic.ScheduleIndicator", "jobIcon": path + "/Icon:Engine.UI.UiImage",
+         "jobTitleLabel": path + "/Job:Game.UI.LocalizeText", "jobProgressBar": path + "/Bar:Game.UI.Slider",
+         "timeLabel": path + "/Time:Engine.UI.UiText", "button": path + ":Game.UI.ButtonPlus",
+         "hiddenJobs": []}], "children": [
+        {"name": "Icon", "components": [element([0, 0.5], [0, 0.5], [40, 40], [8, 2]),
+                                        {"$type": "Engine.UI.UiImage", "Sprite": "icon_clock",
+                                         "RaycastTarget": False}]},
+        {"name": "Time", "components": [
+            stretched([0, 1], [1, 1], [0, 1], [56, -4], [-64, 26]),
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 22, "Color": "#FFFFFF", "Alignment": 3}]},
+        {"name": "Job", "components": [
+            stretched([0, 1], [1, 1], [0, 1], [56, -30], [-64, 18]),
+            {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 14, "Color": "#DDE6F0", "Alignment": 3},
+            # The day's title until the first job starts.
+            {"$type": "Game.UI.LocalizeText", "ID": "schedule_title"}]},
+        {"name": "Bar", "components": [
+            stretched([0, 0], [1, 0], [0.5, 0], [0, 5], [-16, 5]),
+            {"$type": "Game.UI.RoundedRect", "Color": "#0A1420C0", "Radius": [2]},
+            {"$type": "Game.UI.Slider", "Fill": path + "/Bar/Fill:Engine.UI.UiElement", "Interactable": False}],
+         "children": [{"name": "Fill", "components": [
+             stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+             {"$type": "Game.UI.RoundedRect", "Color": "#5BBF7A", "Radius": [2]}]}]}]}
 
 
 def hud_gift():

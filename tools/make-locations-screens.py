@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates of the locations map and of the screens around it: the map
-(content/Game/UI/Modals/Locations.json) with one card per listed location (Game/UI/Clinic/LocationCard.json)
+(content/Game/UI/Modals/Locations.json) with one card per listed location (Game/UI/Clinic/LocationCard.json,
+its teasers Game/UI/Clinic/LocationTeaserLine.json)
 and the current clinic's income and stores, the statistics screen of the current clinic (Statistics.json),
 the totals of discharged patients over all clinics and for one (ReformedAll.json, ReformedLocation.json,
 with cards Game/UI/Clinic/ReformedCard.json), and the open-location and welcome offers' screens
@@ -18,13 +19,14 @@ PANEL = [420, 680]
 PANEL_COLOR = "#1F3A5FF0"
 CARD_COLOR, TEXT_DARK, TEXT_SOFT = "#FFFFFF", "#1F2838", "#6D7B8D"
 GO_COLOR, CLOSE_COLOR, INFO_COLOR = "#3FA35B", "#E2574C", "#4FA3E0"
-LOCATION_CARD = [388, 170]
+LOCATION_CARD = [388, 220]
 REFORMED_CARD = [388, 56]
 ROW = 34
 
 LOCATION_CARD_PATH = "Game/UI/Clinic/LocationCard"
 REFORMED_CARD_PATH = "Game/UI/Clinic/ReformedCard"
 TEASER_PATH = "Game/UI/Clinic/TeaserLine"
+LOCATION_TEASER_PATH = "Game/UI/Clinic/LocationTeaserLine"
 
 
 def write(path, data):
@@ -117,44 +119,70 @@ def locations_screen():
 
 
 def location_card():
-    # One clinic: its name and picture, its state (here now, owned, ready to open, locked with what opens
-    # it), the absence window of an owned one, and its travel and totals buttons.
+    # One clinic: its name, description or teasers and picture, what the clinic before it must reach, and
+    # its look: locked or ready to open (the lock line and the travel button), here now, owned elsewhere
+    # (the travel button, or the complete mark in the location-open mode) with the absence window in the
+    # lock line and its come-back mark, and the totals button with the discharged count.
     root = "LocationCard"
     path = lambda *names: "/".join((root,) + names)
     left = lambda x, y, size: element([0, 1], [0, 1], [0, 1], [x, y], size)
     right = lambda x, y, size: element([1, 0], [1, 0], [1, 0], [x, y], size)
-    state = lambda name, key, color, active=False: text(name, [left(132, -44, [240, 26])], key, 16, color, 3,
-                                                       active)
+    dot = lambda name, color, mark, x, y, size, active=True: dict(
+        {"name": name, "components": [left(x, y, [size, size]),
+                                      {"$type": "Game.UI.RoundedRect", "Color": color, "Radius": [size / 2]}],
+         "children": [plain("Mark", [stretch()], 14, "#FFFFFF", 4, mark)]}, **({} if active else {"active": False}))
     return {"name": root, "components": [
         element([0, 1], [0, 1], [0, 1], [0, 0], LOCATION_CARD),
         {"$type": "Engine.UI.UiLayoutElement", "PreferredHeight": LOCATION_CARD[1]},
         {"$type": "Game.UI.RoundedRect", "Color": CARD_COLOR, "Radius": [16]},
         {"$type": "Game.UI.Clinic.LocationCard",
          "titleLabel": path("Title") + ":Game.UI.LocalizeText",
-         "preview": path("Preview") + ":Engine.UI.UiImage",
-         "ownedState": path("Owned"), "currentState": path("Current"), "vacantState": path("Vacant"),
-         "lockedState": path("Locked"),
-         "requirementLabel": path("Locked") + ":Game.UI.LocalizeText",
-         "travelButton": path("Travel") + ":Game.UI.ButtonPlus",
+         "descriptionLabel": path("Description") + ":Game.UI.LocalizeText",
+         "requirementsLabel": path("Requirement") + ":Game.UI.LocalizeText",
+         "exitsCountLabel": path("Reformed", "Label") + ":Game.UI.LocalizeText",
+         "lockLabel": path("Lock") + ":Game.UI.LocalizeText",
+         "teaserUI": path("Teasers"), "teaserPlace": path("Teasers") + ":Engine.UI.UiElement",
+         "teaserTemplate": LOCATION_TEASER_PATH,
+         "previewImage": path("Preview") + ":Engine.UI.UiImage",
+         "attention": path("Attention"), "completeMark": path("Complete"), "completeColor": "#BFD9C4",
+         "youAreHere": path("YouAreHere"), "comingSoonTooltip": path("ComingSoon"),
+         "lockUnavailableFormat": "location_locked", "lockVacantFormat": "location_vacant",
+         "lockTimerFormat": "{0}", "lockTimeOutFormat": "location_absence_full",
+         "requirementUIPositive": path("RequirementMark", "Met"),
+         "requirementUINegative": path("RequirementMark", "Unmet"),
+         "requirementColored": path("RequirementMark") + ":Engine.UI.UiElement",
+         "requirementColorPositive": GO_COLOR, "requirementColorNegative": CLOSE_COLOR,
+         "requirementUnitKey": "location_requirement", "requirementProfilesKey": "location_requirement_profiles",
          "statisticsButton": path("Reformed") + ":Game.UI.ButtonPlus",
-         "lockLabel": path("Owned", "Absence") + ":Game.UI.LocalizeText",
-         "attention": path("Owned", "Attention"),
-         "lockTimerFormat": "{0}", "lockTimeOutFormat": "location_absence_full"}], "children": [
-        {"name": "Preview", "components": [left(10, -10, [112, 130]),
+         "travelButton": path("Travel") + ":Game.UI.ButtonPlus"}], "children": [
+        {"name": "Preview", "components": [left(10, -10, [112, 150]),
                                            {"$type": "Engine.UI.UiImage", "Color": "#DDE6F0",
                                             "RaycastTarget": False}]},
-        text("Title", [left(132, -10, [240, 30])], "", 22, TEXT_DARK, 3),
-        {"name": "Owned", "active": False, "components": [left(132, -44, [240, 50])], "children": [
-            dict(text("Absence", [left(0, -22, [200, 26])], "", 18, TEXT_DARK, 3),
-                 children=[text("Caption", [left(0, 22, [240, 22])], "location_absence", 14, TEXT_SOFT, 3)]),
-            {"name": "Attention", "active": False, "components": [
-                left(208, -22, [26, 26]), {"$type": "Game.UI.RoundedRect", "Color": CLOSE_COLOR, "Radius": [13]}],
-             "children": [plain("Mark", [stretch()], 18, "#FFFFFF", 4, "!")]}]},
-        text("Current", [left(132, -98, [240, 22])], "location_current", 16, GO_COLOR, 3, False),
-        state("Vacant", "location_vacant", GO_COLOR),
-        state("Locked", "location_locked", TEXT_SOFT),
+        text("Title", [left(132, -8, [240, 28])], "", 22, TEXT_DARK, 3),
+        text("Description", [left(132, -36, [244, 32])], "", 13, TEXT_SOFT, 0),
+        {"name": "Teasers", "active": False, "components": [
+            left(132, -68, [244, 40]), {"$type": "Engine.UI.UiVerticalLayout", "Spacing": 0}]},
+        {"name": "RequirementMark", "components": [
+            left(132, -112, [14, 14]), {"$type": "Game.UI.RoundedRect", "Color": TEXT_SOFT, "Radius": [7]}],
+         "children": [dict(plain("Met", [stretch()], 12, "#FFFFFF", 4, "+"), active=False),
+                      dict(plain("Unmet", [stretch()], 12, "#FFFFFF", 4, "-"), active=False)]},
+        text("Requirement", [left(152, -108, [224, 34])], "", 14, TEXT_DARK, 0),
+        text("Lock", [left(132, -144, [200, 22])], "", 16, TEXT_DARK, 3),
+        dot("Attention", CLOSE_COLOR, "!", 336, -143, 24, False),
+        dot("Complete", GO_COLOR, "+", 92, -14, 24, False),
+        text("YouAreHere", [right(-12, 18, [120, 24])], "location_current", 16, GO_COLOR, 5, False),
         button("Travel", [right(-12, 12, [120, 36])], GO_COLOR, "location_travel"),
-        button("Reformed", [right(-144, 12, [110, 36])], INFO_COLOR, "location_reformed")]}
+        text("ComingSoon", [left(10, -136, [112, 22])], "location_coming_soon", 14, CLOSE_COLOR, 4, False),
+        button("Reformed", [right(-144, 12, [150, 36])], INFO_COLOR, "locations_reformed")]}
+
+
+def location_teaser_line():
+    # One teaser of a clinic on its map card, in the card's soft text.
+    return {"name": "LocationTeaserLine", "components": [
+        element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 20]),
+        {"$type": "Engine.UI.UiLayoutElement", "PreferredHeight": 20},
+        {"$type": "Engine.UI.UiText", "Text": "", "FontSize": 13, "Color": TEXT_SOFT, "Alignment": 3},
+        {"$type": "Game.UI.LocalizeText", "ID": ""}]}
 
 
 def statistics_screen():
@@ -297,6 +325,7 @@ def main():
     write("Game/UI/Modals/OpenNewLocation", open_location_screen())
     write("Game/UI/Modals/WelcomeLocation", welcome_screen())
     write(TEASER_PATH, teaser_line())
+    write(LOCATION_TEASER_PATH, location_teaser_line())
 
 
 if __name__ == "__main__":

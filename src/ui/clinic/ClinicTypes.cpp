@@ -38,6 +38,7 @@
 #include "ui/clinic/locations/LocationsScreensTypes.h"
 #include "ui/clinic/units/UnitsScreensTypes.h"
 #include "ui/clinic/quests/QuestScreensTypes.h"
+#include "ui/clinic/schedule/ScheduleScreensTypes.h"
 #include "ui/shop/IOfferValidator.h"
 #include "ui/shop/OfferModal.h"
 #include "ui/widgets/Badge.h"
@@ -92,6 +93,7 @@ void Register(engine::TypeRegistry& registry) {
     LocationEventsScreensTypes::Register(registry);
     ItemOverlaysTypes::Register(registry);
     QuestScreensTypes::Register(registry);
+    ScheduleScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes

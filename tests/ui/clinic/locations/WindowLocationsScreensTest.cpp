@@ -45,6 +45,23 @@ TEST_F(WindowLocationsScreens, TheMapTheTotalsAndTheOpenLocationOfferMatchTheCom
     if (wrote) GTEST_SKIP() << "wrote reference images";
 }
 
+// In the classic mode: the sanatorium locked, with what opens it, then owned while the player stays in the
+// town, with its travel button, its discharged patients and its absence window.
+TEST_F(WindowLocationsScreens, TheLockedAndTheOwnedCardsMatchTheCommittedImages) {
+    if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
+    Start(0);
+    Exits("TownClinic").SetValue(40);
+    OpenMap();
+    frames.RunFor(0.5);
+    bool wrote = !Matches("locations_map_locked");
+    locationsController->Own(Id("HillsideSanatorium"));
+    Exits("HillsideSanatorium").SetValue(12);
+    frames.RunFor(0.5);
+    wrote |= !Matches("locations_map_owned");
+    EXPECT_EQ(Errors(), "");
+    if (wrote) GTEST_SKIP() << "wrote reference images";
+}
+
 TEST_F(WindowLocationsScreens, TheOpenLocationOfferMatchesTheCommittedImage) {
     if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
     Start(1);
