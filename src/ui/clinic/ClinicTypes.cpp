@@ -34,6 +34,7 @@
 #include "ui/clinic/UnitsStaffModal.h"
 #include "ui/clinic/UsageRequireUnit.h"
 #include "ui/clinic/locations/LocationsScreensTypes.h"
+#include "ui/clinic/profiles/ProfilesScreensTypes.h"
 #include "ui/shop/IOfferValidator.h"
 #include "ui/shop/OfferModal.h"
 #include "ui/widgets/Badge.h"
@@ -84,6 +85,7 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<NecessityUI>("Game.UI.Clinic.NecessityUI").Base<engine::Component>();
     registry.Register<SlideTimerUI>("Game.UI.Clinic.SlideTimerUI").Base<engine::Component>();
     LocationsScreensTypes::Register(registry);
+    ProfilesScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes
