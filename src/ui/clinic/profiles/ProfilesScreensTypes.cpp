@@ -4,8 +4,11 @@
 #include "ui/clinic/profiles/AvailableProfileBadge.h"
 #include "ui/clinic/profiles/ProfileAvailabilityUIWithAnimation.h"
 #include "ui/clinic/profiles/ProfileCardUI.h"
+#include "ui/clinic/profiles/ProfileModal.h"
 #include "ui/clinic/profiles/ProfilesAutoOwner.h"
 #include "ui/clinic/profiles/ProfilesAvailabilityUI.h"
+#include "ui/clinic/profiles/ProfilesGroupUI.h"
+#include "ui/clinic/profiles/ProfilesModal.h"
 #include "ui/clinic/profiles/TraitTooltip.h"
 #include "ui/clinic/profiles/TraitUIProgress.h"
 
@@ -23,6 +26,9 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<ProfilesAutoOwner>("Game.UI.Clinic.ProfilesAutoOwner").Base<engine::Component>();
     registry.Register<TraitUIProgress>("Game.UI.Clinic.TraitUIProgress").Base<engine::Component>();
     registry.Register<TraitTooltip>("Game.UI.Clinic.TraitTooltip").Base<engine::Component>();
+    registry.Register<ProfilesModal>("Game.UI.Clinic.ProfilesModal").Base<engine::Component>();
+    registry.Register<ProfilesGroupUI>("Game.UI.Clinic.ProfilesGroupUI").Base<engine::Component>();
+    registry.Register<ProfileModal>("Game.UI.Clinic.ProfileModal").Base<engine::Component>();
 }
 
 }  // namespace bw::ProfilesScreensTypes

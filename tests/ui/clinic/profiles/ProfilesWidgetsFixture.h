@@ -81,6 +81,11 @@ protected:
         EXPECT_TRUE(ProfileIds::TryGet(name, id)) << name;
         return id;
     }
+    static const TraitId* TraitOf(const char* name) {
+        const TraitId* id = nullptr;
+        EXPECT_TRUE(TraitIds::TryGet(name, id)) << name;
+        return id;
+    }
     static const LocationId* Location(const char* name) {
         const LocationId* id = nullptr;
         EXPECT_TRUE(LocationIds::TryGet(name, id)) << name;
