@@ -13,6 +13,7 @@
 #include "engine/ui/UiNode.h"
 #include "engine/ui/UiRoot.h"
 #include "framework/localization/LocalizeText.h"
+#include "ui/controls/ControlWidgets.h"
 #include "ui/widgets/UiLocalizeText.h"
 
 namespace bw {
@@ -36,6 +37,17 @@ void TraitTooltip::Fields(engine::FieldVisitor& v) {
     v("progressRect", progressRect);
     v("leftPivot", leftPivot);
     v("rightPivot", rightPivot);
+    v("closeButton", closeButton);
+}
+
+void TraitTooltip::Start() {
+    UiButtonPlus* button = closeButton.Get();
+    if (ButtonPlus* control = button ? button->Get() : nullptr)
+        closing = control->OnClick.Connect([this] { CloseTooltip(); });
+}
+
+void TraitTooltip::OnDestroy() {
+    closing.Reset();
 }
 
 engine::UiNode* TraitTooltip::OwnRect() {

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Subscription.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
 
@@ -14,6 +15,7 @@ class UiNode;
 }  // namespace engine
 
 class ITraitInfo;
+class UiButtonPlus;
 class UiLocalizeText;
 
 // The tooltip of a trait mark on the research bar: the trait's picture, name and description beside the
@@ -31,6 +33,8 @@ public:
     engine::Handle<engine::UiElement> progressRect;
     glm::vec2 leftPivot{0, 0};
     glm::vec2 rightPivot{1, 0};
+    // The control that closes the tooltip.
+    engine::Handle<UiButtonPlus> closeButton;
 
     const ITraitInfo* Trait() const { return trait; }
 
@@ -42,12 +46,17 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
 private:
     engine::UiNode* OwnRect();
     void LayOut(engine::UiNode& node);
 
     const ITraitInfo* trait = nullptr;
     float sideOffset = 0;
+    engine::Subscription closing;
 };
 
 }  // namespace bw

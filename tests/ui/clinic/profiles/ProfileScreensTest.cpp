@@ -34,6 +34,7 @@
 #include "logic/profiles/ProfileResearch.h"
 #include "ui/GameTypes.h"
 #include "ui/clinic/profiles/ProfileAvailabilityUIWithAnimation.h"
+#include "ui/clinic/profiles/ProfileCardUI.h"
 #include "ui/clinic/profiles/ProfileModal.h"
 #include "ui/clinic/profiles/ProfilesGroupUI.h"
 #include "ui/clinic/profiles/ProfilesModal.h"
@@ -41,6 +42,9 @@
 #include "ui/clinic/profiles/TraitTooltip.h"
 #include "ui/clinic/profiles/TraitUIProgress.h"
 #include "ui/controls/ControlWidgets.h"
+#include "ui/modals/CanvasModal.h"
+#include "ui/modals/ModalsController.h"
+#include "ui/modals/ModalsInfo.h"
 #include "ui/widgets/UiLocalizeText.h"
 #include "ui/widgets/UiSlider.h"
 
@@ -359,6 +363,62 @@ TEST_F(ProfileScreensTest, TheProfilesScreenListsEveryProfileOnceFlatOrGroupedBy
         world.DestroyImmediate(root);
         location.reset();
     }
+}
+
+// The shipped templates, opened through the modal stack: the flat list draws each card's face, and a
+// profile's screen, opened from the list, places its marks and shows a mark's tooltip.
+TEST_F(ProfileScreensTest, TheShippedScreensListTheCardsAndPlaceTheTraitMarks) {
+    auto modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
+    ASSERT_TRUE(modalsInfo);
+    engine::Scene& home = world.CreateScene("UI");
+    Availabilities().SetOwned(*Profile("Anxiety"));
+    LocationController& current = Current("TownClinic");
+    engine::Container& scope = Scope([&](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(*locationsInfo);
+        builder.RegisterInstance(current);
+        builder.RegisterInstance(*modalsInfo);
+        builder
+            .Register<ModalsController<CanvasModal>>([this, &home](engine::Container& c) {
+                return std::make_shared<ModalsController<CanvasModal>>(c, world, home);
+            })
+            .As<IModalsController, ModalsController<CanvasModal>>();
+    });
+    auto& modals = scope.Resolve<ModalsController<CanvasModal>>();
+    ProfilesModal* list = modals.Show<ProfilesModal>();
+    ASSERT_NE(list, nullptr);
+    frames.Frame();
+    frames.Frame();
+    EXPECT_TRUE(list->IsBuilt());
+    ASSERT_EQ(list->Cards().size(), 3u);
+    for (engine::SceneObject* card : list->Cards()) {
+        auto* face = card->GetComponentInChildren<ProfileCardUI>();
+        ASSERT_NE(face, nullptr) << card->Name();
+        EXPECT_EQ(face->IsPresented(), card->Name() == "Anxiety") << card->Name();
+        EXPECT_NE(card->GetComponent<ProfileAvailabilityUIWithAnimation>()->OwnButton(), nullptr);
+    }
+    EXPECT_EQ(list->Object().Find("Panel/Owned")->GetComponent<engine::UiText>()->Get()->GetText(), "1/3");
+
+    ProfileResearchProgress research(IntRange{0, 10}, {{TraitOf("Sleepless"), 5}});
+    research.SetModuleStatus(true);
+    const ProfileInfo* row = nullptr;
+    ASSERT_TRUE(profiles->TryGet(Location("TownClinic"), Profile("Insomnia"), row));
+    ProfileModal* profile = list->ShowProfileModal(*row, research);
+    ASSERT_NE(profile, nullptr);
+    frames.Frame();
+    ASSERT_EQ(profile->TraitMarks().size(), 3u) << "Sleepless, Restless and Pacing";
+    EXPECT_EQ(profile->TraitMarks()[0]->Id(), TraitOf("Sleepless"));
+    EXPECT_FLOAT_EQ(Node(profile->TraitMarks()[0]->Object()).Rect().anchoredPosition.x, 0.5f * (300 - 6));
+    profile->TraitMarks()[1]->TraitButton()->Get()->OnClick.Raise();
+    EXPECT_TRUE(profile->Object().Find("Panel/Tooltip")->ActiveSelf());
+    EXPECT_NE(profile->CloseButton(), nullptr);
+    // This scope has no back key, which the screens' back reactions tell of; nothing else goes wrong.
+    std::string errors;
+    for (const engine::LogEntry& entry : log->Entries()) {
+        if (entry.level >= engine::LogLevel::Error && entry.context.find("Profile") != std::string::npos &&
+            entry.message != "No back key to react to")
+            errors += entry.message + "; ";
+    }
+    EXPECT_TRUE(errors.empty()) << errors;
 }
 
 }  // namespace
