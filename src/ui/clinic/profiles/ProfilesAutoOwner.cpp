@@ -9,8 +9,9 @@
 #include "engine/objects/HandleField.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/reflect/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiButton.h"
 #include "logic/profiles/ProfilesAvailabilityController.h"
-#include "ui/controls/ControlWidgets.h"
 
 namespace bw {
 
@@ -25,8 +26,8 @@ void ProfilesAutoOwner::Inject(engine::Container& container) {
 }
 
 void ProfilesAutoOwner::Start() {
-    UiButtonPlus* button = openButton.Get();
-    if (ButtonPlus* control = button ? button->Get() : nullptr)
+    engine::UiButton* button = openButton.Get();
+    if (engine::Button* control = button ? button->Get() : nullptr)
         clicked = control->OnClick.Connect([this] { SetOwnerProfiles(); });
 }
 

@@ -7,16 +7,19 @@
 
 namespace bw {
 
+namespace engine {
+class UiButton;
+}
+
 class ProfilesAvailabilityController;
 class RemoteBalanceKeysInfo;
 class RemoteOffersInfo;
-class UiButtonPlus;
 
 // In the location-open mode, opening the profiles owns every available profile at once, except those that
 // an active remote offer of the profile's name still announces.
 class ProfilesAutoOwner final : public engine::Component, public engine::IInjectable {
 public:
-    engine::Handle<UiButtonPlus> openButton;
+    engine::Handle<engine::UiButton> openButton;
 
     void SetOwnerProfiles();
 

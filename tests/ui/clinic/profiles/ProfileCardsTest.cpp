@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImageEffect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -242,9 +243,9 @@ TEST_F(ProfileCardsTest, TheAutoOwnerOwnsTheAvailableProfilesThatNoActiveOfferAn
         root.SetActive(false);
         engine::SceneObject& open = Element(root, "Open");
         open.AddComponent<engine::UiImage>();
-        auto& button = open.AddComponent<UiButtonPlus>();
+        auto& button = open.AddComponent<engine::UiButton>();
         auto& owner = root.AddComponent<ProfilesAutoOwner>();
-        owner.openButton = engine::Handle<UiButtonPlus>(&button);
+        owner.openButton = engine::Handle<engine::UiButton>(&button);
         Scope([&offers](engine::ContainerBuilder& builder) {
             builder.RegisterInstance(offers);
         }).InjectObject(root);

@@ -43,6 +43,7 @@
 #include "ui/clinic/profiles/TraitUIProgress.h"
 #include "ui/controls/ControlWidgets.h"
 #include "ui/modals/CanvasModal.h"
+#include "ui/modals/ModalArgument.h"
 #include "ui/modals/ModalsController.h"
 #include "ui/modals/ModalsInfo.h"
 #include "ui/widgets/UiLocalizeText.h"
@@ -85,6 +86,29 @@ protected:
         return *location;
     }
 
+    // The modal stack over a scope with the screens' services, the first clinic current.
+    ModalsController<CanvasModal>& Modals() {
+        LocationController& current = Current("TownClinic");
+        engine::Scene& home = world.CreateScene("UI");
+        engine::Container& scope = Scope([&](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(*locationsInfo);
+            builder.RegisterInstance(current);
+            builder.RegisterInstance(*modalsInfo);
+            builder
+                .Register<ModalsController<CanvasModal>>([this, &home](engine::Container& c) {
+                    return std::make_shared<ModalsController<CanvasModal>>(c, world, home);
+                })
+                .As<IModalsController, ModalsController<CanvasModal>>();
+        });
+        return scope.Resolve<ModalsController<CanvasModal>>();
+    }
+    ProfileModal* ShowProfile(ModalsController<CanvasModal>& modals, const char* name,
+                              IProfileResearch& research) {
+        return modals.Show<ProfileModal>(
+            {ModalArgument::Of(const_cast<CommonProfileInfo&>(Record(name))), ModalArgument::Of(research)});
+    }
+
+    std::shared_ptr<ModalsInfo> modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
     std::shared_ptr<ParamsInfo> params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
     std::shared_ptr<ModulesInfo> modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
     std::shared_ptr<LocationsInfo> locationsInfo =
@@ -368,22 +392,8 @@ TEST_F(ProfileScreensTest, TheProfilesScreenListsEveryProfileOnceFlatOrGroupedBy
 // The shipped templates, opened through the modal stack: the flat list draws each card's face, and a
 // profile's screen, opened from the list, places its marks and shows a mark's tooltip.
 TEST_F(ProfileScreensTest, TheShippedScreensListTheCardsAndPlaceTheTraitMarks) {
-    auto modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
-    ASSERT_TRUE(modalsInfo);
-    engine::Scene& home = world.CreateScene("UI");
     Availabilities().SetOwned(*Profile("Anxiety"));
-    LocationController& current = Current("TownClinic");
-    engine::Container& scope = Scope([&](engine::ContainerBuilder& builder) {
-        builder.RegisterInstance(*locationsInfo);
-        builder.RegisterInstance(current);
-        builder.RegisterInstance(*modalsInfo);
-        builder
-            .Register<ModalsController<CanvasModal>>([this, &home](engine::Container& c) {
-                return std::make_shared<ModalsController<CanvasModal>>(c, world, home);
-            })
-            .As<IModalsController, ModalsController<CanvasModal>>();
-    });
-    auto& modals = scope.Resolve<ModalsController<CanvasModal>>();
+    ModalsController<CanvasModal>& modals = Modals();
     ProfilesModal* list = modals.Show<ProfilesModal>();
     ASSERT_NE(list, nullptr);
     frames.Frame();
@@ -419,6 +429,30 @@ TEST_F(ProfileScreensTest, TheShippedScreensListTheCardsAndPlaceTheTraitMarks) {
             errors += entry.message + "; ";
     }
     EXPECT_TRUE(errors.empty()) << errors;
+}
+
+TEST_F(ProfileScreensTest, AResearchWithoutARangeOrWithoutAnyResearchOpensTheProfileScreenSafely) {
+    ModalsController<CanvasModal>& modals = Modals();
+    // A range that ends where it starts researches everything at once: the marks stand at the bar's end.
+    ProfileResearchProgress instant(IntRange{4, 4}, {{TraitOf("Sleepless"), 0}});
+    instant.SetModuleStatus(true);
+    ProfileModal* screen = ShowProfile(modals, "Insomnia", instant);
+    ASSERT_NE(screen, nullptr);
+    frames.Frame();
+    ASSERT_EQ(screen->TraitMarks().size(), 3u);
+    for (TraitUIProgress* mark : screen->TraitMarks()) {
+        EXPECT_FLOAT_EQ(Node(mark->Object()).Rect().anchoredPosition.x, 300 - ProfileModal::MarkInset);
+    }
+    EXPECT_TRUE(screen->TraitMarks()[0]->IsLastTrait()) << "its step is the whole range";
+
+    // The placeholder of a profile without research has no update event to follow.
+    ProfileResearchUnavailable none;
+    ProfileModal* unknown = ShowProfile(modals, "Melancholy", none);
+    ASSERT_NE(unknown, nullptr);
+    frames.Frame();
+    EXPECT_TRUE(unknown->TraitMarks().empty());
+    EXPECT_EQ(unknown->profileLabel.Get()->Get()->ID(), ProfileModal::UnknownProfileKey);
+    EXPECT_EQ(log->Count(engine::LogLevel::Exception), 0u);
 }
 
 }  // namespace
