@@ -919,7 +919,7 @@ def hud():
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
         hud_skins_button(element), hud_research_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element),
-        hud_schedule_indicator(element)]}
+        hud_schedule_indicator(element), hud_profiles_button(element)]}
 
 
 def hud_delivery_timer(element):
@@ -1166,6 +1166,26 @@ def hud_research_button(element):
         {"$type": "Engine.UI.UiImage", "Sprite": "warning", "RaycastTarget": False},
         {"$type": "Game.UI.Clinic.AvailableResearchBadge"}]})
     return research
+
+
+def hud_profiles_button(element):
+    # The profiles screen's button, under the research button, with the badge of the profiles ready to be
+    # owned; in the location-open mode a tap owns them first (but not one an offer still announces).
+    profiles = hud_side_button(element, "Profiles",
+                               -HUD_CRYSTALS_MARGIN[1] * 4.5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 6,
+                               {"$type": "Game.UI.Modals.ShowModalButton",
+                                "modal": {"type": "Game.UI.Clinic.ProfilesModal"}, "modalsInfo": "Game/UI/ModalsInfo"},
+                               "avatar_guest")
+    profiles["components"].append({"$type": "Game.UI.Clinic.ProfilesAutoOwner",
+                                   "openButton": "HUD/Profiles:Engine.UI.UiButton"})
+    profiles["children"].append({"name": "Badge", "components": [
+        element([0, 1], [0.5, 0.5], [18, 18], [4, -4]),
+        {"$type": "Engine.UI.UiImage", "Color": "#E2574C", "RaycastTarget": False},
+        {"$type": "Game.UI.Clinic.AvailableProfileBadge", "body": "", "icon": "Mark",
+         "styleInfo": "Game/Data/StyleInfo"}], "children": [{"name": "Mark", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [18, 18], [0, 0]),
+            {"$type": "Engine.UI.UiText", "Text": "!", "FontSize": 14, "Color": "#FFFFFF", "Alignment": 4}]}]})
+    return profiles
 
 
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack

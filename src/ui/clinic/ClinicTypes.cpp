@@ -39,6 +39,7 @@
 #include "ui/clinic/units/UnitsScreensTypes.h"
 #include "ui/clinic/quests/QuestScreensTypes.h"
 #include "ui/clinic/schedule/ScheduleScreensTypes.h"
+#include "ui/clinic/profiles/ProfilesScreensTypes.h"
 #include "ui/shop/IOfferValidator.h"
 #include "ui/shop/OfferModal.h"
 #include "ui/widgets/Badge.h"
@@ -94,6 +95,7 @@ void Register(engine::TypeRegistry& registry) {
     ItemOverlaysTypes::Register(registry);
     QuestScreensTypes::Register(registry);
     ScheduleScreensTypes::Register(registry);
+    ProfilesScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes

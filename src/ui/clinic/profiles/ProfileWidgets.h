@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/objects/Handle.h"
+#include "engine/render/Color.h"
+
+namespace bw {
+
+namespace engine {
+class SceneObject;
+class UiImageEffect;
+class UiText;
+}  // namespace engine
+
+// The small writes the profile widgets share; each does nothing for a part the template left out.
+namespace ProfileWidgets {
+
+void Show(const engine::Handle<engine::SceneObject>& object, bool shown);
+void Write(const engine::Handle<engine::UiText>& label, const std::string& text);
+void Paint(const engine::Handle<engine::UiText>& label, engine::Color color);
+// Both factors of a dimming effect: 1 dimmed, 0 plain.
+void Dim(engine::UiImageEffect* effect, float factor);
+void SetEffectFactor(engine::UiImageEffect* effect, float factor);
+void SetColorFactor(engine::UiImageEffect* effect, float factor);
+
+}  // namespace ProfileWidgets
+}  // namespace bw
