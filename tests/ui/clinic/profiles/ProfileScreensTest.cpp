@@ -29,6 +29,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
+#include "foundation/SingletonUtility.h"
 #include "framework/localization/LocalizeText.h"
 #include "logic/locations/LocationController.h"
 #include "logic/profiles/ProfileResearch.h"
@@ -108,6 +109,8 @@ protected:
             {ModalArgument::Of(const_cast<CommonProfileInfo&>(Record(name))), ModalArgument::Of(research)});
     }
 
+    // The game's tables the screens' templates name (the HUD's staff badge watches a group of units).
+    SingletonUtility::Run run{world, assets};
     std::shared_ptr<ModalsInfo> modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
     std::shared_ptr<ParamsInfo> params = assets.Load<ParamsInfo>("Game/Data/Params/ParamsInfo");
     std::shared_ptr<ModulesInfo> modules = assets.Load<ModulesInfo>("Game/Data/Modules/ModulesInfo");
