@@ -1149,7 +1149,9 @@ OFFERS = [
     # The offline bank's screen after a time away, once per reward.
     {"$type": "Game.UI.Shop.BankUI"},
     # The rooms that finished area researches opened, presented once the offers allow it.
-    {"$type": "Game.UI.Clinic.ResearchedAreasUI"}
+    {"$type": "Game.UI.Clinic.ResearchedAreasUI"},
+    # Whether the player likes the game, at most once a day once the clinic has archived a quest.
+    {"$type": "Game.UI.Shop.FeedbackOffer"}
 ]
 
 
