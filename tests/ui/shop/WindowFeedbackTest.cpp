@@ -9,11 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "sdk/DummyPlugin.h"
+#include "sdk/KorvenitLocator.h"
 #include "support/ReferenceImage.h"
 #include "ui/shop/OffersFixture.h"
 
 namespace bw {
 namespace {
+
+// The SDK facade the sent review goes through, doing nothing.
+class Sdk final : public DummyPlugin {
+public:
+    Sdk() { KorvenitLocator::Register(*this); }
+    ~Sdk() override { KorvenitLocator::Unregister(*this); }
+};
 
 class WindowFeedback : public test::OffersFixture {
 protected:
@@ -29,6 +38,8 @@ protected:
         screen.ui.Render(*window);
         return test::MatchesReference(*window, name);
     }
+
+    Sdk sdk;
 };
 
 TEST_F(WindowFeedback, EachModeOfTheFeedbackScreenMatchesItsCommittedImage) {
