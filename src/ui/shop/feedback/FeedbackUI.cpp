@@ -88,7 +88,7 @@ void FeedbackUI::Start() {
             field.OnEndEdit.Connect([this](const std::string&) { SetScreenKeyboard(false); }));
     }
     Bind(reviewButton, &FeedbackUI::SetModeReview);
-    Bind(reviewSubmit, &FeedbackUI::SendReview);
+    Bind(reviewSubmit, &FeedbackUI::SendAndThank);
     for (const auto& button : closeButtons) Bind(button, &FeedbackUI::Close);
 }
 
@@ -115,6 +115,10 @@ void FeedbackUI::SendReview() {
     const engine::InputField* field = component ? component->Get() : nullptr;
     if (FeedbackController* controller = FeedbackController::Instance())
         controller->SendReview(field ? field->GetText() : std::string());
+}
+
+void FeedbackUI::SendAndThank() {
+    SendReview();
     SetModeFinish();
 }
 

@@ -69,6 +69,8 @@ protected:
 
 private:
     void Rate();
+    // The send button's: the review goes, the thanks show.
+    void SendAndThank();
     void Close();
     void Bind(const engine::Handle<UiButtonPlus>& handle, void (FeedbackUI::*click)());
 
