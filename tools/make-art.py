@@ -843,8 +843,34 @@ RESEARCH_ART = {
                           ("mindfulness", "#DDEFE2"), ("unknown", "#C9D1DC"))},
 }
 
+# The feedback screen's icons: a star for rating the game, a letter for a review, a heart for the thanks.
+def star():
+    s = Svg(40, 40)
+    points = []
+    for i in range(10):
+        angle = -math.pi / 2 + math.pi * i / 5
+        radius = 17 if i % 2 == 0 else 7.5
+        points.append((20 + radius * math.cos(angle), 21 + radius * math.sin(angle)))
+    s.poly(points, "#F7C948")
+    return s
+
+
+def letter():
+    s = Svg(40, 40)
+    s.rect(5, 10, 30, 21, "#F4F1EA", rx=3)
+    s.path("M6,12 L20,23 L34,12", stroke_width=2)
+    return s
+
+
+def heart():
+    s = Svg(40, 40)
+    s.path("M20,34 L7,20 Q2,14 6,9 Q12,3 20,11 Q28,3 34,9 Q38,14 33,20 Z", fill="#E2574C")
+    return s
+
+
 ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_staff": staff, "icon_map": folded_map, "money_soft": coin, "item_meal": meal,
          "icon_finger": finger,
+         "icon_star": star, "icon_letter": letter, "icon_heart": heart,
          "chest_smallchest": chest("#A86B3C", "#6F7480", "#C9CED6"),
          "chest_bigchest": chest("#8A4E2A", "#E9B531", "#5EC8E8"),
          # A param inline in a text under its lower-case name, as the location events' messages name it.

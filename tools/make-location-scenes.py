@@ -1237,7 +1237,9 @@ OFFERS = [
     {"$type": "Game.UI.Clinic.LocationEventMessageUI"},
     # Once per save, after the first discharged patient: a reward of three patients' exit earnings.
     {"$type": "Game.UI.Clinic.FirstHealedPatientsUI", "exitsCountId": "GuestsExits", "guestId": "Guest",
-     "multiplierValue": 3}
+     "multiplierValue": 3},
+    # Whether the player likes the game, at most once a day once the clinic has archived a quest.
+    {"$type": "Game.UI.Shop.FeedbackOffer"}
 ]
 
 

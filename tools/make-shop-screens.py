@@ -7,7 +7,8 @@ for a video; the confirmation of a purchase, the price-and-buy screen of a rewar
 tiles' places are computed here, so the scroll view's content has its height without a layout pass.
 The screens of the automatic offers follow: the starter pack's and the crystal packs' (a store lot each), the
 skin chest's and the beginners' screen of the starter pack; then the skins' collection (Skins.json, with the
-templates of its group blocks and cards under Game/UI/Shop/) and the screen of one skin (Skin.json). Deterministic; run it again after changing the
+templates of its group blocks and cards under Game/UI/Shop/) and the screen of one skin (Skin.json); last the
+feedback screen (Feedback.json: rate the game, or write a review). Deterministic; run it again after changing the
 lots."""
 import json
 import os
@@ -798,6 +799,88 @@ def skin_screen():
              "children": [{"name": "Label", "components": [fill()] + localized("skin_select", 26)}]}]}]}
 
 
+# The feedback screen's dialog, and the field of its review.
+FEEDBACK_PANEL = [420, 440]
+REVIEW_FIELD = [360, 150]
+REVIEW_LIMIT = 1000
+
+
+def feedback_button(name, key, color, position, width=170):
+    return {"name": name, "components": [
+        element([0.5, 0], [0.5, 0], [0.5, 0], position, [width, 56]),
+        {"$type": "Game.UI.RoundedRect", "Color": color, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"}],
+        "children": [{"name": "Label", "components": [fill()] + localized(key, 24)}]}
+
+
+def feedback_screen():
+    # The question whether the player likes the game (a yes rates it in the store, a no leads to a review),
+    # the review with its send button, and the thanks; the icon, title and description follow the mode. Every
+    # mode's objects start active, so that their controls are made before the screen starts and shows one.
+    panel = "Feedback/Panel"
+    field = panel + "/Review/Field"
+    return {"name": "Feedback", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""},
+        {"$type": "Game.UI.Shop.FeedbackBehaviour"},
+        {"$type": "Game.UI.Shop.FeedbackUI", "panel": panel + ":Engine.UI.UiElement",
+         "icon": panel + "/Icon:Engine.UI.UiImage", "title": panel + "/Title:Game.UI.LocalizeText",
+         "description": panel + "/Description:Game.UI.LocalizeText", "initialMode": 0,
+         "rateUsUI": [panel + "/RateUs"], "reviewUI": [panel + "/Review"], "finishUI": [panel + "/Finish"],
+         "reteUsIcon": "icon_star", "reviewIcon": "icon_letter", "finishIcon": "icon_heart",
+         "reviewField": field + ":Engine.UI.UiInputField",
+         "reviewSubmit": panel + "/Review/SendButton:Game.UI.ButtonPlus",
+         "rateButton": panel + "/RateUs/YesButton:Game.UI.ButtonPlus",
+         "feedbackBehaviour": "Feedback:Game.UI.Shop.FeedbackBehaviour",
+         "reviewButton": panel + "/RateUs/NoButton:Game.UI.ButtonPlus",
+         "closeButtons": [panel + "/CloseButton:Game.UI.ButtonPlus", panel + "/Finish/OkButton:Game.UI.ButtonPlus"]},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], FEEDBACK_PANEL),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [24]}], "children": [
+            {"name": "Icon", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -20], [72, 72]),
+                {"$type": "Engine.UI.UiImage", "Sprite": "icon_star", "RaycastTarget": False}]},
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -98], [-80, 40])] + localized("feedback_rateus_title", 30)},
+            {"name": "Description", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -142], [-60, 56])] + localized("feedback_rateus_desc", 20, "#B8C7DA")},
+            close_button(),
+            {"name": "RateUs", "components": [fill()], "children": [
+                feedback_button("NoButton", "feedback_no", "#6F7480", [-95, 28]),
+                feedback_button("YesButton", "feedback_yes", BUTTON, [95, 28])]},
+            {"name": "Review", "components": [fill()], "children": [
+                {"name": "Field", "components": [
+                    element([0.5, 0], [0.5, 0], [0.5, 0], [0, 96], REVIEW_FIELD),
+                    {"$type": "Engine.UI.UiImage", "Color": "#F4F1EA"},
+                    {"$type": "Engine.UI.UiInputField", "TextComponent": field + "/Text:Engine.UI.UiText",
+                     "Placeholder": field + "/Placeholder:Engine.UI.UiText", "CharacterLimit": REVIEW_LIMIT,
+                     "MultiLine": True}], "children": [
+                    {"name": "Text", "components": [
+                        element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-20, -16]), text("", 20, "#1F2430", 0)]},
+                    {"name": "Placeholder", "components": [
+                        element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-20, -16])] +
+                        localized("feedback_review_placeholder", 20, "#8A8F99", 0)}]},
+                feedback_button("SendButton", "feedback_send", BUTTON, [0, 24], 240)]},
+            {"name": "Finish", "components": [fill()], "children": [
+                feedback_button("OkButton", "feedback_ok", BUTTON, [0, 28], 240)]}]}]}
+
+
+# Where reviews are mailed to (a setting of ours), and how many of the latest error lines they carry.
+SUPPORT_EMAIL = "support@brightward-lane.example"
+REVIEW_LOG_LINES = 3
+
+
+def feedback_controller():
+    # The feedback controller of the run, made from this template when it is first asked for.
+    return {"name": "FeedbackController", "components": [
+        {"$type": "Game.UI.Shop.FeedbackController", "startupCooldownSeconds": 60, "reshowCooldownSeconds": 86400,
+         "reviewTemplate": "", "logMax": REVIEW_LOG_LINES, "reviewAnalyticsEvent": "feedback",
+         "reviewEmail": SUPPORT_EMAIL}]}
+
+
 def main():
     for name, kind, product, look in OFFER_SCREENS:
         write("Game/UI/Modals/" + name, offer_screen(name, kind, product, look))
@@ -811,6 +894,8 @@ def main():
     write("Game/UI/Modals/Reward", reward())
     write("Game/UI/Modals/Chest", chest_screen())
     write("Game/UI/Modals/NewSkin", new_skin_screen())
+    write("Game/UI/Modals/Feedback", feedback_screen())
+    write("Game/UI/Shop/FeedbackController", feedback_controller())
 
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@
 #include "monetisation/debug/AdsCheats.h"
 #include "monetisation/debug/StoreCheats.h"
 #include "sdk/debug/KorvenitGameplayTestSuite.h"
+#include "ui/shop/debug/FeedbackCheats.h"
 #endif
 
 namespace bw::app {
@@ -166,6 +167,8 @@ void GameWorld::AddDebugPanel(GameWindow& window) {
     installers.Add(StoreCheats::Row,
                    [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<StoreCheats>(); });
     installers.Add(AdsCheats::Row, [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<AdsCheats>(); });
+    installers.Add(FeedbackCheats::Row,
+                   [](engine::ContainerBuilder& b) { b.RegisterEntryPoint<FeedbackCheats>(); });
     engine::SceneObject& panel = world.CreateObject("KorvenitGameplayTestSuite");
     panel.AddComponent<KorvenitGameplayTestSuite>();
     world.KeepAcrossLoads(panel);

@@ -18,6 +18,15 @@ public:
     static std::string OperatingSystem();
     // The English name of the environment locale's language, e.g. "English".
     static std::string SystemLanguage();
+    // The processor's model name, its logical processor count and its frequency in MHz (0 when unknown).
+    static std::string ProcessorType();
+    static int ProcessorCount();
+    static int ProcessorFrequency();
+    // The system memory in MB; the graphics memory in MB, which the desktop does not report (0).
+    static int SystemMemorySize();
+    static int GraphicsMemorySize() { return 0; }
+    // The platform's name, e.g. "Linux".
+    static std::string PlatformName();
 };
 
 }  // namespace bw::platform

@@ -70,6 +70,9 @@ void Input::Handle(const InputEvent& event) {
             OnAnyKey.Raise(event.key);
             if (event.key == Key::Escape) OnBack.Raise();
             break;
+        case Kind::TextInput:
+            if (!event.text.empty()) OnTextInput.Raise(event.text);
+            break;
         case Kind::FocusGained:
         case Kind::FocusLost:
             if (application) application->SetFocus(event.kind == Kind::FocusGained);

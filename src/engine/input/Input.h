@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -44,6 +45,8 @@ public:
     Signal<float, glm::vec2> OnPinchZoom;
     Signal<> OnBack;
     Signal<Key> OnAnyKey;
+    // Text the player typed (UTF-8), for the text field that has the keyboard.
+    Signal<const std::string&> OnTextInput;
 
 private:
     void Handle(const InputEvent& event);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 namespace bw::engine {
 
 // Keys the game tells apart; every other key arrives as Other.
-enum class Key { Escape, Space, Other };
+enum class Key { Escape, Space, Other, Backspace, Return };
 
 // One raw event of the desktop, positions in output pixels (y down).
 struct InputEvent {
@@ -15,6 +17,7 @@ struct InputEvent {
         MouseUp,
         Wheel,
         KeyDown,
+        TextInput,  // typed text, while a text field has the keyboard
         FocusGained,
         FocusLost,
         Paused,  // the window was minimised: the desktop's "sent to the background"
@@ -29,6 +32,8 @@ struct InputEvent {
     Key key = Key::Other;
     // A press or release: the how-manieth quick click at about one place this is (1 for a single click).
     int clicks = 1;
+    // TextInput: the typed characters, UTF-8.
+    std::string text{};
 };
 
 }  // namespace bw::engine

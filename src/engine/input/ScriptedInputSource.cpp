@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInputSource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bw::engine {
 
@@ -32,6 +33,12 @@ ScriptedInputSource& ScriptedInputSource::Drag(glm::vec2 from, glm::vec2 to, int
 
 ScriptedInputSource& ScriptedInputSource::Wheel(float notches, glm::vec2 position) {
     return Add({InputEvent::Kind::Wheel, position, notches}).NextFrame();
+}
+
+ScriptedInputSource& ScriptedInputSource::Type(std::string text) {
+    InputEvent typed{InputEvent::Kind::TextInput};
+    typed.text = std::move(text);
+    return Add(std::move(typed));
 }
 
 void ScriptedInputSource::Poll(std::vector<InputEvent>& events) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/input/IInputSource.h"
@@ -26,6 +27,8 @@ public:
     ScriptedInputSource& Drag(glm::vec2 from, glm::vec2 to, int steps = 4);
     ScriptedInputSource& Wheel(float notches, glm::vec2 position);
     ScriptedInputSource& KeyDown(Key key) { return Add({InputEvent::Kind::KeyDown, {}, 0, key}); }
+    // Characters typed at once (UTF-8), as the system's text input delivers them.
+    ScriptedInputSource& Type(std::string text);
 
     bool IsEmpty() const { return frames.empty() && current.empty(); }
     void Poll(std::vector<InputEvent>& events) override;

@@ -1,6 +1,7 @@
 #include "engine/input/SdlInputSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 
@@ -13,6 +14,11 @@ Key ToKey(SDL_Keycode key) {
             return Key::Escape;
         case SDLK_SPACE:
             return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
         default:
             return Key::Other;
     }
@@ -39,10 +45,19 @@ void SdlInputSource::Poll(std::vector<InputEvent>& events) {
             case SDL_MOUSEWHEEL:
                 events.push_back({Kind::Wheel, lastMouse, e.wheel.preciseY});
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                events.push_back({Kind::KeyDown, lastMouse, 0, ToKey(e.key.keysym.sym)});
+            case SDL_KEYDOWN: {
+                // A held backspace keeps erasing, as a text field's does; other keys count once.
+                const Key key = ToKey(e.key.keysym.sym);
+                if (e.key.repeat && key != Key::Backspace) break;
+                events.push_back({Kind::KeyDown, lastMouse, 0, key});
                 break;
+            }
+            case SDL_TEXTINPUT: {
+                InputEvent typed{Kind::TextInput, lastMouse};
+                typed.text = e.text.text;
+                events.push_back(std::move(typed));
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.push_back({Kind::FocusGained});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({Kind::FocusLost});

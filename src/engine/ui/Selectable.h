@@ -34,7 +34,7 @@ public:
     void Update(UiContext&) override { RefreshState(); }
 
     // Called by the event system when another control takes the selection, or this one does.
-    void SetSelected(bool value);
+    virtual void SetSelected(bool value);
     // Runs the transition when the state differs from the last one shown.
     void RefreshState();
 

@@ -55,6 +55,18 @@ bool UiDriver::Drag(const std::string& name, glm::vec2 screenDelta, int steps) {
     return true;
 }
 
+void UiDriver::Type(const std::string& typed) {
+    root.Update(0);
+    script.Type(typed).NextFrame();
+    Pump();
+}
+
+void UiDriver::PressKey(Key key) {
+    root.Update(0);
+    script.KeyDown(key).NextFrame();
+    Pump();
+}
+
 std::string UiDriver::ReadText(const std::string& name) const {
     UiNode* node = root.Find(name);
     const Text* text = node ? node->GetComponent<Text>() : nullptr;

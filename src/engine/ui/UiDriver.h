@@ -34,6 +34,9 @@ public:
     void Tap(glm::vec2 screenPoint);
     // Drags the named node's middle by a distance in screen pixels.
     bool Drag(const std::string& name, glm::vec2 screenDelta, int steps = 8);
+    // Types text (UTF-8) and then presses each key, as the system's text input delivers them.
+    void Type(const std::string& typed);
+    void PressKey(Key key);
     // The plain text of the named node's text; empty when there is none.
     std::string ReadText(const std::string& name) const;
     // Where a node's middle is on the screen, in pixels (y down).

@@ -1,6 +1,9 @@
 #include "engine/ui/UiEventSystem.h"
 
+#include <string>
+
 #include "engine/log/Log.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiNode.h"
 
@@ -38,6 +41,12 @@ UiEventSystem::UiEventSystem(UiRoot& root, Input& input) : root(root) {
     subscriptions.push_back(input.OnEndDrag.Connect([this](const PointerEvent& e) { EndDrag(e); }));
     subscriptions.push_back(input.OnPointerUp.Connect([this](const PointerEvent& e) { Up(e); }));
     subscriptions.push_back(input.OnClick.Connect([this](const PointerEvent& e) { Click(e); }));
+    subscriptions.push_back(input.OnTextInput.Connect([this](const std::string& typed) {
+        if (InputField* field = FocusedField()) field->OnTextInput(typed);
+    }));
+    subscriptions.push_back(input.OnAnyKey.Connect([this](Key key) {
+        if (InputField* field = FocusedField()) field->OnKeyDown(key);
+    }));
 }
 
 UiEventSystem::Target UiEventSystem::Hold(UiComponent* component) {
@@ -48,6 +57,11 @@ UiComponent* UiEventSystem::PointerTargetAt(glm::vec2 screenPoint, bool drag) {
     const auto hits = root.RaycastAll(screenPoint);
     if (hits.empty()) return nullptr;
     return HandlerAbove(&hits.front()->Node(), drag);
+}
+
+InputField* UiEventSystem::FocusedField() const {
+    auto* field = dynamic_cast<InputField*>(selected.Get());
+    return field && field->IsFocused() ? field : nullptr;
 }
 
 Selectable* UiEventSystem::CurrentSelection() const {
@@ -68,6 +82,11 @@ void UiEventSystem::Down(const PointerEvent& e) {
     potentialDrag = Hold(PointerTargetAt(e.position, true));
     Call(pressed.Get(), [&](UiComponent& c) { c.OnPointerDown(MakePointer(e, &c)); });
     auto* selectable = dynamic_cast<Selectable*>(pressed.Get());
+    // A press beside the text field that has the keyboard ends its editing.
+    if (InputField* field = FocusedField(); field && field != selectable) {
+        field->SetSelected(false);
+        selected = {};
+    }
     if (selectable && selected.Get() != selectable) {
         if (auto* previous = CurrentSelection()) previous->SetSelected(false);
         selected = pressed;

@@ -10,13 +10,14 @@
 
 namespace bw::engine {
 
+class InputField;
 class Selectable;
 
 // Routes the pointer to the UI: the front graphic under the pointer decides, and the nearest component
 // at or above it that wants the event receives it (pointer handlers for press, release and click, drag
 // handlers for drags). A drag taken by a drag handler cancels the press of a control under it. A pressed
-// control becomes the selected one. Targets are held with their node's life, so a control destroyed
-// during a gesture is never called again.
+// control becomes the selected one; typed text goes to the selected text field while it has the keyboard.
+// Targets are held with their node's life, so a control destroyed during a gesture is never called again.
 class UiEventSystem {
 public:
     UiEventSystem(UiRoot& root, Input& input);
@@ -26,6 +27,8 @@ public:
     // The component that would receive a press at this screen point, if any.
     UiComponent* PointerTargetAt(glm::vec2 screenPoint, bool drag = false);
     Selectable* CurrentSelection() const;
+    // The selected text field while it has the keyboard: typed text and keys go to it.
+    InputField* FocusedField() const;
 
 private:
     struct Target {

@@ -7,6 +7,7 @@
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiInputField.h"
 #include "engine/ui/UiLayoutElement.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
@@ -26,6 +27,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
     types.Register<UiScrollRect>("Engine.UI.UiScrollRect").Base<Component>();
     types.Register<UiImageEffect>("Engine.UI.UiImageEffect").Base<Component>();
+    types.Register<UiInputField>("Engine.UI.UiInputField").Base<Component>();
 }
 
 }  // namespace bw::engine::UiObjectTypes

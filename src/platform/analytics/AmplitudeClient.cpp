@@ -1,5 +1,7 @@
 #include "platform/analytics/AmplitudeClient.h"
 
+#include "platform/DeviceInfo.h"
+
 namespace bw::platform {
 
 void AmplitudeClient::init(const std::string& key) {
@@ -36,6 +38,10 @@ void AmplitudeClient::logRevenue(const std::string& productId, int quantity, dou
                           {"signature", signature},
                           {"revenue_type", revenueType},
                           {"properties", properties}});
+}
+
+std::string AmplitudeClient::getDeviceId() const {
+    return DeviceInfo::UniqueIdentifier();
 }
 
 }  // namespace bw::platform

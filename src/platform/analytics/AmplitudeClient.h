@@ -28,6 +28,9 @@ public:
                     const std::string& signature, const std::string& revenueType,
                     const Json& properties = Json::object());
 
+    // The id the events of this device carry: the machine's, stable across runs.
+    std::string getDeviceId() const;
+
     bool IsInitialized() const { return !apiKey.empty(); }
     bool IsOptedOut() const { return optOut; }
     bool TracksSessionEvents() const { return sessionEvents; }

@@ -40,6 +40,7 @@
 #include "ui/shop/SkinsModal.h"
 #include "ui/shop/TradeButtonFirebaseAnalytics.h"
 #include "ui/shop/UnlockSkinBadge.h"
+#include "ui/shop/feedback/FeedbackTypes.h"
 
 namespace bw::ShopScreenTypes {
 
@@ -140,6 +141,7 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<SkinCardUI>("Game.UI.Shop.SkinCardUI").Base<engine::Component>();
     registry.Register<SkinModal>("Game.UI.Shop.SkinModal").Base<engine::Component>();
     registry.Register<UnlockSkinBadge>("Game.UI.Shop.UnlockSkinBadge").Base<engine::Component>();
+    FeedbackTypes::Register(registry);
 }
 
 }  // namespace bw::ShopScreenTypes

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <SDL.h>
+
+#include "engine/core/Subscription.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/input/SdlInputSource.h"
 
 using namespace bw::engine;
 
@@ -111,4 +116,46 @@ TEST(Input, ATapTellsItsPlaceInAQuickSeries) {
     EXPECT_EQ(pressed, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(clicked, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(input.TapCount(), 1);
+}
+
+// The window's text input and keys as SDL delivers them: typed text whole, a held backspace repeating (it
+// erases on), other held keys once.
+TEST(SdlInput, TypedTextAndARepeatingBackspaceReachTheGame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "ё&", sizeof(typed.text.text));
+    SDL_PushEvent(&typed);
+    for (const auto& [key, repeat] :
+         {std::pair{SDLK_BACKSPACE, 0}, std::pair{SDLK_BACKSPACE, 1}, std::pair{SDLK_a, 0},
+          std::pair{SDLK_a, 1}, std::pair{SDLK_RETURN, 0}}) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        down.key.repeat = static_cast<Uint8>(repeat);
+        SDL_PushEvent(&down);
+    }
+    SdlInputSource source;
+    std::vector<InputEvent> events;
+    source.Poll(events);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::TextInput);
+    EXPECT_EQ(events[0].text, "ё&");
+    const Key keys[] = {Key::Backspace, Key::Backspace, Key::Other, Key::Return};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(events[i + 1].kind, InputEvent::Kind::KeyDown);
+        EXPECT_EQ(events[i + 1].key, keys[i]) << i;
+    }
+
+    ScriptedInputSource script;
+    Input input{script};
+    std::vector<std::string> texts;
+    Subscription kept =
+        input.OnTextInput.Connect([&texts](const std::string& text) { texts.push_back(text); });
+    script.Type("").Type("abc");
+    input.Update();
+    EXPECT_EQ(texts, std::vector<std::string>{"abc"}) << "an empty text is no input";
 }
