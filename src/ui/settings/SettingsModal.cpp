@@ -15,6 +15,7 @@
 #include "ui/modals/IModal.h"
 #include "ui/modals/IModalsController.h"
 #include "ui/settings/LanguagePanel.h"
+#include "ui/shop/feedback/FeedbackUI.h"
 
 namespace bw {
 
@@ -24,6 +25,7 @@ void SettingsModal::Fields(engine::FieldVisitor& v) {
     v("reminderToggle", reminderToggle);
     v("versionLabel", versionLabel);
     v("languageButton", languageButton);
+    v("rateButton", rateButton);
     v("discordButton", discordButton);
     v("consentButton", consentButton);
     v("closeButton", closeButton);
@@ -68,6 +70,7 @@ void SettingsModal::Start() {
     if (engine::UiText* label = versionLabel.Get(); label && label->Get())
         label->Get()->SetText(VersionText(BW_APPLICATION_VERSION, buildInfo ? buildInfo->versionCode : ""));
     BindButton(languageButton, &SettingsModal::SelectLanguageClick);
+    BindButton(rateButton, &SettingsModal::RateUsClick);
     BindButton(discordButton, &SettingsModal::DiscordClick);
     BindButton(consentButton, &SettingsModal::ResetConsent);
     BindButton(closeButton, &SettingsModal::Close);
@@ -81,6 +84,11 @@ void SettingsModal::BindButton(const engine::Handle<UiButtonPlus>& handle, void 
 
 void SettingsModal::SelectLanguageClick() {
     if (modals) modals->Show<LanguagePanel>();
+}
+
+void SettingsModal::RateUsClick() {
+    if (!modals) return;
+    if (FeedbackUI* feedback = modals->Show<FeedbackUI>()) feedback->SetStoreRate();
 }
 
 void SettingsModal::DiscordClick() {

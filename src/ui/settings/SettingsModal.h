@@ -23,8 +23,9 @@ class UiButtonPlus;
 class UiTogglePlus;
 
 // The settings screen: the music, sound and reminder switches, the version, and the buttons that choose
-// the language, open the community chat and let the player change the privacy consent. Each switch shows
-// the current value before it listens, so opening the screen writes nothing; every part may be missing.
+// the language, rate the game, open the community chat and let the player change the privacy consent. Each
+// switch shows the current value before it listens, so opening the screen writes nothing; every part may be
+// missing.
 class SettingsModal final : public engine::Component, public engine::IInjectable {
 public:
     engine::Handle<UiTogglePlus> musicToggle;
@@ -32,6 +33,7 @@ public:
     engine::Handle<UiTogglePlus> reminderToggle;
     engine::Handle<engine::UiText> versionLabel;
     engine::Handle<UiButtonPlus> languageButton;
+    engine::Handle<UiButtonPlus> rateButton;
     engine::Handle<UiButtonPlus> discordButton;
     engine::Handle<UiButtonPlus> consentButton;
     engine::Handle<UiButtonPlus> closeButton;
@@ -45,6 +47,8 @@ public:
     static std::string VersionText(std::string_view version, std::string_view versionCode);
 
     void SelectLanguageClick();
+    // The feedback screen, whose rate button then opens the store page at once.
+    void RateUsClick();
     void DiscordClick();
     void ResetConsent();
     void Close();

@@ -15,6 +15,7 @@
 #include "ui/settings/LanguagePanel.h"
 #include "ui/settings/SettingsFixture.h"
 #include "ui/settings/SettingsModal.h"
+#include "ui/shop/feedback/FeedbackUI.h"
 
 namespace bw {
 namespace {
@@ -109,6 +110,19 @@ TEST_F(SettingsScreensTest, TheCommunityButtonOpensOnlyAnAddressThatIsNotBlank) 
     settings->discordURL = "https://chat.example/brightward";
     ASSERT_TRUE(Tap("CommunityButton"));
     EXPECT_EQ(browser.opened, std::vector<std::string>{"https://chat.example/brightward"});
+}
+
+// The rate button opens the feedback screen over the settings, its rate button leading to the store page at
+// once rather than through the question.
+TEST_F(SettingsScreensTest, TheRateButtonOpensTheFeedbackScreenForTheStorePage) {
+    StartGeneral("key\tEnglish\nlanguage_name\tEnglish\n");
+    StartUi();
+    ASSERT_TRUE(Tap("Settings"));
+    ASSERT_TRUE(Tap("RateButton"));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "Settings(1)", "Feedback(2)"})) << Errors();
+    auto* feedback = world.FindComponent<FeedbackUI>(false);
+    ASSERT_TRUE(feedback);
+    EXPECT_TRUE(feedback->IsStoreRate());
 }
 
 // A screen made of the settings component alone: every switch, the label and the buttons are missing.

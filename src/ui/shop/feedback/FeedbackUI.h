@@ -62,6 +62,7 @@ public:
     void SendReview();
     // The rate button then opens the store page itself.
     void SetStoreRate();
+    bool IsStoreRate() const { return storeRate; }
     void SetScreenKeyboard(bool visible);
 
 protected:
