@@ -56,10 +56,7 @@ namespace {
 
 class ProfileScreensTest : public test::ProfilesWidgetsFixture {
 protected:
-    ProfileScreensTest() {
-        GameTypes::Register(engine::TypeRegistry::Shared());
-        timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
-    }
+    ProfileScreensTest() { timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php"); }
 
     // A live object's snapshot as a template, the prototype then gone. It is built inactive and shown
     // before the snapshot, so that its copies are shown, as a template's are.
@@ -109,6 +106,10 @@ protected:
             {ModalArgument::Of(const_cast<CommonProfileInfo&>(Record(name))), ModalArgument::Of(research)});
     }
 
+    // The game's kinds, before the assets below are read.
+    struct Kinds {
+        Kinds() { GameTypes::Register(engine::TypeRegistry::Shared()); }
+    } kinds;
     // The game's tables the screens' templates name (the HUD's staff badge watches a group of units).
     SingletonUtility::Run run{world, assets};
     std::shared_ptr<ModalsInfo> modalsInfo = assets.Load<ModalsInfo>("Game/UI/ModalsInfo");
