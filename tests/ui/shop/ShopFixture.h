@@ -24,6 +24,7 @@
 #include "logic/analytics/IAnalyticsController.h"
 #include "logic/economy/BonusesController.h"
 #include "logic/economy/IBonusController.h"
+#include "ui/modals/CanvasModal.h"
 #include "ui/settings/SettingsFixture.h"
 #include "ui/shop/PurchaseModal.h"
 #include "ui/shop/ShopModal.h"
@@ -81,6 +82,13 @@ protected:
                 return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
             });
         };
+    }
+    // Screens still open at a test's end report their hiding to the analytics and messengers below as they
+    // are destroyed: they go while those are still here.
+    ~ShopFixture() override {
+        // One at a time: a screen's destruction may take others with it.
+        while (CanvasModal* modal = world.FindComponent<CanvasModal>())
+            world.DestroyImmediate(modal->Object());
     }
 
     // `texts`: the localization table, by default only the price's.
