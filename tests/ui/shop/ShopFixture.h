@@ -84,8 +84,10 @@ protected:
         };
     }
     // Screens still open at a test's end report their hiding to the analytics and messengers below as they
-    // are destroyed: they go while those are still here.
+    // are destroyed: they go while those are still here, after the location's scope (whose services a
+    // derived fixture has already let go).
     ~ShopFixture() override {
+        shown.reset();
         // One at a time: a screen's destruction may take others with it.
         while (CanvasModal* modal = world.FindComponent<CanvasModal>())
             world.DestroyImmediate(modal->Object());
