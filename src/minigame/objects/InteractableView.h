@@ -7,11 +7,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/params/IParamsContainer.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
+#include "minigame/params/RecordParams.h"
 
 namespace bw {
 class ParamAccumulator;
@@ -27,7 +27,7 @@ class InteractableInfo;
 // An object of a level that the player opens by using it (a chest): its strength param says how much use
 // opens it; `progress` is the part left (1 untouched, 0 or below opened). An object whose record names a
 // param the table lacks, or that has no strength, is logged as it starts and cannot be used.
-class InteractableView final : public engine::Component, public engine::IInjectable, public IParamsContainer {
+class InteractableView final : public engine::Component, public engine::IInjectable, public RecordParams {
 public:
     const InteractableId* id = nullptr;
     bool isRequiredOverlay = false;
@@ -47,17 +47,9 @@ public:
     ReactiveValue<double>& Progress() { return progress; }
     // Started with its strength: the player may use it.
     bool IsUsable() const { return strength != nullptr; }
-    std::vector<IParam*> Params() const;
 
     // Lowers the strength left by `points`; opens the object once none is left.
     void Interact(double points);
-
-    const ParamsInfo& Info() const override;
-    void AddParam(std::unique_ptr<IParam> param) override;
-    bool TryAddParam(const ParamId* paramId, double initialValue) override;
-    bool TryGetParam(const ParamId* paramId, IParam*& param) override;
-    void AddEffect(const std::string& sourceId, const ParamEffect& effect) override;
-    void RemoveEffect(const std::string& sourceId, const ParamEffect& effect) override;
 
     Event<> OnInteractEvent;
     Event<> OnCompleteEvent;
@@ -67,8 +59,6 @@ protected:
 
 private:
     const InteractableInfo* info = nullptr;
-    const ParamsInfo* paramsInfo = nullptr;
-    std::map<const ParamId*, std::unique_ptr<ParamAccumulator>> params;
     ReactiveValue<bool> isComplete{false};
     ReactiveValue<double> progress{0.0};
     IParam* strength = nullptr;

@@ -1,13 +1,10 @@
 #include "minigame/units/UnitView.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/minigame/MiniGameUnitsInfo.h"
-#include "data/params/ParamAccumulator.h"
-#include "data/params/ParamEffect.h"
 #include "data/params/ParamId.h"
 #include "data/params/ParamsInfo.h"
 #include "engine/anim/Animator.h"
@@ -22,7 +19,7 @@
 
 namespace bw::minigame {
 
-UnitView::UnitView() = default;
+UnitView::UnitView() : RecordParams("UnitView") {}
 UnitView::~UnitView() = default;
 
 void UnitView::Fields(engine::FieldVisitor& v) {
@@ -39,61 +36,14 @@ void UnitView::Fields(engine::FieldVisitor& v) {
 void UnitView::Inject(engine::Container& scope) {
     container = &scope;
     info = scope.TryResolve<UnitInfo>();
-    paramsInfo = scope.TryResolve<ParamsInfo>();
-}
-
-std::vector<IParam*> UnitView::Params() const {
-    std::vector<IParam*> values;
-    values.reserve(params.size());
-    for (const auto& [_, param] : params) values.push_back(param.get());
-    return values;
-}
-
-const ParamsInfo& UnitView::Info() const {
-    if (!paramsInfo) throw std::logic_error("UnitView has no params table");
-    return *paramsInfo;
-}
-
-void UnitView::AddParam(std::unique_ptr<IParam>) {
-    throw std::logic_error("UnitView.AddParam is not supported");
-}
-
-bool UnitView::TryAddParam(const ParamId*, double) {
-    throw std::logic_error("UnitView.TryAddParam is not supported");
-}
-
-bool UnitView::TryGetParam(const ParamId* paramId, IParam*& param) {
-    param = nullptr;
-    if (!paramId) return false;
-    const auto found = params.find(paramId);
-    if (found == params.end()) return false;
-    param = found->second.get();
-    return true;
-}
-
-void UnitView::AddEffect(const std::string& sourceId, const ParamEffect& effect) {
-    const auto found = params.find(effect.ParamId());
-    if (found == params.end()) return;
-    if (effect.IsMultiplier())
-        found->second->Multiply(sourceId, effect.Value());
-    else
-        found->second->Add(sourceId, effect.Value());
-}
-
-void UnitView::RemoveEffect(const std::string& sourceId, const ParamEffect& effect) {
-    const auto found = params.find(effect.ParamId());
-    if (found == params.end()) return;
-    if (effect.IsMultiplier())
-        found->second->UnMultiply(sourceId);
-    else
-        found->second->UnAdd(sourceId);
+    SetTable(scope.TryResolve<ParamsInfo>());
 }
 
 void UnitView::InitParameters() {
-    if (!info || !paramsInfo) return;
+    if (!info || !Table()) return;
     for (const ParamInfo& record : info->Parameters()) {
         const bw::ParamInfo* configuration = nullptr;
-        if (!paramsInfo->TryGet(record.paramId, configuration)) {
+        if (!Table()->TryGet(record.paramId, configuration)) {
             // The params after it and the roles are not read: the unit stays without health, speed and
             // recovery, and every use of them is skipped.
             engine::Log::Error(engine::CompositeFormat::FormatInvariant(
@@ -102,9 +52,7 @@ void UnitView::InitParameters() {
                                Object().Name());
             return;
         }
-        auto param = std::make_unique<ParamAccumulator>(configuration);
-        param->SetBase(record.value);
-        params[record.paramId] = std::move(param);
+        SetRecordParam(record.paramId, configuration, record.value);
     }
     healthParam = GetParam(healthId);
     speedParam = GetParam(speedId);

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/params/IParamsContainer.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
@@ -14,6 +13,7 @@
 #include "engine/render/Color.h"
 #include "foundation/Event.h"
 #include "foundation/ReactiveValue.h"
+#include "minigame/params/RecordParams.h"
 
 namespace bw {
 class IParam;
@@ -36,7 +36,7 @@ class UnitInfo;
 // param's value is its maximum), death, the events of its fights and the keys of its model's animations.
 // A unit whose record names a param the table lacks keeps what it read before it and has no health, speed
 // or recovery: every use of a missing one is skipped, so such a unit takes no damage, stands and heals not.
-class UnitView : public engine::Component, public engine::IInjectable, public IParamsContainer {
+class UnitView : public engine::Component, public engine::IInjectable, public RecordParams {
 public:
     static constexpr std::string_view SpeedKey = "Speed";
     static constexpr std::string_view ActionKey = "Action";
@@ -66,17 +66,8 @@ public:
     IParam* SpeedParam() const { return speedParam; }
     IParam* RecoveryParam() const { return recoveryParam; }
     const std::vector<IParam*>& Parameters() const { return parameters; }
-    std::vector<IParam*> Params() const;
     ReactiveValue<bool>& IsDead() { return isDead; }
     ReactiveValue<double>& Health() { return health; }
-
-    // IParamsContainer. Params come from the record only: adding one from outside is refused.
-    const ParamsInfo& Info() const override;
-    void AddParam(std::unique_ptr<IParam> param) override;
-    bool TryAddParam(const ParamId* paramId, double initialValue) override;
-    bool TryGetParam(const ParamId* paramId, IParam*& param) override;
-    void AddEffect(const std::string& sourceId, const ParamEffect& effect) override;
-    void RemoveEffect(const std::string& sourceId, const ParamEffect& effect) override;
 
     virtual void InitParameters();
     // The hit frame of the attack, the end of the attack and the use frame, called by the model's
@@ -110,8 +101,6 @@ protected:
 private:
     engine::Container* container = nullptr;
     const UnitInfo* info = nullptr;
-    const ParamsInfo* paramsInfo = nullptr;
-    std::map<const ParamId*, std::unique_ptr<ParamAccumulator>> params;
     std::vector<IParam*> parameters;
     IParam* healthParam = nullptr;
     IParam* speedParam = nullptr;
