@@ -19,6 +19,7 @@
 #include "ui/effects/EffectWidgets.h"
 #include "ui/modals/IModal.h"
 #include "ui/modals/IModalsController.h"
+#include "ui/shop/OfferLook.h"
 #include "ui/shop/OfferModalInfo.h"
 #include "ui/shop/ShopModal.h"
 #include "ui/shop/ShopModalOpener.h"
@@ -107,17 +108,7 @@ void OfferScreen::ApplyLook(const OfferModalUIInfo& look) {
     SetKey(nameText, look.NameKey());
     SetColor(nameColorText, look.NameColor());
     if (engine::UiImage* image = icon.Get()) image->SetSprite(look.Icon());
-    if (UiGradient* effect = gradient.Get(); effect && effect->Get()) {
-        effect->Get()->SetCurrentStyle(static_cast<Gradient::Style>(look.GradientStyle()));
-        std::vector<engine::Gradient::ColorKey> keys;
-        for (const GradientColorKey& key : look.IconBackgroundGradient()) {
-            engine::Gradient::ColorKey colorKey;
-            colorKey.time = key.time;
-            colorKey.color = key.color;
-            keys.push_back(colorKey);
-        }
-        effect->Get()->SetColors(engine::Gradient(std::move(keys), {}));
-    }
+    ApplyGradientLook(gradient, look.GradientStyle(), look.IconBackgroundGradient());
 }
 
 void OfferScreen::ApplyPrice() const {

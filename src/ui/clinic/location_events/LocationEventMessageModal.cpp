@@ -13,7 +13,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiText.h"
-#include "engine/world/Gradient.h"
 #include "framework/localization/Localizator.h"
 #include "scene/CameraController.h"
 #include "scene/LocationView.h"
@@ -24,6 +23,7 @@
 #include "ui/effects/EffectWidgets.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/modals/IModal.h"
+#include "ui/shop/OfferLook.h"
 #include "ui/widgets/UiLocalizeText.h"
 
 namespace bw {
@@ -123,17 +123,7 @@ void LocationEventMessageModal::ApplyLook(const LocationEventModalUIInfo& look) 
     SetColor(titleText, look.TitleColor());
     SetColor(descriptionText, look.DescriptionColor());
     SetColor(remainderText, look.RemainderColor());
-    if (UiGradient* effect = gradient.Get(); effect && effect->Get()) {
-        effect->Get()->SetCurrentStyle(static_cast<Gradient::Style>(look.GradientStyle()));
-        std::vector<engine::Gradient::ColorKey> keys;
-        for (const GradientColorKey& key : look.IconBackgroundGradient()) {
-            engine::Gradient::ColorKey colorKey;
-            colorKey.time = key.time;
-            colorKey.color = key.color;
-            keys.push_back(colorKey);
-        }
-        effect->Get()->SetColors(engine::Gradient(std::move(keys), {}));
-    }
+    ApplyGradientLook(gradient, look.GradientStyle(), look.IconBackgroundGradient());
     if (UiRoundedRect* rect = background.Get()) {
         rect->color = look.BackGroundColor();
         if (rect->Get()) rect->Get()->color = look.BackGroundColor();
