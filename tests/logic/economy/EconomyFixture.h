@@ -13,35 +13,17 @@ namespace bw::test {
 // and the bonuses of its scope, and ways to have been away.
 class EconomyFixture : public LocationScopeFixture {
 protected:
-    EconomyFixture() {
-        location->Init(*town);
-        TradeParamsOf(*town);
-        frames.Frame();  // the bank finds the money generator
-    }
+    EconomyFixture();
+    ~EconomyFixture() override;
 
-    ParamAccumulator& RootParam(const char* name) {
-        ParamAccumulator* param = nullptr;
-        EXPECT_TRUE(town->RootModule().TryGetParam(Param(name), param)) << name;
-        return *param;
-    }
+    ParamAccumulator& RootParam(const char* name);
     ParamAccumulator& Generator() { return RootParam("MoneyGeneration"); }
-    double Money() {
-        IParam* money = nullptr;
-        EXPECT_TRUE(town->RootModule().TryGetParam(Param("MoneySoft"), money));
-        return money ? money->Value() : 0;
-    }
-    BankController& Bank() { return Built().Resolve<BankController>(); }
-    BonusesController& Bonuses() { return Built().Resolve<BonusesController>(); }
+    double Money();
+    BankController& Bank();
+    BonusesController& Bonuses();
     // The measured absence since `away` ago (on the device's clock: the game clock never synchronizes here).
-    void AwayFor(engine::TimeSpan away) {
-        town->Slot().Absence().CheckTime.SetValue(engine::DateTime::UtcNow() - away);
-        town->Absence().UpdateAbsence();
-    }
-    const Bonus& BonusNamed(const char* name) {
-        const Bonus* bonus = nullptr;
-        EXPECT_TRUE(bw::Bonuses::TryGet(name, bonus)) << name;
-        return *bonus;
-    }
+    void AwayFor(engine::TimeSpan away);
+    const Bonus& BonusNamed(const char* name);
 };
 
 }  // namespace bw::test

@@ -26,53 +26,18 @@ namespace bw::test {
 // and the clock that location scopes are made under.
 class LocationsFixture : public ModulesFixture {
 protected:
-    LocationsFixture() { timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php"); }
+    LocationsFixture();
     // The same over the tables of another content folder.
-    explicit LocationsFixture(const std::string& content) : ModulesFixture(content) {
-        timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
-    }
-    ~LocationsFixture() override {
-        scope.reset();
-        time.reset();
-        frames.Frame(0);
-    }
+    explicit LocationsFixture(const std::string& content);
+    ~LocationsFixture() override;
 
     // The saved slot of the kind and name, made on first use.
-    Slot* Saved(const std::type_info& type, const std::string& name) {
-        const std::string key = std::string(type.name()) + "/" + name;
-        auto found = saved.find(key);
-        if (found != saved.end()) return found->second.get();
-        std::unique_ptr<Slot> slot;
-        if (type == typeid(LocationSlot)) slot = std::make_unique<LocationSlot>();
-        if (type == typeid(LocationTimeSlot)) slot = std::make_unique<LocationTimeSlot>();
-        if (!slot) return nullptr;
-        return saved.emplace(key, std::move(slot)).first->second.get();
-    }
-    LocationSlot& SlotOf(const char* location) {
-        auto& slot = static_cast<LocationSlot&>(*Saved(typeid(LocationSlot), location));
-        auto& timeSlot =
-            static_cast<LocationTimeSlot&>(*Saved(typeid(LocationTimeSlot), std::string(location) + "Time"));
-        engine::ContainerBuilder builder;
-        builder.RegisterInstance(timeSlot);
-        builder.Build("time")->Inject(slot);
-        return slot;
-    }
-    std::shared_ptr<LocationInfo> Record(const char* location) {
-        std::shared_ptr<LocationInfo> record;
-        EXPECT_TRUE(locations->TryGet(Location(location), record)) << location;
-        return record;
-    }
+    Slot* Saved(const std::type_info& type, const std::string& name);
+    LocationSlot& SlotOf(const char* location);
+    std::shared_ptr<LocationInfo> Record(const char* location);
     // A location controller of the town (or another location) over its saved slot.
-    std::unique_ptr<LocationController> MakeLocation(const char* location = "Town") {
-        return std::make_unique<LocationController>(Record(location), SlotOf(location),
-                                                    LocationController::Tables{*locations, *params, *modules},
-                                                    *time, frames.loop.Application());
-    }
-    IParam& ParamOf(ModuleController& module, const char* name) {
-        IParam* param = nullptr;
-        EXPECT_TRUE(module.TryGetParam(Param(name), param)) << name;
-        return *param;
-    }
+    std::unique_ptr<LocationController> MakeLocation(const char* location = "Town");
+    IParam& ParamOf(ModuleController& module, const char* name);
 
     std::shared_ptr<ParamsInfo> params = Params();
     std::shared_ptr<ModulesInfo> modules = Modules();

@@ -45,50 +45,14 @@ private:
 // locations' scopes can be added beside it.
 class LocationScopeFixture : public LocationsFixture {
 protected:
-    LocationScopeFixture() {
-        engine::SceneObject& above = world.CreateObject("Controllers");
-        above.SetActive(false);
-        auto& scope = above.AddComponent<AboveScope>();
-        scope.modules = modules.get();
-        scope.time = &timeInfo;
-        scope.clock = time.get();
-        scope.records = &records;
-        scope.loop = &frames.loop;
-        scope.params = params.get();
-        scope.profiles = profiles;
-        scope.availability = &availability;
-        TraitCouples::Register();
-        above.SetActive(true);
-        aboveScope = &scope;
-        engine::SceneObject& object = world.CreateObject("LocationScope", &above);
-        location = &object.AddComponent<LocationScope>();
-        scopeObject = &object;
-    }
+    LocationScopeFixture();
     // A location's scope ends before its location, as the controller scope ends before the locations.
-    ~LocationScopeFixture() override {
-        if (engine::SceneObject* object = scopeObject.Get()) world.Destroy(*object);
-        for (auto& other : otherScopes) {
-            if (engine::SceneObject* object = other.Get()) world.Destroy(*object);
-        }
-        frames.Frame(0);
-        if (paramTrader)
-            aboveScope->GetContainer()->Resolve<TradeController>().UnregisterTrader(*paramTrader);
-    }
+    ~LocationScopeFixture() override;
     engine::Container& Built() { return *location->GetContainer(); }
     // Another location (of the fixture's table) with its scope beside the first one, built at once.
-    LocationScope& AddScope(const char* name) {
-        others.push_back(MakeLocation(name));
-        engine::SceneObject& object = world.CreateObject("OtherScope", &aboveScope->Object());
-        otherScopes.emplace_back(&object);
-        LocationScope& added = object.AddComponent<LocationScope>();
-        added.Init(*others.back());
-        return added;
-    }
+    LocationScope& AddScope(const char* name);
     // Soft money earned in the town goes into its root, as the scene's trader of params would put it.
-    void TradeParamsOf(LocationController& served) {
-        paramTrader = std::make_unique<ParamTrader>(served.RootModule());
-        aboveScope->GetContainer()->Resolve<TradeController>().RegisterTrader(*paramTrader);
-    }
+    void TradeParamsOf(LocationController& served);
 
     AboveRecords records{assets};
     std::shared_ptr<ProfilesInfo> profiles = [this] {

@@ -71,60 +71,8 @@ protected:
 
     // `services` adds what a test's screens need besides the room screens' own.
     explicit RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr,
-                                std::function<void(engine::ContainerBuilder&)> services = {})
-        : window(std::move(window)) {
-        timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
-        std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
-        std::stringstream general;
-        general << file.rdbuf();
-        StartGeneral(general.str());
-        if (this->window) {
-            provided.push_back(world.Services().Provide(sprites));
-            // The window draws the clinic behind its screens, as the game does.
-            drawn = std::make_unique<engine::DrawnWorld>(world, &sprites);
-            provided.push_back(world.Services().Provide(*drawn));
-        }
-        provided.push_back(world.Services().Provide(screen.ui));
-        provided.push_back(world.Services().Provide(assets));
-        const LocationId* town = nullptr;
-        EXPECT_TRUE(LocationIds::TryGet("TownClinic", town));
-        std::shared_ptr<LocationInfo> record;
-        EXPECT_TRUE(locations->TryGet(town, record));
-        shown = std::make_unique<ShownLocation>(
-            world, record, ShownLocation::Tables{*locations, *params, *modules}, time,
-            frames.loop.Application(), "TownClinicScope",
-            [this, services](engine::ContainerBuilder& builder) {
-                builder.RegisterInstance(modalsInfo);
-                builder.RegisterInstance(params);
-                builder.RegisterInstance(style);
-                builder.RegisterInstance(bonusesSlot);
-                builder
-                    .Register<BonusesController>([this](engine::Container& c) {
-                        return std::make_shared<BonusesController>(bonusesSlot, c);
-                    })
-                    .AsSelf();
-                builder
-                    .RegisterEntryPoint<InputController>([this](engine::Container&) {
-                        return std::make_shared<InputController>(screen.input);
-                    })
-                    .AsSelf();
-                if (services) services(builder);
-            });
-        {
-            auto parent = engine::LifetimeScope::EnqueueParent(shown->Scope());
-            scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));
-        }
-        EXPECT_NE(scene, nullptr);
-        frames.Frame();
-        frames.Frame();
-        frames.Frame();
-    }
-    ~RoomScreensFixture() override {
-        if (scene) world.UnloadScene(*scene);
-        frames.Frame();
-        shown.reset();
-        frames.Frame();
-    }
+                                std::function<void(engine::ContainerBuilder&)> services = {});
+    ~RoomScreensFixture() override;
 
     static engine::SpriteLibrary Sprites(engine::SdlRenderer* window) {
         engine::SpriteLibrary library;
@@ -133,45 +81,17 @@ protected:
     }
 
     LocationView& View() { return *scene->Find("Location")->GetComponent<LocationView>(); }
-    ModuleView& Module(const char* kind, int index = 0) {
-        const ModuleId* id = nullptr;
-        EXPECT_TRUE(ModuleIds::TryGet(kind, id)) << kind;
-        ModuleView* view = nullptr;
-        EXPECT_TRUE(View().TryGet(ModuleDescriptor(id, index), view)) << kind;
-        return *view;
-    }
+    ModuleView& Module(const char* kind, int index = 0);
     CameraController& Camera() { return *scene->Find("Camera")->GetComponent<CameraController>(); }
-    engine::Container& Ui() {
-        UIScope* ui = nullptr;
-        for (engine::SceneObject* root : scene->Roots())
-            if (!ui) ui = root->GetComponentInChildren<UIScope>();
-        return *ui->GetContainer();
-    }
-    ModalsController<CanvasModal>& Modals() { return Ui().Resolve<ModalsController<CanvasModal>>(); }
+    engine::Container& Ui();
+    ModalsController<CanvasModal>& Modals();
     template <class T>
     T* Top() {
         return Modals().TypedStack().empty() ? nullptr : Modals().TypedStack().back()->GetComponent<T>();
     }
-    IParam& Money() {
-        IParam* money = nullptr;
-        EXPECT_TRUE(shown->Location().RootModule().TryGetParam(ParamIds::MoneySoft(), money));
-        return *money;
-    }
-    bool Tap(const std::string& node) {
-        screen.ui.Update(0);
-        if (!screen.driver.Click(node)) return false;
-        frames.Frame();
-        return true;
-    }
-    std::string Errors() const {
-        std::string text;
-        for (const engine::LogEntry& entry : log->Entries()) {
-            if (entry.level >= engine::LogLevel::Error &&
-                entry.message.find("TimeController") == std::string::npos)
-                text += "\n" + entry.message;
-        }
-        return text;
-    }
+    IParam& Money();
+    bool Tap(const std::string& node);
+    std::string Errors() const;
 
     LoopFixture frames;
     std::unique_ptr<engine::SdlRenderer> window;

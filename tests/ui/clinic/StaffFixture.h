@@ -40,54 +40,12 @@ namespace bw::test {
 // would.
 class StaffFixture : public SettingsFixture {
 protected:
-    explicit StaffFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
-        : SettingsFixture(std::move(window)) {
-        std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
-        std::stringstream general;
-        general << file.rdbuf();
-        StartGeneral(general.str());
-        provided.push_back(world.Services().Provide(tweens));
-        locationRows = [this](engine::ContainerBuilder& builder, LocationController& location) {
-            builder.RegisterInstance(*schedule);
-            builder.RegisterInstance(timeInfo);
-            builder.RegisterInstance(frames.loop);
-            builder.RegisterInstance(*units);
-            builder.RegisterInstance(unitsSlot);
-            builder.RegisterInstance(*needs);
-            builder.RegisterInstance(time);
-            builder.RegisterInstance(*researchesInfo);
-            builder.RegisterInstance(researchesSlot);
-            builder.RegisterInstance(keys);
-            builder.RegisterInstance(researchTimers);
-            const int wanted[] = {LocationScope::GameMessagesRow, LocationScope::ScheduleControllerRow,
-                                  LocationScope::UnitsControllerRow, LocationScope::ResearchesControllerRow};
-            for (const LocationScope::Row& row : LocationScope::Rows()) {
-                if (std::find(std::begin(wanted), std::end(wanted), row.number) != std::end(wanted))
-                    row.install(builder, location);
-            }
-        };
-    }
-    ~StaffFixture() override {
-        if (traderObject) world.Destroy(*traderObject);
-        if (!shown) return;
-        shown->Scope().GetContainer()->Dispose();
-        shown.reset();
-        frames.Frame();
-    }
+    explicit StaffFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr);
+    ~StaffFixture() override;
 
     // The HUD, and the clinic's money as the scene's trader pays it.
     // The modules come from the location's layout, as its scene would register them.
-    void Start() {
-        StartUi();
-        auto layout = assets.Load<LocationLayout>("Game/Data/Locations/TownClinicLayout");
-        ASSERT_NE(layout, nullptr);
-        LocationLayoutLoader::Load(*layout, shown->Location().ModuleTree());
-        shown->Location().FinishRegistration();
-        traderObject = &world.CreateObject("Trade");
-        traderObject->AddComponent<TraderBehaviour>(std::make_unique<ParamTrader>());
-        Location().InjectObject(*traderObject);
-        frames.Frame();
-    }
+    void Start();
     engine::Container& Location() { return *shown->Scope().GetContainer(); }
     UnitsController& Units() { return Location().Resolve<UnitsController>(); }
     IParam& Param(const ParamId* id) {

@@ -33,46 +33,11 @@ namespace bw::test {
 // and a game clock synchronized on the local time server, so that impressions carry real dates.
 class OffersFixture : public ShopFixture {
 protected:
-    explicit OffersFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
-        : ShopFixture(std::move(window)) {
-        timeInfo.UseServices(services.Url(""));
-        services.SwitchReply("/timestamp.php", {{"status", "200"}, {"body", "1772366400"}});
-        provided.push_back(world.Services().Provide(screen.input));
-        locationRows = [this](engine::ContainerBuilder& builder, LocationController& location) {
-            builder.RegisterInstance(rewards)
-                .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
-            builder.RegisterInstance<IAnalyticsController>(analytics);
-            builder.RegisterInstance(shopInfo);
-            builder.RegisterInstance(time);
-            builder.RegisterInstance(*keys);
-            builder.RegisterInstance(*remoteOffers);
-            builder.RegisterInstance(*remoteShop);
-            builder.RegisterInstance(*offersModalInfo);
-            builder.RegisterInstance(offersLooks);
-            builder.RegisterInstance(offersSlot);
-            builder.RegisterInstance(location.Slot());
-            builder.RegisterInstance(bonusesSlot);
-            builder.RegisterInstance(version);
-            builder.RegisterInstance(*skinsInfo);
-            builder.RegisterInstance(*chestsInfo);
-            builder.RegisterInstance(skinsSlot);
-            builder.Register<SkinsController>();
-            builder.Register<BonusesController>([](engine::Container& c) {
-                return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
-            });
-        };
-    }
+    explicit OffersFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr);
+    ~OffersFixture() override;
 
     // The clock synchronized, then the UI with the HUD on top; `texts` as for StartShop.
-    void StartOffers(std::string_view texts = "key\tEnglish\nshop_price\t{0}\n") {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!time.IsSynchronized() && std::chrono::steady_clock::now() < deadline) {
-            frames.Frame(0.5);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(time.IsSynchronized());
-        StartShop(texts);
-    }
+    void StartOffers(std::string_view texts = "key\tEnglish\nshop_price\t{0}\n");
     // The remote keys of the run instead of the shipped ones; call before StartOffers.
     void UseKeys(std::vector<KeyInfo> values) {
         keys = std::make_shared<RemoteBalanceKeysInfo>(std::move(values));
@@ -82,14 +47,8 @@ protected:
         remoteOffers->FetchData("offers", "{\"Screens\": " + screens + "}");
     }
 
-    OffersUIController& Offers() {
-        return *shown->Scope().Object().GetComponentInChildren<UIScope>()->Offers();
-    }
-    void PressBack() {
-        screen.script.KeyDown(engine::Key::Escape);
-        screen.input.Update();
-        frames.Frame();
-    }
+    OffersUIController& Offers();
+    void PressBack();
     // A tap on the dim street above the HUD's panels.
     void Touch() { screen.driver.Tap({225, 400}); }
     // Frames of a tenth of a second until `seconds` have passed.

@@ -36,21 +36,14 @@ class KeptFirebaseEvents final : public IAnalyticsController {
 public:
     std::vector<std::string> events;
 
-    void LogEvent(const std::string&, const AnalyticsArgs&) override {}
-    void LogEventFirebase(const std::string& eventName, const AnalyticsArgs& arguments) override {
-        std::string line = eventName;
-        for (const auto& [key, value] : arguments) {
-            const auto* text = value.As<std::string>();
-            line += " " + key + "=" + (text ? *text : std::string("?"));
-        }
-        events.push_back(line);
-    }
-    void SetImpressionEventData(const AnalyticsArgs&) override {}
-    void SetUntracked(const std::string&, int) override {}
-    double Get(const std::string& name) override { return properties[name]; }
-    void SetDefault(const std::string&, double) override {}
-    void Set(const std::string& name, double value) override { properties[name] = value; }
-    double Add(const std::string& name, double delta) override { return properties[name] += delta; }
+    void LogEvent(const std::string&, const AnalyticsArgs&) override;
+    void LogEventFirebase(const std::string& eventName, const AnalyticsArgs& arguments) override;
+    void SetImpressionEventData(const AnalyticsArgs&) override;
+    void SetUntracked(const std::string&, int) override;
+    double Get(const std::string& name) override;
+    void SetDefault(const std::string&, double) override;
+    void Set(const std::string& name, double value) override;
+    double Add(const std::string& name, double delta) override;
 
     std::map<std::string, double> properties;
 };
@@ -59,47 +52,14 @@ public:
 // analytics of the screens and the skins with their chests.
 class ShopFixture : public SettingsFixture {
 protected:
-    explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
-        : SettingsFixture(std::move(window)) {
-        // As in the game's window: the screens are laid out after every frame's late update.
-        tweensProvided = world.Services().Provide(tweens);
-        uiFrames = frames.loop.Add(engine::Phase::LateUpdate,
-                                   [this] { screen.ui.Update(frames.loop.GetTime().UnscaledDelta()); });
-        locationRows = [this](engine::ContainerBuilder& builder, LocationController&) {
-            builder.RegisterInstance(rewards)
-                .As<IMessageSender<RewardMessage>, IMessageConsumer<RewardMessage>>();
-            builder.RegisterInstance<IAnalyticsController>(analytics);
-            builder.RegisterInstance(shopInfo);
-            builder.RegisterInstance(chests);
-            if (skins) builder.RegisterInstance(*skins);
-            builder.RegisterInstance(time);
-            builder.RegisterInstance(remoteKeys);
-            builder.RegisterInstance(remoteShop);
-            builder.RegisterInstance(bonusesSlot);
-            // The bonus kinds' controllers, as the game's location scope has them.
-            CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
-            builder.Register<BonusesController>([](engine::Container& c) {
-                return std::make_shared<BonusesController>(c.Resolve<BonusesSlot>(), c);
-            });
-        };
-    }
+    explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr);
     // Screens still open at a test's end report their hiding to the analytics and messengers below as they
     // are destroyed: they go while those are still here, after the location's scope (whose services a
     // derived fixture has already let go).
-    ~ShopFixture() override {
-        shown.reset();
-        // One at a time: a screen's destruction may take others with it.
-        while (CanvasModal* modal = world.FindComponent<CanvasModal>())
-            world.DestroyImmediate(modal->Object());
-    }
+    ~ShopFixture() override;
 
     // `texts`: the localization table, by default only the price's.
-    void StartShop(std::string_view texts = "key\tEnglish\nshop_price\t{0}\n") {
-        ASSERT_TRUE(shopInfo && chests && skins) << Errors();
-        StartGeneral(texts);
-        StartUi();
-        ASSERT_EQ(Names(), std::vector<std::string>{"HUD(0)"}) << Errors();
-    }
+    void StartShop(std::string_view texts = "key\tEnglish\nshop_price\t{0}\n");
     ShopModal* Shop() { return world.FindComponent<ShopModal>(false); }
     engine::ScrollRect& View() { return *Shop()->scrollRect.Get()->Get(); }
     float Position() { return View().NormalizedPosition().y; }
@@ -109,7 +69,7 @@ protected:
         return ScrollRectExtension::GetElementNormalizePosition(
             View(), const_cast<engine::UiElement*>(section)->Node());
     }
-    BonusesController& Bonuses() { return shown->Scope().GetContainer()->Resolve<BonusesController>(); }
+    BonusesController& Bonuses();
     std::vector<std::string> TakeEvents() { return std::exchange(analytics.events, {}); }
 
     std::shared_ptr<ShopInfo> shopInfo = assets.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
