@@ -206,5 +206,7 @@ BENCHMARK(BM_MiniGamePlayFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBodiesFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // Measured at 0.8 times (0.11 ms against 0.14 ms): half the enemies stand striking or shooting, where
+    // every bare body walks; the bound leaves room for the fights' animators, searches and shots to grow.
     return bw::bench::RunWithRatioChecks(argc, argv, {{"BM_MiniGamePlayFrame", "BM_BareBodiesFrame", 4.0}});
 }
