@@ -1596,14 +1596,18 @@ MINIGAME_LEVELS = {
     "hypno_level_2": {"template": "Level2", "floor": "floor_plain", "size": (12, 16),
                       "walls": [((2.5, 0, -1.5), (6, 1, 0.4)), ((-3, 0, 3), (5, 1, 0.4))],
                       "player": (0, 0, -6.5), "enemies": [(-4, 0, 0.5), (3, 0, 3)],
+                      "ranged": [(4.5, 0, 1.5), (-4.5, 0, 6)],
                       "objects": [("Chest", (-4, 0, -3)), ("Chest", (4, 0, 5)),
                                                           ("Portal", (0, 0, 7))],
+                      "traps": [(-3, 0, -1.5), (1.5, 0, 3)],
                       "fog": "#26A69A48", "camera": "#0B2225"},
 }
 MINIGAME_PLAYER = "Guest"
 MINIGAME_ENEMY = "Nightmare"
-# The physics layers of the mini-game's bodies: the player looks for enemies, the enemies for the player.
-MINIGAME_PLAYER_LAYER, MINIGAME_ENEMY_LAYER, MINIGAME_OBJECT_LAYER = 1, 2, 3
+MINIGAME_RANGED = "Phantom"
+# The physics layers of the mini-game's bodies: the player looks for enemies, the enemies for the player;
+# the walls stop the ranged enemies' shots.
+MINIGAME_PLAYER_LAYER, MINIGAME_ENEMY_LAYER, MINIGAME_OBJECT_LAYER, MINIGAME_WALL_LAYER = 1, 2, 3, 4
 MINIGAME_UNITS = "Game/Scenes/Hypnotherapy/Units/"
 MINIGAME_OBJECTS = "Game/Scenes/Hypnotherapy/Objects/"
 MINIGAME_BARS = "Game/UI/Widgets/Hypnotherapy"
@@ -1618,7 +1622,8 @@ def minigame_level(level_id, level):
     walls = [{"name": "Wall%d" % (i + 1), "position": list(center), "components": [
         {"$type": "Engine.World.MeshRenderer", "Mesh": "Game/Scenes/Meshes/Ground",
          "Materials": ["Game/Scenes/Materials/" + material_name("floor_street")], "SortingOrder": -9},
-        {"$type": "Engine.AI.NavMeshObstacle", "Size": list(size)}]}
+        {"$type": "Engine.AI.NavMeshObstacle", "Size": list(size)},
+        {"$type": "Engine.Physics.BoxCollider", "Size": list(size), "Layer": MINIGAME_WALL_LAYER}]}
         for i, (center, size) in enumerate(level["walls"])]
     # The wall's quad is drawn from its object's corner: the object stands at the wall's centre, the quad
     # under it is moved back by half its size.
@@ -1630,6 +1635,10 @@ def minigame_level(level_id, level):
     enemies = [{"name": "Spawn: %s %d" % (MINIGAME_ENEMY, i + 1), "position": list(at),
                 "components": [{"$type": "Game.MiniGame.UnitSpawnPoint", "unitId": MINIGAME_ENEMY}]}
                for i, at in enumerate(level.get("enemies", []))]
+    enemies += [{"name": "Spawn: %s %d" % (MINIGAME_RANGED, i + 1), "position": list(at),
+                 "components": [{"$type": "Game.MiniGame.UnitSpawnPoint", "unitId": MINIGAME_RANGED}]}
+                for i, at in enumerate(level.get("ranged", []))]
+    traps = [minigame_trap("Trap %d" % (i + 1), at) for i, at in enumerate(level.get("traps", []))]
     objects = [{"name": "Spawn Object: %s %d" % (kind, i + 1), "position": list(at),
                 "components": [{"$type": "Game.MiniGame.InteractableSpawnPoint", "id": kind}]}
                for i, (kind, at) in enumerate(level["objects"])]
@@ -1639,21 +1648,29 @@ def minigame_level(level_id, level):
         "$type": "Game.MiniGame.LevelView", "surface": name + "/Floor:Engine.AI.NavMeshSurface",
         "unitSpawnPoints": [name + "/" + p["name"] + ":Game.MiniGame.UnitSpawnPoint" for p in [player] + enemies],
         "interactableSpawnPoints": [name + "/" + o["name"] + ":Game.MiniGame.InteractableSpawnPoint" for o in objects]}],
-        "children": [floor] + walls + [player] + enemies + objects}
+        "children": [floor] + walls + traps + [player] + enemies + objects}
 
 
 def minigame_animator():
     # The mini-game's bodies: they walk by their speed, fight while "Fight" is set (the hit frame and the
     # strike's end call back into the unit), use an object while "Action" is set (the use frame calls
-    # back) and lie down while "Dead" is set.
+    # back) and lie down while "Dead" is set. The ranged enemies shoot with a slower swing of their own.
     path = MINIGAME_UNITS + "Animations/"
     write(path + "Attack", {**body_clip(0.6, z=[(0, 0), (0.3, 0.25), (0.6, 0)]),
                             "Events": [{"Time": 0.3, "Function": "Attack"}, {"Time": 0.6, "Function": "CompleteAttack"}]})
+    write(path + "Shoot", {**body_clip(1.4, y=[(0, 0), (0.7, 0.15), (0.9, 0), (1.4, 0)], height=[(0, 1), (0.7, 1.08), (0.9, 1)]),
+                           "Events": [{"Time": 0.9, "Function": "Attack"}, {"Time": 1.4, "Function": "CompleteAttack"}]})
+    for name, attack in (("HypnoAnimator", "Attack"), ("HypnoRangedAnimator", "Shoot")):
+        minigame_controller(path + name, path + attack)
+
+
+def minigame_controller(asset, attack):
+    path = MINIGAME_UNITS + "Animations/"
     write(path + "Use", {**body_clip(0.5, height=[(0, 1), (0.25, 0.8), (0.5, 1)]),
                          "Events": [{"Time": 0.25, "Function": "Interact"}]})
     write(path + "Dead", body_clip(0.3, loop=False, roll=[(0, 0), (0.3, 90)]))
     dead = transition("Dead", "Dead", "If")
-    write(path + "HypnoAnimator", {
+    write(asset, {
         "$type": "Engine.Animation.AnimatorController",
         "Parameters": [{"Name": "Speed", "Kind": "Float"}, {"Name": "Action", "Kind": "Bool"},
                        {"Name": "Fight", "Kind": "Bool"}, {"Name": "Dead", "Kind": "Bool"},
@@ -1664,25 +1681,25 @@ def minigame_animator():
                 transition("Walk", "Speed", "Greater", 0.1)]},
             {"Name": "Walk", "Clip": "Game/Scenes/Animations/Walk", "Transitions": [
                 dead, transition("Fight", "Fight", "If"), transition("Idle", "Speed", "Less", 0.1)]},
-            {"Name": "Fight", "Clip": path + "Attack", "SpeedParameter": "AttackSpeed", "Transitions": [
+            {"Name": "Fight", "Clip": attack, "SpeedParameter": "AttackSpeed", "Transitions": [
                 dead, transition("Idle", "Fight", "IfNot")]},
             {"Name": "Action", "Clip": path + "Use", "Transitions": [dead, transition("Idle", "Action", "IfNot")]},
             {"Name": "Dead", "Clip": path + "Dead", "Transitions": [transition("Idle", "Dead", "IfNot")]},
         ]}]})
 
 
-def minigame_body(name, sprite, tag, layer, view, speed):
+def minigame_body(name, sprite, tag, layer, view, speed, animator="HypnoAnimator", children=()):
     return {"name": name, "tag": tag, "components": [
         {"$type": "Engine.AI.NavMeshAgent", "Speed": speed, "AngularSpeed": 720, "Acceleration": 16,
          "Radius": 0.3, "Height": 1.2, "StoppingDistance": 0.2, "UpdateRotation": False},
         {"$type": "Engine.Physics.CircleCollider", "Radius": 0.3, "Layer": layer},
-        {"$type": "Engine.Animation.Animator", "Controller": MINIGAME_UNITS + "Animations/HypnoAnimator"},
+        {"$type": "Engine.Animation.Animator", "Controller": MINIGAME_UNITS + "Animations/" + animator},
         {**view, "animator": name + ":Engine.Animation.Animator", "agent": name + ":Engine.AI.NavMeshAgent"},
         {"$type": "Game.MiniGame.AnimatorEvents", "unitView": name + ":" + view["$type"]},
         {"$type": "Game.MiniGame.UnitRecovery", "unit": name + ":" + view["$type"], "recoverySecondPeriod": 2},
         {"$type": "Game.MiniGame.FlatBody", "picture": name + "/Body:Engine.World.SpriteRenderer"},
     ], "children": [{"name": "Body", "components": [
-        {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]}]}
+        {"$type": "Engine.World.SpriteRenderer", "Sprite": sprite, "PixelsPerUnit": PIXELS_PER_UNIT}]}, *children]}
 
 
 def minigame_object(name, sprite, components, size):
@@ -1704,6 +1721,19 @@ def minigame_bodies():
         "$type": "Game.MiniGame.EnemyView", "id": MINIGAME_ENEMY, "healthColor": "#E53935",
         "findLayers": 1 << MINIGAME_PLAYER_LAYER, **roles, "meleeDamageId": "Damage",
         "aggressionRadiusId": "AggressionRadius", "meleeAttackRadiusId": "AttackRadius"}, 2))
+    # The ranged enemy stands (its speed is 0) and shoots from over its head; hurt, it jumps away once.
+    write(MINIGAME_UNITS + MINIGAME_RANGED, minigame_body(MINIGAME_RANGED, "person_patient_insomnia", "Enemy",
+        MINIGAME_ENEMY_LAYER, {
+        "$type": "Game.MiniGame.RangeEnemyView", "id": MINIGAME_RANGED, "healthColor": "#8E24AA",
+        "findLayers": 1 << MINIGAME_PLAYER_LAYER, **roles, "meleeDamageId": "Damage",
+        "aggressionRadiusId": "AggressionRadius", "meleeAttackRadiusId": "AttackRadius",
+        "rangeAttackRadiusId": "RangeAttackRadius", "rangeDamageId": "RangeDamage",
+        "projectile": MINIGAME_OBJECTS + "Shot", "spawnPoint": MINIGAME_RANGED + "/Muzzle",
+        "teleportFX": MINIGAME_OBJECTS + "Teleport", "minTeleportDistance": 2, "maxTeleportDistance": 5},
+        0, "HypnoRangedAnimator", [{"name": "Muzzle", "position": [0, 0.9, 0.35]}]))
+    minigame_shot()
+    minigame_teleport()
+    minigame_trap_animator()
     for name, sprite, size in (("Chest", "furniture_armchair_green", 1.2), ("SmallChest", "furniture_armchair_green", 0.8)):
         write(MINIGAME_OBJECTS + name, minigame_object(name, sprite, [
             {"$type": "Engine.Physics.BoxCollider", "Size": [size, 1, size], "Layer": MINIGAME_OBJECT_LAYER},
@@ -1713,6 +1743,62 @@ def minigame_bodies():
     write(MINIGAME_OBJECTS + "Portal", minigame_object("Portal", "furniture_couch", [
         {"$type": "Engine.Physics.CircleCollider", "Radius": 0.6, "IsTrigger": True, "Layer": MINIGAME_OBJECT_LAYER},
         {"$type": "Game.MiniGame.PortalView", "playerTag": "Player"}], 1))
+
+
+def minigame_shot():
+    # A ranged enemy's shot: a small trigger that flies through enemies, hurts the player it meets and ends
+    # on anything else (a wall, an object); a trail of motes follows it.
+    write(MINIGAME_OBJECTS + "Shot", {"name": "Shot", "components": [
+        {"$type": "Engine.Physics.CircleCollider", "Radius": 0.15, "IsTrigger": True, "Layer": MINIGAME_ENEMY_LAYER},
+        {"$type": "Game.MiniGame.ProjectileView", "lifeTimeSecond": 4, "power": 6, "afterHitLifeSecond": 0,
+         "afterDestroyLifeSecond": 0, "targetOffset": [0, 0.5, 0]},
+        {"$type": "Engine.Particles.ParticleSystem", "Seed": 5,
+         "Main": {"Duration": 1, "Looping": True, "PlayOnAwake": True, "StartLifetime": {"Min": 0.25, "Max": 0.4},
+                  "StartSpeed": {"Min": 0, "Max": 0.1}, "StartSize": {"Min": 0.12, "Max": 0.2},
+                  "StartColorMin": "#CE93D8", "StartColorMax": "#FFFFFF", "WorldSpace": True},
+         "Emission": {"RateOverTime": 40, "Bursts": []},
+         "Shape": {"Kind": "Circle", "Radius": 0.05}},
+        {"$type": "Engine.Particles.ParticleRenderer"}], "children": [
+        {"name": "Look", "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": "icon_star", "PixelsPerUnit": PIXELS_PER_UNIT * 3}]}]})
+
+
+def minigame_teleport():
+    # Where a ranged enemy jumped from: one burst of violet motes.
+    write(MINIGAME_OBJECTS + "Teleport", {"name": "Teleport", "components": [
+        {"$type": "Engine.Particles.ParticleSystem", "Seed": 9,
+         "Main": {"Duration": 1, "Looping": False, "PlayOnAwake": False, "StartLifetime": {"Min": 0.4, "Max": 0.8},
+                  "StartSpeed": {"Min": 0.6, "Max": 1.4}, "StartSize": {"Min": 0.1, "Max": 0.22},
+                  "StartColorMin": "#7E57C2", "StartColorMax": "#E1BEE7"},
+         "Emission": {"RateOverTime": 0, "Bursts": [{"Time": 0, "Count": 24}]},
+         "Shape": {"Kind": "Circle", "Radius": 0.3}},
+        {"$type": "Engine.Particles.ParticleRenderer"}]})
+
+
+MINIGAME_TRAP_CYCLE, MINIGAME_TRAP_FIRE = 2.5, 2.0
+
+
+def minigame_trap_animator():
+    # A trap swells towards its burst, fires (its event "Enable") and settles again, over and over.
+    path = MINIGAME_OBJECTS + "Animations/"
+    t, f = MINIGAME_TRAP_CYCLE, MINIGAME_TRAP_FIRE
+    write(path + "TrapCycle", {"$type": "Engine.Animation.AnimationClip", "Length": t, "Loop": True, "Tracks": [
+        {"Path": "Look", "Property": "Scale." + axis, "Keys": [
+            {"Time": 0, "Value": 0.8}, {"Time": f - 0.1, "Value": 1.0}, {"Time": f, "Value": 1.35}, {"Time": t, "Value": 0.8}]}
+        for axis in "xy"], "Events": [{"Time": f, "Function": "Enable"}]})
+    write(path + "TrapAnimator", {
+        "$type": "Engine.Animation.AnimatorController", "Parameters": [],
+        "Layers": [{"Name": "Base", "DefaultState": "Cycle", "States": [
+            {"Name": "Cycle", "Clip": path + "TrapCycle", "Transitions": []}]}]})
+
+
+def minigame_trap(name, at):
+    # A trap in a level: lying on the floor, it hurts the player standing on it when it fires.
+    return {"name": name, "position": list(at), "components": [
+        {"$type": "Engine.Animation.Animator", "Controller": MINIGAME_OBJECTS + "Animations/TrapAnimator"},
+        {"$type": "Game.MiniGame.TrapView", "damage": 15, "size": [0.6, 0.5, 0.6], "layers": 1 << MINIGAME_PLAYER_LAYER}],
+        "children": [{"name": "Look", "components": [
+            {"$type": "Engine.World.SpriteRenderer", "Sprite": "garbage_peel", "PixelsPerUnit": PIXELS_PER_UNIT / 1.2}]}]}
 
 
 def minigame_bar(name, kind, slider_field, extra, fill_color):
@@ -1735,11 +1821,14 @@ def minigame_bar(name, kind, slider_field, extra, fill_color):
          slider_field: name + "/Bar:Game.UI.Slider", **extra(fill)}], "children": [bar]}
 
 
-def minigame_param(name, y, param, format_text):
-    # A HUD line of one of the player's params: its icon and its value.
+def minigame_param(name, y, param, format_text, opens=None):
+    # A HUD line of one of the player's params: its icon and its value; a tap on it may open a screen.
+    tap = [] if not opens else [
+        {"$type": "Engine.UI.UiImage", "Color": "#00000000"}, {"$type": "Engine.UI.UiButton"},
+        {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": opens}, "modalsInfo": MINIGAME_MODALS}]
     return {"name": name, "components": [
         {"$type": "Engine.UI.UiElement", "AnchorMin": [0, 0], "AnchorMax": [0, 0], "Pivot": [0, 0],
-         "AnchoredPosition": [24, y], "SizeDelta": [240, 36]},
+         "AnchoredPosition": [24, y], "SizeDelta": [240, 36]}, *tap,
         {"$type": "Game.MiniGame.HypnotherapyParamUI", "param": param, "format": format_text, "iconColor": "#FFFFFF",
          "iconText": "HypnotherapyHUD/" + name + "/Icon:Engine.UI.UiText",
          "valueText": "HypnotherapyHUD/" + name + "/Value:Engine.UI.UiText"}], "children": [
@@ -1786,7 +1875,8 @@ def minigame_hud():
     bars = {"name": "Bars", "components": [element([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
         {"$type": "Game.MiniGame.OverlaysUnits", "parent": "HypnotherapyHUD/Bars",
          "unitOverlay": MINIGAME_BARS + "HealthBar", "objectOverlay": MINIGAME_BARS + "ProgressBar"}]}
-    params = [minigame_param("Damage", 24, "Damage", "{0:0}"), minigame_param("Health", 64, "HitPoints", "{0:0}")]
+    params = [minigame_param("Damage", 24, "Damage", "{0:0}"), minigame_param("Health", 64, "HitPoints", "{0:0}",
+                                                                                 "Game.MiniGame.HypnotherapyRecoveryModal")]
     return {"name": "HypnotherapyHUD", "components": [
         {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
         {"$type": "Engine.UI.UiCanvasGroup"},
@@ -1909,6 +1999,14 @@ def minigame_game_over():
         trade("Video", -110, "#6A1B9A", "hypno_respawn_ads", {"$type": "Game.Core.Trade.MoneyAds", "context": "HypnoRespawn"})])
 
 
+def minigame_recovery():
+    # How the player's health comes back; opened from the HUD's health line, hidden by the back key.
+    return minigame_end_screen("HypnotherapyRecovery", "hypno_recovery", [
+        {"$type": "Game.MiniGame.HypnotherapyRecoveryModal"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], [
+        minigame_label("Text", [320, 160], [0, -20], 24, "hypno_recovery_text")])
+
+
 def minigame_scene():
     levels = [{"id": level_id, "template": "Game/Scenes/Hypnotherapy/" + level["template"]}
               for level_id, level in MINIGAME_LEVELS.items()]
@@ -1957,8 +2055,10 @@ def minigame_assets():
     write("Game/UI/Modals/HypnotherapyPause", minigame_pause())
     write("Game/UI/Modals/HypnotherapyWin", minigame_win())
     write("Game/UI/Modals/HypnotherapyGameOver", minigame_game_over())
+    write("Game/UI/Modals/HypnotherapyRecovery", minigame_recovery())
     screens = [{"template": "Game/UI/Modals/" + name}
-               for name in ("HypnotherapyHUD", "HypnotherapyPause", "HypnotherapyWin", "HypnotherapyGameOver")]
+               for name in ("HypnotherapyHUD", "HypnotherapyPause", "HypnotherapyWin", "HypnotherapyGameOver",
+                            "HypnotherapyRecovery")]
     write(MINIGAME_MODALS, {"$type": "Game.UI.Modals.ModalsInfo", "defaultInitialModal": screens[0],
                             "initialSceneModals": [], "modals": screens, "modalsOrderMin": 1000,
                             "modalsOrderDelta": 100})

@@ -21,14 +21,18 @@
 #include "minigame/objects/PortalView.h"
 #include "minigame/objects/RewardControllerUI.h"
 #include "minigame/objects/RewardView.h"
+#include "minigame/objects/TrapView.h"
 #include "minigame/screens/HypnotherapyGameOverModal.h"
 #include "minigame/screens/HypnotherapyGameOverUI.h"
+#include "minigame/screens/HypnotherapyRecoveryModal.h"
 #include "minigame/screens/HypnotherapyWinModal.h"
 #include "minigame/screens/HypnotherapyWinUI.h"
 #include "minigame/units/AnimatorEvents.h"
 #include "minigame/units/EnemyView.h"
 #include "minigame/units/FlatBody.h"
 #include "minigame/units/PlayerView.h"
+#include "minigame/units/ProjectileView.h"
+#include "minigame/units/RangeEnemyView.h"
 #include "minigame/units/UnitRecovery.h"
 #include "minigame/units/UnitsView.h"
 #include "scene/InjectableKinds.h"
@@ -57,6 +61,11 @@ void MiniGameSceneTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<UnitsView>("Game.MiniGame.UnitsView").Base<engine::Component>();
     registry.Register<PlayerView>("Game.MiniGame.PlayerView").Base<engine::Component>();
     registry.Register<EnemyView>("Game.MiniGame.EnemyView").Base<engine::Component>();
+    registry.Register<RangeEnemyView>("Game.MiniGame.RangeEnemyView").Base<engine::Component>();
+    registry.Register<ProjectileView>("Game.MiniGame.ProjectileView").Base<engine::Component>();
+    registry.Register<TrapView>("Game.MiniGame.TrapView")
+        .Base<engine::Component>()
+        .Method("Enable", &TrapView::Enable);
     registry.Register<UnitRecovery>("Game.MiniGame.UnitRecovery").Base<engine::Component>();
     registry.Register<FlatBody>("Game.MiniGame.FlatBody").Base<engine::Component>();
     registry.Register<AnimatorEvents>("Game.MiniGame.AnimatorEvents")
@@ -80,6 +89,8 @@ void MiniGameSceneTypes::Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Method("Respawn", &HypnotherapyGameOverModal::Respawn)
         .Method("Exit", &HypnotherapyGameOverModal::Exit);
+    registry.Register<HypnotherapyRecoveryModal>("Game.MiniGame.HypnotherapyRecoveryModal")
+        .Base<engine::Component>();
     registry.Register<OverlaysUnits>("Game.MiniGame.OverlaysUnits").Base<engine::Component>();
     registry.Register<UnitOverlay>("Game.MiniGame.UnitOverlay").Base<engine::Component>();
     registry.Register<InteractableOverlay>("Game.MiniGame.InteractableOverlay").Base<engine::Component>();

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,11 +39,14 @@
 #include "engine/nav/SceneNavigation.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiNode.h"
 #include "engine/ui/UiText.h"
 #include "engine/world/DrawnWorld.h"
 #include "foundation/SingletonUtility.h"
@@ -64,16 +69,23 @@
 #include "minigame/objects/InteractablesView.h"
 #include "minigame/objects/PortalView.h"
 #include "minigame/objects/RewardControllerUI.h"
+#include "minigame/objects/TrapView.h"
 #include "minigame/screens/HypnotherapyGameOverModal.h"
+#include "minigame/screens/HypnotherapyRecoveryModal.h"
 #include "minigame/screens/HypnotherapyWinModal.h"
 #include "minigame/units/EnemyView.h"
 #include "minigame/units/PlayerView.h"
+#include "minigame/units/ProjectileData.h"
+#include "minigame/units/ProjectileView.h"
+#include "minigame/units/RangeEnemyView.h"
 #include "minigame/units/UnitsView.h"
+#include "support/LocalizationFixture.h"
 #include "support/LoopFixture.h"
 #include "support/ReferenceImage.h"
 #include "support/ShownLocation.h"
 #include "support/TestScreen.h"
 #include "ui/GameTypes.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/layout/WorldAnchor.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/InputController.h"
@@ -107,6 +119,7 @@ protected:
         provided.push_back(world.Services().Provide(sprites));
         provided.push_back(world.Services().Provide(screen.ui));
         provided.push_back(world.Services().Provide(screen.input));
+        provided.push_back(world.Services().Provide(tweens));
     }
     ~HypnotherapySceneTest() override {
         if (scene) world.UnloadScene(*scene);
@@ -154,6 +167,20 @@ protected:
         screen.ui.Update(0);
     }
 
+    // Moves a body (and its collider) at once, on the floor.
+    static void Put(UnitView& unit, glm::vec3 at) {
+        unit.Object().GetTransform().SetPosition(at);
+        if (auto* agent = unit.agent.Get(); agent && agent->Agent()) agent->Agent()->Warp(at);
+        if (auto* collider = unit.Object().GetComponent<engine::Collider>()) collider->SyncToObject();
+    }
+
+    const std::vector<CanvasModal*>& Stack() const {
+        return Find<HypnotherapyUIScope>()
+            ->GetContainer()
+            ->Resolve<ModalsController<CanvasModal>>()
+            .TypedStack();
+    }
+
     template <class T>
     T* Find() const {
         for (engine::SceneObject* root : scene->Roots()) {
@@ -186,6 +213,7 @@ protected:
     }();
     test::TestScreen screen{renderer, Size, &sprites};
     engine::World world{frames.loop};
+    engine::TweenManager tweens{frames.loop};
     engine::DrawnWorld drawn{world, &sprites};
     engine::AssetDatabase assets{BW_CONTENT_DIR, engine::TypeRegistry::Shared()};
     SingletonUtility::Run run{world, assets};
@@ -323,6 +351,23 @@ TEST_F(HypnotherapySceneTest, ThePauseStopsTimeAndTheDragUntilItIsResumedOrLeft)
     EXPECT_NE(Find<LevelsView>(), nullptr) << "the scene stays";
 }
 
+// A tap on the HUD's health line opens the recovery screen, which holds the drag until the back key hides it.
+TEST_F(HypnotherapySceneTest, TheHealthLineOpensTheRecoveryScreenUntilTheBackKey) {
+    Play("hypno_level_1");
+    screen.ui.Update(0);
+    ASSERT_TRUE(screen.driver.Click("Health"));
+    frames.Frames(2);
+    ASSERT_EQ(Stack().size(), 2u);
+    EXPECT_NE(Stack().back()->GetComponent<HypnotherapyRecoveryModal>(), nullptr);
+    EXPECT_FALSE(Find<InputController>()->IsEnable());
+    keySource.KeyDown(engine::Key::Escape);
+    keys.Update();
+    frames.RunFor(1);
+    EXPECT_EQ(Stack().size(), 1u);
+    EXPECT_TRUE(Find<InputController>()->IsEnable());
+    EXPECT_EQ(Errors(), "");
+}
+
 // The player and the enemies of the shipped first level, and its objects, put where a case needs them.
 class HypnotherapyPlayTest : public HypnotherapySceneTest {
 protected:
@@ -343,13 +388,6 @@ protected:
         IParam* param = nullptr;
         if (!ParamIds::TryGet(name, id) || !unit.TryGetParam(id, param)) return -1;
         return param->Value();
-    }
-
-    // Moves a body (and its collider) at once, on the floor.
-    static void Put(UnitView& unit, glm::vec3 at) {
-        unit.Object().GetTransform().SetPosition(at);
-        if (auto* agent = unit.agent.Get(); agent && agent->Agent()) agent->Agent()->Warp(at);
-        if (auto* collider = unit.Object().GetComponent<engine::Collider>()) collider->SyncToObject();
     }
 
     static bool Fighting(const UnitView& unit) { return unit.animator.Get()->GetBool("Fight"); }
@@ -597,6 +635,10 @@ TEST_F(HypnotherapyPlayTest, TheBarsFollowHealthAndTheChestsProgress) {
     ASSERT_EQ(bars->parent.Get()->Children().size(), 3u) << "the player, the enemy, the chest";
     ASSERT_NE(playerBar, nullptr);
     ASSERT_NE(chestBar, nullptr);
+    // Each bar pops up as it appears.
+    EXPECT_LT(ElementNode(*playerBar)->Rect().localScale.x, 0.9f);
+    frames.RunFor(0.5);
+    EXPECT_FLOAT_EQ(ElementNode(*playerBar)->Rect().localScale.x, 1.0f);
     engine::SceneObject& health = playerBar->healthSlider.Get()->Object();
     EXPECT_TRUE(health.ActiveSelf());
     player->Damage(1000);
@@ -695,6 +737,163 @@ TEST_F(HypnotherapyPlayTest, EachDeathOpensTheGameOverWhoseCountdownEndsTheRun) 
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "Location Nowhere is not found"), 1u) << "the run ended";
 }
 
+// The second level's ranged enemies, shots and traps. Its melee enemies are struck down first, so that only
+// the ranged enemy a case looks at fights; the first stands at (4.5, 1.5) with reach 2 and range 7.
+class HypnotherapyRangedTest : public HypnotherapyPlayTest {
+protected:
+    void StartSecond() {
+        Play("hypno_level_2");
+        units = Find<UnitsView>();
+        ASSERT_NE(units, nullptr);
+        player = units->Player();
+        ASSERT_NE(player, nullptr) << Errors();
+        for (EnemyView* unit : units->Enemies()) {
+            if (auto* shooter = dynamic_cast<RangeEnemyView*>(unit))
+                ranged.push_back(shooter);
+            else
+                unit->Damage(1000);
+        }
+        ASSERT_EQ(ranged.size(), 2u);
+        ranged[1]->Damage(1000);
+        // It heals not, and strikes back for nothing: the shooters stand where they were made.
+        player->RecoveryParam()->SetValue(0);
+        const ParamId* damage = nullptr;
+        IParam* strike = nullptr;
+        ASSERT_TRUE(ParamIds::TryGet("Damage", damage) && player->TryGetParam(damage, strike));
+        strike->SetValue(0);
+        Put(*player, {-4, 0, -6});
+        frames.Frame();
+    }
+
+    // A shot made as a ranged enemy makes it, from `from` at the player.
+    ProjectileView* Shoot(glm::vec3 from, float afterHit) {
+        auto source = assets.LoadTemplate("Game/Scenes/Hypnotherapy/Objects/Shot");
+        ProjectileData data("Player", 7, &player->Object());
+        auto scope = Find<HypnotherapyUIScope>()->GetContainer()->CreateChild(
+            "Shot", [&data](engine::ContainerBuilder& b) { b.RegisterInstance(data); });
+        engine::SceneObject* copy = source->Instantiate(world, Find<LevelsView>()->levelPlace.Get());
+        copy->GetTransform().SetPosition(from);
+        scope->InjectObject(*copy);
+        auto* shot = copy->GetComponent<ProjectileView>();
+        shot->afterHitLifeSecond = afterHit;
+        return shot;
+    }
+
+    std::vector<RangeEnemyView*> ranged;
+};
+
+TEST_F(HypnotherapyRangedTest, ARangedEnemyShootsOnlyBetweenItsReachAndItsRange) {
+    StartSecond();
+    RangeEnemyView* shooter = ranged[0];
+    const glm::vec3 at = shooter->Object().GetTransform().Position();
+    Put(*player, at - glm::vec3(1.5f, 0, 0));
+    frames.RunFor(0.5);
+    EXPECT_EQ(shooter->CurrentState(), EnemyView::State::Patrol) << "too near to begin";
+    EXPECT_EQ(shooter->Player(), nullptr);
+
+    int shots = 0;
+    auto fired = shooter->OnAttackEvent.Subscribe([&] { ++shots; });
+    Put(*player, at - glm::vec3(5, 0, 0));
+    frames.RunFor(0.5);
+    EXPECT_EQ(shooter->CurrentState(), EnemyView::State::Attack);
+    EXPECT_TRUE(Fighting(*shooter));
+    frames.RunFor(2.5);
+    EXPECT_GE(shots, 1);
+    EXPECT_LT(player->Health().Value(), 100) << "its shot flew to the player";
+
+    // Exactly at its reach it keeps attacking, but shoots not; beyond its range it lets the player go.
+    const glm::vec3 now = shooter->Object().GetTransform().Position();
+    Put(*player, now - glm::vec3(2, 0, 0));
+    shots = 0;
+    shooter->Attack();
+    shooter->CompleteAttack();
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(shooter->CurrentState(), EnemyView::State::Attack);
+    Put(*player, now - glm::vec3(7.5f, 0, 0));
+    shooter->CompleteAttack();
+    EXPECT_EQ(shooter->CurrentState(), EnemyView::State::Patrol);
+    EXPECT_FALSE(Fighting(*shooter));
+    EXPECT_EQ(shooter->Player(), nullptr);
+    EXPECT_EQ(Errors(), "");
+}
+
+// A shot flies through the enemies in its way and hurts the player; one whose way a wall bars ends there.
+TEST_F(HypnotherapyRangedTest, AShotPassesEnemiesHurtsThePlayerAndEndsOnAWall) {
+    StartSecond();
+    Put(*player, {-2, 0, 0});
+    Put(*ranged[0], {-2, 0, 2});  // in the way, and the player is not yet beyond its reach
+    ProjectileView* shot = Shoot({-2, 0.9f, 2.5f}, 0.9f);
+    engine::Handle<ProjectileView> kept(shot);
+    int hits = 0;
+    int ended = 0;
+    auto hit = shot->OnHitEvent.Subscribe([&] { ++hits; });
+    auto end = shot->OnDestroyEvent.Subscribe([&] { ++ended; });
+    for (int i = 0; i < 120 && hits == 0; ++i) frames.Frame();
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(ended, 0) << "the enemy was flown through";
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 93);
+    frames.Frame();
+    EXPECT_FALSE(kept) << "0.9 s after a hit is no whole second: it ends at once";
+
+    // The level's wall along z -1.5 stands between the shot and the player.
+    Put(*player, {2, 0, -4});
+    shot = Shoot({2, 0.9f, 1}, 0);
+    auto wall = shot->OnDestroyEvent.Subscribe([&] { ++ended; });
+    for (int i = 0; i < 120 && ended == 0; ++i) frames.Frame();
+    EXPECT_EQ(ended, 1) << "a wall ends it";
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 93);
+}
+
+// At 60 % of its health a hit of 15 % leaves it at 45 %: it jumps, once, to a reachable point of its ring,
+// leaving its effect behind; a hit that kills it makes no jump.
+TEST_F(HypnotherapyRangedTest, ABadlyHurtRangedEnemyJumpsAwayOnceButNotOnAKillingHit) {
+    engine::Random::Seed(3);
+    StartSecond();
+    RangeEnemyView* shooter = ranged[0];
+    const double maximum = shooter->HealthParam()->Value();
+    const glm::vec3 from = shooter->Object().GetTransform().Position();
+    int jumps = 0;
+    auto jumped = shooter->OnTeleportUse.Subscribe([&] { ++jumps; });
+    shooter->Damage(0.4 * maximum);
+    EXPECT_EQ(jumps, 0);
+    shooter->Damage(0.15 * maximum);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_FALSE(shooter->IsTeleportActive());
+    // Within the ring, or at the mesh point nearest to where the ring fell off the floor.
+    const float moved = glm::distance(shooter->Object().GetTransform().Position(), from);
+    EXPECT_GT(moved, 0.5f);
+    EXPECT_LE(moved, 5.01f);
+    bool effect = false;
+    for (engine::SceneObject* sibling : shooter->Object().Parent()->Children())
+        effect = effect || sibling->Name() == "Teleport";
+    EXPECT_TRUE(effect);
+    shooter->Damage(0.05 * maximum);
+    EXPECT_EQ(jumps, 1) << "a later hit jumps no more";
+    EXPECT_TRUE(ranged[1]->IsDead().Value());
+    EXPECT_TRUE(ranged[1]->IsTeleportActive()) << "the hit that struck it down made no jump";
+}
+
+// A trap fires by its own animation and hurts only a living player in its box.
+TEST_F(HypnotherapyRangedTest, ATrapHurtsALivingPlayerInItsBoxWhenItFires) {
+    StartSecond();
+    auto* trap = Find<TrapView>();
+    ASSERT_NE(trap, nullptr);
+    const glm::vec3 at = trap->Object().GetTransform().Position();
+    Put(*player, at + glm::vec3(0, 0, 2));
+    trap->Enable();
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100) << "beside it";
+    Put(*player, at + glm::vec3(0.3f, 0, 0));
+    trap->Enable();
+    EXPECT_DOUBLE_EQ(player->Health().Value(), 100 - trap->damage);
+    frames.RunFor(2.6);
+    EXPECT_LT(player->Health().Value(), 100 - trap->damage) << "its cycle fired it";
+    player->Damage(1000);
+    const double dead = player->Health().Value();
+    trap->Enable();
+    EXPECT_DOUBLE_EQ(player->Health().Value(), dead) << "a dead player is spared";
+    EXPECT_EQ(Errors(), "");
+}
+
 // The scene as the player sees it, drawn in a window under Xvfb and compared with the committed picture: the
 // second level in its fog and background, the stick under a drag, the pause button.
 class WindowHypnotherapyScene : public HypnotherapySceneTest {
@@ -710,6 +909,14 @@ protected:
         screen.ui.Render(*window);
         return test::MatchesReference(*window, name);
     }
+    // The shipped English texts.
+    void StartTexts() {
+        std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
+        const std::string tsv{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        texts.StartGeneral(tsv);
+    }
+
+    test::LocalizationFixture texts;
 };
 
 TEST_F(WindowHypnotherapyScene, TheSceneMatchesTheCommittedImage) {
@@ -721,6 +928,28 @@ TEST_F(WindowHypnotherapyScene, TheSceneMatchesTheCommittedImage) {
     PointerFrame([this] { screen.script.Move({226, 600}); });
     PointerFrame([this] { screen.script.Move({290, 560}); });
     const bool wrote = !Matches("hypnotherapy_scene");
+    EXPECT_EQ(Errors(), "");
+    if (wrote) GTEST_SKIP() << "wrote reference images";
+}
+
+// The win over the first level, its enemy defeated and its chest opened: the totals it pays.
+TEST_F(WindowHypnotherapyScene, TheWinScreenMatchesTheCommittedImage) {
+    if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
+    engine::Random::Seed(7);
+    metaGames.SetPreviousLevelProfit(1000);
+    StartTexts();
+    Play("hypno_level_1");
+    auto* units = Find<UnitsView>();
+    auto* objects = Find<InteractablesView>();
+    ASSERT_NE(units->Player(), nullptr);
+    units->Enemies().front()->Damage(1000);
+    for (int i = 0; i < 3; ++i) objects->InteractableViews().front()->Interact(4);
+    frames.RunFor(1);
+    Put(*units->Player(), objects->Portal()->Object().GetTransform().Position());
+    frames.RunFor(1);
+    ASSERT_EQ(Stack().size(), 2u);
+    ASSERT_NE(Stack().back()->GetComponent<HypnotherapyWinModal>(), nullptr);
+    const bool wrote = !Matches("hypnotherapy_win");
     EXPECT_EQ(Errors(), "");
     if (wrote) GTEST_SKIP() << "wrote reference images";
 }

@@ -7,8 +7,10 @@
 #include "engine/objects/HandleField.h"
 #include "engine/objects/World.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiNode.h"
 #include "minigame/bars/BarScale.h"
 #include "minigame/objects/InteractableView.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/layout/WorldAnchor.h"
 #include "ui/widgets/UiSlider.h"
 
@@ -45,6 +47,7 @@ void InteractableOverlay::SetSlider(float value) {
 void InteractableOverlay::Start() {
     InteractableView* object = view.Get();
     if (!object) return;
+    pop.Grow(*this);
     if (WorldAnchor* found = GetComponent<WorldAnchor>()) {
         anchor = engine::Handle<WorldAnchor>(found);
         found->SetAnchor(&object->Object());
@@ -82,11 +85,13 @@ void InteractableOverlay::Update() {
 
 void InteractableOverlay::LateUpdate() {
     const BarScale scale = BarScale::Of(unitScaleCameraSize, sizeKoef, initialOffset);
-    Object().GetTransform().SetLocalScale(glm::vec3(scale.scale));
+    if (engine::UiNode* node = ElementNode(*this))
+        node->Rect().localScale = glm::vec2(scale.scale * pop.Factor());
     if (WorldAnchor* placed = anchor.Get()) placed->SetCanvasOffset(scale.offset);
 }
 
 void InteractableOverlay::OnDestroy() {
+    pop.Stop();
     progress.Reset();
     complete.Reset();
 }

@@ -6,6 +6,7 @@
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
+#include "minigame/bars/BarPop.h"
 
 namespace bw {
 class UiSlider;
@@ -47,6 +48,7 @@ private:
 
     engine::Handle<InteractableView> view;
     engine::Handle<WorldAnchor> anchor;
+    BarPop pop;
     glm::vec3 initialOffset{0, 0, 0};
     float targetProgress = 0;
     // The running animation: its start value and time.

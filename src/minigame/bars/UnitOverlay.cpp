@@ -6,8 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiNode.h"
 #include "minigame/bars/BarScale.h"
 #include "minigame/units/UnitView.h"
+#include "ui/layout/ElementNode.h"
 #include "ui/layout/WorldAnchor.h"
 #include "ui/widgets/UiSlider.h"
 
@@ -27,6 +29,7 @@ void UnitOverlay::Inject(engine::Container& container) {
 void UnitOverlay::Start() {
     UnitView* unit = unitView.Get();
     if (!unit) return;
+    pop.Grow(*this);
     if (WorldAnchor* found = GetComponent<WorldAnchor>()) {
         anchor = engine::Handle<WorldAnchor>(found);
         found->SetAnchor(&unit->Object());
@@ -59,11 +62,13 @@ void UnitOverlay::OnHealth(double value) {
 
 void UnitOverlay::LateUpdate() {
     const BarScale scale = BarScale::Of(unitScaleCameraSize, sizeKoef, initialOffset);
-    Object().GetTransform().SetLocalScale(glm::vec3(scale.scale));
+    if (engine::UiNode* node = ElementNode(*this))
+        node->Rect().localScale = glm::vec2(scale.scale * pop.Factor());
     if (WorldAnchor* placed = anchor.Get()) placed->SetCanvasOffset(scale.offset);
 }
 
 void UnitOverlay::OnDestroy() {
+    pop.Stop();
     health.Reset();
 }
 

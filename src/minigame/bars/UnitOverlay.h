@@ -6,6 +6,7 @@
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
+#include "minigame/bars/BarPop.h"
 
 namespace bw {
 class UiSlider;
@@ -41,6 +42,7 @@ private:
 
     engine::Handle<UnitView> unitView;
     engine::Handle<WorldAnchor> anchor;
+    BarPop pop;
     glm::vec3 initialOffset{0, 0, 0};
     engine::Subscription health;
 };

@@ -94,6 +94,8 @@ protected:
     glm::vec3 Position() const;
     glm::vec3 Forward() const;
     double DeltaTime() const;
+    // The unit's own scope, whose children hold what the unit makes.
+    engine::Container* Scope() const { return container; }
 
     ReactiveValue<bool> isDead{false};
     ReactiveValue<double> health{0.0};
