@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/remote/RemoteBalanceKeysInfo.h"
+#include "data/economy/OffersSlot.h"
+#include "data/economy/RemoteOffersInfo.h"
 #include "data/research/ResearchIds.h"
 #include "data/research/ResearchesInfo.h"
 #include "data/research/ResearchesSlot.h"
@@ -21,11 +23,12 @@ namespace bw::test {
 // The saved researches and the remote keys, made before the fixture loads the scene that uses them.
 struct PopupRecords {
     ResearchesSlot researchesSlot;
+    OffersSlot offersSlot;
     RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{{"talents_mode", "1"}, {"kitchen_popup", "0"}}};
 };
 
-// The first clinic's scene with its researches and the shipped pop-ups' offers; the offers are asked as the
-// pipeline would, and the pop-ups shown with what they hand over.
+// The first clinic's scene with its researches and the shipped pop-ups' offers under their shipped remote
+// records; the offers are asked as the pipeline would, and the pop-ups shown with what they hand over.
 class PopupsFixture : protected PopupRecords, public RoomScreensFixture {
 protected:
     explicit PopupsFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
@@ -36,6 +39,13 @@ protected:
                   })
                   .AsSelf();
               builder.RegisterInstance(researchesSlot);
+              // The shipped remote records of the offers.
+              builder
+                  .Register<RemoteOffersInfo>([this](engine::Container&) {
+                      return assets.Load<RemoteOffersInfo>("Game/Data/Shop/RemoteOffersInfo");
+                  })
+                  .AsSelf();
+              builder.RegisterInstance(offersSlot);
               builder.RegisterInstance(keys);
               builder.RegisterInstance(time);
               builder

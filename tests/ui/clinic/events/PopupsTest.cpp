@@ -53,11 +53,11 @@ TEST_F(PopupsTest, RoomsBuiltTogetherShowInOnePopupThatEndsOnTheLastRoom) {
     Own("Pharmacy");
     ASSERT_EQ(offer.WaitingCount(), 2u) << "the kitchen's key holds 0";
     const OfferInfo* info = nullptr;
-    EXPECT_FALSE(offer.TryGet(info)) << "rooms wait, but this scope has no remote record of the offer";
+    EXPECT_TRUE(offer.TryGet(info));
 
     auto* popup = Show<NewBuildingPopupModal>(offer.GetData());
     ASSERT_NE(popup, nullptr) << Errors();
-    EXPECT_EQ(offer.WaitingCount(), 0u) << "handed over";
+    EXPECT_FALSE(offer.TryGet(info)) << "handed over";
     EXPECT_FALSE(HudShown());
     EXPECT_EQ(Read(*popup, "Panel/Name"), "Laundry");
     EXPECT_TRUE(Camera().HasTarget(Module("Laundry").Object()));
@@ -106,10 +106,13 @@ TEST_F(PopupsTest, EachFinishedTalentHasItsOwnPopup) {
     researches.OnResearchFinished().Raise(Talent("Empathy"));
     researches.OnResearchFinished().Raise(Talent("Mindfulness"));
     ASSERT_EQ(offer.WaitingCount(), 2u);
+    const OfferInfo* info = nullptr;
+    EXPECT_TRUE(offer.TryGet(info));
 
     auto* popup = Show<NewTalentModal>(offer.GetData());
     ASSERT_NE(popup, nullptr) << Errors();
     EXPECT_EQ(offer.WaitingCount(), 1u) << "the second waits for its own show";
+    EXPECT_TRUE(offer.TryGet(info));
     EXPECT_FALSE(HudShown());
     EXPECT_EQ(Read(*popup, "Panel/Name"), Localizator::Get("research_empathy"));
     EXPECT_FALSE(popup->button.Get()->ActiveSelf()) << "until the room has grown";
