@@ -2,6 +2,7 @@
 
 #include "data/modules/ModuleInfo.h"
 #include "engine/di/Container.h"
+#include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/SceneObject.h"
 #include "logic/modules/ModuleController.h"
@@ -29,13 +30,19 @@ void NewBuildingPopupModal::Inject(engine::Container& container) {
 }
 
 void NewBuildingPopupModal::Start() {
+    UiButtonPlus* button = closeButton.Get();
+    if (!button || !button->Get()) {
+        // Nothing would close the pop-up: it goes at once.
+        engine::Log::Error("NewBuildingPopupModal has no closeButton", Object().Name());
+        if (auto* modal = Object().GetComponent<IModal>()) modal->Hide();
+        return;
+    }
     hudObject = PopupCamera::HideHud(modals, Object());
     if (!hudObject) return;
     hudLife = hudObject->Life();
     counter = 0;
     ShowModule(counter);
-    if (UiButtonPlus* button = closeButton.Get(); button && button->Get())
-        click = button->Get()->OnClick.Connect([this] { Next(); });
+    click = button->Get()->OnClick.Connect([this] { Next(); });
 }
 
 void NewBuildingPopupModal::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "data/research/ResearchId.h"
 #include "data/research/TalentResearchInfo.h"
 #include "engine/di/Container.h"
+#include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/tasks/Await.h"
@@ -39,13 +40,16 @@ void NewTalentModal::Inject(engine::Container& container) {
 }
 
 void NewTalentModal::Start() {
-    if (engine::SceneObject* shown = button.Get()) {
-        if (auto* widget = shown->GetComponent<UiButtonPlus>(); widget && widget->Get()) {
-            click = widget->Get()->OnClick.Connect([this] {
-                if (auto* modal = Object().GetComponent<IModal>()) modal->Hide();
-            });
-        }
+    auto* widget = button.Get() ? button.Get()->GetComponent<UiButtonPlus>() : nullptr;
+    if (!widget || !widget->Get()) {
+        // Nothing would close the pop-up: it goes at once.
+        engine::Log::Error("NewTalentModal has no button with a ButtonPlus", Object().Name());
+        if (auto* modal = Object().GetComponent<IModal>()) modal->Hide();
+        return;
     }
+    click = widget->Get()->OnClick.Connect([this] {
+        if (auto* modal = Object().GetComponent<IModal>()) modal->Hide();
+    });
     ShowDescription();
     hudObject = PopupCamera::HideHud(modals, Object());
     if (hudObject) hudLife = hudObject->Life();

@@ -2,6 +2,7 @@
 
 #include "data/locations/LocationInfo.h"
 #include "engine/di/Container.h"
+#include "engine/log/Log.h"
 #include "engine/objects/HandleField.h"
 #include "engine/objects/SceneObject.h"
 #include "logic/locations/LocationsController.h"
@@ -19,8 +20,12 @@ void RealEventEndedModal::Inject(engine::Container& container) {
 }
 
 void RealEventEndedModal::Start() {
-    if (UiButtonPlus* button = returnButton.Get(); button && button->Get())
-        click = button->Get()->OnClick.Connect([this] { Return(); });
+    UiButtonPlus* button = returnButton.Get();
+    if (!button || !button->Get()) {
+        engine::Log::Error("RealEventEndedModal has no returnButton", Object().Name());
+        return;
+    }
+    click = button->Get()->OnClick.Connect([this] { Return(); });
 }
 
 void RealEventEndedModal::Return() {

@@ -53,6 +53,8 @@ bool RealEventsUI::IsInListedLocation() const {
 }
 
 void RealEventsUI::Start() {
+    if (!placeEventView.Get()) engine::Log::Error("RealEventsUI has no placeEventView", Object().Name());
+    if (!viewEvent) engine::Log::Error("RealEventsUI has no viewEvent", Object().Name());
     if (!realEvents) return;
     subscriptions.push_back(
         realEvents->OnEventFinish().Subscribe([this](const RealEventId* id) { RemoveView(id); }));

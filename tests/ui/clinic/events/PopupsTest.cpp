@@ -131,4 +131,23 @@ TEST_F(PopupsTest, EachFinishedTalentHasItsOwnPopup) {
     EXPECT_EQ(Errors(), "");
 }
 
+// A talent of a module the scene lacks shows its continue button at once and leaves the camera where it is.
+TEST_F(PopupsTest, ATalentWithoutItsModuleShowsTheButtonAtOnce) {
+    const TalentResearchInfo& empathy = Talent("Empathy");
+    const ModuleId* sector = nullptr;
+    ASSERT_TRUE(ModuleIds::TryGet("Sector", sector));
+    const TalentResearchInfo elsewhere(empathy.Id(), empathy.Group(), sector, empathy.Grades(), {});
+    Ui().Resolve<ResearchesController>().OnResearchFinished().Raise(elsewhere);
+    auto* popup = Show<NewTalentModal>(Offer<ResearchedTalentsUI>().GetData());
+    ASSERT_NE(popup, nullptr) << Errors();
+    EXPECT_FALSE(HudShown());
+    EXPECT_TRUE(popup->button.Get()->ActiveSelf());
+    EXPECT_TRUE(Camera().PreviousStates().empty()) << "no move";
+    ASSERT_TRUE(Tap("Continue"));
+    frames.RunFor(1, 0.05);
+    EXPECT_EQ(Top<NewTalentModal>(), nullptr);
+    EXPECT_TRUE(HudShown());
+    EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
