@@ -17,6 +17,7 @@
 #include "ui/clinic/RoomScreensFixture.h"
 #include "ui/layout/ElementNode.h"
 #include "ui/shop/ModalData.h"
+#include "ui/shop/OffersModalInfo.h"
 
 namespace bw::test {
 
@@ -24,11 +25,15 @@ namespace bw::test {
 struct PopupRecords {
     ResearchesSlot researchesSlot;
     OffersSlot offersSlot;
-    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{{"talents_mode", "1"}, {"kitchen_popup", "0"}}};
+    RemoteBalanceKeysInfo keys{std::vector<KeyInfo>{{"talents_mode", "1"},
+                                                    {"kitchen_popup", "0"},
+                                                    {"offers_inactivity_interval", "30"},
+                                                    {"global_offers_min_interval", "1"}}};
 };
 
-// The first clinic's scene with its researches and the shipped pop-ups' offers under their shipped remote
-// records; the offers are asked as the pipeline would, and the pop-ups shown with what they hand over.
+// The first clinic's scene with its researches and the shipped offer pipeline under the shipped remote
+// records of the offers; the pop-ups' offers are also asked as the pipeline would, and the pop-ups shown
+// with what they hand over.
 class PopupsFixture : protected PopupRecords, public RoomScreensFixture {
 protected:
     explicit PopupsFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr)
@@ -46,6 +51,11 @@ protected:
                   })
                   .AsSelf();
               builder.RegisterInstance(offersSlot);
+              builder
+                  .Register<OffersModalInfo>([this](engine::Container&) {
+                      return assets.Load<OffersModalInfo>("Game/UI/OffersModalInfo");
+                  })
+                  .AsSelf();
               builder.RegisterInstance(keys);
               builder.RegisterInstance(time);
               builder

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "data/economy/ImpressionInfo.h"
 #include "framework/localization/Localizator.h"
 #include "ui/clinic/events/NewBuildingPopupModal.h"
 #include "ui/clinic/events/NewBuildingUI.h"
@@ -71,6 +72,21 @@ TEST_F(PopupsTest, RoomsBuiltTogetherShowInOnePopupThatEndsOnTheLastRoom) {
     EXPECT_TRUE(Camera().PreviousStates().empty());
     const glm::vec3 room = Module("Pharmacy").Object().GetTransform().Position();
     EXPECT_LT(glm::distance(Camera().Position(), room), 0.5f) << "on the last room";
+    EXPECT_EQ(Errors(), "");
+}
+
+// The pipeline opens the pop-up once the player has been idle, and records its show when it closes.
+TEST_F(PopupsTest, NewRoomsPopUpOnceThePlayerIsIdle) {
+    Own("Laundry");
+    frames.RunFor(40, 0.1);
+    ASSERT_NE(Top<NewBuildingPopupModal>(), nullptr) << Errors();
+    EXPECT_EQ(Read(*Top<NewBuildingPopupModal>(), "Panel/Name"), "Laundry");
+    ASSERT_TRUE(Tap("Next"));
+    frames.RunFor(1, 0.1);
+    EXPECT_EQ(Top<NewBuildingPopupModal>(), nullptr);
+    ImpressionInfo* shown = nullptr;
+    ASSERT_TRUE(offersSlot.TryGetImpressionInfo(NewBuildingUI::Name, shown));
+    EXPECT_EQ(shown->TotalImpressionCount(), 1);
     EXPECT_EQ(Errors(), "");
 }
 
