@@ -919,7 +919,7 @@ def hud():
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
         hud_skins_button(element), hud_research_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element),
-        hud_schedule_indicator(element), hud_profiles_button(element)]}
+        hud_schedule_indicator(element), hud_profiles_button(element), hud_real_events(element)]}
 
 
 def hud_delivery_timer(element):
@@ -971,6 +971,15 @@ def hud_schedule_indicator(element):
          "children": [{"name": "Fill", "components": [
              stretched([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
              {"$type": "Game.UI.RoundedRect", "Color": "#5BBF7A", "Radius": [2]}]}]}]}
+
+
+def hud_real_events(element):
+    # The real events announced or running, one entry each, at the left edge over the patients' countdown.
+    return {"name": "RealEvents", "components": [
+        element([0, 0], [0, 0], [250, 134], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 124]),
+        {"$type": "Engine.UI.UiVerticalLayout", "Spacing": 6},
+        {"$type": "Game.UI.Clinic.RealEventsUI", "placeEventView": "HUD/RealEvents:Engine.UI.UiElement",
+         "viewEvent": "Game/UI/Clinic/RealEventEntry", "eventAnnouncementTimer": 259200}]}
 
 
 def hud_gift():
@@ -1239,7 +1248,14 @@ OFFERS = [
     {"$type": "Game.UI.Clinic.FirstHealedPatientsUI", "exitsCountId": "GuestsExits", "guestId": "Guest",
      "multiplierValue": 3},
     # Whether the player likes the game, at most once a day once the clinic has archived a quest.
-    {"$type": "Game.UI.Shop.FeedbackOffer"}
+    {"$type": "Game.UI.Shop.FeedbackOffer"},
+    # The rooms built since, shown together; the visiting room only while its remote key lets it be built.
+    {"$type": "Game.UI.Clinic.NewBuildingUI",
+     "modulesCongratulations": ["Kitchen", "Laundry", "Pharmacy", "Psychotherapy", "DinningRoom", "Bathroom",
+                                "Infirmary", "VisitingRoom", "ResearchBureau", "Hypnotherapy"],
+     "activeModuleInfos": [{"moduleId": "VisitingRoom", "key": "module_visiting_room_2"}]},
+    # Each talent learned since, one per pop-up.
+    {"$type": "Game.UI.Clinic.ResearchedTalentsUI"}
 ]
 
 

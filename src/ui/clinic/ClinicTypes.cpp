@@ -33,6 +33,7 @@
 #include "ui/clinic/UnitStaffUI.h"
 #include "ui/clinic/UnitsStaffModal.h"
 #include "ui/clinic/UsageRequireUnit.h"
+#include "ui/clinic/events/EventsScreensTypes.h"
 #include "ui/clinic/item_overlays/ItemOverlaysTypes.h"
 #include "ui/clinic/location_events/LocationEventsScreensTypes.h"
 #include "ui/clinic/locations/LocationsScreensTypes.h"
@@ -96,6 +97,7 @@ void Register(engine::TypeRegistry& registry) {
     QuestScreensTypes::Register(registry);
     ScheduleScreensTypes::Register(registry);
     ProfilesScreensTypes::Register(registry);
+    EventsScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes
