@@ -224,7 +224,16 @@ void ModuleView::ShowEffect(int level, std::function<void()> onEndEffect) {
     engine::SceneObject* popped = views[level - 1].Get();
     auto* tween = popped ? popped->GetComponent<ScaleTween>() : nullptr;
     if (!tween) return;
-    if (onEndEffect) tween->OnTweenEnd().AddListener(Listener<>(std::move(onEndEffect)));
+    // One effect, one call: a listener per effect would pile up on the tween and call every earlier
+    // effect's callback, whose owner (a pop-up, say) may be gone, at each later end.
+    effectEnd = {};
+    if (onEndEffect) {
+        effectEnd = tween->OnTweenEnd().Subscribe(Listener<>([this, onEnd = std::move(onEndEffect)] {
+            const std::function<void()> call = onEnd;
+            effectEnd = {};
+            call();
+        }));
+    }
     tween->PlayScale();
 }
 

@@ -127,6 +127,8 @@ private:
     std::vector<SavedMaterials> saved;
     engine::Subscription levelBinding;
     engine::Subscription tapping;
+    // The end of the level effect being shown, to its caller's callback.
+    engine::Subscription effectEnd;
 };
 
 }  // namespace bw

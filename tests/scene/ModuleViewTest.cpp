@@ -283,6 +283,11 @@ TEST_F(ModuleViewTest, ShowEffectPopsTheLevelsChildAndHideLevelViewShrinksIt) {
     EXPECT_TRUE(second.ActiveSelf()) << "the level rules see the new level";
     EXPECT_EQ(ended, 1) << "without a tween player the pop ends at once";
     EXPECT_EQ(second.GetTransform().LocalScale(), glm::vec3(2)) << "back to its own scale";
+
+    int later = 0;
+    bed.ShowEffect(2, [&later] { ++later; });
+    EXPECT_EQ(ended, 1) << "an effect's callback is called once, not again at a later effect's end";
+    EXPECT_EQ(later, 1);
 }
 
 TEST_F(ModuleViewTest, ModuleParamsAreTheAfterEffectParamsOnceLessExcludedAndLocationWideOnes) {
