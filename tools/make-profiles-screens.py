@@ -281,6 +281,7 @@ def simple_profile_card():
             text("Description", [element([0, 1], [1, 1], [0.5, 1], [0, -84], [-8, 34])], "", 10, TEXT_SOFT, 4),
             {"name": "Traits", "components": [
                 element([0, 0], [1, 0], [0.5, 0], [0, 4], [-8, TRAIT_ICON[1]]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#E3E8EF", "Radius": [6]},
                 {"$type": "Engine.UI.UiGridLayout", "CellSize": TRAIT_ICON, "Spacing": [4, 4], "Columns": 4}]},
             text("Hint", [element([0, 0], [1, 0], [0.5, 0], [0, 32], [-8, 16])], "profile_research_hint", 10,
                  GO_COLOR, 4, False)]},
@@ -351,7 +352,7 @@ def complete_research_screen():
         {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
         {"name": "Dim", "components": [stretch(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
         {"name": "Panel", "components": [
-            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [400, 460]),
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [400, 510]),
             {"$type": "Game.UI.RoundedRect", "Color": PANEL_COLOR, "Radius": [24]}], "children": [
             text("Title", [top(-20, 40)], "profile_research_complete", 28, "#FFFFFF", 4),
             image("Icon", [element([0.5, 1], [0.5, 1], [0.5, 1], [0, -70], [120, 120])]),
