@@ -85,7 +85,12 @@ TEST_F(ProfileRewardScreenTest, ClosingPaysTheCrystalsOnceWhateverTheVideoDid) {
             EXPECT_NE(Screen(), nullptr) << "a failed video changes nothing";
         }
         const double crystals = Crystals();
-        PressBack();
+        // Closed by the claim button or by the back key.
+        if (c.failedVideo) {
+            PressBack();
+        } else {
+            ASSERT_TRUE(Tap("Claim"));
+        }
         frames.RunFor(0.5);
         EXPECT_EQ(Screen(), nullptr);
         EXPECT_DOUBLE_EQ(Crystals(), crystals + 5);
