@@ -298,7 +298,7 @@ def trait_icon():
     return {"name": root, "components": [
         element([0, 1], [0, 1], [0, 1], [0, 0], TRAIT_ICON),
         {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False},
-        {"$type": "Engine.UI.UiImageEffect", "Mode": 1, "EffectFactor": 1, "ColorFactor": 0},
+        {"$type": "Engine.UI.UiImageEffect", "Mode": 1, "EffectFactor": 0, "ColorFactor": 0},
         {"$type": "Game.UI.Clinic.TraitInfoUI", "icon": root + ":Engine.UI.UiImage",
          "grayEffect": root + ":Engine.UI.UiImageEffect"}]}
 
@@ -358,7 +358,12 @@ def complete_research_screen():
             image("Icon", [element([0.5, 1], [0.5, 1], [0.5, 1], [0, -70], [120, 120])]),
             text("Description", [top(-200, 50)], "profile_research_complete_desc", 17, "#CDE7FF", 4),
             plain("Reward", [top(-256, 48)], 36, "#FFFFFF", 4),
-            text("Bonus", [top(-308, 28)], "profile_reward_bonus_line", 16, "#CDE7FF", 4),
+            {"name": "Profile", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -342], [4 * TRAIT_ICON[0] + 12, TRAIT_ICON[1]]),
+                {"$type": "Engine.UI.UiGridLayout", "CellSize": TRAIT_ICON, "Spacing": [4, 4], "Columns": 4},
+                {"$type": "Game.UI.Clinic.ProfileUI", "traitsPlace": path("Profile") + ":Engine.UI.UiElement",
+                 "traitTemplate": TRAIT_ICON_PATH}]},
+            text("Bonus", [top(-306, 28)], "profile_reward_bonus_line", 16, "#CDE7FF", 4),
             {"name": "Video", "components": [
                 element([0.5, 0], [0.5, 0], [0.5, 0], [0, 84], [220, 52]),
                 {"$type": "Game.UI.RoundedRect", "Color": GO_COLOR, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"},

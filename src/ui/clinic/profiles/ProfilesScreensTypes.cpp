@@ -10,6 +10,7 @@
 #include "ui/clinic/profiles/ProfileCardUI.h"
 #include "ui/clinic/profiles/ProfileModal.h"
 #include "ui/clinic/profiles/ProfileProgressIndicator.h"
+#include "ui/clinic/profiles/ProfileUI.h"
 #include "ui/clinic/profiles/ProfilesAutoOwner.h"
 #include "ui/clinic/profiles/ProfilesAvailabilityUI.h"
 #include "ui/clinic/profiles/ProfilesGroupUI.h"
@@ -19,7 +20,9 @@
 #include "ui/clinic/profiles/SimpleProfileAvailabilityUI.h"
 #include "ui/clinic/profiles/TraitInfoUI.h"
 #include "ui/clinic/profiles/TraitTooltip.h"
+#include "ui/clinic/profiles/TraitUI.h"
 #include "ui/clinic/profiles/TraitUIProgress.h"
+#include "ui/clinic/profiles/UnitProfileUI.h"
 
 namespace bw::ProfilesScreensTypes {
 
@@ -45,6 +48,9 @@ void Register(engine::TypeRegistry& registry) {
         .Base<engine::Component>();
     registry.Register<ProfilesProgressIndicator>("Game.UI.Clinic.ProfilesProgressIndicator")
         .Base<engine::Component>();
+    registry.Register<ProfileUI>("Game.UI.Clinic.ProfileUI").Base<engine::Component>();
+    registry.Register<UnitProfileUI>("Game.UI.Clinic.UnitProfileUI").Base<engine::Component>();
+    registry.Register<TraitUI>("Game.UI.Clinic.TraitUI").Base<engine::Component>();
     registry.Register<LocationProfiles>("Game.UI.Clinic.LocationProfiles").Base<engine::Component>();
     registry.Register<CompleteProfileResearchModal>("Game.UI.Clinic.CompleteProfileResearchModal")
         .Base<engine::Component>();

@@ -2,6 +2,7 @@
 
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "data/economy/ImpressionInfo.h"
+#include "data/profiles/CommonProfileInfo.h"
 #include "data/profiles/ProfileInfo.h"
 #include "data/profiles/ProfilesInfo.h"
 #include "data/profiles/ProfilesSlot.h"
@@ -60,7 +61,12 @@ bool ResearchNewProfileCompleteUI::TryGet(const OfferInfo*& offer) {
 ModalData ResearchNewProfileCompleteUI::GetData() {
     IModalsController::Arguments arguments;
     // The screen holds its own copy of the row: the remote table may replace its rows meanwhile.
-    if (const ProfileInfo* row = GetProfile()) arguments.push_back(ModalArgument::Hold(*row));
+    if (const ProfileInfo* row = GetProfile()) {
+        arguments.push_back(ModalArgument::Hold(*row));
+        // The record is the table's own, kept across its loads.
+        if (row->Common())
+            arguments.push_back(ModalArgument::Of(const_cast<CommonProfileInfo&>(*row->Common())));
+    }
     return ModalData(FindOfferScreen(modalsInfo, offerModalName), std::move(arguments));
 }
 

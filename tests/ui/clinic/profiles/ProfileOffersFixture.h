@@ -94,7 +94,8 @@ protected:
         const ProfileInfo* row = nullptr;
         EXPECT_TRUE(
             profiles->TryGet(ProfilesWidgetsFixture::LocationOf("TownClinic"), Profile("Insomnia"), row));
-        Modals().Show<CompleteProfileResearchModal>({ModalArgument::Hold(*row)});
+        Modals().Show<CompleteProfileResearchModal>(
+            {ModalArgument::Hold(*row), ModalArgument::Of(const_cast<CommonProfileInfo&>(*row->Common()))});
         frames.Frame();
         return Screen();
     }

@@ -8,6 +8,7 @@
 #include "data/profiles/ProfilesSlot.h"
 #include "ui/clinic/profiles/CompleteProfileResearchModal.h"
 #include "ui/clinic/profiles/ProfileOffersFixture.h"
+#include "ui/clinic/profiles/ProfileUI.h"
 #include "ui/clinic/profiles/ResearchNewProfileCompleteUI.h"
 
 namespace bw {
@@ -46,6 +47,9 @@ TEST_F(ProfileRewardScreenTest, TheVideoAddsTheCrystalBonusToTheSoftMoneyReward)
     Start();
     ASSERT_NE(Open(), nullptr) << Errors();
     EXPECT_EQ(RewardText(), "<style=Soft><color=#FFD54F> 500</color></style>");
+    const auto* summary = Screen()->Object().GetComponentInChildren<ProfileUI>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->TraitIcons().size(), 3u) << "Insomnia's traits";
     ASSERT_NE(Video(), nullptr) << "kind 3 shows the video";
     const double soft = Soft();
     const double crystals = Crystals();
