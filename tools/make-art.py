@@ -878,6 +878,52 @@ ICONS = {"icon_crystal": crystal, "icon_settings": cog, "icon_shop": bag, "icon_
          **{"unit_" + kind: (lambda c=color: unit_mark(c)) for kind, color in UNIT_MARKS.items()},
          **{"avatar_" + kind: PEOPLE[person] for kind, person in AVATARS.items()}}
 
+# The profiles' marks in their cards' colours, with a sign of the diagnosis (a moon for sleeplessness, a
+# jagged line for worry, a rain cloud for low spirits), the collected mark with a tick, and the avatar of a
+# patient of the profile.
+PROFILE_COLORS = {"insomnia": "#5C6BC0", "anxiety": "#F0A030", "melancholy": "#6A8CAF"}
+PROFILE_SIGNS = {
+    "insomnia": lambda s: s.path("M24,9 Q13,12 13,21 Q13,30 24,31 Q17,27 17,20 Q17,13 24,9 Z", fill="#F4F1EA"),
+    "anxiety": lambda s: s.path("M8,22 L13,14 L18,26 L23,12 L28,26 L32,18", stroke="#F4F1EA", stroke_width=3,
+                                stroke_linecap="round", stroke_linejoin="round"),
+    "melancholy": lambda s: s.path("M11,22 Q9,16 15,15 Q17,9 23,11 Q29,10 29,16 Q33,18 30,22 Z "
+                                   "M14,26 L13,30 M20,26 L19,31 M26,26 L25,30", fill="#F4F1EA", stroke="#F4F1EA",
+                                   stroke_width=2, stroke_linecap="round"),
+}
+
+
+def profile_mark(name, done=False):
+    def draw():
+        s = Svg(40, 40)
+        s.circle(20, 20, 18, PROFILE_COLORS[name])
+        PROFILE_SIGNS[name](s)
+        if done:
+            s.circle(31, 31, 8, "#3FA35B")
+            s.path("M27,31 L30,34 L35,28", stroke="#FFFFFF", stroke_width=2.5, stroke_linecap="round")
+        return s
+    return draw
+
+
+# The traits (symptoms) a research finds: a badge in the trait's colour with a white dot pattern of its own.
+TRAIT_COLORS = {"sleepless": "#5C6BC0", "restless": "#8E6CC8", "pacing": "#4FA3C7", "nervous": "#F0A030",
+                "smoker": "#8A8F99", "moodswings": "#D9647A", "tearful": "#5EC8E8", "withdrawn": "#6A8CAF"}
+
+
+def trait_mark(index, color):
+    def draw():
+        s = Svg(40, 40)
+        s.rect(3, 3, 34, 34, color, rx=9)
+        for dot in range(index % 4 + 1):
+            s.circle(11 + dot * 6, 20 + (4 if dot % 2 else -4), 2.6, "#FFFFFF", stroke=False)
+        return s
+    return draw
+
+
+PROFILE_ART = {**{"profile_" + name: profile_mark(name) for name in PROFILE_COLORS},
+               **{"profile_%s_done" % name: profile_mark(name, True) for name in PROFILE_COLORS},
+               **{"avatar_" + name: PEOPLE["person_patient_" + name] for name in PROFILE_COLORS},
+               **{"trait_" + name: trait_mark(i, color) for i, (name, color) in enumerate(TRAIT_COLORS.items())}}
+
 # The jobs of a clinic's day on the HUD's clock and the schedule screen: a clock face in the job's colour
 # with its hands; the plain clock until the day's first job.
 JOB_COLORS = {"breakfast": "#E9B531", "pharmacy": "#5EC8E8", "therapist": "#9C7FD6", "lunch": "#D9893B",
@@ -921,7 +967,7 @@ SKINS = {
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, **JOB_ICONS,
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, **JOB_ICONS, **PROFILE_ART,
                 "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:

@@ -919,7 +919,20 @@ def hud():
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
         hud_skins_button(element), hud_research_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element),
-        hud_schedule_indicator(element), hud_profiles_button(element), hud_real_events(element)]}
+        hud_schedule_indicator(element), hud_profiles_button(element), hud_real_events(element),
+        hud_profiles_progress(element)]}
+
+
+def hud_profiles_progress(element):
+    # Left of the profiles button, in the location-open mode: the research of each profile this clinic
+    # brings first; the row removes itself in the other mode.
+    y = -HUD_CRYSTALS_MARGIN[1] * 4.5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 6
+    return {"name": "ProfilesProgress", "components": [
+        element([1, 1], [1, 1], [140, 44], [-HUD_CRYSTALS_MARGIN[0] - HUD_SETTINGS_SIZE[0] - 6, y - 2]),
+        {"$type": "Engine.UI.UiGridLayout", "CellSize": [44, 44], "Spacing": [4, 4], "Columns": 3},
+        {"$type": "Game.UI.Clinic.ProfilesProgressIndicator",
+         "profilesPlace": "HUD/ProfilesProgress:Engine.UI.UiElement",
+         "indicatorTemplate": "Game/UI/Clinic/ProfileProgress"}]}
 
 
 def hud_delivery_timer(element):
@@ -1255,7 +1268,9 @@ OFFERS = [
                                 "Infirmary", "VisitingRoom", "ResearchBureau", "Hypnotherapy"],
      "activeModuleInfos": [{"moduleId": "VisitingRoom", "key": "module_visiting_room_2"}]},
     # Each talent learned since, one per pop-up.
-    {"$type": "Game.UI.Clinic.ResearchedTalentsUI"}
+    {"$type": "Game.UI.Clinic.ResearchedTalentsUI"},
+    # In the location-open mode: each profile that became available here, once, with its card's reward.
+    {"$type": "Game.UI.Clinic.ResearchNewProfileCompleteUI", "offerModalName": "CompleteProfileResearch"}
 ]
 
 

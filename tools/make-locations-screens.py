@@ -173,7 +173,16 @@ def location_card():
         text("YouAreHere", [right(-12, 18, [120, 24])], "location_current", 16, GO_COLOR, 5, False),
         button("Travel", [right(-12, 12, [120, 36])], GO_COLOR, "location_travel"),
         text("ComingSoon", [left(10, -136, [112, 22])], "location_coming_soon", 14, CLOSE_COLOR, 4, False),
-        button("Reformed", [right(-144, 12, [150, 36])], INFO_COLOR, "locations_reformed")]}
+        button("Reformed", [right(-144, 12, [150, 36])], INFO_COLOR, "locations_reformed"),
+        # The profiles the clinic brings first, over the foot of its picture.
+        {"name": "Profiles", "components": [
+            left(14, -130, [104, 24]),
+            {"$type": "Engine.UI.UiGridLayout", "CellSize": [24, 24], "Spacing": [2, 2], "Columns": 4},
+            {"$type": "Game.UI.Clinic.LocationProfiles",
+             "profileIconsPlace": path("Profiles") + ":Engine.UI.UiElement"}], "children": [
+            {"name": "Icon", "components": [element([0, 1], [0, 1], [0, 1], [0, 0], [24, 24]),
+                                            {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF",
+                                             "RaycastTarget": False}]}]}]}
 
 
 def location_teaser_line():

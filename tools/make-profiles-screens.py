@@ -2,7 +2,9 @@
 """Writes the templates of the profiles screens: the list of profile cards (content/Game/UI/Modals/Profiles.json),
 flat or grouped by location as "location_open_type" asks, with its cards (Game/UI/Clinic/ProfileCard.json) and
 location groups (Game/UI/Clinic/ProfilesGroup.json), and the screen of one profile (Profile.json) with its
-research bar's trait marks (Game/UI/Clinic/TraitMark.json) and their tooltip.
+research bar's trait marks (Game/UI/Clinic/TraitMark.json) and their tooltip; the plain card of the flat list
+(SimpleProfileCard.json) with its trait icons, a profile's research indicator of the HUD's row (ProfileProgress.json)
+and the screen that pays a profile's card (CompleteProfileResearch.json).
 Run it after changing a layout value below, and commit what it writes.
 """
 
@@ -22,6 +24,10 @@ BAR = [300, 22]
 MARK = [28, 28]
 
 CARD_PATH = "Game/UI/Clinic/ProfileCard"
+SIMPLE_CARD_PATH = "Game/UI/Clinic/SimpleProfileCard"
+TRAIT_ICON_PATH = "Game/UI/Clinic/ProfileTraitIcon"
+INDICATOR_PATH = "Game/UI/Clinic/ProfileProgress"
+TRAIT_ICON = [26, 26]
 GROUP_PATH = "Game/UI/Clinic/ProfilesGroup"
 MARK_PATH = "Game/UI/Clinic/TraitMark"
 
@@ -101,7 +107,7 @@ def profiles_screen():
         "closeButton": path("CloseButton") + ":Game.UI.ButtonPlus",
         "viewVariants": [
             {"scroll": path("Flat"), "parentPlace": path("Flat", "Place") + ":Engine.UI.UiElement", "value": 0,
-             "template": CARD_PATH},
+             "template": SIMPLE_CARD_PATH},
             {"scroll": path("Grouped"), "parentPlace": path("Grouped", "Place") + ":Engine.UI.UiElement",
              "value": 1, "template": CARD_PATH}],
         "scrollGroupsRect": path("Grouped") + ":Engine.UI.UiScrollRect",
@@ -247,12 +253,155 @@ def profile_screen():
             button("Close", [element([1, 1], [1, 1], [0.5, 0.5], [-4, -4], [24, 24])], CLOSE_COLOR, "close_mark")]}])
 
 
+def simple_profile_card():
+    # Owned: the profile's pictures; in research: its name and traits once the research's room is built, each
+    # dimmed until researched ("???" and what it waits for before); locked: the lock. A tap opens the profile.
+    root = "SimpleProfileCard"
+    path = lambda *names: "/".join((root,) + names)
+    return {"name": root, "components": [
+        element([0, 1], [0, 1], [0, 1], [0, 0], CARD),
+        {"$type": "Game.UI.RoundedRect", "Color": CARD_COLOR, "Radius": [14]},
+        {"$type": "Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Clinic.SimpleProfileAvailabilityUI",
+         "ownButton": root + ":Game.UI.ButtonPlus",
+         "icon": path("Body", "Icon") + ":Engine.UI.UiImage",
+         "avatar": path("Body", "Avatar") + ":Engine.UI.UiImage",
+         "profileLabel": path("Body", "Name") + ":Game.UI.LocalizeText",
+         "descriptionLabel": path("Body", "Description") + ":Game.UI.LocalizeText",
+         "traitsPlace": path("Body", "Traits") + ":Engine.UI.UiElement",
+         "traitTemplate": TRAIT_ICON_PATH,
+         "bodyFrame": path("Body"), "lockedFrame": path("Locked"),
+         "profilesResearchHint": path("Body", "Hint"),
+         "iconsEffects": [path("Body", "Icon") + ":Engine.UI.UiImageEffect",
+                          path("Body", "Avatar") + ":Engine.UI.UiImageEffect"]}], "children": [
+        {"name": "Body", "components": [stretch()], "children": [
+            image("Avatar", [element([0.5, 1], [0.5, 1], [0.5, 1], [0, -6], [56, 56])], effect=True),
+            image("Icon", [element([0, 1], [0, 1], [0, 1], [4, -4], [28, 28])], effect=True),
+            text("Name", [element([0, 1], [1, 1], [0.5, 1], [0, -64], [-8, 20])], "", 14, TEXT_DARK, 4),
+            text("Description", [element([0, 1], [1, 1], [0.5, 1], [0, -84], [-8, 34])], "", 10, TEXT_SOFT, 4),
+            {"name": "Traits", "components": [
+                element([0, 0], [1, 0], [0.5, 0], [0, 4], [-8, TRAIT_ICON[1]]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#E3E8EF", "Radius": [6]},
+                {"$type": "Engine.UI.UiGridLayout", "CellSize": TRAIT_ICON, "Spacing": [4, 4], "Columns": 4}]},
+            text("Hint", [element([0, 0], [1, 0], [0.5, 0], [0, 32], [-8, 16])], "profile_research_hint", 10,
+                 GO_COLOR, 4, False)]},
+        {"name": "Locked", "active": False, "components": [stretch()], "children": [
+            {"name": "Lock", "components": [element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 8], [48, 48]),
+                                            {"$type": "Game.UI.RoundedRect", "Color": WAIT_COLOR, "Radius": [24]}],
+             "children": [plain("Mark", [stretch()], 24, "#FFFFFF", 4, "?")]},
+            text("Label", [element([0, 0], [1, 0], [0.5, 0], [0, 10], [-8, 20])], "profile_locked", 13, TEXT_DARK, 4)]}]}
+
+
+def trait_icon():
+    # One trait of a card, dimmed until researched.
+    root = "ProfileTraitIcon"
+    return {"name": root, "components": [
+        element([0, 1], [0, 1], [0, 1], [0, 0], TRAIT_ICON),
+        {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False},
+        {"$type": "Engine.UI.UiImageEffect", "Mode": 1, "EffectFactor": 0, "ColorFactor": 0},
+        {"$type": "Game.UI.Clinic.TraitInfoUI", "icon": root + ":Engine.UI.UiImage",
+         "grayEffect": root + ":Engine.UI.UiImageEffect"}]}
+
+
+def profile_indicator():
+    # A profile's research on the HUD's row: the icon (dimmed until its room is built), the fill and the
+    # complete mark; a tap opens the profile.
+    root = "ProfileProgress"
+    path = lambda *names: "/".join((root,) + names)
+    return {"name": root, "components": [
+        element([0, 1], [0, 1], [0, 1], [0, 0], [44, 44]),
+        {"$type": "Engine.UI.UiImage", "Color": "#1F3A5FD0"}, {"$type": "Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Clinic.ProfileProgressIndicator",
+         "icon": path("Icon") + ":Engine.UI.UiImage", "progressFill": path("Fill") + ":Engine.UI.UiImage",
+         "completeMark": path("Complete"), "iconEffect": path("Icon") + ":Engine.UI.UiImageEffect",
+         "openButton": root + ":Game.UI.ButtonPlus"}], "children": [
+        {"name": "Fill", "components": [element([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 6]),
+                                        {"$type": "Engine.UI.UiImage", "Color": GO_COLOR, "FillMethod": 1,
+                                         "RaycastTarget": False}]},
+        image("Icon", [element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 3], [34, 34])], effect=True),
+        {"name": "Complete", "active": False, "components": [
+            element([1, 1], [1, 1], [1, 1], [2, 2], [16, 16]),
+            {"$type": "Game.UI.RoundedRect", "Color": GO_COLOR, "Radius": [8]}],
+         "children": [plain("Mark", [stretch()], 12, "#FFFFFF", 4, "+")]}]}
+
+
+def complete_research_screen():
+    # A profile whose research can be collected: its picture, the card's reward, and a video that adds the
+    # crystal bonus; closing pays the reward and owns the profile.
+    root = "CompleteProfileResearch"
+    path = lambda *names: "/".join((root, "Panel") + names)
+    return {"name": root, "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.Clinic.CompleteProfileResearchModal",
+         "icon": path("Icon") + ":Engine.UI.UiImage",
+         "profileResearchDescription": path("Description") + ":Game.UI.LocalizeText",
+         "bonusRewardLabel": path("Bonus") + ":Game.UI.LocalizeText",
+         "multiplyButtons": [{"button": path("Video") + ":Game.UI.TradeButton", "multiplier": 1}],
+         "rewardSoftLabel": path("Reward") + ":Engine.UI.UiText",
+         "adsIconText": path("Video", "Icon") + ":Engine.UI.UiText",
+         "softRewardTextColor": "#FFD54F", "hardTextColor": "#8FD3FF",
+         "bonusKey": "profile_reward_bonus", "bonusStyle": "<style=Hard>{0}</style>",
+         "rewardHard": {"amount": 0}, "additionReward": {"amount": 0},
+         "rewardColorTextKey": "<color=#{0}>", "styleFormat": "<style={0}>", "rewardSource": "OpenCardReward",
+         "rewardUIEffects": root + "/RewardEffects:Game.UI.Shop.RewardUIEffects",
+         "closeButton": path("Claim") + ":Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Clinic.CompleteProfileModalAnalytics", "eventName": "Pop_Up_Offer",
+         "typeName": "OpenProfile"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [stretch(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [400, 510]),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL_COLOR, "Radius": [24]}], "children": [
+            text("Title", [top(-20, 40)], "profile_research_complete", 28, "#FFFFFF", 4),
+            image("Icon", [element([0.5, 1], [0.5, 1], [0.5, 1], [0, -70], [120, 120])]),
+            text("Description", [top(-200, 50)], "profile_research_complete_desc", 17, "#CDE7FF", 4),
+            plain("Reward", [top(-256, 48)], 36, "#FFFFFF", 4),
+            {"name": "Profile", "components": [
+                element([0.5, 1], [0.5, 1], [0.5, 1], [0, -342], [4 * TRAIT_ICON[0] + 12, TRAIT_ICON[1]]),
+                {"$type": "Engine.UI.UiGridLayout", "CellSize": TRAIT_ICON, "Spacing": [4, 4], "Columns": 4},
+                {"$type": "Game.UI.Clinic.ProfileUI", "traitsPlace": path("Profile") + ":Engine.UI.UiElement",
+                 "traitTemplate": TRAIT_ICON_PATH}]},
+            text("Bonus", [top(-306, 28)], "profile_reward_bonus_line", 16, "#CDE7FF", 4),
+            {"name": "Video", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 84], [220, 52]),
+                {"$type": "Game.UI.RoundedRect", "Color": GO_COLOR, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 0, "money": {"$type": "Game.Core.Trade.MoneyAds", "amount": 1}}],
+             "children": [plain("Icon", [element([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [40, 40])], 22, "#FFFFFF", 4),
+                          text("Label", [element([0, 0], [1, 1], [0.5, 0.5], [20, 0], [-52, 0])],
+                               "profile_reward_video", 20, "#FFFFFF", 4)]},
+            button("Claim", [element([0.5, 0], [0.5, 0], [0.5, 0], [0, 20], [220, 52])], "#2C5585",
+                   "quest_archive_claim")]},
+        reward_effects()]}
+
+
+def reward_effects():
+    # The payout's icons: soft money one icon per 100, crystals one each.
+    def effect(param, icon, cost):
+        return {"paramId": param, "sound": "sounds/coin.wav",
+                "riseParticles": {"lifetime": 1},
+                "trailParticle": {"template": "Game/UI/Effects/" + icon, "lifetime": 0.618034, "limit": 10,
+                                  "costPerUnit": cost, "spawnRatio": 20},
+                "landingParticles": {"template": "Game/UI/Effects/RewardLanding", "lifetime": 0.381966,
+                                     "shouldSpawnOnce": True}}
+    return {"name": "RewardEffects", "components": [
+        {"$type": "Game.UI.Shop.RewardUIEffects",
+         "rewardEffects": [effect("MoneySoft", "MoneyIcon", 100), effect("Hard", "CrystalIcon", 1)],
+         "rewardTextDatas": [{"paramId": "MoneySoft", "template": "Game/UI/Effects/RewardAmount",
+                              "scaleDuration": 1, "moveDuration": 1}]}]}
+
+
 def main():
     write("Game/UI/Modals/Profiles", profiles_screen())
     write(CARD_PATH, profile_card())
     write(GROUP_PATH, profiles_group())
     write(MARK_PATH, trait_mark())
     write("Game/UI/Modals/Profile", profile_screen())
+    write(SIMPLE_CARD_PATH, simple_profile_card())
+    write(TRAIT_ICON_PATH, trait_icon())
+    write(INDICATOR_PATH, profile_indicator())
+    write("Game/UI/Modals/CompleteProfileResearch", complete_research_screen())
 
 
 if __name__ == "__main__":

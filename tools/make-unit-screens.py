@@ -27,6 +27,7 @@ SPECIAL_CARD = [520, 120]
 INDICATOR = "Game/UI/Clinic/RecoveryModuleIndicator"
 SPECIAL_CARD_TEMPLATE = "Game/UI/Clinic/UnitSpecialCard"
 SELECTION = "Game/Units/UnitSelection"
+UNIT_TRAIT = "Game/UI/Clinic/UnitTrait"
 
 
 def write(path, data):
@@ -67,6 +68,21 @@ def state(title, description, color, back):
             "backColor": back}
 
 
+def unit_trait():
+    # One trait of a patient on its summary: the trait's badge, dimmed until researched, and its name.
+    root = "UnitTrait"
+    return {"name": root, "components": [
+        element([0, 1], [0, 1], [0, 1], [0, 0], [112, 28]),
+        {"$type": "Game.UI.Clinic.TraitUI", "icon": root + "/Icon:Engine.UI.UiImage",
+         "nameLabel": root + "/Name:Game.UI.LocalizeText", "uiEffects": [root + "/Icon:Engine.UI.UiImageEffect"]}],
+        "children": [
+        {"name": "Icon", "components": [element([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [26, 26]),
+                                        {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False},
+                                        {"$type": "Engine.UI.UiImageEffect", "Mode": 1, "EffectFactor": 0,
+                                         "ColorFactor": 0}]},
+        text("Name", [element([0, 0], [1, 1], [0, 0.5], [30, 0], [-30, 0])], "", 13, "#C9D1DC", 3)]}
+
+
 def summary_screen():
     # The panel over the bottom of the screen, so that the unit is framed in the part above it: who the unit
     # is, its recovery, the step buttons, the collection's button and the close button.
@@ -95,7 +111,14 @@ def summary_screen():
         text("Group", [left(124, -52, [300, 24])], "", 18, "#C9D1DC", 3),
         {"name": "DescriptionUI", "components": [left(124, -80, [360, 48])],
          "children": [text("Description", [stretch()], "", 15, "#C9D1DC", 0)]},
-        text("Income", [left(124, -130, [300, 24])], "unit_summary_income", 18, "#FFFFFF", 3)]}
+        text("Income", [left(124, -130, [300, 24])], "unit_summary_income", 18, "#FFFFFF", 3),
+        # A patient's traits now, each named once its profile's research has found it.
+        {"name": "Traits", "components": [
+            left(124, -158, [360, 28]),
+            {"$type": "Engine.UI.UiGridLayout", "CellSize": [112, 28], "Spacing": [6, 0], "Columns": 3},
+            {"$type": "Game.UI.Clinic.UnitProfileUI",
+             "traitsPlaces": [{"place": path("Details", "Traits") + ":Engine.UI.UiElement",
+                               "template": UNIT_TRAIT}]}]}]}
     recovery = {"name": "Recovery", "components": [
         element([0.5, 0], [1, 1], [0, 1], [0, 0], [-16, 0]),
         {"$type": "Game.UI.Clinic.UnitRecoveryUI",
@@ -228,6 +251,7 @@ def special_card():
 def main():
     write("Game/UI/Modals/UnitSummary", summary_screen())
     write(INDICATOR, recovery_indicator())
+    write(UNIT_TRAIT, unit_trait())
     write(SELECTION, selection())
     write("Game/UI/Modals/SpecialUnits", special_screen())
     write(SPECIAL_CARD_TEMPLATE, special_card())

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,12 +36,17 @@
 #include "logic/locations/LocationController.h"
 #include "logic/profiles/ProfileResearch.h"
 #include "ui/GameTypes.h"
+#include "ui/clinic/profiles/LocationProfiles.h"
 #include "ui/clinic/profiles/ProfileAvailabilityUIWithAnimation.h"
 #include "ui/clinic/profiles/ProfileCardUI.h"
 #include "ui/clinic/profiles/ProfileModal.h"
+#include "ui/clinic/profiles/ProfileProgressIndicator.h"
 #include "ui/clinic/profiles/ProfilesGroupUI.h"
 #include "ui/clinic/profiles/ProfilesModal.h"
+#include "ui/clinic/profiles/ProfilesProgressIndicator.h"
 #include "ui/clinic/profiles/ProfilesWidgetsFixture.h"
+#include "ui/clinic/profiles/SimpleProfileAvailabilityUI.h"
+#include "ui/clinic/profiles/TraitInfoUI.h"
 #include "ui/clinic/profiles/TraitTooltip.h"
 #include "ui/clinic/profiles/TraitUIProgress.h"
 #include "ui/controls/ControlWidgets.h"
@@ -405,10 +412,9 @@ TEST_F(ProfileScreensTest, TheShippedScreensListTheCardsAndPlaceTheTraitMarks) {
     EXPECT_TRUE(list->IsBuilt());
     ASSERT_EQ(list->Cards().size(), 3u);
     for (engine::SceneObject* card : list->Cards()) {
-        auto* face = card->GetComponentInChildren<ProfileCardUI>();
-        ASSERT_NE(face, nullptr) << card->Name();
-        EXPECT_EQ(face->IsPresented(), card->Name() == "Anxiety") << card->Name();
-        EXPECT_NE(card->GetComponent<ProfileAvailabilityUIWithAnimation>()->OwnButton(), nullptr);
+        auto* simple = card->GetComponent<SimpleProfileAvailabilityUI>();
+        ASSERT_NE(simple, nullptr) << card->Name() << ": the flat list shows the plain cards";
+        EXPECT_NE(simple->OwnButton(), nullptr);
     }
     EXPECT_EQ(list->Object().Find("Panel/Owned")->GetComponent<engine::UiText>()->Get()->GetText(), "1/3");
 
@@ -457,6 +463,145 @@ TEST_F(ProfileScreensTest, AResearchWithoutARangeOrWithoutAnyResearchOpensThePro
     EXPECT_TRUE(unknown->TraitMarks().empty());
     EXPECT_EQ(unknown->profileLabel.Get()->Get()->ID(), ProfileModal::UnknownProfileKey);
     EXPECT_EQ(log->Count(engine::LogLevel::Exception), 0u);
+}
+
+// The plain cards of the flat list: owned (or available), in research where the clinic offers the profile,
+// else locked. In research the card names the profile once its room is built and dims each trait until the
+// discharged patients research it, with the hint while none is; a complete research shows them all plain.
+TEST_F(ProfileScreensTest, ThePlainCardsShowTheirLookAndFollowTheResearch) {
+    // The remote balance's range of Anxiety's research in the first clinic.
+    for (ProfileInfo& row : profiles->RemoteProfiles()) {
+        if (row.Id() == Profile("Anxiety") && row.LocationId() == Location("TownClinic"))
+            row.SetNeedUnitExit(IntRange{0, 10});
+    }
+    ModalsController<CanvasModal>& modals = Modals();
+    ProfilesModal* list = modals.Show<ProfilesModal>();
+    ASSERT_NE(list, nullptr);
+    frames.Frame();
+    frames.Frame();
+    std::map<std::string, SimpleProfileAvailabilityUI*> cards;
+    for (engine::SceneObject* card : list->Cards())
+        cards[card->Name()] = card->GetComponent<SimpleProfileAvailabilityUI>();
+    using Look = SimpleProfileAvailabilityUI::Look;
+    EXPECT_EQ(cards["Insomnia"]->CurrentLook(), Look::Owned) << "available without a room";
+    EXPECT_EQ(cards["Anxiety"]->CurrentLook(), Look::Research) << "it waits for its room";
+    EXPECT_EQ(cards["Melancholy"]->CurrentLook(), Look::Locked) << "the first clinic does not offer it";
+    EXPECT_TRUE(cards["Melancholy"]->lockedFrame.Get()->ActiveSelf());
+    EXPECT_FALSE(cards["Melancholy"]->OwnButton()->Get()->interactable);
+
+    SimpleProfileAvailabilityUI& anxiety = *cards["Anxiety"];
+    const auto waiting = Availabilities().GetAvailability(Profile("Anxiety"));
+    EXPECT_EQ(anxiety.profileLabel.Get()->Get()->ID(), SimpleProfileAvailabilityUI::UnknownProfileKey);
+    EXPECT_EQ(anxiety.descriptionLabel.Get()->Get()->ID(), waiting->ConditionLocalizationId());
+    EXPECT_EQ(anxiety.descriptionLabel.Get()->Get()->Arguments().size(),
+              waiting->ConditionSubjectLocalizationIds().size());
+    EXPECT_FALSE(anxiety.descriptionLabel.Get()->Get()->Arguments().empty());
+    EXPECT_TRUE(anxiety.TraitIcons().empty()) << "no traits before the room is built";
+    EXPECT_TRUE(anxiety.OwnButton()->Get()->interactable);
+
+    std::shared_ptr<IProfileResearch> research = Availabilities().GetResearch(Profile("Anxiety"));
+    research->SetModuleStatus(true);
+    frames.Frame();
+    EXPECT_EQ(anxiety.profileLabel.Get()->Get()->ID(), "profile_anxiety");
+    ASSERT_EQ(anxiety.TraitIcons().size(), 4u);
+    // The number of traits still dimmed.
+    const auto dimmed = [&] {
+        return std::ranges::count_if(anxiety.TraitIcons(),
+                                     [](TraitInfoUI* icon) { return icon->GrayEffectFactor() == 1; });
+    };
+    int lowest = 10;
+    for (const auto& [trait, step] : research->TraitsResearchSteps()) lowest = std::min(lowest, step);
+    ASSERT_GT(lowest, 0);
+    EXPECT_EQ(dimmed(), 4) << "no discharged patient yet";
+    EXPECT_TRUE(anxiety.profilesResearchHint.Get()->ActiveSelf());
+
+    research->UpdateUnitProgress(0.3, lowest);
+    frames.Frame();
+    EXPECT_EQ(dimmed(), 3);
+    EXPECT_FALSE(anxiety.profilesResearchHint.Get()->ActiveSelf()) << "the lowest step is reached";
+
+    research->UpdateUnitProgress(1, 10);
+    frames.Frame();
+    EXPECT_EQ(dimmed(), 0);
+    EXPECT_FALSE(anxiety.profilesResearchHint.Get()->ActiveSelf());
+
+    // Another profile's change leaves the card as it is; its own turns it owned at once.
+    Availabilities().SetOwned(*Profile("Melancholy"));
+    EXPECT_EQ(anxiety.CurrentLook(), Look::Research);
+    EXPECT_EQ(cards["Melancholy"]->CurrentLook(), Look::Owned);
+    Availabilities().SetOwned(*Profile("Anxiety"));
+    EXPECT_EQ(anxiety.CurrentLook(), Look::Owned);
+
+    anxiety.OwnButton()->Get()->OnClick.Raise();
+    frames.Frame();
+    auto* opened = world.FindComponent<ProfileModal>(false);
+    ASSERT_NE(opened, nullptr) << "the card opens its profile";
+    EXPECT_EQ(opened->TraitMarks().size(), 4u);
+}
+
+// The HUD's row of research indicators: nothing (the row gone) outside the location-open mode; in it, one
+// indicator per profile the clinic brings first, dimmed until its room is built, complete once researched.
+TEST_F(ProfileScreensTest, TheProgressRowShowsTheClinicsOwnProfilesInTheLocationOpenModeOnly) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Restart();
+        Availabilities(mode);
+        LocationController& current = Current("TownClinic");
+        engine::SceneObject& row = Element(canvas, "Row", {200, 44});
+        row.SetActive(false);
+        auto& strip = row.AddComponent<ProfilesProgressIndicator>();
+        strip.profilesPlace = engine::Handle<engine::UiElement>(engine::UiElement::Of(row));
+        strip.indicatorTemplate = assets.LoadTemplate("Game/UI/Clinic/ProfileProgress");
+        Scope([&](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(current);
+        }).InjectObject(row);
+        row.SetActive(true);
+        frames.Frame();
+        if (mode == 0) {
+            EXPECT_EQ(world.FindComponent<ProfilesProgressIndicator>(false), nullptr)
+                << "the row removed itself";
+            location.reset();
+            continue;
+        }
+        ASSERT_EQ(strip.Indicators().size(), 2u);
+        EXPECT_EQ(strip.Indicators()[0]->Profile()->Id(), Profile("Insomnia"));
+        EXPECT_EQ(strip.Indicators()[1]->Profile()->Id(), Profile("Anxiety"));
+        ProfileProgressIndicator& anxiety = *strip.Indicators()[1];
+        EXPECT_FLOAT_EQ(anxiety.GrayFactor(), 1) << "its room is not built";
+        EXPECT_FALSE(anxiety.completeMark.Get()->ActiveSelf());
+        std::shared_ptr<IProfileResearch> research = Availabilities().GetResearch(Profile("Anxiety"));
+        research->SetModuleStatus(true);
+        research->UpdateUnitProgress(1, research->MaxPatientsLimit());
+        EXPECT_FLOAT_EQ(anxiety.GrayFactor(), 0);
+        EXPECT_TRUE(anxiety.completeMark.Get()->ActiveSelf());
+        world.DestroyImmediate(row);
+        location.reset();
+    }
+}
+
+// A location's card shows the profiles it brings first: all of the first clinic's, only Melancholy in the
+// second (Anxiety was met in the first).
+TEST_F(ProfileScreensTest, ALocationShowsOnlyTheProfilesNoEarlierLocationHad) {
+    struct Case {
+        const char* location;
+        std::vector<std::string> icons;
+    };
+    for (const Case& c : {Case{"TownClinic", {"profile_insomnia", "profile_anxiety"}},
+                          Case{"HillsideSanatorium", {"profile_melancholy"}}}) {
+        engine::SceneObject& place = Element(canvas, "Place", {100, 24});
+        engine::SceneObject& first = Element(place, "Icon", {24, 24});
+        first.AddComponent<engine::UiImage>().SetSprite("template");
+        auto& icons = place.AddComponent<LocationProfiles>();
+        icons.profileIconsPlace = engine::Handle<engine::UiElement>(engine::UiElement::Of(place));
+        std::shared_ptr<LocationInfo> record;
+        ASSERT_TRUE(locationsInfo->TryGet(Location(c.location), record));
+        icons.Init(*locationsInfo, *record, *profiles);
+        std::vector<std::string> shown;
+        for (const auto& child : place.Children())
+            shown.push_back(child->GetComponent<engine::UiImage>()->sprite);
+        EXPECT_EQ(shown, c.icons) << c.location;
+        world.DestroyImmediate(place);
+    }
 }
 
 }  // namespace

@@ -86,11 +86,16 @@ protected:
         EXPECT_TRUE(TraitIds::TryGet(name, id)) << name;
         return id;
     }
-    static const LocationId* Location(const char* name) {
+    static const LocationId* Location(const char* name) { return LocationOf(name); }
+
+public:
+    static const LocationId* LocationOf(const char* name) {
         const LocationId* id = nullptr;
         EXPECT_TRUE(LocationIds::TryGet(name, id)) << name;
         return id;
     }
+
+protected:
     const CommonProfileInfo& Record(const char* name) {
         const CommonProfileInfo* record = nullptr;
         EXPECT_TRUE(profiles->TryGet(Profile(name), record)) << name;
