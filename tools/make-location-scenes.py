@@ -919,7 +919,20 @@ def hud():
         hud_settings_button(element), hud_shop_button(element), hud_staff_button(element), hud_locations_button(element),
         hud_skins_button(element), hud_research_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element),
-        hud_schedule_indicator(element), hud_profiles_button(element)]}
+        hud_schedule_indicator(element), hud_profiles_button(element), hud_quests(element)]}
+
+
+def hud_quests(element):
+    # The quest stack at the left edge, over the delivery countdown: a zero-wide column, so that a card's
+    # anchor (its pivot too) places it by its own width: it enters from off the left edge, the quest in
+    # progress sits at the bottom, the completed ones pile up above it and an archived one flies up and
+    # away. The quest lesson finds the stack as "Quests".
+    return {"name": "Quests", "components": [
+        element([0, 0], [0, 0], [0, 200], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 116]),
+        {"$type": "Game.UI.Clinic.QuestsUI", "maxCompletedQuestsInStack": 3,
+         "questTemplate": "Game/UI/Widgets/QuestCard", "questViewsPlace": "HUD/Quests:Engine.UI.UiElement",
+         "animationDuration": 1, "introAnchor": [1.2, 0], "inProgressAnchor": [0, 0], "completeAnchor": [0, 0.5],
+         "outroAnchor": [-0.4, 1.4]}]}
 
 
 def hud_delivery_timer(element):
