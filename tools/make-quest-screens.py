@@ -202,7 +202,10 @@ def quest_card():
         {"$type": "Game.UI.Clinic.AnalyticalQuestPanel"}], "children": [
         {"name": "Base", "components": [
             element([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], QUEST_CARD_SIZE),
-            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [14]}, {"$type": "Game.UI.ButtonPlus"}],
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [14]},
+            # Ringed as the HUD's panels are, so that the piled cards show their edges.
+            {"$type": "Game.UI.AdvancedOutline", "Color": "#0A1420C0", "Radius": 1.2, "Pattern": 8},
+            {"$type": "Game.UI.ButtonPlus"}],
          "children": [
             {"name": "CompleteFill", "components": [
                 fill(), {"$type": "Engine.UI.UiCanvasGroup", "Alpha": 0, "BlocksRaycasts": False},
