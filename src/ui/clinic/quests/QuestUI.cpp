@@ -243,16 +243,21 @@ float QuestUI::TitleWidth() {
         widget && widget->Get() ? widget->Get()->Node().GetComponent<engine::Text>() : nullptr;
     auto* ui = GetWorld().Services().Find<engine::UiRoot>();
     if (!text || !ui) return 0;
+    // Measured at the larger of the two looks' sizes, so that the width fits the title as it grows; kept
+    // for as long as the title reads the same, since the look's blend asks every frame.
+    const int largest =
+        static_cast<int>(std::lround(std::max(designInProgress.titleSize, designComplete.titleSize)));
+    if (measuredTitle && measuredTitle->text == text->GetText() && measuredTitle->size == largest)
+        return measuredTitle->width;
     engine::UiNode* root = &text->Node();
     while (root->Parent()) root = root->Parent();
     engine::UiContext context = ui->ContextFor(*root);
-    // Measured at the larger of the two looks' sizes, so that the width fits the title as it grows.
     const int shown = text->fontSize;
-    text->fontSize =
-        static_cast<int>(std::lround(std::max(designInProgress.titleSize, designComplete.titleSize)));
+    text->fontSize = largest;
     const auto sizes = text->Sizes(context, std::numeric_limits<float>::infinity());
     text->fontSize = shown;
-    return sizes ? sizes->preferred.x : 0;
+    measuredTitle = MeasuredTitle{text->GetText(), largest, sizes ? sizes->preferred.x : 0};
+    return measuredTitle->width;
 }
 
 void QuestUI::DesignComplete(float t) {

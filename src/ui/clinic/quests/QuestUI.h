@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,12 @@ private:
     void AddCompleteSteps(engine::Sequence& sequence, engine::TweenManager& tweens, float a, float b);
     void Punch(engine::TweenManager& tweens, engine::UiNode& node, glm::vec2 scale, glm::vec2 position);
 
+    struct MeasuredTitle {
+        std::string text;
+        int size = 0;
+        float width = 0;
+    };
+
     QuestController* quest = nullptr;
     QuestsController* quests = nullptr;
     IModalsController* modals = nullptr;
@@ -147,6 +154,7 @@ private:
     std::shared_ptr<engine::Sequence> look;
     std::vector<std::weak_ptr<engine::Tween>> moves;
     std::weak_ptr<engine::Tween> fade;
+    std::optional<MeasuredTitle> measuredTitle;
 };
 
 }  // namespace bw
