@@ -99,6 +99,9 @@ protected:
     static glm::vec2 Position(QuestUI& card) {
         return engine::UiElement::Of(card.Object())->Node().Rect().anchoredPosition;
     }
+    static glm::vec2 Scale(QuestUI& card) {
+        return engine::UiElement::Of(card.Object())->Node().Rect().localScale;
+    }
     static bool SliderShown(QuestUI& card) { return card.progress.Get()->Object().ActiveInHierarchy(); }
     // Taps the middle of the card's background and lets a frame run.
     void TapCard(QuestUI& card) {

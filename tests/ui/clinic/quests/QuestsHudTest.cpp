@@ -141,6 +141,7 @@ TEST_F(QuestsHudTest, ATapOnATalentQuestOpensTheResearchScreen) {
     ASSERT_EQ(Cards().size(), 1u) << Errors();
     TapCard(*Cards().front());
     EXPECT_NE(Top<ResearchModal>(), nullptr) << Errors();
+    EXPECT_FLOAT_EQ(Scale(*Cards().front()).x, 1) << "a goal on no param swells nothing";
 }
 
 TEST_F(QuestsHudTest, ATapOnAnAreaQuestOpensTheAreasScreen) {
@@ -156,6 +157,7 @@ TEST_F(QuestsHudTest, ATapOnAUnitsQuestInProgressOpensNothing) {
     frames.RunFor(3);
     ASSERT_EQ(Cards().size(), 1u);
     TapCard(*Cards().front());
+    EXPECT_GT(Scale(*Cards().front()).x, 1) << "the press swells a card of a param's goal";
     EXPECT_EQ(Names(), std::vector<std::string>{"HUD(0)"});
     EXPECT_TRUE(properties.untracked.empty()) << "a units quest is not counted";
 }

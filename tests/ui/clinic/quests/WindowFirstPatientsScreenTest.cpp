@@ -24,7 +24,8 @@ namespace {
 
 class WindowFirstPatientsScreen : public test::ShopFixture {
 protected:
-    WindowFirstPatientsScreen() : ShopFixture(std::getenv("DISPLAY") ? test::ReferenceWindow(Size) : nullptr) {
+    WindowFirstPatientsScreen()
+        : ShopFixture(std::getenv("DISPLAY") ? test::ReferenceWindow(Size) : nullptr) {
         if (!window) return;
         sprites.LoadFolder(*window, std::filesystem::path(BW_CONTENT_DIR) / "sprites");
         screen.ui.SetSprites(&sprites);
