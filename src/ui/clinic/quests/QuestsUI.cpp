@@ -226,6 +226,9 @@ void QuestsUI::ShowNext() {
 void QuestsUI::Complete(Entry& entry, bool complete, bool animated) {
     QuestUI* card = entry.card.Get();
     if (IsRunning(entry) || !card || entry.archived) return;
+    // A quest that completes while it waits for its entrance enters complete: turning it complete now too
+    // would pile it twice.
+    if (std::find(unshowedQuests.begin(), unshowedQuests.end(), &entry) != unshowedQuests.end()) return;
     engine::TweenManager* tweens = WidgetTweens(*this);
     if (!animated || !complete || !tweens) {
         card->DesignComplete(complete, false);

@@ -109,6 +109,22 @@ TEST_F(QuestsHudTest, AQuestCompletedDuringItsEntranceTurnsCompleteRightAfterIt)
     EXPECT_NE(cards[1]->GetAnchor(), stack.introAnchor) << "the next quest enters";
 }
 
+// A quest that completes while it waits for its entrance enters complete, once: it is piled once.
+TEST_F(QuestsHudTest, AQuestCompletedWhileItWaitsEntersCompleteAndIsPiledOnce) {
+    StartWith({Discharges(0), Discharges(5), Discharges(100)});
+    frames.RunFor(0.3);
+    Discharged().SetValue(5);
+    frames.RunFor(6);
+    std::vector<QuestUI*> cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    QuestsUI& stack = *Stack();
+    EXPECT_TRUE(cards[1]->IsDesignedComplete());
+    ExpectNear(cards[1]->GetAnchor(), stack.completeAnchor, "on the pile");
+    ExpectNear(Position(*cards[1]), {0, 0}, "the newest on top");
+    ExpectNear(Position(*cards[0]), cards[0]->stackIndent, "one indent below it, not two");
+    ExpectNear(cards[2]->GetAnchor(), stack.inProgressAnchor, "the next entered");
+}
+
 // A tap on any complete card archives the oldest complete quest, whose archive screen opens with it and
 // which has paid; its card leaves the stack.
 TEST_F(QuestsHudTest, ATapOnACompletedCardClaimsTheOldestQuest) {
