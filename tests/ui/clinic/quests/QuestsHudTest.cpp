@@ -158,6 +158,7 @@ TEST_F(QuestsHudTest, ATapOnATalentQuestOpensTheResearchScreen) {
     TapCard(*Cards().front());
     EXPECT_NE(Top<ResearchModal>(), nullptr) << Errors();
     EXPECT_FLOAT_EQ(Scale(*Cards().front()).x, 1) << "a goal on no param swells nothing";
+    EXPECT_TRUE(properties.untracked.empty()) << "a research quest is not counted";
 }
 
 TEST_F(QuestsHudTest, ATapOnAnAreaQuestOpensTheAreasScreen) {
