@@ -817,6 +817,13 @@ RESEARCH_SIGNS = {
     "unknown": lambda s: s.path("M24,24 Q24,14 32,14 Q40,14 40,22 Q40,28 32,32 L32,38 M32,46 L32,48", stroke_width=4),
 }
 
+def disc():
+    # A white disc that the screens tint: the quest card's completion ripples.
+    s = Svg(64, 64)
+    s.circle(32, 32, 32, "#FFFFFF", stroke=False)
+    return s
+
+
 def warning_sign():
     s = Svg(40, 40)
     s.path("M20,4 L37,35 L3,35 Z", fill="#E9B531")
@@ -833,6 +840,7 @@ def arrow_right():
 RESEARCH_ART = {
     "icon_research": flask(),
     "warning": warning_sign,
+    "shape_disc": disc,
     "arrow_right": arrow_right,
     "research_group_areas": research_picture("#4F8FD6", RESEARCH_SIGNS["areas"]),
     "research_group_areas_icon": flask("#4F8FD6"),

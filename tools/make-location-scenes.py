@@ -920,7 +920,7 @@ def hud():
         hud_skins_button(element), hud_research_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element),
         hud_schedule_indicator(element), hud_profiles_button(element), hud_real_events(element),
-        hud_profiles_progress(element)]}
+        hud_profiles_progress(element), hud_quests(element)]}
 
 
 def hud_profiles_progress(element):
@@ -933,6 +933,19 @@ def hud_profiles_progress(element):
         {"$type": "Game.UI.Clinic.ProfilesProgressIndicator",
          "profilesPlace": "HUD/ProfilesProgress:Engine.UI.UiElement",
          "indicatorTemplate": "Game/UI/Clinic/ProfileProgress"}]}
+
+
+def hud_quests(element):
+    # The quest stack at the left edge, over the delivery countdown: a zero-wide column, so that a card's
+    # anchor (its pivot too) places it by its own width: it enters from off the left edge, the quest in
+    # progress sits at the bottom, the completed ones pile up above it and an archived one flies up and
+    # away. The quest lesson finds the stack as "Quests".
+    return {"name": "Quests", "components": [
+        element([0, 0], [0, 0], [0, 200], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 116]),
+        {"$type": "Game.UI.Clinic.QuestsUI", "maxCompletedQuestsInStack": 3,
+         "questTemplate": "Game/UI/Widgets/QuestCard", "questViewsPlace": "HUD/Quests:Engine.UI.UiElement",
+         "animationDuration": 1, "introAnchor": [1.2, 0], "inProgressAnchor": [0, 0], "completeAnchor": [0, 0.5],
+         "outroAnchor": [-0.4, 1.4]}]}
 
 
 def hud_delivery_timer(element):
@@ -987,9 +1000,10 @@ def hud_schedule_indicator(element):
 
 
 def hud_real_events(element):
-    # The real events announced or running, one entry each, at the left edge over the patients' countdown.
+    # The real events announced or running, one entry each, at the left edge above the quest stack and its
+    # pile of completed cards.
     return {"name": "RealEvents", "components": [
-        element([0, 0], [0, 0], [250, 134], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 124]),
+        element([0, 0], [0, 0], [250, 134], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 340]),
         {"$type": "Engine.UI.UiVerticalLayout", "Spacing": 6},
         {"$type": "Game.UI.Clinic.RealEventsUI", "placeEventView": "HUD/RealEvents:Engine.UI.UiElement",
          "viewEvent": "Game/UI/Clinic/RealEventEntry", "eventAnnouncementTimer": 259200}]}

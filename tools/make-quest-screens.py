@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the quest screens: the archive screen (content/Game/UI/Modals/QuestArchive.json) that shows an
+"""Writes the quest screens: the card of the HUD's quest stack (content/Game/UI/Widgets/QuestCard.json), the
+archive screen (content/Game/UI/Modals/QuestArchive.json) that shows an
 archived quest with its reward, pays out its icons and leads to the next completed quest, and the first
 healed patients reward (content/Game/UI/Modals/FirstPatients.json) with its multiplying buttons.
 Deterministic; run it again after changing a value below, and commit what it writes."""
@@ -14,6 +15,12 @@ FIRST_PATIENTS_PANEL = [400, 500]
 # Tripling the first patients' reward costs crystals (the remote key "first_patient_reward_crystals_price"
 # replaces it).
 FIRST_PATIENTS_CRYSTAL_PRICE = 5
+QUEST_CARD = "Game/UI/Widgets/QuestCard"
+QUEST_CARD_SIZE = [280, 56]
+# The card's two looks: in progress it is as wide as its title (at most the card), complete it is a shorter
+# green claim; the completion sweeps and rings the gradient's greens over it, ending in the complete colour.
+QUEST_COMPLETE = "#3FA34D"
+QUEST_GRADIENT = [(0.3, "#8BE28B"), (0.65, "#5BBF7A"), (1, QUEST_COMPLETE)]
 
 
 def write(path, data):
@@ -161,7 +168,69 @@ def first_patients():
         reward_effects()]}
 
 
+def geometry(anchor_min, anchor_max, offset_min, offset_max):
+    return {"AnchorMin": anchor_min, "AnchorMax": anchor_max, "OffsetMin": offset_min, "OffsetMax": offset_max}
+
+
+def quest_card():
+    # One quest of the HUD's stack: the reward's currency at the left, the title, the progress bar with the
+    # value and the goal, and the mark of a completed quest; the stack places the card by its anchors.
+    root = "QuestCard"
+    base = root + "/Base"
+    left = lambda y0, y1: geometry([0, 0.5], [0, 0.5], [6, y0], [42, y1])
+
+    def design(width, height, fill_colour, title_colour, size, title_min, icon):
+        return {"baseWidth": width, "baseHeight": height, "progressFillColor": fill_colour,
+                "titleColor": title_colour, "titleSize": size,
+                "titlePlace": geometry([0, 0], [1, 1], title_min, [-10, -4]), "iconPlace": icon}
+    return {"name": root, "components": [
+        element([0, 0], [0, 0], [0, 0], [0, 0], QUEST_CARD_SIZE),
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Clinic.QuestUI", "baseGroup": root + ":Engine.UI.UiCanvasGroup",
+         "baseUI": base + ":Game.UI.RoundedRect", "baseButton": base + ":Game.UI.ButtonPlus",
+         "completeBaseFill": base + "/CompleteFill:Engine.UI.UiCanvasGroup",
+         "ignorePreInteractableParamIds": [],
+         "title": base + "/Title:Game.UI.LocalizeText", "completeTitleId": "quest_complete",
+         "progress": base + "/Progress:Game.UI.Slider", "progressLabel": base + "/Progress/Value:Engine.UI.UiText",
+         "icon": base + "/Icon:Engine.UI.UiText", "completionFillShape": "shape_disc",
+         "completionGradient": {"ColorKeys": [{"Time": t, "Color": c} for t, c in QUEST_GRADIENT]},
+         "completeMark": base + "/Mark", "stateAnimationDuration": 1,
+         "designInProgress": design(-QUEST_CARD_SIZE[0], QUEST_CARD_SIZE[1], "#5BBF7A", TEXT, 16, [48, 20],
+                                    left(-18, 18)),
+         "designComplete": design(250, 44, GOLD, TEXT, 18, [48, 4], left(-16, 16)),
+         "stackIndent": [0, 8]},
+        {"$type": "Game.UI.Clinic.AnalyticalQuestPanel"}], "children": [
+        {"name": "Base", "components": [
+            element([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], QUEST_CARD_SIZE),
+            {"$type": "Game.UI.RoundedRect", "Color": PANEL, "Radius": [14]},
+            # Ringed as the HUD's panels are, so that the piled cards show their edges.
+            {"$type": "Game.UI.AdvancedOutline", "Color": "#0A1420C0", "Radius": 1.2, "Pattern": 8},
+            {"$type": "Game.UI.ButtonPlus"}],
+         "children": [
+            {"name": "CompleteFill", "components": [
+                fill(), {"$type": "Engine.UI.UiCanvasGroup", "Alpha": 0, "BlocksRaycasts": False},
+                {"$type": "Game.UI.RoundedRect", "Color": QUEST_COMPLETE, "Radius": [14]}]},
+            {"name": "Icon", "components": [
+                element([0, 0.5], [0, 0.5], [0.5, 0.5], [24, 0], [36, 36]), text("", 26)]},
+            {"name": "Title", "components": [
+                element([0, 0], [1, 1], [0.5, 0.5], [19, 8], [-58, -24]), text("", 16, alignment=3),
+                {"$type": "Game.UI.LocalizeText", "ID": "quest"}]},
+            {"name": "Progress", "components": [
+                element([0, 0], [1, 0], [0.5, 0], [-8, 9], [-112, 8]),
+                {"$type": "Game.UI.RoundedRect", "Color": "#0A1420C0", "Radius": [4]},
+                {"$type": "Game.UI.Slider", "Fill": base + "/Progress/Fill:Engine.UI.UiElement",
+                 "Interactable": False}], "children": [
+                {"name": "Fill", "components": [fill(), {"$type": "Game.UI.RoundedRect", "Color": "#5BBF7A",
+                                                         "Radius": [4]}]},
+                {"name": "Value", "components": [
+                    element([1, 0.5], [1, 0.5], [0, 0.5], [6, 0], [56, 18]), text("", 13, "#C9D6E8", 3)]}]},
+            {"name": "Mark", "active": False, "components": [
+                element([1, 1], [1, 1], [0.5, 0.5], [-6, -6], [22, 22]),
+                {"$type": "Engine.UI.UiImage", "Sprite": "icon_star", "RaycastTarget": False}]}]}]}
+
+
 def main():
+    write(QUEST_CARD, quest_card())
     write("Game/UI/Modals/QuestArchive", quest_archive())
     write("Game/UI/Modals/FirstPatients", first_patients())
 

@@ -7,6 +7,9 @@ namespace bw {
 class IEntityIndicator {
 public:
     virtual ~IEntityIndicator() = default;
+
+    // Points the player at where the quest is done.
+    virtual void Show() = 0;
 };
 
 }  // namespace bw
