@@ -36,7 +36,7 @@ void NewTalentModal::Inject(engine::Container& container) {
     cameraController = container.TryResolve<CameraController>();
     if (cameraController) cameraLife = cameraController->Life();
     modals = container.TryResolve<IModalsController>();
-    info = container.TryResolve<ResearchTalentInfo>();
+    if (const auto* argument = container.TryResolve<ResearchTalentInfo>()) info = *argument;
 }
 
 void NewTalentModal::Start() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Subscription.h"
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
@@ -7,6 +9,7 @@
 #include "engine/objects/Lifetime.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
+#include "ui/clinic/events/ResearchedTalentsUI.h"
 
 namespace bw {
 
@@ -16,7 +19,6 @@ class UiImage;
 
 class CameraController;
 class IModalsController;
-class ResearchTalentInfo;
 class UiLocalizeText;
 
 // The new-talent pop-up: the talent's icon, name, description and the value of its next grade's first
@@ -50,7 +52,8 @@ private:
     CameraController* cameraController = nullptr;
     engine::LifetimeRef cameraLife;
     IModalsController* modals = nullptr;
-    const ResearchTalentInfo* info = nullptr;
+    // A copy of the argument: the argument's scope may end before the pop-up's own end.
+    std::optional<ResearchTalentInfo> info;
     engine::SceneObject* hudObject = nullptr;
     engine::LifetimeRef hudLife;
     bool focused = false;
