@@ -6,6 +6,7 @@
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiGridLayout.h"
+#include "engine/ui/UiHorizontalLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiLayoutElement.h"
@@ -24,6 +25,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiCanvasGroup>("Engine.UI.UiCanvasGroup").Base<Component>();
     types.Register<UiGridLayout>("Engine.UI.UiGridLayout").Base<Component>();
     types.Register<UiVerticalLayout>("Engine.UI.UiVerticalLayout").Base<Component>();
+    types.Register<UiHorizontalLayout>("Engine.UI.UiHorizontalLayout").Base<Component>();
     types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
     types.Register<UiScrollRect>("Engine.UI.UiScrollRect").Base<Component>();
     types.Register<UiImageEffect>("Engine.UI.UiImageEffect").Base<Component>();

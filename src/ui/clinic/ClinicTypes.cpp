@@ -36,6 +36,7 @@
 #include "ui/clinic/item_overlays/ItemOverlaysTypes.h"
 #include "ui/clinic/location_events/LocationEventsScreensTypes.h"
 #include "ui/clinic/locations/LocationsScreensTypes.h"
+#include "ui/clinic/patients/PatientsScreensTypes.h"
 #include "ui/clinic/profiles/ProfilesScreensTypes.h"
 #include "ui/clinic/quests/QuestScreensTypes.h"
 #include "ui/clinic/schedule/ScheduleScreensTypes.h"
@@ -96,6 +97,7 @@ void Register(engine::TypeRegistry& registry) {
     QuestScreensTypes::Register(registry);
     ScheduleScreensTypes::Register(registry);
     ProfilesScreensTypes::Register(registry);
+    PatientsScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes
