@@ -919,9 +919,53 @@ SKINS = {
 }
 
 
+# The patients' bubbles: a need's, a trait's and an intent's sign, each a round badge in its colour with a
+# simple mark.
+def sign_badge(color, mark):
+    def draw():
+        s = Svg(40, 40)
+        s.circle(20, 20, 17, color)
+        mark(s)
+        return s
+    return draw
+
+
+PATIENT_SIGNS = {
+    "need_hunger": sign_badge("#E9B531", lambda s: (s.ellipse(20, 22, 9, 6, "#FFFFFF"),
+                                                    s.line(12, 12, 28, 12, "#FFFFFF", 3))),
+    "need_hygiene": sign_badge("#5EC8E8", lambda s: s.path("M20,9 Q29,21 26,26 Q20,33 14,26 Q11,21 20,9 Z",
+                                                           fill="#FFFFFF")),
+    "need_sickness": sign_badge("#5BBF7A", lambda s: s.path("M16,10 L24,10 L24,16 L30,16 L30,24 L24,24 L24,30 "
+                                                            "L16,30 L16,24 L10,24 L10,16 L16,16 Z", fill="#FFFFFF")),
+    "trait_sleepless": sign_badge("#3949AB", lambda s: s.path("M24,9 Q12,12 14,24 Q18,32 29,28 Q18,26 24,9 Z",
+                                                              fill="#F7C948")),
+    "trait_restless": sign_badge("#D9893B", lambda s: s.path("M9,24 L15,14 L21,26 L27,14 L31,22", stroke="#FFFFFF",
+                                                             stroke_width=3)),
+    "trait_pacing": sign_badge("#8FA3BF", lambda s: (s.ellipse(15, 25, 4, 6, "#FFFFFF"),
+                                                     s.ellipse(25, 15, 4, 6, "#FFFFFF"))),
+    "trait_nervous": sign_badge("#FFB300", lambda s: s.path("M20,9 L20,23 M20,28 L20,30", stroke="#FFFFFF",
+                                                            stroke_width=4, stroke_linecap="round")),
+    "trait_smoker": sign_badge("#6F7480", lambda s: (s.rect(9, 22, 18, 5, "#FFFFFF"), s.rect(27, 22, 4, 5, "#E2574C"),
+                                                     s.path("M29,18 Q26,14 29,10", stroke="#FFFFFF", stroke_width=2))),
+    "trait_moodswings": sign_badge("#9C7FD6", lambda s: (s.circle(14, 20, 5, "#FFFFFF"),
+                                                         s.circle(26, 20, 5, "#3A3450"))),
+    "trait_tearful": sign_badge("#4F8FD6", lambda s: s.path("M20,10 Q27,21 24,25 Q20,29 16,25 Q13,21 20,10 Z",
+                                                            fill="#CFE8FF")),
+    "trait_withdrawn": sign_badge("#546E7A", lambda s: s.rect(12, 12, 16, 16, "#263238", rx=3)),
+    "intent_walk": sign_badge("#5BBF7A", lambda s: s.path("M10,20 L26,20 M20,13 L27,20 L20,27", stroke="#FFFFFF",
+                                                          stroke_width=3, stroke_linecap="round")),
+    "intent_smoke": sign_badge("#6F7480", lambda s: s.path("M14,28 Q10,22 16,18 Q22,14 18,9 M24,28 Q20,22 26,18",
+                                                           stroke="#FFFFFF", stroke_width=3)),
+    "intent_complain": sign_badge("#E2574C", lambda s: (s.rect(10, 11, 20, 13, "#FFFFFF", rx=4),
+                                                        s.poly([(15, 24), (21, 24), (14, 30)], "#FFFFFF"))),
+    "intent_faint": sign_badge("#C8644A", lambda s: s.path("M12,14 L18,20 M18,14 L12,20 M22,14 L28,20 M28,14 L22,20 "
+                                                           "M14,27 L26,27", stroke="#FFFFFF", stroke_width=2.5)),
+}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, **JOB_ICONS,
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, **JOB_ICONS, **PATIENT_SIGNS,
                 "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:

@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiLayoutElement.h"
+#include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiVerticalLayout.h"
@@ -28,6 +29,7 @@ void Register(TypeRegistry& types) {
     types.Register<UiHorizontalLayout>("Engine.UI.UiHorizontalLayout").Base<Component>();
     types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
     types.Register<UiScrollRect>("Engine.UI.UiScrollRect").Base<Component>();
+    types.Register<UiRectMask>("Engine.UI.UiRectMask").Base<Component>();
     types.Register<UiImageEffect>("Engine.UI.UiImageEffect").Base<Component>();
     types.Register<UiInputField>("Engine.UI.UiInputField").Base<Component>();
 }

@@ -69,9 +69,12 @@ protected:
         Kinds() { GameTypes::Register(engine::TypeRegistry::Shared()); }
     } kinds;
 
-    // `services` adds what a test's screens need besides the room screens' own.
-    explicit RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr,
-                                std::function<void(engine::ContainerBuilder&)> services = {})
+    // `services` adds what a test's screens need besides the room screens' own; `locationRows` the rows of
+    // the game's location scope that they need.
+    explicit RoomScreensFixture(
+        std::unique_ptr<engine::SdlRenderer> window = nullptr,
+        std::function<void(engine::ContainerBuilder&)> services = {},
+        std::function<void(engine::ContainerBuilder&, LocationController&)> locationRows = {})
         : window(std::move(window)) {
         timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
         std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
@@ -109,7 +112,8 @@ protected:
                     })
                     .AsSelf();
                 if (services) services(builder);
-            });
+            },
+            std::move(locationRows));
         {
             auto parent = engine::LifetimeScope::EnqueueParent(shown->Scope());
             scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));

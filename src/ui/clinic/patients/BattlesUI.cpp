@@ -13,8 +13,9 @@ BattlesUI::BattlesUI() = default;
 BattlesUI::~BattlesUI() = default;
 
 void BattlesUI::Inject(engine::Container& container) {
-    modals = container.TryResolve<IModalsController>();
-    battles = container.TryResolve<BattlesController>();
+    // The scene's scope injects it too, before the screens' scope: it keeps what either gives.
+    if (auto* found = container.TryResolve<IModalsController>()) modals = found;
+    if (auto* found = container.TryResolve<BattlesController>()) battles = found;
 }
 
 void BattlesUI::Start() {

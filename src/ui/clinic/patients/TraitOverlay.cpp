@@ -67,9 +67,17 @@ void TraitOverlay::Init(UnitView& unitView, ProfilesController* profiles) {
                 [this](const std::shared_ptr<engine::AnimationClip>& clip,
                        const IAnimationResolver* resolver) { UpdateAnimation(clip, resolver); }));
     }
+    profilesController = profiles;
+    view = engine::Handle<UnitView>(&unitView);
+}
+
+void TraitOverlay::Start() {
+    // By now the patient's profile is drawn, whichever heard of the patient first.
     ProfileController* profile = nullptr;
-    UnitController* unit = unitView.Unit();
-    if (!profiles || !unit || !profiles->TryGet(*unit, profile) || !profile) return;
+    UnitView* unitView = view.Get();
+    UnitController* unit = unitView ? unitView->Unit() : nullptr;
+    ProfilesController* profiles = profilesController;
+    if (!unitOverlay || !profiles || !unit || !profiles->TryGet(*unit, profile) || !profile) return;
     for (ProfiledChangeTraitsTemplateInfo& entry : changeTraitsTemplates) {
         if (entry.profileId != profile->Info().Id()) continue;
         try {

@@ -68,6 +68,7 @@ public:
     void Inject(engine::Container& container) override;
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -78,6 +79,8 @@ private:
 
     engine::Container* container = nullptr;
     const ProfilesInfo* profilesInfo = nullptr;
+    ProfilesController* profilesController = nullptr;
+    engine::Handle<UnitView> view;
     UnitOverlay* unitOverlay = nullptr;
     std::map<const TraitId*, TraitedTemplateInfo*> namedTemplates;
     engine::Handle<UnitOverlayElement> overlayElement;

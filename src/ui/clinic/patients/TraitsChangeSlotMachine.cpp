@@ -152,9 +152,11 @@ void TraitsChangeSlotMachine::Animate(int selectedTraitIndex) {
         return;
     }
     engine::UiNode& node = place->Node();
-    auto pivotTo = [this, &node](float to, double seconds) {
+    // Each pass starts where the restart put the row, whatever the sequence rendered first.
+    auto pivotTo = [this, &node, c](float to, double seconds) {
         auto tween = std::make_shared<engine::Tweener<float>>(
-            [&node] { return node.Rect().pivot.x; }, [this](const float& x) { SetPivotX(x); }, to, seconds);
+            nullptr, [this](const float& x) { SetPivotX(x); }, to, seconds);
+        tween->From(c);
         tween->SetLink(node.Life());
         return tween;
     };

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/clinic/patients/PatientsFixture.h"
+#include "ui/clinic/patients/UnitsNecessitiesModal.h"
+#include "ui/clinic/patients/UnitsNecessitiesPanel.h"
+#include "ui/layout/ElementNode.h"
+#include "ui/widgets/UiSlider.h"
+
+using namespace bw;
+
+namespace {
+
+class NeedsScreenTest : public test::PatientsFixture {
+protected:
+    UnitsNecessitiesModal* Open() {
+        EXPECT_TRUE(Tap("Needs")) << "the HUD's needs button";
+        frames.Frame();
+        return Top<UnitsNecessitiesModal>();
+    }
+    engine::Slider& Danger(UnitsNecessitiesModal& screen) { return *screen.totalNecessity.Get()->Get(); }
+    std::string Read(const engine::Component& screen, const char* part) {
+        engine::SceneObject* object = screen.Object().Find(part);
+        engine::UiNode* node = object ? ElementNode(*object) : nullptr;
+        const auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->PlainText() : std::string();
+    }
+    void SetNeeds(UnitController& unit, double value) {
+        for (const char* need : {"Hunger", "Hygiene", "Sickness"}) Need(unit, need).SetValue(value);
+        for (const auto& [group, need] : Needs().GroupNecessitiesList()) need->Update();
+    }
+};
+
+TEST_F(NeedsScreenTest, WithoutRegisteredPatientsThereIsNoPanelYetTheDangerBarCountsTheGroup) {
+    Profiles();
+    Needs();
+    UnitsNecessitiesModal* screen = Open();
+    ASSERT_NE(screen, nullptr) << Errors();
+    EXPECT_EQ(screen->PanelsCount(), 0u);
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& [group, need] : Needs().GroupNecessitiesList()) lowest = std::min(lowest, need->Value());
+    const float critical = Needs().Info().CriticalValue();
+    const float max = Needs().Info().Range().max;
+    EXPECT_FLOAT_EQ(Danger(*screen).Value(),
+                    std::clamp(static_cast<float>(critical + max - lowest), critical, max));
+    EXPECT_EQ(Read(*screen, "Panel/Capacity"),
+              "Patients: 0/" + std::to_string(Units().GetCapacity(Group("Guests"))));
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(NeedsScreenTest, AGroupWithPatientsHasItsPanelOfBarsAndTheDangerFollowsTheWorstGroup) {
+    Profiles();
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    UnitsNecessitiesModal* screen = Open();
+    ASSERT_NE(screen, nullptr) << Errors();
+    ASSERT_EQ(screen->PanelsCount(), 1u);
+    auto* panel = screen->panelsPlace.Get()->Object().GetComponentInChildren<UnitsNecessitiesPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->BarsCount(), 3u) << "hunger, hygiene, sickness";
+    EXPECT_EQ(Read(*panel, "Title"), "Patients");
+    EXPECT_EQ(Read(*screen, "Panel/Capacity"),
+              "Patients: 1/" + std::to_string(Units().GetCapacity(Group("Guests"))));
+
+    struct Case {
+        const char* name;
+        double needs;
+        float danger;
+    };
+    const float critical = Needs().Info().CriticalValue();
+    const Case cases[] = {{"all at the maximum: empty", 100, 0},
+                          {"at the critical value: full", critical, 1},
+                          {"below it: still full", 5, 1}};
+    for (const Case& c : cases) {
+        SetNeeds(*patient->Unit(), c.needs);
+        EXPECT_FLOAT_EQ(Danger(*screen).NormalizedValue(), c.danger) << c.name;
+    }
+    EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/profiles/TraitIds.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiImage.h"
+#include "logic/profiles/ProfileController.h"
+#include "scene/units/UnitAnimatorController.h"
+#include "scene/units/UnitResolvers.h"
+#include "ui/clinic/UnitOverlayElement.h"
+#include "ui/clinic/UnitOverlayPeriodicElement.h"
+#include "ui/clinic/patients/NecessityOverlay.h"
+#include "ui/clinic/patients/PatientsFixture.h"
+#include "ui/clinic/patients/TraitOverlay.h"
+
+using namespace bw;
+
+namespace {
+
+class PatientBubblesTest : public test::PatientsFixture {
+protected:
+    static const TraitId* Trait(const char* name) {
+        const TraitId* id = nullptr;
+        EXPECT_TRUE(TraitIds::TryGet(name, id)) << name;
+        return id;
+    }
+    static UnitAnimatorController& Animator(UnitView& view) {
+        return *view.Object().GetComponentInChildren<UnitAnimatorController>();
+    }
+    // The visible element of the overlay, as the overlay shows it after the frame.
+    std::string Visible(UnitOverlay& overlay) {
+        frames.Frame();
+        for (UnitOverlayElement* element : overlay.Elements()) {
+            if (element->Object().ActiveSelf()) return element->Object().Name();
+        }
+        return "";
+    }
+    size_t Count(UnitOverlay& overlay, const std::string& prefix) {
+        size_t count = 0;
+        for (engine::SceneObject* child : overlay.Object().Children())
+            count += !child->IsDestroying() && child->Name().rfind(prefix, 0) == 0 ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(PatientBubblesTest, APatientShowsItsMoodAndTheBubbleOfTheTraitThatChoseItsAnimation) {
+    Profiles();
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    UnitOverlay* overlay = OverlayOf(*patient);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(Visible(*overlay), "Needs") << "a registered patient's mood";
+
+    ProfileController* profile = nullptr;
+    ASSERT_TRUE(Location().Resolve<ProfilesController>().TryGet(*patient->Unit(), profile));
+    const TraitId* held = profile->CurrentTraits().front()->Info()->Id();
+    TraitAnimationResolver byTrait;
+    byTrait.trait.id = held;
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &byTrait);
+    EXPECT_EQ(Visible(*overlay), "TraitBubble" + held->Name());
+    EXPECT_EQ(Count(*overlay, "TraitBubble"), 1u);
+
+    IntentAnimationResolver byIntent;
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &byIntent);
+    EXPECT_EQ(Count(*overlay, "TraitBubble"), 0u) << "the next animation ends the bubble";
+    EXPECT_EQ(Visible(*overlay), "Needs");
+    EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatientBubblesTest, ATraitChangeShowsOneChangeAnimationThatTheNextActionAnimationEnds) {
+    Profiles({"Anxiety"});
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    UnitOverlay& overlay = *OverlayOf(*patient);
+    ProfileController* profile = nullptr;
+    ASSERT_TRUE(Location().Resolve<ProfilesController>().TryGet(*patient->Unit(), profile));
+    ASSERT_EQ(profile->Info().Id(), Profile("Anxiety"));
+    // A change removes, then adds: two events.
+    profile->RemoveTraits(
+        [](const ITraitController& trait) { return trait.Info()->Id()->Name() != "Nervous"; });
+    profile->AddTraits({Trait("Smoker"), Trait("Pacing")});
+    frames.Frame();
+    EXPECT_EQ(Count(overlay, "TraitsReel"), 1u) << "the second event replaced the first's animation";
+    EXPECT_EQ(Visible(overlay), "TraitsReel");
+
+    IntentAnimationResolver byIntent;
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &byIntent);
+    frames.Frame();
+    EXPECT_EQ(Count(overlay, "TraitsReel"), 0u) << "an animation change ends it";
+    EXPECT_EQ(Visible(overlay), "Needs");
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(PatientBubblesTest, TheMostCriticalNeedPopsInItsColourAndAnUnregisteredPatientShowsNoMood) {
+    Profiles();
+    Needs();
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    UnitController& unit = *patient->Unit();
+    auto& needs = *OverlayOf(*patient)->Object().GetComponent<NecessityOverlay>();
+    UnitOverlayPeriodicElement& popping = *needs.specificUI.Get();
+    engine::UiImage& icon = *needs.specificIcon.Get();
+    EXPECT_FALSE(popping.Enabled()) << "nothing critical";
+
+    struct Case {
+        const char* name;
+        double hunger, hygiene;
+        bool popping;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        // The hygiene sign is near white: it is drawn in the bubble's own colour.
+        {"both critical, hygiene lower", 20, 10, true, "need_hygiene"},
+        {"only hunger", 20, 100, true, "need_hunger"},
+        {"none", 100, 100, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        Need(unit, "Hunger").SetValue(c.hunger);
+        Need(unit, "Hygiene").SetValue(c.hygiene);
+        EXPECT_EQ(popping.Enabled(), c.popping) << c.name;
+        if (!c.sprite) continue;
+        EXPECT_EQ(icon.sprite, c.sprite) << c.name;
+        const bool white = std::string(c.sprite) == "need_hygiene";
+        EXPECT_EQ(icon.Get()->color, white ? needs.whiteIconColor : engine::Color::White()) << c.name;
+    }
+
+    UnitView* visitor = Admit("Guest", false);
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_NE(Visible(*OverlayOf(*visitor)), "Needs") << "not registered: no mood";
+    EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
