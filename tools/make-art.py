@@ -952,6 +952,9 @@ PATIENT_SIGNS = {
     "trait_tearful": sign_badge("#4F8FD6", lambda s: s.path("M20,10 Q27,21 24,25 Q20,29 16,25 Q13,21 20,10 Z",
                                                             fill="#CFE8FF")),
     "trait_withdrawn": sign_badge("#546E7A", lambda s: s.rect(12, 12, 16, 16, "#263238", rx=3)),
+    # A discharged patient: the way out of the clinic.
+    "exit_guest": sign_badge("#3FA35B", lambda s: s.path("M12,20 L26,20 M21,14 L27,20 L21,26 M29,11 L29,29",
+                                                         stroke="#FFFFFF", stroke_width=3, stroke_linecap="round")),
     "intent_walk": sign_badge("#5BBF7A", lambda s: s.path("M10,20 L26,20 M20,13 L27,20 L20,27", stroke="#FFFFFF",
                                                           stroke_width=3, stroke_linecap="round")),
     "intent_smoke": sign_badge("#6F7480", lambda s: s.path("M14,28 Q10,22 16,18 Q22,14 18,9 M24,28 Q20,22 26,18",

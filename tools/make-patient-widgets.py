@@ -157,7 +157,7 @@ def removal_countdown():
     # Slides in over the panel's foot in the last minutes before the hearse comes for the dead.
     root = "UnitsNecessities/Panel/Removal"
     return {"name": "Removal", "components": [
-        element([0, 0], [1, 0], [0.5, 0], [0, 16], [-40, 32]),
+        element([0, 0], [1, 0], [0.5, 0], [0, 16], [-40, 32]), {"$type": "Engine.UI.UiRectMask"},
         {"$type": "Engine.UI.UiLayoutElement", "PreferredHeight": 32},
         {"$type": "Game.UI.Clinic.SlideTimerUI", "slidePanel": root + "/Slide:Engine.UI.UiElement",
          "timerLabel": root + "/Slide/Label:Game.UI.LocalizeText",

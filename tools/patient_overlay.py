@@ -63,7 +63,9 @@ def needs_element():
         {"$type": "Game.UI.Clinic.UnitOverlayElement"}], "children": [
         {"name": "Mood", "components": [element([0.5, 0], [0.5, 0], [0.5, 0], [0, 0], [12, 12]),
                                         {"$type": "Game.UI.RoundedRect", "Color": GOOD, "Radius": [6]}]},
-        {"name": "Worst", "components": [element([0.5, 0], [0.5, 0], [0.5, 0], [0, 14], [28, 28]),
+        # Hidden until a need is critical: the pop starts from nothing.
+        {"name": "Worst", "components": [dict(element([0.5, 0], [0.5, 0], [0.5, 0], [0, 14], [28, 28]),
+                                              LocalScale=[0, 0]),
                                          {"$type": "Engine.UI.UiImage", "RaycastTarget": False},
                                          {"$type": "Game.UI.Clinic.UnitOverlayPeriodicElement",
                                           "showDuration": 2, "hideDuration": 4}]}]}

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <variant>
 
+#include "engine/text/DateTime.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "scene/units/FatalUnitsRemovalView.h"
+#include "ui/clinic/SlideTimerUI.h"
+#include "ui/clinic/patients/FatalUnitsRemovalUI.h"
 #include "ui/clinic/patients/PatientsFixture.h"
 #include "ui/clinic/patients/UnitsNecessitiesModal.h"
 #include "ui/clinic/patients/UnitsNecessitiesPanel.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/widgets/UiLocalizeText.h"
 #include "ui/widgets/UiSlider.h"
 
 using namespace bw;
@@ -81,6 +87,37 @@ TEST_F(NeedsScreenTest, AGroupWithPatientsHasItsPanelOfBarsAndTheDangerFollowsTh
         EXPECT_FLOAT_EQ(Danger(*screen).NormalizedValue(), c.danger) << c.name;
     }
     EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NeedsScreenTest, TheHearsesCountdownShowsTheTimeLeftAndNothingOnceItIsPast) {
+    Profiles();
+    UnitsNecessitiesModal* screen = Open();
+    ASSERT_NE(screen, nullptr) << Errors();
+    auto& countdown = *screen->Object().GetComponentInChildren<FatalUnitsRemovalUI>();
+    auto& timer = *countdown.Object().GetComponent<SlideTimerUI>();
+    const FatalUnitsRemovalView* hearse = nullptr;
+    for (engine::SceneObject* root : scene->Roots())
+        if (!hearse) hearse = root->GetComponentInChildren<FatalUnitsRemovalView>();
+    ASSERT_NE(hearse, nullptr);
+    auto& clock = shown->Location().Slot().TimeSlot().Time;
+    struct Case {
+        const char* name;
+        engine::TimeSpan before;
+        const char* shows;
+    };
+    const Case cases[] = {{"two minutes to go", engine::TimeSpan(0, 2, 30), "00:02"},
+                          {"an hour past", engine::TimeSpan(-1, 0, 0), "00:00"}};
+    for (const Case& c : cases) {
+        clock.SetValue(hearse->NextArriveTime() - c.before);
+        countdown.SetCurrentTime({});
+        const auto& arguments = timer.timerLabel.Get()->Get()->Arguments();
+        ASSERT_FALSE(arguments.empty()) << c.name;
+        EXPECT_EQ(std::get<std::string>(arguments.at(0).Get()), c.shows) << c.name;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "logic/profiles/ProfileController.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitResolvers.h"
@@ -20,7 +21,10 @@ namespace {
 
 class WindowPatients : public test::PatientsFixture {
 protected:
-    WindowPatients() : PatientsFixture(std::getenv("DISPLAY") ? test::ReferenceWindow(Size) : nullptr) {}
+    WindowPatients() : PatientsFixture(std::getenv("DISPLAY") ? test::ReferenceWindow(Size) : nullptr) {
+        // The overlays follow the bodies through the window's camera.
+        if (window) drawn->Camera().SetViewport(window->OutputSize());
+    }
 
     bool Matches(const std::string& name) {
         screen.ui.Update(0);
@@ -34,7 +38,10 @@ protected:
 
 TEST_F(WindowPatients, ThePatientsBubblesAndScreensMatchTheCommittedImages) {
     if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
-    Profiles();
+    // One profile, whose first trait is always the same, and the shared random numbers seeded: the
+    // patients look the same at every run.
+    engine::Random::Seed(5);
+    Profiles({"Insomnia"});
     Needs();
     std::vector<UnitView*> patients;
     for (int i = 0; i < 3; ++i) patients.push_back(Admit("Guest"));
@@ -53,6 +60,7 @@ TEST_F(WindowPatients, ThePatientsBubblesAndScreensMatchTheCommittedImages) {
         UnitNecessity* need = nullptr;
         if (Needs().TryGet(*patient->Unit(), need)) need->Update();
     }
+    for (const auto& [group, need] : Needs().GroupNecessitiesList()) need->Update();
     frames.RunFor(1.0);
     bool wrote = !Matches("patients_bubbles");
 
@@ -64,6 +72,7 @@ TEST_F(WindowPatients, ThePatientsBubblesAndScreensMatchTheCommittedImages) {
     frames.RunFor(1.0);
 
     // No guard: the patients' riot is lost as it starts.
+    for (UnitController* guard : Units().Get(Group("Guards"))) Units().Remove(*guard);
     shown->Location().SetActive(true);
     for (UnitView* patient : patients)
         for (const char* need : {"Hunger", "Hygiene", "Sickness"}) Need(*patient->Unit(), need).SetValue(10);
