@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/profiles/IntentIds.h"
 #include "data/profiles/TraitIds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiElement.h"
@@ -15,7 +16,9 @@
 #include "ui/clinic/UnitOverlayPeriodicElement.h"
 #include "ui/clinic/patients/NecessityOverlay.h"
 #include "ui/clinic/patients/PatientsFixture.h"
+#include "ui/clinic/patients/TraitActivityIndicator.h"
 #include "ui/clinic/patients/TraitOverlay.h"
+#include "ui/layout/ElementNode.h"
 
 using namespace bw;
 
@@ -65,9 +68,63 @@ TEST_F(PatientBubblesTest, APatientShowsItsMoodAndTheBubbleOfTheTraitThatChoseIt
     EXPECT_EQ(Count(*overlay, "TraitBubble"), 1u);
 
     IntentAnimationResolver byIntent;
+    ASSERT_TRUE(IntentIds::TryGet("Walk", byIntent.intent.id));
     Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &byIntent);
     EXPECT_EQ(Count(*overlay, "TraitBubble"), 0u) << "the next animation ends the bubble";
+    EXPECT_EQ(Visible(*overlay), "IntentBubble") << "and the intent's shows";
+    EXPECT_EQ(overlay->Object().Find("IntentBubble/Icon")->GetComponent<engine::UiImage>()->sprite,
+              "intent_walk");
+
+    // A clip no trait or intent chose: neither bubble.
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, nullptr);
+    EXPECT_EQ(Count(*overlay, "IntentBubble"), 0u);
     EXPECT_EQ(Visible(*overlay), "Needs");
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(PatientBubblesTest, ATraitWidgetPulsesWhileItsTraitOrTheIntentItCausesPlays) {
+    Profiles({"Insomnia"});
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    ProfileController* profile = nullptr;
+    ASSERT_TRUE(Location().Resolve<ProfilesController>().TryGet(*patient->Unit(), profile));
+    // Pacing makes its patient wish to walk.
+    profile->RemoveTraits([](const ITraitController&) { return true; });
+    profile->AddTraits({Trait("Pacing")});
+    ITraitController& pacing = *profile->CurrentTraits().front();
+    engine::SceneObject& widget = world.CreateObject("TraitWidget", &Overlays().Object());
+    widget.AddComponent<engine::UiElement>();
+    auto& pulse = widget.AddComponent<TraitActivityIndicator>();
+    pulse.scalePlace = engine::Handle<engine::UiElement>(engine::UiElement::Of(widget));
+    pulse.scaleTarget = 1.5f;
+    pulse.Init(pacing, *patient);
+
+    TraitAnimationResolver pacingTrait, otherTrait;
+    pacingTrait.trait.id = Trait("Pacing");
+    otherTrait.trait.id = Trait("Sleepless");
+    IntentAnimationResolver walking, smoking;
+    ASSERT_TRUE(IntentIds::TryGet("Walk", walking.intent.id));
+    ASSERT_TRUE(IntentIds::TryGet("Smoke", smoking.intent.id));
+    // The cause may be the winner's parent: a trait gate over a plain clip.
+    IntentAnimationResolver underPacing;
+    underPacing.SetParent(&pacingTrait);
+    struct Case {
+        const char* name;
+        const IAnimationResolver* resolver;
+        bool pulsing;
+    };
+    const Case cases[] = {{"its trait", &pacingTrait, true},       {"another trait", &otherTrait, false},
+                          {"its intent", &walking, true},          {"another intent", &smoking, false},
+                          {"under its trait", &underPacing, true}, {"nothing", nullptr, false}};
+    for (const Case& c : cases) {
+        Animator(*patient).OnActionAnimationChanged.Raise(nullptr, c.resolver);
+        frames.RunFor(0.3);
+        EXPECT_EQ(pulse.IsPulsing(), c.pulsing) << c.name;
+        if (!c.pulsing) {
+            EXPECT_FLOAT_EQ(ElementNode(widget)->Rect().localScale.x, 1)
+                << c.name << ": back where it started";
+        }
+    }
     EXPECT_EQ(Errors(), "");
 }
 
