@@ -680,11 +680,25 @@ def place_object(name, position, activity):
             "components": [{"$type": "Game.Scene.Interaction.InteractablePlace", "activities": [activity]}]}
 
 
+# The restless and the withdrawn patients idle in their own way, and their overlays show the trait's bubble
+# while they do.
+IDLE_TRAITS = ["Restless", "Withdrawn"]
+
+
+def idle_by_trait(clip):
+    return {"actorAnimationResolver": {"$type": "Game.Scene.Interaction.PriorityResolver", "randomize": False,
+                                       "list": [{"$type": "Game.Scene.Units.TraitAnimationResolver", "trait": trait,
+                                                 "clip": TRAITS + trait + "Idle"} for trait in IDLE_TRAITS] +
+                                       [{"$type": "Game.Scene.Interaction.ActiveAnimationResolver",
+                                         "clip": ACTIONS + clip}]}}
+
+
 def idle_places(kind, size, path):
     """The places patients idle at in a module of this kind, and the ward's tour."""
     w, d = size
     at = lambda x, z: [round(w * x, 3), 0, round(d * z, 3)]
-    children = [place_object(name, at(x, z), {"place": path + "/" + name, "actorAnimation": ACTIONS + clip})
+    children = [place_object(name, at(x, z), {"place": path + "/" + name, "actorAnimation": ACTIONS + clip,
+                                              **idle_by_trait(clip)})
                 for name, x, z, clip in IDLE_PLACES.get(kind, [])]
     if kind in ("Room", "Rooms"):
         tour = path + "/WardTour"
