@@ -10,6 +10,7 @@
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiImage.h"
 #include "logic/profiles/ProfileController.h"
+#include "scene/units/MoveSpeed.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitResolvers.h"
 #include "ui/clinic/UnitOverlayElement.h"
@@ -79,6 +80,23 @@ TEST_F(PatientBubblesTest, APatientShowsItsMoodAndTheBubbleOfTheTraitThatChoseIt
     Animator(*patient).OnActionAnimationChanged.Raise(nullptr, nullptr);
     EXPECT_EQ(Count(*overlay, "IntentBubble"), 0u);
     EXPECT_EQ(Visible(*overlay), "Needs");
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(PatientBubblesTest, ARestlessPatientIdlingAtTheWardsWindowShowsItsTrait) {
+    Profiles({"Insomnia"});
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    ProfileController* profile = nullptr;
+    ASSERT_TRUE(Location().Resolve<ProfilesController>().TryGet(*patient->Unit(), profile));
+    profile->RemoveTraits(
+        [](const ITraitController& trait) { return trait.Info()->Id()->Name() != "Sleepless"; });
+    profile->AddTraits({Trait("Restless")});
+    UnitOverlay& overlay = *OverlayOf(*patient);
+    ASSERT_TRUE(patient->TryInteract("IdleWindow", MoveSpeed::Run)) << "the ward's window";
+    std::string shown;
+    for (int i = 0; i < 60 * 60 && shown != "TraitBubbleRestless"; ++i) shown = Visible(overlay);
+    EXPECT_EQ(shown, "TraitBubbleRestless") << "once it idles there";
     EXPECT_EQ(Errors(), "");
 }
 
