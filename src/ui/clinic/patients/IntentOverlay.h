@@ -42,7 +42,6 @@ public:
     void Init(UnitView& unitView, const IntentsInfo& intentsInfo);
     void UpdateAnimation(const std::shared_ptr<engine::AnimationClip>& clip,
                          const IAnimationResolver* resolver);
-    UnitOverlayElement* OverlayElement() const { return overlayElement.Get(); }
 
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;

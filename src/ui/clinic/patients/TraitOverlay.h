@@ -61,8 +61,6 @@ public:
     // The body's action animation changed to `clip`, chosen by `resolver`.
     void UpdateAnimation(const std::shared_ptr<engine::AnimationClip>& clip,
                          const IAnimationResolver* resolver);
-    // The element this overlay made last, by either path; none once it is gone.
-    UnitOverlayElement* OverlayElement() const { return overlayElement.Get(); }
 
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;

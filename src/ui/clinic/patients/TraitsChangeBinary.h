@@ -46,7 +46,6 @@ public:
     void Animate(bool showB);
     void TestAnimateA() { Animate(false); }
     void TestAnimateB() { Animate(true); }
-    bool IsAnimating() const { return tweens.AnyActive(); }
 
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;

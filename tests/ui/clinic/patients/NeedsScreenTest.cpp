@@ -5,13 +5,17 @@
 #include <string>
 #include <variant>
 
+#include "engine/assets/Template.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scene/units/FatalUnitsRemovalView.h"
+#include "ui/clinic/NecessityUI.h"
 #include "ui/clinic/SlideTimerUI.h"
 #include "ui/clinic/patients/FatalUnitsRemovalUI.h"
 #include "ui/clinic/patients/PatientsFixture.h"
+#include "ui/clinic/patients/UnitNecessities.h"
 #include "ui/clinic/patients/UnitsNecessitiesModal.h"
 #include "ui/clinic/patients/UnitsNecessitiesPanel.h"
 #include "ui/layout/ElementNode.h"
@@ -118,6 +122,31 @@ TEST_F(NeedsScreenTest, TheHearsesCountdownShowsTheTimeLeftAndNothingOnceItIsPas
         ASSERT_FALSE(arguments.empty()) << c.name;
         EXPECT_EQ(std::get<std::string>(arguments.at(0).Get()), c.shows) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NeedsScreenTest, APatientsNeedListHasABarPerNeedFollowingItsValue) {
+    Profiles();
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    auto scope = Ui().CreateChild(
+        "Patient", [patient](engine::ContainerBuilder& builder) { builder.RegisterInstance(*patient); });
+    engine::SceneObject& list = world.CreateObject("Needs", &Overlays().Object());
+    list.AddComponent<engine::UiElement>();
+    auto& needs = list.AddComponent<UnitNecessities>();
+    needs.necessitiesPlace = engine::Handle<engine::UiElement>(engine::UiElement::Of(list));
+    needs.necessityTemplate = assets.LoadTemplate("Game/UI/Clinic/NecessityBar");
+    scope->InjectObject(list);
+    frames.Frame();
+    const std::vector<NecessityUI*> bars = list.GetComponentsInChildren<NecessityUI>();
+    ASSERT_EQ(bars.size(), 3u) << "hunger, hygiene, sickness";
+    for (const char* need : {"Hunger", "Hygiene", "Sickness"}) Need(*patient->Unit(), need).SetValue(40);
+    for (NecessityUI* bar : bars) EXPECT_FLOAT_EQ(bar->bar.Get()->Get()->Value(), 40);
+    world.Destroy(list);
+    frames.Frame();
 }
 
 }  // namespace
