@@ -912,25 +912,9 @@ def profile_mark(name, done=False):
     return draw
 
 
-# The traits (symptoms) a research finds: a badge in the trait's colour with a white dot pattern of its own.
-TRAIT_COLORS = {"sleepless": "#5C6BC0", "restless": "#8E6CC8", "pacing": "#4FA3C7", "nervous": "#F0A030",
-                "smoker": "#8A8F99", "moodswings": "#D9647A", "tearful": "#5EC8E8", "withdrawn": "#6A8CAF"}
-
-
-def trait_mark(index, color):
-    def draw():
-        s = Svg(40, 40)
-        s.rect(3, 3, 34, 34, color, rx=9)
-        for dot in range(index % 4 + 1):
-            s.circle(11 + dot * 6, 20 + (4 if dot % 2 else -4), 2.6, "#FFFFFF", stroke=False)
-        return s
-    return draw
-
-
 PROFILE_ART = {**{"profile_" + name: profile_mark(name) for name in PROFILE_COLORS},
                **{"profile_%s_done" % name: profile_mark(name, True) for name in PROFILE_COLORS},
-               **{"avatar_" + name: PEOPLE["person_patient_" + name] for name in PROFILE_COLORS},
-               **{"trait_" + name: trait_mark(i, color) for i, (name, color) in enumerate(TRAIT_COLORS.items())}}
+               **{"avatar_" + name: PEOPLE["person_patient_" + name] for name in PROFILE_COLORS}}
 
 # The jobs of a clinic's day on the HUD's clock and the schedule screen: a clock face in the job's colour
 # with its hands; the plain clock until the day's first job.
@@ -973,9 +957,56 @@ SKINS = {
 }
 
 
+# The patients' bubbles: a need's, a trait's and an intent's sign, each a round badge in its colour with a
+# simple mark.
+def sign_badge(color, mark):
+    def draw():
+        s = Svg(40, 40)
+        s.circle(20, 20, 17, color)
+        mark(s)
+        return s
+    return draw
+
+
+PATIENT_SIGNS = {
+    "need_hunger": sign_badge("#E9B531", lambda s: (s.ellipse(20, 22, 9, 6, "#FFFFFF"),
+                                                    s.line(12, 12, 28, 12, "#FFFFFF", 3))),
+    "need_hygiene": sign_badge("#5EC8E8", lambda s: s.path("M20,9 Q29,21 26,26 Q20,33 14,26 Q11,21 20,9 Z",
+                                                           fill="#FFFFFF")),
+    "need_sickness": sign_badge("#5BBF7A", lambda s: s.path("M16,10 L24,10 L24,16 L30,16 L30,24 L24,24 L24,30 "
+                                                            "L16,30 L16,24 L10,24 L10,16 L16,16 Z", fill="#FFFFFF")),
+    "trait_sleepless": sign_badge("#3949AB", lambda s: s.path("M24,9 Q12,12 14,24 Q18,32 29,28 Q18,26 24,9 Z",
+                                                              fill="#F7C948")),
+    "trait_restless": sign_badge("#D9893B", lambda s: s.path("M9,24 L15,14 L21,26 L27,14 L31,22", stroke="#FFFFFF",
+                                                             stroke_width=3)),
+    "trait_pacing": sign_badge("#8FA3BF", lambda s: (s.ellipse(15, 25, 4, 6, "#FFFFFF"),
+                                                     s.ellipse(25, 15, 4, 6, "#FFFFFF"))),
+    "trait_nervous": sign_badge("#FFB300", lambda s: s.path("M20,9 L20,23 M20,28 L20,30", stroke="#FFFFFF",
+                                                            stroke_width=4, stroke_linecap="round")),
+    "trait_smoker": sign_badge("#6F7480", lambda s: (s.rect(9, 22, 18, 5, "#FFFFFF"), s.rect(27, 22, 4, 5, "#E2574C"),
+                                                     s.path("M29,18 Q26,14 29,10", stroke="#FFFFFF", stroke_width=2))),
+    "trait_moodswings": sign_badge("#9C7FD6", lambda s: (s.circle(14, 20, 5, "#FFFFFF"),
+                                                         s.circle(26, 20, 5, "#3A3450"))),
+    "trait_tearful": sign_badge("#4F8FD6", lambda s: s.path("M20,10 Q27,21 24,25 Q20,29 16,25 Q13,21 20,10 Z",
+                                                            fill="#CFE8FF")),
+    "trait_withdrawn": sign_badge("#546E7A", lambda s: s.rect(12, 12, 16, 16, "#263238", rx=3)),
+    # A discharged patient: the way out of the clinic.
+    "exit_guest": sign_badge("#3FA35B", lambda s: s.path("M12,20 L26,20 M21,14 L27,20 L21,26 M29,11 L29,29",
+                                                         stroke="#FFFFFF", stroke_width=3, stroke_linecap="round")),
+    "intent_walk": sign_badge("#5BBF7A", lambda s: s.path("M10,20 L26,20 M20,13 L27,20 L20,27", stroke="#FFFFFF",
+                                                          stroke_width=3, stroke_linecap="round")),
+    "intent_smoke": sign_badge("#6F7480", lambda s: s.path("M14,28 Q10,22 16,18 Q22,14 18,9 M24,28 Q20,22 26,18",
+                                                           stroke="#FFFFFF", stroke_width=3)),
+    "intent_complain": sign_badge("#E2574C", lambda s: (s.rect(10, 11, 20, 13, "#FFFFFF", rx=4),
+                                                        s.poly([(15, 24), (21, 24), (14, 30)], "#FFFFFF"))),
+    "intent_faint": sign_badge("#C8644A", lambda s: s.path("M12,14 L18,20 M18,14 L12,20 M22,14 L28,20 M28,14 L22,20 "
+                                                           "M14,27 L26,27", stroke="#FFFFFF", stroke_width=2.5)),
+}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, **JOB_ICONS, **PROFILE_ART,
+    drawings = {**PEOPLE, **FURNITURE, **GARBAGE, **PROPS, **FLOORS, **ICONS, **RESEARCH_ART, **SKINS, **TUTOR, **JOB_ICONS, **PROFILE_ART, **PATIENT_SIGNS,
                 "floor_street": street}
     for name, draw in sorted(drawings.items()):
         with open(os.path.join(OUT, name + ".svg"), "w") as f:

@@ -9,6 +9,7 @@ Run it after changing a layout value below, and commit what it writes.
 
 import os
 from content_json import element, write_json
+from patient_overlay import needs_element, overlay_components
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -180,7 +181,10 @@ def unit_overlay():
          "fill": root + "/Progress/Fill:Engine.UI.UiImage",
          "generatorsPlace": root + "/Generators:Engine.UI.UiElement",
          "generatorTemplate": BAR},
-        {"$type": "Game.UI.Clinic.RecoveryOverlay", "recoveryScaleTemplate": BAR}], "children": [
+        {"$type": "Game.UI.Clinic.RecoveryOverlay", "recoveryScaleTemplate": BAR},
+        # The patient's own bubbles: its needs under everything else, its traits and intents over it.
+        *overlay_components(root)], "children": [
+        needs_element(),
         sign("Warning", "#F2A541", "!"),
         sign("Waiting", "#4FA3E0", "..."),
         {"name": "Progress", "active": False, "components": [

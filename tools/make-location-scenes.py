@@ -680,11 +680,25 @@ def place_object(name, position, activity):
             "components": [{"$type": "Game.Scene.Interaction.InteractablePlace", "activities": [activity]}]}
 
 
+# The restless and the withdrawn patients idle in their own way, and their overlays show the trait's bubble
+# while they do.
+IDLE_TRAITS = ["Restless", "Withdrawn"]
+
+
+def idle_by_trait(clip):
+    return {"actorAnimationResolver": {"$type": "Game.Scene.Interaction.PriorityResolver", "randomize": False,
+                                       "list": [{"$type": "Game.Scene.Units.TraitAnimationResolver", "trait": trait,
+                                                 "clip": TRAITS + trait + "Idle"} for trait in IDLE_TRAITS] +
+                                       [{"$type": "Game.Scene.Interaction.ActiveAnimationResolver",
+                                         "clip": ACTIONS + clip}]}}
+
+
 def idle_places(kind, size, path):
     """The places patients idle at in a module of this kind, and the ward's tour."""
     w, d = size
     at = lambda x, z: [round(w * x, 3), 0, round(d * z, 3)]
-    children = [place_object(name, at(x, z), {"place": path + "/" + name, "actorAnimation": ACTIONS + clip})
+    children = [place_object(name, at(x, z), {"place": path + "/" + name, "actorAnimation": ACTIONS + clip,
+                                              **idle_by_trait(clip)})
                 for name, x, z, clip in IDLE_PLACES.get(kind, [])]
     if kind in ("Room", "Rooms"):
         tour = path + "/WardTour"
@@ -920,7 +934,8 @@ def hud():
         hud_skins_button(element), hud_research_button(element), hud_messages(),
         hud_multiplier_button(element), hud_bank_button(element), hud_gift(), hud_delivery_timer(element),
         hud_schedule_indicator(element), hud_profiles_button(element), hud_real_events(element),
-        hud_profiles_progress(element), hud_quests(element)]}
+        hud_profiles_progress(element), hud_quests(element),
+        hud_needs_button(element)]}
 
 
 def hud_profiles_progress(element):
@@ -1224,6 +1239,16 @@ def hud_profiles_button(element):
     return profiles
 
 
+def hud_needs_button(element):
+    # The needs screen's button, under the profiles button.
+    return hud_side_button(element, "Needs",
+                           -HUD_CRYSTALS_MARGIN[1] * 5 - HUD_CRYSTALS_SIZE[1] - HUD_SETTINGS_SIZE[1] * 7,
+                           {"$type": "Game.UI.Modals.ShowModalButton",
+                            "modal": {"type": "Game.UI.Clinic.UnitsNecessitiesModal"},
+                            "modalsInfo": "Game/UI/ModalsInfo"},
+                           "need_hunger")
+
+
 # The automatic offers of every clinic's HUD, in the order the offer pipeline asks them: the starter pack
 # (sold as the head physician's offer, while its income bonus is not owned), the same pack on the beginners'
 # screen while the night's sleep runs, the announcement of the rouble store and a crystal pack after a room
@@ -1298,12 +1323,19 @@ def ui_scope():
     offers = ["UIScope/Offers:" + offer["$type"] for offer in OFFERS]
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
                                                "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider",
-                                                               "UIScope/RewardEffects:Game.UI.Shop.RewardUIEffectsCanvas"] + offers,
+                                                               "UIScope/RewardEffects:Game.UI.Shop.RewardUIEffectsCanvas"] + offers
+                                               + ["UIScope/Battles:Game.UI.Clinic.BattlesUI"],
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
                          {"name": "Offers", "components": OFFERS}, unit_overlays(), module_overlays(), reward_effects(),
-                         unit_summary_opener(), supply_overlays()]}
+                         unit_summary_opener(), supply_overlays(), battles_watch()]}
+
+
+def battles_watch():
+    # Opens the outcome screen at the end of each riot that started while the scene is shown; one of the
+    # scope's injectables, as it opens screens.
+    return {"name": "Battles", "components": [{"$type": "Game.UI.Clinic.BattlesUI"}]}
 
 
 def unit_summary_opener():

@@ -20,6 +20,8 @@ void UiElement::Fields(FieldVisitor& v) {
     v("Pivot", pivot);
     v("AnchoredPosition", anchoredPosition);
     v("SizeDelta", sizeDelta);
+    v("LocalScale", localScale);
+    v("LocalRotation", localRotation);
 }
 
 UiElement* UiElement::ParentElement() const {
@@ -57,6 +59,8 @@ UiNode& UiElement::MakeNode(UiElement* parent) {
     rect.pivot = pivot;
     rect.anchoredPosition = anchoredPosition;
     rect.sizeDelta = sizeDelta;
+    rect.localScale = localScale;
+    rect.localRotation = localRotation;
     return *made;
 }
 

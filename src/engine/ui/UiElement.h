@@ -20,6 +20,9 @@ public:
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 anchoredPosition{0.0f, 0.0f};
     glm::vec2 sizeDelta{100.0f, 100.0f};
+    // The node's own scale and turn (degrees), as authored: most elements keep none.
+    glm::vec2 localScale{1.0f, 1.0f};
+    float localRotation = 0;
 
     ~UiElement() override;
 

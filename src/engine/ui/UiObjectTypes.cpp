@@ -6,9 +6,11 @@
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiGridLayout.h"
+#include "engine/ui/UiHorizontalLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiLayoutElement.h"
+#include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiVerticalLayout.h"
@@ -24,8 +26,10 @@ void Register(TypeRegistry& types) {
     types.Register<UiCanvasGroup>("Engine.UI.UiCanvasGroup").Base<Component>();
     types.Register<UiGridLayout>("Engine.UI.UiGridLayout").Base<Component>();
     types.Register<UiVerticalLayout>("Engine.UI.UiVerticalLayout").Base<Component>();
+    types.Register<UiHorizontalLayout>("Engine.UI.UiHorizontalLayout").Base<Component>();
     types.Register<UiLayoutElement>("Engine.UI.UiLayoutElement").Base<Component>();
     types.Register<UiScrollRect>("Engine.UI.UiScrollRect").Base<Component>();
+    types.Register<UiRectMask>("Engine.UI.UiRectMask").Base<Component>();
     types.Register<UiImageEffect>("Engine.UI.UiImageEffect").Base<Component>();
     types.Register<UiInputField>("Engine.UI.UiInputField").Base<Component>();
 }

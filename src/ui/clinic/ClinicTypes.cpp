@@ -37,6 +37,7 @@
 #include "ui/clinic/item_overlays/ItemOverlaysTypes.h"
 #include "ui/clinic/location_events/LocationEventsScreensTypes.h"
 #include "ui/clinic/locations/LocationsScreensTypes.h"
+#include "ui/clinic/patients/PatientsScreensTypes.h"
 #include "ui/clinic/profiles/ProfilesScreensTypes.h"
 #include "ui/clinic/quests/QuestScreensTypes.h"
 #include "ui/clinic/schedule/ScheduleScreensTypes.h"
@@ -98,6 +99,7 @@ void Register(engine::TypeRegistry& registry) {
     ScheduleScreensTypes::Register(registry);
     ProfilesScreensTypes::Register(registry);
     EventsScreensTypes::Register(registry);
+    PatientsScreensTypes::Register(registry);
 }
 
 }  // namespace bw::ClinicTypes

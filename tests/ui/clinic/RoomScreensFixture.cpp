@@ -5,8 +5,9 @@
 
 namespace bw::test {
 
-RoomScreensFixture::RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> window,
-                                       std::function<void(engine::ContainerBuilder&)> services)
+RoomScreensFixture::RoomScreensFixture(
+    std::unique_ptr<engine::SdlRenderer> window, std::function<void(engine::ContainerBuilder&)> services,
+    std::function<void(engine::ContainerBuilder&, LocationController&)> locationRows)
     : window(std::move(window)) {
     timeInfo.SetUrlUnixTime("http://127.0.0.1:9/timestamp.php");
     std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
@@ -27,7 +28,8 @@ RoomScreensFixture::RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> wind
     EXPECT_TRUE(locations->TryGet(town, record));
     shown = std::make_unique<ShownLocation>(
         world, record, ShownLocation::Tables{*locations, *params, *modules}, time, frames.loop.Application(),
-        "TownClinicScope", [this, services](engine::ContainerBuilder& builder) {
+        "TownClinicScope",
+        [this, services](engine::ContainerBuilder& builder) {
             builder.RegisterInstance(modalsInfo);
             builder.RegisterInstance(params);
             builder.RegisterInstance(style);
@@ -42,7 +44,8 @@ RoomScreensFixture::RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> wind
                     [this](engine::Container&) { return std::make_shared<InputController>(screen.input); })
                 .AsSelf();
             if (services) services(builder);
-        });
+        },
+        std::move(locationRows));
     {
         auto parent = engine::LifetimeScope::EnqueueParent(shown->Scope());
         scene = engine::SceneLoader(world, assets).Load(LocationScenes::PathOf(*town));

@@ -69,9 +69,12 @@ protected:
         Kinds() { GameTypes::Register(engine::TypeRegistry::Shared()); }
     } kinds;
 
-    // `services` adds what a test's screens need besides the room screens' own.
-    explicit RoomScreensFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr,
-                                std::function<void(engine::ContainerBuilder&)> services = {});
+    // `services` adds what a test's screens need besides the room screens' own; `locationRows` the rows of
+    // the game's location scope that they need.
+    explicit RoomScreensFixture(
+        std::unique_ptr<engine::SdlRenderer> window = nullptr,
+        std::function<void(engine::ContainerBuilder&)> services = {},
+        std::function<void(engine::ContainerBuilder&, LocationController&)> locationRows = {});
     ~RoomScreensFixture() override;
 
     static engine::SpriteLibrary Sprites(engine::SdlRenderer* window) {
