@@ -1,5 +1,8 @@
 #include "logic/supplies/UnitNecessity.h"
 
+#include <algorithm>
+
+#include "data/params/ParamId.h"
 #include "logic/units/UnitController.h"
 
 namespace bw {
@@ -9,6 +12,11 @@ UnitNecessity::UnitNecessity(const NecessitiesInfo& info, UnitController& unit) 
         std::shared_ptr<NecessityInfo> need;
         if (info.TryGet(unit.Record().LocationId(), id, need)) necessities.emplace_back(need, param.get());
     }
+    // By the needs' names rather than the params' addresses, so that ties (the worst need shown over the
+    // unit) and the mean's sum come out the same in every run.
+    std::ranges::sort(necessities, [](const Need& a, const Need& b) {
+        return a.first->ParamId()->Name() < b.first->ParamId()->Name();
+    });
     for (const auto& [need, param] : necessities) {
         const NecessityInfo* record = need.get();
         thresholds.push_back(

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/params/ParamId.h"
 #include "logic/units/UnitController.h"
 
 namespace bw {
@@ -26,6 +27,11 @@ UnitsNecessity::UnitsNecessity(const NecessitiesInfo& info, const LocationId* lo
     }
     for (auto& [id, accumulator] : necessities) accumulator->Update();
     Update();
+}
+
+bool UnitsNecessity::ByName::operator()(const ParamId* a, const ParamId* b) const {
+    if (!a || !b) return b != nullptr && a == nullptr;
+    return a->Name() < b->Name();
 }
 
 std::vector<const ParamId*> UnitsNecessity::NecessityParamIds() const {

@@ -52,8 +52,14 @@ public:
     void Update();
 
 private:
+    // By the needs' names, not their addresses: the needs screen lists them and the mean sums them in this
+    // order, which must be the same in every run.
+    struct ByName {
+        bool operator()(const ParamId* a, const ParamId* b) const;
+    };
+
     const NecessitiesInfo& info;
-    std::map<const ParamId*, std::unique_ptr<Accumulator>> necessities;
+    std::map<const ParamId*, std::unique_ptr<Accumulator>, ByName> necessities;
 };
 
 }  // namespace bw
