@@ -268,6 +268,29 @@ TEST_F(ResearchScreensTest, TheBadgesShowWhatCouldBeResearchedNowAndWhatRuns) {
     EXPECT_EQ(Errors(), "");
 }
 
+// A location switch takes the screens down under the running game: what they listened to goes on.
+TEST_F(ResearchScreensTest, TakenDownScreensNoLongerFollowResearchesTimersNorMoney) {
+    TalentsResearchModal* tree = OpenTalents();
+    ASSERT_NE(tree, nullptr) << Errors();
+    ASSERT_EQ(tree->TalentNodes().size(), 2u);
+    ResearchModal* research = Top<ResearchModal>();
+    ASSERT_NE(research, nullptr);
+    world.Destroy(tree->Object());
+    world.Destroy(research->Object());
+    frames.Frame();
+
+    Param(ParamIds::MoneySoft()).SetValue(100000);
+    Researches().Start(Record("Empathy"), Record("Empathy")->GetDuration(0));
+    frames.RunFor(1, 0.1);
+    Leave("Empathy", 0);
+    int32_t level = 0;
+    EXPECT_TRUE(Researches().TryGetLevel(Id("Empathy"), level));
+    EXPECT_EQ(level, 1) << "the talent ran out and was applied";
+    Param(ParamIds::MoneySoft()).SetValue(0);
+    frames.Frame();
+    EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
 
 namespace {

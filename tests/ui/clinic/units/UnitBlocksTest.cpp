@@ -444,5 +444,43 @@ TEST_F(UsageRequireUnitMessageTest, UsesWithoutTheStaffPostOneToastPerHalfMinute
     EXPECT_EQ(toasts, 2) << "31 s after the first";
 }
 
+class UsageRequireUnitTest : public UnitBlocksTest {
+protected:
+    UnitView& Body(const char* kind, glm::vec3 at) {
+        UnitController* unit = units->Add(Unit(kind), true);
+        UnitView* body = nullptr;
+        EXPECT_TRUE(unit && unitsView->TryGet(*unit, body)) << kind;
+        Frame();
+        EXPECT_TRUE(body && body->TrySpawn(at)) << kind;
+        Frame();
+        return *body;
+    }
+};
+
+TEST_F(UsageRequireUnitTest, AsksWhetherAUnitOfTheGroupOrOfASubgroupUsesTheModuleNow) {
+    auto& required = farBed->Object().AddComponent<UsageRequireUnit>();
+    EXPECT_FALSE(required.IsRequireUsageUnit()) << "no group";
+    required.requiredActorsGroup = Group("Staff");
+    EXPECT_FALSE(required.IsRequireUsageUnit()) << "nobody uses the bed";
+
+    Hold(farBed, Patient({14, 0, 2}), 1);
+    EXPECT_FALSE(required.IsRequireUsageUnit()) << "a patient is not staff";
+    Hold(farBed, Body("Chef", {15, 0, 2}), 1);
+    EXPECT_TRUE(required.IsRequireUsageUnit()) << "a chef's group lies within the staff";
+    required.requiredActorsGroup = Group("Chefs");
+    EXPECT_TRUE(required.IsRequireUsageUnit()) << "the chef's own group";
+    required.requiredActorsGroup = Group("Vips");
+    EXPECT_FALSE(required.IsRequireUsageUnit()) << "a group neither user lies within";
+
+    required.requiredActorsGroup = Group("Chefs");
+    held.back()->Dispose();
+    held.pop_back();
+    EXPECT_FALSE(required.IsRequireUsageUnit()) << "the chef's use ended";
+
+    auto& bare = world.CreateObject("Bare").AddComponent<UsageRequireUnit>();
+    bare.requiredActorsGroup = Group("Staff");
+    EXPECT_FALSE(bare.IsRequireUsageUnit()) << "no usable module on its object";
+}
+
 }  // namespace
 }  // namespace bw::test
