@@ -102,8 +102,9 @@ bool NewTalentModal::CanPlayEffect() const {
 
 engine::Task<> NewTalentModal::EffectAsync(engine::CancellationToken token) {
     const bool waited = co_await engine::Delay(1, engine::TimeKind::Realtime, token).NoThrow();
-    ModuleView* view = info->GetModuleView();
+    // Cancelled when the pop-up goes: nothing of it may be read then.
     if (!waited) co_return;
+    ModuleView* view = info->GetModuleView();
     if (!view) {
         ShowButton();
         co_return;
