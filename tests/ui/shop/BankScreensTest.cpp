@@ -32,6 +32,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "framework/localization/LocalizeText.h"
+#include "framework/localization/TextComponentWrapper.h"
 #include "logic/economy/BankController.h"
 #include "logic/startup/LocationScope.h"
 #include "support/ReferenceImage.h"
@@ -265,6 +267,28 @@ TEST_F(BankScreensTest, TheRemoteButtonModeHidesTheVideoOrTheCrystalButtons) {
         mode->UpdateValue(c.mode);
         Reward(500, TimeSpan::FromHours(2), TimeSpan::FromHours(1), true);
         EXPECT_EQ(Buttons(), c.buttons) << c.mode;
+    }
+}
+
+// The video button's price is styled as a bypassed video while the ads service grants videos without one,
+// as it stands when the screen opens.
+TEST_F(BankScreensTest, UnderTheVideoBypassTheVideoButtonIsStyledAsBypassed) {
+    Start({}, "key\tEnglish\nshop_price\t{0}\nbank_multiply_video\t{0} x{1}\n");
+    const auto videoText = [this] {
+        for (const MultiplyButton& entry : Screen()->MultiplyButtons()) {
+            TradeButton* trade = entry.button.Get()->Get();
+            if (trade->Money()->Currency() == "Ads") return trade->MoneyLabel()->Text()->Text();
+        }
+        return std::string("no video button");
+    };
+    for (const bool bypass : {false, true}) {
+        ads->RewardedVideoBypass().SetValue(bypass);
+        Reward(500, TimeSpan::FromHours(2), TimeSpan::FromHours(1), true);
+        Open();
+        EXPECT_EQ(videoText(), bypass ? "<style=AdsBypass>MoneyAds_AdsBypass</style> x2"
+                                      : "<style=Ads>MoneyAds</style> x2");
+        PressBack();
+        ASSERT_EQ(Screen(), nullptr);
     }
 }
 

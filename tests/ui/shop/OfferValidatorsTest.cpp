@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +14,11 @@
 #include "engine/di/Container.h"
 #include "engine/log/ScopedCapture.h"
 #include "logic/schedule/JobController.h"
+#include "platform/bank/BankPayments.h"
+#include "platform/store/StoreScript.h"
+#include "sdk/purchases/Purchaser2.h"
+#include "sdk/purchases/PurchaserRu.h"
+#include "sdk/purchases/PurchaserRuSettings.h"
 #include "ui/modals/ModalsController.h"
 #include "ui/shop/CrystalsPriceOfferUI.h"
 #include "ui/shop/ManagerOfferUI.h"
@@ -22,6 +30,7 @@
 #include "ui/shop/OffersUIController.h"
 #include "ui/shop/OffersValidator.h"
 #include "ui/shop/ParamCondition.h"
+#include "ui/shop/RussianShopUnlockedUI.h"
 #include "ui/shop/SkinOfferUI.h"
 
 namespace bw {
@@ -355,6 +364,112 @@ TEST_F(OfferValidatorsTest, ACrystalsOfferTakesTheFirstAllowedPackThatCoversTheM
         crystals.SaveImpression();
         EXPECT_TRUE(offersSlot.Offers().contains(c.offered));
     }
+}
+
+// A store priced in roubles, so that the purchase layer opens the rouble path: its bank library's stand-in
+// and the local payment server take the part of the bank.
+class RoubleStoreTest : public OfferValidatorsTest {
+protected:
+    RoubleStoreTest() {
+        platform::CatalogProduct crystals;
+        crystals.id = "crystals";
+        crystals.prices.emplace("RUB", *platform::Decimal::Parse("99.00"));
+        crystals.title = crystals.description = "crystals";
+        storeCatalog.products.push_back(std::move(crystals));
+        std::filesystem::create_directories(storeFolder / "store");
+        std::ofstream(storeFolder / "store" / platform::StoreScript::FileName)
+            << R"({"currency": "RUB", "latency": 0.1})";
+        PurchaserRuSettings settings;
+        settings.paymentServer = services.Url("");
+        settings.switchSources = {services.Url("/config.tsv"), services.Url("/config.tsv"),
+                                  services.Url("/config.tsv")};
+        settings.terminalKey = "1234567890123";
+        settings.publicKey = std::string(388, 'A') + "IDAQ";
+        settings.applicationId = "lane.brightward";
+        PurchaserRuSettings::Set(settings);
+        Purchaser2::SetRuPurchaserFactory(
+            [](engine::SceneObject& object) -> IRuPurchaser* { return &object.AddComponent<PurchaserRu>(); });
+
+        auto offerRows = locationRows;
+        locationRows = [this, offerRows](engine::ContainerBuilder& builder, LocationController& location) {
+            offerRows(builder, location);
+            builder.RegisterInstance(*purchaser);
+        };
+    }
+    ~RoubleStoreTest() override {
+        // The rouble path ends before its bank and the settings go.
+        EndStore();
+        Purchaser2::SetRuPurchaserFactory(nullptr);
+        PurchaserRuSettings::Set(original);
+    }
+    // Frames until the rouble path has started; the payment server answers in real time.
+    bool RoublesOpen() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!purchaser->IsRuStoreInitialized() && std::chrono::steady_clock::now() < deadline) {
+            frames.Frame(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return purchaser->IsRuStoreInitialized();
+    }
+
+    PurchaserRuSettings original = PurchaserRuSettings::Current();
+    engine::Subscription providedHttp = world.Services().Provide(http);
+    test::TempFolder bankFolder;
+    platform::BankPayments bank{bankFolder.Path(), &http, services.Url("")};
+    engine::Subscription providedBank = world.Services().Provide(bank);
+};
+
+// Once the rouble path has opened, the idle HUD announces it, first of all offers, and once per
+// installation: a later announcement, even one made anew, finds the saved mark; switched off remotely, it
+// is never announced.
+TEST_F(RoubleStoreTest, TheRoubleStoreIsAnnouncedOnceAfterItOpens) {
+    UseKeys({{"offers_inactivity_interval", "1"}, {"global_offers_min_interval", "1"}});
+    StartOffers();
+    ASSERT_TRUE(RoublesOpen()) << Errors();
+    auto& notice = *world.FindComponent<RussianShopUnlockedUI>(false);
+    const std::string store = R"([{"name": "HUD", "types": [{"name": "Store", "typePriority": 0,
+        "typeMinInterval": 0, "offers": [{"name": "RussianShopUnlocked", "offerPriority": 1,
+        "offerMinInterval": 0, "offer24HCapping": 0, "status": )";
+    const OfferInfo* offer = nullptr;
+    UseScreens(store + "false}]}]}]");
+    EXPECT_FALSE(notice.TryGet(offer)) << "switched off";
+    UseScreens(store + "true}]}]}]");
+    EXPECT_TRUE(notice.TryGet(offer));
+
+    Offers().Subscribe(true);
+    Idle(3);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "RussianShopUnlocked(1)"})) << Errors();
+    EXPECT_EQ(preferences.GetInt(RussianShopUnlockedUI::ShowedKey), 1);
+    PressBack();
+    Idle(5);
+    EXPECT_EQ(Names(), std::vector<std::string>{"HUD(0)"}) << "announced once";
+    EXPECT_FALSE(notice.TryGet(offer));
+    auto& again = world.CreateObject("Again").AddComponent<RussianShopUnlockedUI>();
+    again.offerName = "RussianShopUnlocked";
+    Ui().Inject(again);
+    EXPECT_FALSE(again.TryGet(offer)) << "the mark is saved";
+}
+
+// The same store priced in dollars: the rouble path never opens, so nothing is announced.
+class DollarStoreTest : public RoubleStoreTest {
+protected:
+    DollarStoreTest() {
+        storeCatalog.products[0].prices = {{"USD", *platform::Decimal::Parse("1.99")}};
+        std::ofstream(storeFolder / "store" / platform::StoreScript::FileName) << R"({"latency": 0.1})";
+    }
+};
+
+TEST_F(DollarStoreTest, NoRoubleAnnouncementWithoutTheRoubleStore) {
+    UseKeys({{"offers_inactivity_interval", "1"}, {"global_offers_min_interval", "1"}});
+    StartOffers();
+    Offers().Subscribe(true);
+    Idle(3);
+    EXPECT_FALSE(purchaser->IsRuStoreInitialized());
+    const OfferInfo* offer = nullptr;
+    EXPECT_FALSE(world.FindComponent<RussianShopUnlockedUI>(false)->TryGet(offer));
+    EXPECT_EQ(preferences.GetInt(RussianShopUnlockedUI::ShowedKey), 0);
+    const std::vector<std::string> names = Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "RussianShopUnlocked(1)"), 0) << Errors();
 }
 
 // The relations of a condition on a location param; an operator outside the list fails with its error.

@@ -22,6 +22,7 @@ OffersFixture::OffersFixture(std::unique_ptr<engine::SdlRenderer> window) : Shop
         builder.RegisterInstance(offersSlot);
         builder.RegisterInstance(location.Slot());
         builder.RegisterInstance(bonusesSlot);
+        RegisterAds(builder);
         builder.RegisterInstance(version);
         builder.RegisterInstance(*skinsInfo);
         builder.RegisterInstance(*chestsInfo);

@@ -45,6 +45,7 @@ ShopFixture::ShopFixture(std::unique_ptr<engine::SdlRenderer> window) : Settings
         builder.RegisterInstance(remoteKeys);
         builder.RegisterInstance(remoteShop);
         builder.RegisterInstance(bonusesSlot);
+        RegisterAds(builder);
         // The bonus kinds' controllers, as the game's location scope has them.
         CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
         builder.Register<BonusesController>([](engine::Container& c) {
@@ -57,6 +58,37 @@ ShopFixture::~ShopFixture() {
     shown.reset();
     // One at a time: a screen's destruction may take others with it.
     while (CanvasModal* modal = world.FindComponent<CanvasModal>()) world.DestroyImmediate(modal->Object());
+    EndStore();
+}
+
+void ShopFixture::MakeAds() {
+    if (ads) return;
+    store = std::make_unique<platform::SimulatedStore>(storeFolder.Path(), storeCatalog);
+    storeProvided = world.Services().Provide(*store);
+    purchaser = std::make_unique<Purchaser>(purchasesSlot, store->DefaultCatalog(), nullptr);
+    // No cooldown: every interstitial asked for is tried, so that a test sees each one.
+    adsInfo.SetInterstitialCooldown(0);
+    ads = std::make_unique<AdsController>(adsInfo, adsSlot, *purchaser, frames.loop.GetTime(), sdkFacade);
+}
+
+void ShopFixture::RegisterAds(engine::ContainerBuilder& builder) {
+    MakeAds();
+    builder.RegisterInstance(adsSlot);
+    builder.RegisterInstance(*ads).As<AdsController, IRewardedVideoBypass>();
+}
+
+void ShopFixture::EndStore() {
+    ads.reset();
+    purchaser.reset();
+    if (Purchaser2* component = world.FindComponent<Purchaser2>(true))
+        world.DestroyImmediate(component->Object());
+    storeProvided = {};
+    store.reset();
+}
+
+size_t ShopFixture::Interstitials(const std::string& placement) const {
+    return log->Count(engine::LogLevel::Information,
+                      "AdsController: Interstitial is going to show at '" + placement + "'");
 }
 
 void ShopFixture::StartShop(std::string_view texts) {

@@ -9,8 +9,11 @@
 #include "core/messages/StrictMessenger.h"
 #include "core/remote/RemoteBalanceKeysInfo.h"
 #include "core/rewards/RewardMessage.h"
+#include "data/economy/AdsInfo.h"
+#include "data/economy/AdsSlot.h"
 #include "data/economy/BonusesSlot.h"
 #include "data/economy/ChestsInfo.h"
+#include "data/economy/PurchasesSlot.h"
 #include "data/economy/RemoteShopInfo.h"
 #include "data/economy/ShopInfo.h"
 #include "data/economy/SkinsController.h"
@@ -24,6 +27,11 @@
 #include "logic/analytics/IAnalyticsController.h"
 #include "logic/economy/BonusesController.h"
 #include "logic/economy/IBonusController.h"
+#include "monetisation/ads/AdsController.h"
+#include "monetisation/purchases/Purchaser.h"
+#include "platform/store/SimulatedStore.h"
+#include "sdk/DummyPlugin.h"
+#include "support/TempFolder.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/settings/SettingsFixture.h"
 #include "ui/shop/PurchaseModal.h"
@@ -49,7 +57,7 @@ public:
 };
 
 // The first clinic's UI with the HUD open, the game's reward messenger (the test takes the deliveries), the
-// analytics of the screens and the skins with their chests.
+// analytics of the screens, the skins with their chests, and the ads service over the purchase layer.
 class ShopFixture : public SettingsFixture {
 protected:
     explicit ShopFixture(std::unique_ptr<engine::SdlRenderer> window = nullptr);
@@ -70,6 +78,16 @@ protected:
             View(), const_cast<engine::UiElement*>(section)->Node());
     }
     BonusesController& Bonuses();
+    // The device's store, the purchase layer over it and the ads service, as the controller scope has
+    // them; made once, before the scope that is given them. A test that scripts the store does so before.
+    void MakeAds();
+    // The ads service's rows of the location's scope. The purchase layer is not among them: the prices in
+    // real money then read the store's catalogue.
+    void RegisterAds(engine::ContainerBuilder& builder);
+    // The store component ends while the store and the services it was given are still there.
+    void EndStore();
+    // The log's lines of interstitials asked for under `placement`.
+    size_t Interstitials(const std::string& placement) const;
     std::vector<std::string> TakeEvents() { return std::exchange(analytics.events, {}); }
 
     std::shared_ptr<ShopInfo> shopInfo = assets.Load<ShopInfo>("Game/Data/Shop/ShopInfo");
@@ -90,6 +108,18 @@ protected:
     engine::Subscription uiFrames;
     StrictMessenger<RewardMessage> rewards;
     KeptFirebaseEvents analytics;
+    TempFolder storeFolder;
+    // What the store sells; none unless a test lists products before the ads are made.
+    platform::ProductCatalog storeCatalog;
+    std::unique_ptr<platform::SimulatedStore> store;
+    engine::Subscription storeProvided;
+    PurchasesSlot purchasesSlot;
+    std::unique_ptr<Purchaser> purchaser;
+    AdsInfo adsInfo;
+    AdsSlot adsSlot;
+    // The SDK facade the locator hands out when the scenes hold no SDK object: no network fills an ad.
+    DummyPlugin sdkFacade;
+    std::unique_ptr<AdsController> ads;
 };
 
 }  // namespace bw::test
