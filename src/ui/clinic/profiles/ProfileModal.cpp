@@ -130,24 +130,9 @@ void ProfileModal::UpdateProgress() {
 }
 
 void ProfileModal::UpdateTextProgress() {
-    if (!commonInfo || !commonInfo->Id()) return;
-    LocalizeText* name = TextOf(profileLabel);
-    LocalizeText* description = TextOf(descriptionLabel);
-    if (IsBuilt()) {
-        if (name) name->SetID(commonInfo->Id()->ToLocalizationId());
-        if (description) {
-            description->SetArguments({});
-            description->SetID(commonInfo->Id()->ToLocalizationDescriptionId());
-        }
-        return;
-    }
-    if (name) name->SetID(UnknownProfileKey);
-    if (!description || !availability) return;
-    std::vector<engine::FormatArg> arguments;
-    for (const std::string& subject : availability->ConditionSubjectLocalizationIds())
-        arguments.emplace_back(std::string(subject));
-    description->SetArguments(std::move(arguments));
-    description->SetID(availability->ConditionLocalizationId());
+    if (!commonInfo) return;
+    ProfileWidgets::WriteProfileTexts(*commonInfo, IsBuilt(), availability.get(), TextOf(profileLabel),
+                                      TextOf(descriptionLabel));
 }
 
 void ProfileModal::CreateTraits() {

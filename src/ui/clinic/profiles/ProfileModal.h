@@ -8,6 +8,7 @@
 #include "engine/di/IInjectable.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
+#include "ui/clinic/profiles/ProfileWidgets.h"
 
 namespace bw {
 
@@ -39,7 +40,7 @@ class UiSlider;
 // It follows the profile's availability and research while it is shown.
 class ProfileModal final : public engine::Component, public engine::IInjectable {
 public:
-    static constexpr const char* UnknownProfileKey = "???";
+    static constexpr const char* UnknownProfileKey = ProfileWidgets::UnknownProfileKey;
     // The bar's width the marks are spread over: a mark's own width short of the bar.
     static constexpr float MarkInset = 6;
 

@@ -1,9 +1,16 @@
 #include "ui/clinic/profiles/ProfileWidgets.h"
 
+#include <string>
+#include <vector>
+
+#include "data/profiles/CommonProfileInfo.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/text/FormatArg.h"
 #include "engine/ui/ImageEffect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiText.h"
+#include "framework/localization/LocalizeText.h"
+#include "logic/profiles/ProfileAvailability.h"
 
 namespace bw::ProfileWidgets {
 
@@ -40,6 +47,26 @@ void SetColorFactor(engine::UiImageEffect* effect, float factor) {
     if (!effect) return;
     effect->colorFactor = factor;
     if (engine::ImageEffect* made = effect->Get()) made->SetColorFactor(factor);
+}
+
+void WriteProfileTexts(const CommonProfileInfo& info, bool built, const IProfileAvailability* availability,
+                       LocalizeText* name, LocalizeText* description) {
+    if (!info.Id()) return;
+    if (built) {
+        if (name) name->SetID(info.Id()->ToLocalizationId());
+        if (description) {
+            description->SetArguments({});
+            description->SetID(info.Id()->ToLocalizationDescriptionId());
+        }
+        return;
+    }
+    if (name) name->SetID(UnknownProfileKey);
+    if (!description || !availability) return;
+    std::vector<engine::FormatArg> arguments;
+    for (const std::string& subject : availability->ConditionSubjectLocalizationIds())
+        arguments.emplace_back(std::string(subject));
+    description->SetArguments(std::move(arguments));
+    description->SetID(availability->ConditionLocalizationId());
 }
 
 }  // namespace bw::ProfileWidgets

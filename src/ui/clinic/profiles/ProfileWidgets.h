@@ -7,6 +7,10 @@
 
 namespace bw {
 
+class CommonProfileInfo;
+class IProfileAvailability;
+class LocalizeText;
+
 namespace engine {
 class SceneObject;
 class UiImageEffect;
@@ -16,6 +20,9 @@ class UiText;
 // The small writes the profile widgets share; each does nothing for a part the template left out.
 namespace ProfileWidgets {
 
+// The name a profile shows before its module is built.
+inline constexpr const char* UnknownProfileKey = "???";
+
 void Show(const engine::Handle<engine::SceneObject>& object, bool shown);
 void Write(const engine::Handle<engine::UiText>& label, const std::string& text);
 void Paint(const engine::Handle<engine::UiText>& label, engine::Color color);
@@ -23,6 +30,10 @@ void Paint(const engine::Handle<engine::UiText>& label, engine::Color color);
 void Dim(engine::UiImageEffect* effect, float factor);
 void SetEffectFactor(engine::UiImageEffect* effect, float factor);
 void SetColorFactor(engine::UiImageEffect* effect, float factor);
+// The profile's name and description once its module is built; before that the unknown name and what the
+// availability waits for.
+void WriteProfileTexts(const CommonProfileInfo& info, bool built, const IProfileAvailability* availability,
+                       LocalizeText* name, LocalizeText* description);
 
 }  // namespace ProfileWidgets
 }  // namespace bw

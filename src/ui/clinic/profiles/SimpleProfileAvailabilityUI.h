@@ -7,6 +7,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/objects/Handle.h"
 #include "ui/clinic/profiles/ProfileAvailabilityUI.h"
+#include "ui/clinic/profiles/ProfileWidgets.h"
 
 namespace bw {
 
@@ -32,7 +33,7 @@ class SimpleProfileAvailabilityUI final : public ProfileAvailabilityUI {
 public:
     enum class Look { None, Owned, Research, Locked };
 
-    static constexpr const char* UnknownProfileKey = "???";
+    static constexpr const char* UnknownProfileKey = ProfileWidgets::UnknownProfileKey;
 
     engine::Handle<engine::UiImage> icon;
     engine::Handle<engine::UiImage> avatar;
