@@ -1324,7 +1324,8 @@ def ui_scope():
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
                                                "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider",
                                                                "UIScope/RewardEffects:Game.UI.Shop.RewardUIEffectsCanvas"] + offers
-                                               + ["UIScope/Battles:Game.UI.Clinic.BattlesUI"],
+                                               + ["UIScope/Battles:Game.UI.Clinic.BattlesUI",
+                                                  "UIScope/UnitSummaryOpener:Game.UI.Clinic.UnitSummaryOpener"],
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
@@ -1339,7 +1340,7 @@ def battles_watch():
 
 
 def unit_summary_opener():
-    # A tap on a unit in the scene opens its summary.
+    # A tap on a unit in the scene opens its summary; one of the scope's injectables, as it opens screens.
     return {"name": "UnitSummaryOpener", "components": [{"$type": "Game.UI.Clinic.UnitSummaryOpener"}]}
 
 
