@@ -819,6 +819,10 @@ def module_object(entry, size, position, top_level, subs, references, location=N
     children.extend(places)
     if usable and kind in USAGE_REQUIRES:
         components.append({"$type": "Game.UI.Clinic.UsageRequireUnit", "requiredActorsGroup": USAGE_REQUIRES[kind]})
+        # A treatment started with none of its staff at it tells the player, at most twice a minute.
+        components.append({"$type": "Game.UI.Clinic.UsageRequireUnitMessage",
+                           "requiredUsage": references[descriptor(entry)] + ":Game.UI.Clinic.UsageRequireUnit",
+                           "message": "Game/Data/Recovery/UsageNeedsStaffMessage", "mergeMessagesDuration": 30})
     if kind in JOB_NEEDS:
         components.append({"$type": "Game.UI.Clinic.JobRequireModuleMessage", "job": JOB_NEEDS[kind],
                            "message": "Game/Data/Recovery/JobNeedsModuleMessage", "mergeMessagesDuration": 30})
