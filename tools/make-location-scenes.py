@@ -819,6 +819,10 @@ def module_object(entry, size, position, top_level, subs, references, location=N
     children.extend(places)
     if usable and kind in USAGE_REQUIRES:
         components.append({"$type": "Game.UI.Clinic.UsageRequireUnit", "requiredActorsGroup": USAGE_REQUIRES[kind]})
+        # A treatment started with none of its staff at it tells the player, at most twice a minute.
+        components.append({"$type": "Game.UI.Clinic.UsageRequireUnitMessage",
+                           "requiredUsage": references[descriptor(entry)] + ":Game.UI.Clinic.UsageRequireUnit",
+                           "message": "Game/Data/Recovery/UsageNeedsStaffMessage", "mergeMessagesDuration": 30})
     if kind in JOB_NEEDS:
         components.append({"$type": "Game.UI.Clinic.JobRequireModuleMessage", "job": JOB_NEEDS[kind],
                            "message": "Game/Data/Recovery/JobNeedsModuleMessage", "mergeMessagesDuration": 30})
@@ -1324,7 +1328,8 @@ def ui_scope():
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
                                                "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider",
                                                                "UIScope/RewardEffects:Game.UI.Shop.RewardUIEffectsCanvas"] + offers
-                                               + ["UIScope/Battles:Game.UI.Clinic.BattlesUI"],
+                                               + ["UIScope/Battles:Game.UI.Clinic.BattlesUI",
+                                                  "UIScope/UnitSummaryOpener:Game.UI.Clinic.UnitSummaryOpener"],
                                                "templates": [], "instantiateTemplates": [],
                                                "modulesModals": [hypnotherapy]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
@@ -1339,7 +1344,7 @@ def battles_watch():
 
 
 def unit_summary_opener():
-    # A tap on a unit in the scene opens its summary.
+    # A tap on a unit in the scene opens its summary; one of the scope's injectables, as it opens screens.
     return {"name": "UnitSummaryOpener", "components": [{"$type": "Game.UI.Clinic.UnitSummaryOpener"}]}
 
 

@@ -80,7 +80,8 @@ def unit_trait():
                                         {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False},
                                         {"$type": "Engine.UI.UiImageEffect", "Mode": 1, "EffectFactor": 0,
                                          "ColorFactor": 0}]},
-        text("Name", [element([0, 0], [1, 1], [0, 0.5], [30, 0], [-30, 0])], "", 13, "#C9D1DC", 3)]}
+        # Unknown until its research says otherwise.
+        text("Name", [element([0, 0], [1, 1], [0, 0.5], [30, 0], [-30, 0])], "profile_unavailable", 13, "#C9D1DC", 3)]}
 
 
 def summary_screen():
@@ -243,7 +244,7 @@ def special_card():
         unknown("IconUnknown", [28, 28], 88, -8),
         dict(image("Icon", [left(88, -8, [28, 28])]), active=False),
         text("Title", [left(124, -8, [380, 28])], "special_units_unknown", 22, TEXT_DARK, 3),
-        text("Description", [left(88, -40, [420, 36])], "", 14, TEXT_SOFT, 0),
+        text("Description", [left(88, -40, [420, 36])], "special_units_unknown_desc", 14, TEXT_SOFT, 0),
         plain("Income", [left(88, -80, [200, 28])], 18, TEXT_DARK, 3),
         plain("Params", [left(296, -80, [216, 28])], 18, TEXT_DARK, 3)]}
 

@@ -48,6 +48,16 @@ UiNode& UiElement::MakeNode(UiElement* parent) {
     UiNode* made = nullptr;
     if (parent) {
         made = &parent->Node().AddChild(Object().Name());
+        // A node made after its siblings' (its object was off when theirs were made) takes its object's
+        // place among them, so that the screen draws and lays out in hierarchy order.
+        if (Object().Parent() == &parent->Object()) {
+            int index = 0;
+            for (SceneObject* sibling : Object().Parent()->Children()) {
+                if (sibling == &Object()) break;
+                if (UiElement* element = Of(*sibling); element && element->HasNode()) ++index;
+            }
+            made->SetSiblingIndex(index);
+        }
     } else {
         Log::Warning("A UI element without a canvas above it is not shown", Object().Name());
         ownedNode = std::make_unique<UiNode>(Object().Name());

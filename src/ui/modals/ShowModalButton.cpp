@@ -5,6 +5,7 @@
 #include "engine/reflect/FieldVisitor.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/UiButton.h"
+#include "ui/controls/ControlWidgets.h"
 #include "ui/modals/IModalsController.h"
 
 namespace bw {
@@ -19,9 +20,13 @@ void ShowModalButton::Inject(engine::Container& container) {
 }
 
 void ShowModalButton::Start() {
-    auto* button = Object().GetComponent<engine::UiButton>();
-    if (engine::Button* widget = button ? button->Get() : nullptr)
-        click = widget->OnClick.Connect([this] { Show(); });
+    // The plain button or the game's pressable one, whichever the object carries.
+    engine::Button* widget = nullptr;
+    if (auto* button = Object().GetComponent<engine::UiButton>())
+        widget = button->Get();
+    else if (auto* plus = Object().GetComponent<UiButtonPlus>())
+        widget = plus->Get();
+    if (widget) click = widget->OnClick.Connect([this] { Show(); });
 }
 
 void ShowModalButton::Show() {

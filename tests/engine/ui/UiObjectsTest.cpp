@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "RecordingRenderer.h"
 #include "TestPaths.h"
@@ -158,3 +161,22 @@ TEST_F(UiObjectsTest, TransformTweensEndWithTheirObject) {
 }
 
 }  // namespace
+
+TEST_F(UiObjectsTest, AnObjectSwitchedOnAfterItsSiblingsTakesItsHierarchyPlaceInTheUi) {
+    // The frame lies under the body: off in the template, its node is made only when it is switched on.
+    auto card = Template::Parse(nlohmann::json::parse(R"({"name": "Card", "components": [
+        {"$type": "UiCanvas"}], "children": [
+        {"name": "Frame", "active": false, "components": [{"$type": "UiElement"}, {"$type": "UiImage"}]},
+        {"name": "Body", "components": [{"$type": "UiElement"}, {"$type": "UiImage"}]},
+        {"name": "Title", "components": [{"$type": "UiElement"}, {"$type": "UiImage"}]}]})"),
+                                "Card.json", types);
+    SceneObject* copy = card->Instantiate(world);
+    ASSERT_NE(copy, nullptr);
+    copy->Find("Frame")->SetActive(true);
+    const auto names = [this] {
+        std::vector<std::string> order;
+        for (const auto& child : ui.Roots()[0]->Children()) order.push_back(child->Name());
+        return order;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Frame", "Body", "Title"})) << "drawn under the body";
+}

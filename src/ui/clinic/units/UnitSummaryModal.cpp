@@ -126,9 +126,16 @@ void UnitSummaryModal::Switch(bool next) {
     const bool found = next ? unitsView->TryGetNext(*view, sibling, switchGroup, false)
                             : unitsView->TryGetPrevious(sibling, *view, switchGroup, false);
     if (!found || !sibling) return;
+    // The next screen takes the camera over as it is: released here, it would save the zoomed state as the
+    // one to go back to, and closing after a step would keep the zoom.
+    handingOver = true;
     Hide();
     auto* shown = modals->Show<UnitSummaryModal>({ModalArgument::Of<UnitView>(*sibling)});
-    if (!shown) return;
+    if (!shown) {
+        handingOver = false;
+        ReleaseCamera();
+        return;
+    }
     // The step shows another unit on the same screen: it is not a new visit.
     for (AnalyticalBehaviour* analytics : shown->Object().GetComponentsInChildren<AnalyticalBehaviour>(true))
         analytics->startProperty.clear();
@@ -139,11 +146,11 @@ void UnitSummaryModal::BeforeHide() {
     silentUnpersisted = {};
     if (engine::SceneObject* marker = unitSelection.Get()) GetWorld().Destroy(*marker);
     unitSelection = nullptr;
-    if (!deferredReleaseCamera) ReleaseCamera();
+    if (!deferredReleaseCamera && !handingOver) ReleaseCamera();
 }
 
 void UnitSummaryModal::AfterHide() {
-    if (deferredReleaseCamera) ReleaseCamera();
+    if (deferredReleaseCamera && !handingOver) ReleaseCamera();
 }
 
 void UnitSummaryModal::ReleaseCamera() {

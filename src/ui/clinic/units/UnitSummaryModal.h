@@ -80,6 +80,8 @@ private:
     IModalsController* modals = nullptr;
     engine::Handle<engine::SceneObject> unitSelection;
     bool deferredReleaseCamera = false;
+    // Set by a step: the next screen keeps the camera.
+    bool handingOver = false;
     bool framed = false;
     // Ended with the component, so that a screen destroyed with its scene leaves no listener on the units
     // controller, which lives in the location's scope.

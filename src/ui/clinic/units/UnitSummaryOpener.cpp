@@ -10,9 +10,13 @@
 namespace bw {
 
 void UnitSummaryOpener::Inject(engine::Container& container) {
-    modals = container.TryResolve<IModalsController>();
+    // The UI scope injects its listed objects with its own container, and the scope's instantiation injects
+    // them again with the location's, which has no screens: only a container with both is taken, so a later
+    // one never leaves the listener without its screens.
+    auto* screens = container.TryResolve<IModalsController>();
     auto* units = container.TryResolve<UnitsView>();
-    if (!modals || !units) return;
+    if (!screens || !units) return;
+    modals = screens;
     interested = units->OnUserInterested.Subscribe(Listener<UnitView&>(
         ListenerKey::Of<&UnitSummaryOpener::Open>(this), Life(), [this](UnitView& view) { Open(view); }));
 }

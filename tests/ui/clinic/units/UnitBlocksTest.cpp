@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/messages/IMessageReceiver.h"
@@ -37,6 +38,7 @@
 #include "ui/clinic/units/UnitSpecialCard.h"
 #include "ui/clinic/units/UnitsEmptyBadge.h"
 #include "ui/clinic/units/UnitsSpecial.h"
+#include "ui/clinic/units/UsageRequireSubModuleMessage.h"
 #include "ui/clinic/units/UsageRequireUnitMessage.h"
 #include "ui/widgets/UiLocalizeText.h"
 #include "ui/widgets/UiSlider.h"
@@ -480,6 +482,58 @@ TEST_F(UsageRequireUnitTest, AsksWhetherAUnitOfTheGroupOrOfASubgroupUsesTheModul
     auto& bare = world.CreateObject("Bare").AddComponent<UsageRequireUnit>();
     bare.requiredActorsGroup = Group("Staff");
     EXPECT_FALSE(bare.IsRequireUsageUnit()) << "no usable module on its object";
+}
+
+// The room's part still to be bought: the bed of the room, which a patient's use of the room needs.
+TEST_F(UsageRequireUnitMessageTest,
+       AUseNeedingAPartNotBoughtPostsThePartsToastUnlessTheCheckedRecoveryIsUnderWay) {
+    std::vector<std::string> icons;
+    messages.Listen(
+        MessageReceive<GameMessage>([&icons](const GameMessage& m) { icons.push_back(m.Icon()); }));
+    engine::SceneObject& ward = room->Object();
+    auto& required = ward.AddComponent<UsageRequireUnit>();
+    required.requiredActorsGroup = Group("Guests");
+    auto& toast = ward.AddComponent<UsageRequireSubModuleMessage>();
+    toast.requiredUsage = required;
+    toast.message = std::make_shared<RecoveryMessage>();
+    toast.mergeMessagesDuration = 0;
+    toast.subModuleId = bed->Id();
+    toast.checkParamModule = *bed;
+    const ParamId* comfort = nullptr;
+    ASSERT_TRUE(ParamIds::TryGet("Comfort", comfort));
+    toast.recoveryParamId = comfort;
+    ModuleController& part = *bed->Module();
+    part.Owned().SetValue(false);
+    room->Module()->Owned().SetValue(true);
+    scopes.push_back(sceneScope->CreateChild("toasts", [this](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(messages).As<IMessageSender<GameMessage>>();
+        builder.RegisterInstance(frames.loop);
+    }));
+    scopes.back()->Inject(toast);
+    Frame();
+    IParam* recovery = nullptr;
+    ASSERT_TRUE(part.TryGetParam(comfort, recovery));
+    // A patient starts a use of the room; the toasts it brought.
+    const auto use = [&](glm::vec3 at) {
+        for (auto& usage : held) usage->Dispose();
+        held.clear();
+        Frame();
+        Hold(room, Patient(at), 1);
+        held.back()->IsActive().SetValue(true);
+        return std::exchange(icons, {});
+    };
+
+    recovery->SetValue(0);
+    EXPECT_EQ(use({14, 0, 2}), std::vector<std::string>{part.Info().Icon()})
+        << "the room owned, the part not, the checked recovery at 0: the part's toast";
+    recovery->SetValue(1);
+    EXPECT_TRUE(use({15, 0, 2}).empty()) << "the checked recovery above 0";
+    recovery->SetValue(0);
+    required.requiredActorsGroup = Group("Chefs");
+    EXPECT_TRUE(use({15, 0, 3}).empty()) << "nobody the treatment needs uses the room";
+    required.requiredActorsGroup = Group("Guests");
+    part.Owned().SetValue(true);
+    EXPECT_TRUE(use({14, 0, 4}).empty()) << "the part bought";
 }
 
 }  // namespace

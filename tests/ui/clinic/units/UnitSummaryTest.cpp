@@ -6,6 +6,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/render/NullRenderer.h"
+#include "monetisation/analytics/AnalyticalBehaviour.h"
 #include "scene/units/UnitBodiesFixture.h"
 #include "support/TestScreen.h"
 #include "ui/GameTypes.h"
@@ -31,6 +32,8 @@ protected:
                                    {{{"$type", "Engine.UI.UiCanvas"}},
                                     {{"$type", "Engine.UI.UiCanvasGroup"}},
                                     {{"$type", "Game.UI.Modals.CanvasModal"}},
+                                    {{"$type", "Game.Monetisation.Analytics.AnalyticalBehaviour"},
+                                     {"startProperty", "unit_summary_opened"}},
                                     {{"$type", "Game.UI.Clinic.UnitSummaryModal"},
                                      {"switchGroup", "Guests"},
                                      {"panel", "UnitSummary/Panel:Engine.UI.UiElement"}}}},
@@ -102,10 +105,15 @@ TEST_F(UnitSummaryTest, ATapOpensTheSummaryAndTheStepsGoThroughThePersistedPatie
     unitsView->OnUserInterested.Raise(first);
     Frame();
     ASSERT_EQ(Shown(), &first);
+    const auto visits = [this] {
+        return Open().front()->Object().GetComponent<AnalyticalBehaviour>()->startProperty;
+    };
+    EXPECT_EQ(visits(), "unit_summary_opened") << "a tap is a visit";
 
     Open().front()->Switch(true);
     Frame();
     EXPECT_EQ(Shown(), &second);
+    EXPECT_EQ(visits(), "") << "a step is not";
     Open().front()->Switch(true);
     Frame();
     EXPECT_EQ(Shown(), &first) << "the last wraps to the first; the guest not yet registered is skipped";
