@@ -5,7 +5,7 @@ marker under the shown unit, and the special units collection with its cards.
 The summary (content/Game/UI/Modals/UnitSummary.json) opens when the player taps a unit; its panel at the
 bottom holds the details, the recovery block (one Game/UI/Clinic/RecoveryModuleIndicator.json per room kind
 of the patient's recovery), the step buttons and the button of the collection's screen
-(Game/UI/Modals/SpecialUnits.json, one Game/UI/Clinic/UnitSpecialCard.json per special kind).
+(Game/UI/Modals/SpecialUnits.json, one Game/UI/Clinic/RareUnitCard.json per special kind).
 Run it after changing a layout value below, and commit what it writes.
 """
 
@@ -25,7 +25,7 @@ SPECIAL_PANEL = [560, 520]
 SPECIAL_CARD = [520, 120]
 
 INDICATOR = "Game/UI/Clinic/RecoveryModuleIndicator"
-SPECIAL_CARD_TEMPLATE = "Game/UI/Clinic/UnitSpecialCard"
+SPECIAL_CARD_TEMPLATE = "Game/UI/Clinic/RareUnitCard"
 SELECTION = "Game/Units/UnitSelection"
 UNIT_TRAIT = "Game/UI/Clinic/UnitTrait"
 

@@ -52,7 +52,7 @@ TEST_F(WindowUnitScreens, TheSummaryAndTheCollectionMatchTheCommittedImages) {
     ASSERT_TRUE(Tap("Collection"));
     frames.RunFor(1);
     ASSERT_NE(Top<UnitsSpecialModal>(), nullptr) << Errors();
-    wrote |= !Matches("special_units");
+    wrote |= !Matches("rare_units_collection");
     EXPECT_EQ(Errors(), "");
     if (wrote) GTEST_SKIP() << "wrote reference images";
 }
