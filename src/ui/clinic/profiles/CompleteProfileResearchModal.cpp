@@ -29,6 +29,7 @@
 #include "logic/profiles/ProfilesAvailabilityController.h"
 #include "ui/clinic/ClinicTexts.h"
 #include "ui/clinic/locations/ScreenClose.h"
+#include "ui/clinic/profiles/ProfileWidgets.h"
 #include "ui/controls/ControlWidgets.h"
 #include "ui/modals/IModal.h"
 #include "ui/shop/RewardUIEffects.h"
@@ -37,12 +38,9 @@
 
 namespace bw {
 
-namespace {
+using ProfileWidgets::TextOf;
 
-LocalizeText* TextOf(const engine::Handle<UiLocalizeText>& handle) {
-    UiLocalizeText* widget = handle.Get();
-    return widget ? widget->Get() : nullptr;
-}
+namespace {
 
 TradeButton* TradeOf(const MultiplyButton& entry) {
     return entry.button.Get() ? entry.button.Get()->Get() : nullptr;

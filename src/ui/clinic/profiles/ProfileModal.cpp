@@ -32,18 +32,8 @@
 
 namespace bw {
 
-namespace {
-
-LocalizeText* TextOf(const engine::Handle<UiLocalizeText>& handle) {
-    UiLocalizeText* widget = handle.Get();
-    return widget ? widget->Get() : nullptr;
-}
-
-void SetSprite(const engine::Handle<engine::UiImage>& handle, const std::string& sprite) {
-    if (engine::UiImage* image = handle.Get()) image->SetSprite(sprite);
-}
-
-}  // namespace
+using ProfileWidgets::SetSprite;
+using ProfileWidgets::TextOf;
 
 ProfileModal::ProfileModal() = default;
 ProfileModal::~ProfileModal() = default;

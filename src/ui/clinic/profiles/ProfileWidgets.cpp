@@ -8,11 +8,22 @@
 #include "engine/text/FormatArg.h"
 #include "engine/ui/ImageEffect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "framework/localization/LocalizeText.h"
 #include "logic/profiles/ProfileAvailability.h"
+#include "ui/widgets/UiLocalizeText.h"
 
 namespace bw::ProfileWidgets {
+
+LocalizeText* TextOf(const engine::Handle<UiLocalizeText>& handle) {
+    UiLocalizeText* widget = handle.Get();
+    return widget ? widget->Get() : nullptr;
+}
+
+void SetSprite(const engine::Handle<engine::UiImage>& handle, const std::string& sprite) {
+    if (engine::UiImage* image = handle.Get()) image->SetSprite(sprite);
+}
 
 void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* found = object.Get()) found->SetActive(shown);

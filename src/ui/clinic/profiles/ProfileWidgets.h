@@ -10,9 +10,11 @@ namespace bw {
 class CommonProfileInfo;
 class IProfileAvailability;
 class LocalizeText;
+class UiLocalizeText;
 
 namespace engine {
 class SceneObject;
+class UiImage;
 class UiImageEffect;
 class UiText;
 }  // namespace engine
@@ -24,6 +26,9 @@ namespace ProfileWidgets {
 inline constexpr const char* UnknownProfileKey = "???";
 
 void Show(const engine::Handle<engine::SceneObject>& object, bool shown);
+// The text of a localized label; none without the label or its text.
+LocalizeText* TextOf(const engine::Handle<UiLocalizeText>& handle);
+void SetSprite(const engine::Handle<engine::UiImage>& handle, const std::string& sprite);
 void Write(const engine::Handle<engine::UiText>& label, const std::string& text);
 void Paint(const engine::Handle<engine::UiText>& label, engine::Color color);
 // Both factors of a dimming effect: 1 dimmed, 0 plain.
