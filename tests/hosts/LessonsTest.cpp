@@ -1,7 +1,4 @@
-// The tutorial's lessons over the real game: the game's host, window and world in the test's process,
-// headless on the manual clock with the lessons on, from a fresh data folder, the player's taps made
-// through the scripted input and the UI driver. Each test is a process of its own (the game leaves
-// process-wide state behind).
+// The tutorial's frame and its build and upgrade lessons over the real game.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameHost.h"
-#include "GameWindow.h"
-#include "GameWorld.h"
+#include "LessonsGame.h"
 #include "Options.h"
 #include "TestPaths.h"
 #include "core/trade/MoneyFree.h"
@@ -88,101 +83,7 @@ protected:
     void CleanUp() override { ++cleanedUp; }
 };
 
-class LessonsTest : public testing::Test {
-protected:
-    // The game on a fresh folder; `lessons` as a host sets them (unset: as the command line leaves them).
-    void Start(std::optional<bool> lessons = true) {
-        app::Options options;
-        options.headless = true;
-        options.dataDir = folder.Path();
-        options.lessons = lessons;
-        services = engine::LocalServicesProcess::Start(
-            {BW_SERVICES_EXECUTABLE, engine::Resources::DefaultRoot(), folder.Path()});
-        if (services) options.servicesUrl = services->BaseUrl();
-        host.emplace(options);
-        window = app::GameWindow::Create(options, host->Loop());
-        ASSERT_NE(window, nullptr);
-        game.emplace(*host, *window);
-        ASSERT_TRUE(game->Load());
-        driver.emplace(window->Ui(), window->GetInput(), *window->Script());
-    }
-    // Only the given lessons, in this order (before the location's UI is built).
-    void UseLessons(std::vector<std::shared_ptr<Scenario>> lessons) {
-        Scenarios* all = Scenarios::Instance();
-        ASSERT_NE(all, nullptr);
-        all->all.clear();
-        for (auto& lesson : lessons) all->all.emplace_back(std::move(lesson));
-    }
-    std::shared_ptr<Scenario> Shipped(const char* name) {
-        for (const auto& lesson : Scenarios::Instance()->all)
-            if (lesson && lesson->ScenarioName() == name) return lesson.Shared();
-        return nullptr;
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int frames = 60 * 120) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            host->RunFrame();
-        }
-        return done();
-    }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) host->RunFrame();
-    }
-    template <class T>
-    T* Find() {
-        return game->World().FindComponent<T>(false);
-    }
-    TutorialController* Tutorial() {
-        auto* ui = Find<UIScope>();
-        engine::Container* scope = ui ? ui->GetContainer() : nullptr;
-        return scope ? scope->TryResolve<TutorialController>() : nullptr;
-    }
-    bool IsFinished(const std::string& name) {
-        TutorialController* controller = Tutorial();
-        return controller && controller->IsFinished(name);
-    }
-    double TimeScale() { return host->Loop().GetTime().TimeScale(); }
-    size_t Logged(std::string_view text) const { return log->Count(engine::LogLevel::Information, text); }
-    engine::SceneObject* HudPart(const char* path) {
-        // Also while a lesson keeps the HUD switched off.
-        auto* hud = game->World().FindComponent<HUDModal>(true);
-        return hud ? hud->Object().Find(path) : nullptr;
-    }
-    IParam& Money() {
-        IParam* money = nullptr;
-        Find<UIScope>()->GetContainer()->Resolve<LocationController>().RootModule().TryGetParam(
-            ParamIds::MoneySoft(), money);
-        return *money;
-    }
-    static engine::UiNode& NodeOf(engine::SceneObject& object) {
-        return engine::UiElement::Of(object)->Node();
-    }
-    // Taps past every message of the speech screen now shown: once to show it whole, once to go on.
-    void TapThroughSpeech() {
-        for (int taps = 0; taps < 20 && Find<TutorialSpeechModal>(); ++taps) {
-            RunUntil([&] {
-                auto* speech = Find<TutorialSpeechModal>();
-                return !speech || speech->CurrentSpeech();
-            });
-            if (!Find<TutorialSpeechModal>()) break;
-            ASSERT_TRUE(driver->Click("Tap"));
-            RunFrames(2);
-        }
-        EXPECT_EQ(Find<TutorialSpeechModal>(), nullptr);
-        // The speech screen's hide, and the frames its lesson waits after it.
-        RunFrames(60);
-    }
-    void TapNode(engine::UiNode& node) { driver->Tap(driver->ScreenCenter(node)); }
-
-    test::TempFolder folder;
-    engine::ScopedCapture log;
-    std::unique_ptr<engine::LocalServicesProcess> services;
-    std::optional<app::GameHost> host;
-    std::unique_ptr<app::GameWindow> window;
-    std::optional<app::GameWorld> game;
-    std::optional<engine::UiDriver> driver;
-};
+class LessonsTest : public test::LessonsGame {};
 
 }  // namespace
 

@@ -74,11 +74,14 @@ protected:
         EXPECT_TRUE(profiles->TryGet(*body.Unit(), profile));
         return *profile;
     }
-    // Gives the patient exactly these traits.
+    // Gives the patient exactly these traits. A drawn Pace may have wished a walk as the patient arrived
+    // (its clock starts at a random point of its period); the frames after let that wish run out, so that
+    // only the test's own wishes are pending.
     void SetTraits(UnitView& body, const std::vector<const TraitId*>& traits) {
         ProfileController& profile = ProfileOfBody(body);
         profile.RemoveTraits([](const ITraitController&) { return true; });
         profile.AddTraits(traits);
+        Frames(5);
     }
     // An activity of a place in the scene whose filter tree is the given one, injected as the place does.
     PlaceActionInfo& Activity(std::unique_ptr<IActorFilter> filter) {

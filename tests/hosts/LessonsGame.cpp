@@ -1,0 +1,117 @@
+#include "LessonsGame.h"
+
+#include "Options.h"
+#include "TestPaths.h"
+#include "data/params/IParam.h"
+#include "data/params/ParamIds.h"
+#include "engine/di/Container.h"
+#include "engine/io/Resources.h"
+#include "engine/loop/Time.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/UiElement.h"
+#include "logic/locations/LocationController.h"
+#include "logic/modules/RootModuleController.h"
+#include "logic/tutorial/TutorialController.h"
+#include "ui/modals/HUDModal.h"
+#include "ui/modals/UIScope.h"
+#include "ui/tutorial/Scenarios.h"
+#include "ui/tutorial/TutorialSpeechModal.h"
+
+namespace bw::test {
+
+void LessonsGame::Start(std::optional<bool> lessons) {
+    app::Options options;
+    options.headless = true;
+    options.dataDir = folder.Path();
+    options.lessons = lessons;
+    services = engine::LocalServicesProcess::Start(
+        {BW_SERVICES_EXECUTABLE, engine::Resources::DefaultRoot(), folder.Path()});
+    if (services) options.servicesUrl = services->BaseUrl();
+    host.emplace(options);
+    window = app::GameWindow::Create(options, host->Loop());
+    ASSERT_NE(window, nullptr);
+    game.emplace(*host, *window);
+    ASSERT_TRUE(game->Load());
+    driver.emplace(window->Ui(), window->GetInput(), *window->Script());
+}
+
+void LessonsGame::UseLessons(std::vector<std::shared_ptr<Scenario>> lessons) {
+    Scenarios* all = Scenarios::Instance();
+    ASSERT_NE(all, nullptr);
+    all->all.clear();
+    for (auto& lesson : lessons) all->all.emplace_back(std::move(lesson));
+}
+
+std::shared_ptr<Scenario> LessonsGame::Shipped(const char* name) {
+    for (const auto& lesson : Scenarios::Instance()->all)
+        if (lesson && lesson->ScenarioName() == name) return lesson.Shared();
+    return nullptr;
+}
+
+bool LessonsGame::RunUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        host->RunFrame();
+    }
+    return done();
+}
+
+void LessonsGame::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) host->RunFrame();
+}
+
+TutorialController* LessonsGame::Tutorial() {
+    auto* ui = Find<UIScope>();
+    engine::Container* scope = ui ? ui->GetContainer() : nullptr;
+    return scope ? scope->TryResolve<TutorialController>() : nullptr;
+}
+
+bool LessonsGame::IsFinished(const std::string& name) {
+    TutorialController* controller = Tutorial();
+    return controller && controller->IsFinished(name);
+}
+
+double LessonsGame::TimeScale() {
+    return host->Loop().GetTime().TimeScale();
+}
+
+size_t LessonsGame::Logged(std::string_view text) const {
+    return log->Count(engine::LogLevel::Information, text);
+}
+
+engine::SceneObject* LessonsGame::HudPart(const char* path) {
+    auto* hud = game->World().FindComponent<HUDModal>(true);
+    return hud ? hud->Object().Find(path) : nullptr;
+}
+
+IParam& LessonsGame::Money() {
+    IParam* money = nullptr;
+    Find<UIScope>()->GetContainer()->Resolve<LocationController>().RootModule().TryGetParam(
+        ParamIds::MoneySoft(), money);
+    return *money;
+}
+
+engine::UiNode& LessonsGame::NodeOf(engine::SceneObject& object) {
+    return engine::UiElement::Of(object)->Node();
+}
+
+void LessonsGame::TapThroughSpeech() {
+    for (int taps = 0; taps < 20 && Find<TutorialSpeechModal>(); ++taps) {
+        RunUntil([&] {
+            auto* speech = Find<TutorialSpeechModal>();
+            return !speech || speech->CurrentSpeech();
+        });
+        if (!Find<TutorialSpeechModal>()) break;
+        ASSERT_TRUE(driver->Click("Tap"));
+        RunFrames(2);
+    }
+    EXPECT_EQ(Find<TutorialSpeechModal>(), nullptr);
+    // The speech screen's hide, and the frames its lesson waits after it.
+    RunFrames(60);
+}
+
+void LessonsGame::TapNode(engine::UiNode& node) {
+    driver->Tap(driver->ScreenCenter(node));
+}
+
+}  // namespace bw::test
