@@ -66,4 +66,21 @@ private:
     float arrowBase = 0;
 };
 
+// A cutscene overlay hidden when its part of a lesson ends, however it ends.
+class ScopedCutscene {
+public:
+    explicit ScopedCutscene(CutsceneModal& shown) : screen(&shown) {}
+    ~ScopedCutscene() { Dispose(); }
+    ScopedCutscene(const ScopedCutscene&) = delete;
+    ScopedCutscene& operator=(const ScopedCutscene&) = delete;
+
+    void Dispose() {
+        if (CutsceneModal* open = screen.Get()) open->Dispose();
+        screen.Reset();
+    }
+
+private:
+    engine::Handle<CutsceneModal> screen;
+};
+
 }  // namespace bw

@@ -2,9 +2,13 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "ui/tutorial/AreaModal.h"
+#include "ui/tutorial/BattleDuring.h"
+#include "ui/tutorial/BattleWinGuests.h"
 #include "ui/tutorial/Build.h"
 #include "ui/tutorial/CutsceneModal.h"
 #include "ui/tutorial/Finger.h"
+#include "ui/tutorial/GardenEvent.h"
+#include "ui/tutorial/GuestSpecial.h"
 #include "ui/tutorial/Scenarios.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
 #include "ui/tutorial/Upgrade.h"
@@ -16,6 +20,10 @@ void TutorialTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<Scenario>("Game.Tutorial.Scenario").Base<engine::Asset>();
     registry.Register<Build>("Game.Tutorial.Build").Base<Scenario>();
     registry.Register<Upgrade>("Game.Tutorial.Upgrade").Base<Scenario>();
+    registry.Register<BattleDuring>("Game.Tutorial.BattleDuring").Base<Scenario>();
+    registry.Register<BattleWinGuests>("Game.Tutorial.BattleWinGuests").Base<Scenario>();
+    registry.Register<GuestSpecial>("Game.Tutorial.GuestSpecial").Base<Scenario>();
+    registry.Register<GardenEvent>("Game.Tutorial.GardenEvent").Base<Scenario>();
     registry.Register<TutorialSpeechModal>("Game.Tutorial.TutorialSpeechModal").Base<engine::Component>();
     registry.Register<AreaModal>("Game.Tutorial.AreaModal").Base<engine::Component>();
     registry.Register<CutsceneModal>("Game.Tutorial.CutsceneModal").Base<engine::Component>();

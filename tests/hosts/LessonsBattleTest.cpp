@@ -1,0 +1,274 @@
+// The battle lessons, the special guest's and the garden event's over the real game.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "LessonsGame.h"
+#include "data/units/UnitId.h"
+#include "data/units/UnitIds.h"
+#include "data/units/UnitsGroup.h"
+#include "data/units/UnitsGroups.h"
+#include "engine/di/Container.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/World.h"
+#include "engine/ui/UiCanvas.h"
+#include "logic/economy/GiftController.h"
+#include "logic/locations/LocationController.h"
+#include "logic/supplies/GarbageController.h"
+#include "logic/tutorial/TutorialController.h"
+#include "logic/units/BattlesController.h"
+#include "logic/units/GroupsBattleController.h"
+#include "logic/units/UnitsController.h"
+#include "scene/ModuleView.h"
+#include "scene/units/UnitView.h"
+#include "scene/units/UnitsDeliveryView.h"
+#include "scene/units/UnitsView.h"
+#include "ui/modals/HUDModal.h"
+#include "ui/modals/UIScope.h"
+#include "ui/shop/BankUI.h"
+#include "ui/tutorial/BattleDuring.h"
+#include "ui/tutorial/BattleWinGuests.h"
+#include "ui/tutorial/CutsceneModal.h"
+#include "ui/tutorial/GardenEvent.h"
+#include "ui/tutorial/GuestSpecial.h"
+#include "ui/tutorial/TutorialSpeechModal.h"
+
+namespace {
+
+using namespace bw;
+
+const UnitsGroup* Group(const char* name) {
+    const UnitsGroup* group = nullptr;
+    UnitsGroups::TryGet(name, group);
+    return group;
+}
+
+class LessonsBattleTest : public test::LessonsGame {
+protected:
+    engine::Container& Scope() { return *Find<UIScope>()->GetContainer(); }
+    template <class T>
+    T& Get() {
+        return Scope().Resolve<T>();
+    }
+    // A riot of the guests against the guards, announced as the battles controller does.
+    std::shared_ptr<GroupsBattleController> StartRiot() {
+        auto riot = GroupsBattleController::Create(Get<UnitsController>(), Group("Guests"), Group("Guards"));
+        Get<BattlesController>().OnBattleStarted.Raise(*riot);
+        return riot;
+    }
+    BankUI& Bank() { return *game->World().FindComponent<BankUI>(true); }
+    bool HudActive() {
+        auto* hud = game->World().FindComponent<HUDModal>(true);
+        return hud && hud->Object().ActiveInHierarchy();
+    }
+    // Taps past `count` messages of the speech screen now shown.
+    void TapMessages(int count) {
+        auto* speech = Find<TutorialSpeechModal>();
+        ASSERT_NE(speech, nullptr);
+        int passed = 0;
+        engine::Subscription next = speech->OnNext().Subscribe([&passed] { ++passed; });
+        for (int taps = 0; taps < 4 * count && passed < count; ++taps) {
+            RunUntil(
+                [&] { return Find<TutorialSpeechModal>() && Find<TutorialSpeechModal>()->CurrentSpeech(); });
+            ASSERT_TRUE(driver->Click("Tap"));
+            RunFrames(2);
+        }
+        EXPECT_EQ(passed, count);
+    }
+};
+
+}  // namespace
+
+// Each riot is marked from shortly after its start until it is decided, and a pass that ends otherwise
+// takes the frame away too; the lesson is never recorded.
+TEST_F(LessonsBattleTest, TheBattleFrameShowsWhileARiotRuns) {
+    Start();
+    auto lesson = std::dynamic_pointer_cast<BattleDuring>(Shipped("battle_during"));
+    ASSERT_NE(lesson, nullptr);
+    UseLessons({lesson});
+    ASSERT_TRUE(RunUntil([&] { return Logged("Tutorial Scenario 'battle_during' waiting for start") > 0; }));
+    RunFrames(5);
+
+    auto riot = StartRiot();
+    RunFrames(3);
+    EXPECT_EQ(lesson->BattleFrame(), nullptr) << "not before 5 frames";
+    ASSERT_TRUE(RunUntil([&] { return lesson->BattleFrame() != nullptr; }, 10));
+    auto* canvas = lesson->BattleFrame()->GetComponent<engine::UiCanvas>();
+    ASSERT_NE(canvas, nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(canvas->IsShown());
+    RunFrames(30);
+    EXPECT_NE(lesson->BattleFrame(), nullptr) << "while the riot runs";
+    riot->SetOutcome(Group("Guards"));
+    ASSERT_TRUE(RunUntil([&] { return lesson->BattleFrame() == nullptr; }, 5));
+    EXPECT_EQ(Logged("Tutorial Scenario 'battle_during' is finished"), 1u);
+
+    // The next riot gets a frame of its own; a cancelled pass removes it as well.
+    auto next = StartRiot();
+    ASSERT_TRUE(RunUntil([&] { return lesson->BattleFrame() != nullptr; }, 12));
+    lesson->ScenarioCancel();
+    RunFrames(2);
+    EXPECT_EQ(lesson->BattleFrame(), nullptr);
+    EXPECT_FALSE(IsFinished("battle_during"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
+}
+
+// A riot its guards win plays no cutscene; one its rioters win sends them running off through the exit
+// and out of the clinic, brings the next guests and gives the screens back. Skipped, the first part runs
+// at the skip speed until the lesson's last step, then at 1.
+TEST_F(LessonsBattleTest, ARiotWonByItsRiotersSendsThemOff) {
+    Start();
+    auto lesson = std::dynamic_pointer_cast<BattleWinGuests>(Shipped("battle_win_guests"));
+    ASSERT_NE(lesson, nullptr);
+    UseLessons({lesson});
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("Tutorial Scenario 'battle_win_guests' waiting for start") > 0; }));
+
+    auto held = StartRiot();
+    held->SetOutcome(Group("Guards"));
+    RunFrames(30);
+    EXPECT_EQ(lesson->Winners(), nullptr);
+    EXPECT_EQ(Find<CutsceneModal>(), nullptr);
+    EXPECT_EQ(Logged("Tutorial Scenario 'battle_win_guests' is starting"), 0u);
+
+    UnitsController& units = Get<UnitsController>();
+    const UnitId* guest = nullptr;
+    ASSERT_TRUE(UnitIds::TryGet("Guest", guest));
+    for (int i = 0; i < 3; ++i) ASSERT_NE(units.Add(guest, true), nullptr);
+    RunFrames(10);
+    ASSERT_EQ(units.GetCountAll(Group("Guests")), 3);
+
+    auto lost = StartRiot();
+    lost->SetOutcome(Group("Guests"));
+    ASSERT_TRUE(RunUntil([&] { return Find<CutsceneModal>() != nullptr; }, 10));
+    EXPECT_FALSE(HudActive()) << "the screens are off during the cutscene";
+    // The overlay's double tap.
+    Find<CutsceneModal>()->CallSkip();
+    RunFrames(3);
+    EXPECT_EQ(lesson->SkipsCount(), 1);
+    EXPECT_DOUBLE_EQ(TimeScale(), 25.0);
+
+    // The runners leave the clinic one after another.
+    ASSERT_TRUE(RunUntil([&] { return units.GetCountAll(Group("Guests")) == 0; }, 60 * 60));
+    EXPECT_DOUBLE_EQ(TimeScale(), 25.0) << "through the rest of the cutscene";
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("Tutorial Scenario 'battle_win_guests' is finished") > 0; }, 60 * 60));
+    RunFrames(5);
+    EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
+    EXPECT_TRUE(HudActive());
+    EXPECT_EQ(Find<CutsceneModal>(), nullptr);
+    EXPECT_FALSE(IsFinished("battle_win_guests"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
+}
+
+// Without an exit of its kind in the location the cutscene is passed over and the screens come back.
+TEST_F(LessonsBattleTest, WithoutAnExitNoCutsceneRuns) {
+    Start();
+    auto lesson = std::dynamic_pointer_cast<BattleWinGuests>(Shipped("battle_win_guests"));
+    ASSERT_NE(lesson, nullptr);
+    lesson->runModuleId = nullptr;
+    UseLessons({lesson});
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("Tutorial Scenario 'battle_win_guests' waiting for start") > 0; }));
+    auto lost = StartRiot();
+    lost->SetOutcome(Group("Guests"));
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("Tutorial Scenario 'battle_win_guests' is finished") > 0; }, 10));
+    RunFrames(2);
+    EXPECT_EQ(Find<CutsceneModal>(), nullptr);
+    EXPECT_TRUE(HudActive());
+}
+
+// The special guest: no uncertain guests while it waits for its predecessor, all of them without the roll
+// while it waits for its trigger, the roll again after; other groups' bodies and other moves are ignored.
+TEST_F(LessonsBattleTest, TheSpecialGuestIsFollowedWhenItHeadsHome) {
+    Start();
+    auto lesson = std::dynamic_pointer_cast<GuestSpecial>(Shipped("guestspecial"));
+    ASSERT_NE(lesson, nullptr);
+    lesson->specialGroup = Group("Guests");
+    UseLessons({lesson});
+    ASSERT_TRUE(RunUntil([&] { return Logged("Tutorial Scenario 'guestspecial' waiting for start") > 0; }));
+    RunFrames(3);
+    auto& delivery = Get<UnitsDeliveryView>();
+    EXPECT_FALSE(delivery.SpawnProbableUnits()) << "held back while the predecessor runs";
+
+    TutorialController& tutorial = *Tutorial();
+    tutorial.Finish(tutorial.TryStart("upgrade"), 0);
+    RunFrames(3);
+    EXPECT_TRUE(delivery.SpawnProbableUnits());
+    EXPECT_FALSE(delivery.UseProbability()) << "without the roll while it waits for its trigger";
+
+    UnitsController& units = Get<UnitsController>();
+    const UnitId* visitor = nullptr;
+    const UnitId* guest = nullptr;
+    ASSERT_TRUE(UnitIds::TryGet("Visitor", visitor));
+    ASSERT_TRUE(UnitIds::TryGet("Guest", guest));
+    units.Add(visitor, false);
+    RunFrames(3);
+    EXPECT_EQ(lesson->SpecialUnitView(), nullptr) << "a visitor is no special guest";
+    units.Add(guest, true);
+    ASSERT_TRUE(RunUntil([&] { return lesson->SpecialUnitView() != nullptr; }, 10));
+    UnitView* special = lesson->SpecialUnitView();
+    special->SpawnHome();
+    EXPECT_EQ(Logged("Tutorial Scenario 'guestspecial' is starting"), 0u);
+    ModuleView* home = special->HomeModule();
+    ASSERT_NE(home, nullptr);
+    special->GoHome();
+    ASSERT_TRUE(RunUntil([&] { return Find<CutsceneModal>() != nullptr; }, 10));
+    EXPECT_FALSE(HudActive());
+    EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
+    ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }, 120));
+    EXPECT_EQ(Find<CutsceneModal>(), nullptr);
+    TapThroughSpeech();
+    ASSERT_TRUE(RunUntil([&] { return IsFinished("guestspecial"); }));
+    RunFrames(2);
+    EXPECT_TRUE(HudActive());
+    EXPECT_TRUE(delivery.SpawnProbableUnits());
+    EXPECT_TRUE(delivery.UseProbability()) << "the roll again after the lesson";
+}
+
+// The garden event runs only in its event location: anywhere else nothing is switched off and it stays
+// unfinished.
+TEST_F(LessonsBattleTest, TheGardenEventElsewhereDoesNothing) {
+    Start();
+    auto lesson = std::dynamic_pointer_cast<GardenEvent>(Shipped("gardenEvent"));
+    ASSERT_NE(lesson, nullptr);
+    UseLessons({lesson});
+    ASSERT_TRUE(RunUntil([&] { return Logged("Tutorial Scenario 'gardenEvent' waiting for start") > 0; }));
+    RunFrames(60);
+    EXPECT_EQ(Find<TutorialSpeechModal>(), nullptr);
+    EXPECT_TRUE(Get<GarbageController>().IsEnabled());
+    EXPECT_TRUE(Bank().Enabled());
+    EXPECT_FALSE(IsFinished("gardenEvent"));
+    EXPECT_EQ(Logged("Tutorial Scenario 'gardenEvent' is starting"), 0u);
+}
+
+// In its event location (the clinic, for this test) the game stands still while its story is told, the
+// bank, the gift and garbage stay off until its clean-up, and it is recorded only after its last message.
+TEST_F(LessonsBattleTest, TheGardenEventTellsItsStoryInItsLocation) {
+    Start();
+    auto lesson = std::dynamic_pointer_cast<GardenEvent>(Shipped("gardenEvent"));
+    ASSERT_NE(lesson, nullptr);
+    UseLessons({lesson});
+    ASSERT_TRUE(RunUntil([&] { return Find<UIScope>() != nullptr && Find<UIScope>()->GetContainer(); }));
+    lesson->eventLocationId = Get<LocationController>().Id();
+    ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
+    RunFrames(2);
+    EXPECT_DOUBLE_EQ(TimeScale(), 0.0);
+    EXPECT_FALSE(HudActive());
+    EXPECT_FALSE(Get<GarbageController>().IsEnabled());
+    EXPECT_FALSE(Bank().Enabled());
+    TapMessages(GardenEvent::LastMessage);
+    EXPECT_FALSE(IsFinished("gardenEvent"));
+    EXPECT_FALSE(Get<GarbageController>().IsEnabled());
+    TapThroughSpeech();
+    ASSERT_TRUE(RunUntil([&] { return IsFinished("gardenEvent"); }));
+    RunFrames(2);
+    EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
+    EXPECT_TRUE(HudActive());
+    EXPECT_TRUE(Get<GarbageController>().IsEnabled());
+    EXPECT_TRUE(Bank().Enabled());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
+}
