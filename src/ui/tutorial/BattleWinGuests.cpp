@@ -259,7 +259,7 @@ engine::Task<> BattleWinGuests::FollowNewGuestAsync(ModuleView* exitView, engine
 
 void BattleWinGuests::CleanUp() {
     if (CameraController* follow = camera.Get()) follow->SetFree(false);
-    if (Modals) ShowScreens(true);
+    if (Modals && IsScopeAlive()) ShowScreens(true);
     if (winners && !runnersChosen) {
         if (UnitsView* bodies = unitsView.Get())
             for (UnitView* body : bodies->UnitViews())

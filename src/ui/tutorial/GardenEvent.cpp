@@ -117,6 +117,11 @@ engine::Task<> GardenEvent::ExecuteAsync(engine::CancellationToken token) {
 }
 
 void GardenEvent::CleanUp() {
+    // The services went with an ended scope; the story is told again under the next one.
+    if (!IsScopeAlive()) {
+        isFinishable = false;
+        return;
+    }
     if (!IsInEventLocation()) {
         ScenarioCancel();
         return;

@@ -105,15 +105,15 @@ engine::Task<> GuestSpecial::ExecuteAsync(engine::CancellationToken token) {
 }
 
 void GuestSpecial::CleanUp() {
-    if (Modals)
-        for (CanvasModal* screen : Modals->TypedStack()) screen->SceneObject().SetActive(true);
-    if (offersUIController) offersUIController->Subscribe(true);
-    if (locationEvents) locationEvents->Subscribe();
     if (CameraController* follow = camera.Get()) follow->SetFree(false);
     if (UnitsDeliveryView* delivery = unitsDelivery.Get()) {
         delivery->SetSpawnProbableUnits(true);
         delivery->SetUseProbability(true);
     }
+    if (!IsScopeAlive()) return;
+    for (CanvasModal* screen : Modals->TypedStack()) screen->SceneObject().SetActive(true);
+    if (offersUIController) offersUIController->Subscribe(true);
+    if (locationEvents) locationEvents->Subscribe();
 }
 
 }  // namespace bw

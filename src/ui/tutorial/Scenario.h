@@ -117,6 +117,9 @@ protected:
 
     // The screen at the bottom of the stack, the HUD; nullptr while there is none.
     CanvasModal* Hud() const;
+    // The UI scope that launched the loop is still there, and with it the services the lesson took from
+    // it: a clean-up that runs because the scope ended must not reach them.
+    bool IsScopeAlive() const { return scopeLife.IsAlive(); }
 
     TutorialController* Tutorial = nullptr;
     ModalsController<CanvasModal>* Modals = nullptr;
