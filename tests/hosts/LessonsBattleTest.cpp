@@ -458,3 +458,25 @@ TEST_F(LessonsBattleTest, ACancelledGardenStoryGivesTheClinicBack) {
     EXPECT_TRUE(Bank().Enabled());
     EXPECT_FALSE(IsFinished("gardenEvent"));
 }
+
+// Quitting the game while the special guest's lesson waits for its turn and the garden's story is told:
+// their clean-ups run after the UI scope has gone and must leave its services alone.
+TEST_F(LessonsBattleTest, TheGameQuitsInTheMiddleOfTheLessons) {
+    Start();
+    auto special = std::dynamic_pointer_cast<GuestSpecial>(Shipped("guestspecial"));
+    auto garden = std::dynamic_pointer_cast<GardenEvent>(Shipped("gardenEvent"));
+    ASSERT_NE(special, nullptr);
+    ASSERT_NE(garden, nullptr);
+    const LocationId* clinic = nullptr;
+    ASSERT_TRUE(LocationIds::TryGet("TownClinic", clinic));
+    garden->eventLocationId = clinic;
+    UseLessons({special, garden});
+    ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
+    ASSERT_TRUE(special->IsRunning() || Logged("Tutorial Scenario 'guestspecial' waiting for start") > 0);
+    RunFrames(2);
+    driver.reset();
+    game.reset();
+    window.reset();
+    host.reset();
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
+}
