@@ -402,6 +402,7 @@ TEST_F(LessonsBattleTest, TheGardenEventElsewhereDoesNothing) {
     RunFrames(60);
     EXPECT_EQ(Find<TutorialSpeechModal>(), nullptr);
     EXPECT_TRUE(Get<GarbageController>().IsEnabled());
+    EXPECT_TRUE(Get<GiftController>().IsEnabled());
     EXPECT_TRUE(Bank().Enabled());
     EXPECT_FALSE(IsFinished("gardenEvent"));
     EXPECT_EQ(Logged("Tutorial Scenario 'gardenEvent' is starting"), 0u);
@@ -422,16 +423,19 @@ TEST_F(LessonsBattleTest, TheGardenEventTellsItsStoryInItsLocation) {
     EXPECT_DOUBLE_EQ(TimeScale(), 0.0);
     EXPECT_FALSE(HudActive());
     EXPECT_FALSE(Get<GarbageController>().IsEnabled());
+    EXPECT_FALSE(Get<GiftController>().IsEnabled());
     EXPECT_FALSE(Bank().Enabled());
     TapMessages(GardenEvent::LastMessage);
     EXPECT_FALSE(IsFinished("gardenEvent"));
     EXPECT_FALSE(Get<GarbageController>().IsEnabled());
+    EXPECT_FALSE(Get<GiftController>().IsEnabled());
     TapThroughSpeech();
     ASSERT_TRUE(RunUntil([&] { return IsFinished("gardenEvent"); }));
     RunFrames(2);
     EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
     EXPECT_TRUE(HudActive());
     EXPECT_TRUE(Get<GarbageController>().IsEnabled());
+    EXPECT_TRUE(Get<GiftController>().IsEnabled());
     EXPECT_TRUE(Bank().Enabled());
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
 }
@@ -455,6 +459,7 @@ TEST_F(LessonsBattleTest, ACancelledGardenStoryGivesTheClinicBack) {
     EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
     EXPECT_TRUE(HudActive());
     EXPECT_TRUE(Get<GarbageController>().IsEnabled());
+    EXPECT_TRUE(Get<GiftController>().IsEnabled());
     EXPECT_TRUE(Bank().Enabled());
     EXPECT_FALSE(IsFinished("gardenEvent"));
 }
