@@ -1393,8 +1393,8 @@ def trade():
 
 def analytics():
     # What the clinic reports to the analytics: its guests, staff, items and events, and every hire and
-    # dismissal of a doctor, cook, cleaner, guard or builder. The game sells no remove-ads lot, so a gift
-    # reports no type.
+    # dismissal of a doctor, cook, cleaner, guard or builder; a gift reports whether the ad-free lot is
+    # owned.
     return {"name": "Analytics", "components": [
         {"$type": "Game.Monetisation.Analytics.LocationAnalytics", "moneyParam": "MoneySoft",
          "moneyGenerationParam": "MoneyGeneration", "nodAdsInAppPurchaseId": "com.qz.idle.brightwardlane.no_ads",
