@@ -9,7 +9,8 @@ The screens of the automatic offers follow: the starter pack's and the crystal p
 skin chest's and the beginners' screen of the starter pack, and the ad-free lot's screen (NoAds.json, opened
 from its tile); then the skins' collection (Skins.json, with the
 templates of its group blocks and cards under Game/UI/Shop/) and the screen of one skin (Skin.json); last the
-feedback screen (Feedback.json: rate the game, or write a review). Deterministic; run it again after changing the
+feedback screen (Feedback.json: rate the game, or write a review) and the feedback controller's own review
+view (Game/UI/Shop/ReviewView.json). Deterministic; run it again after changing the
 lots."""
 import json
 import os
@@ -889,30 +890,37 @@ def feedback_button(name, key, color, position, width=170):
         "children": [{"name": "Label", "components": [fill()] + localized(key, 24)}]}
 
 
-def feedback_screen():
+# The feedback controller's own review view draws over every screen, under the reward effects.
+REVIEW_VIEW_ORDER = 20000
+
+
+def feedback_screen(name="Feedback", modal=True):
     # The question whether the player likes the game (a yes rates it in the store, a no leads to a review),
     # the review with its send button, and the thanks; the icon, title and description follow the mode. Every
     # mode's objects start active, so that their controls are made before the screen starts and shows one.
-    panel = "Feedback/Panel"
+    # Without `modal` it is the feedback controller's own review view (ReviewView.json): a canvas of its own
+    # that starts at the review and destroys itself when closed.
+    panel = name + "/Panel"
     field = panel + "/Review/Field"
-    return {"name": "Feedback", "components": [
-        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
-        {"$type": "Engine.UI.UiCanvasGroup"},
-        {"$type": "Game.UI.Modals.CanvasModal"},
-        {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""},
+    frame = ([{"$type": "Engine.UI.UiCanvas", "SortingOrder": 100}, {"$type": "Engine.UI.UiCanvasGroup"},
+              {"$type": "Game.UI.Modals.CanvasModal"},
+              {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""}] if modal else
+             [{"$type": "Engine.UI.UiCanvas", "SortingOrder": REVIEW_VIEW_ORDER}, {"$type": "Engine.UI.UiCanvasGroup"}])
+    reaction = [{"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}] if modal else []
+    return {"name": name, "components": frame + [
         {"$type": "Game.UI.Shop.FeedbackBehaviour"},
         {"$type": "Game.UI.Shop.FeedbackUI", "panel": panel + ":Engine.UI.UiElement",
          "icon": panel + "/Icon:Engine.UI.UiImage", "title": panel + "/Title:Game.UI.LocalizeText",
-         "description": panel + "/Description:Game.UI.LocalizeText", "initialMode": 0,
+         "description": panel + "/Description:Game.UI.LocalizeText", "initialMode": 0 if modal else 1,
          "rateUsUI": [panel + "/RateUs"], "reviewUI": [panel + "/Review"], "finishUI": [panel + "/Finish"],
          "reteUsIcon": "icon_star", "reviewIcon": "icon_letter", "finishIcon": "icon_heart",
          "reviewField": field + ":Engine.UI.UiInputField",
          "reviewSubmit": panel + "/Review/SendButton:Game.UI.ButtonPlus",
          "rateButton": panel + "/RateUs/YesButton:Game.UI.ButtonPlus",
-         "feedbackBehaviour": "Feedback:Game.UI.Shop.FeedbackBehaviour",
+         "feedbackBehaviour": name + ":Game.UI.Shop.FeedbackBehaviour",
          "reviewButton": panel + "/RateUs/NoButton:Game.UI.ButtonPlus",
-         "closeButtons": [panel + "/CloseButton:Game.UI.ButtonPlus", panel + "/Finish/OkButton:Game.UI.ButtonPlus"]},
-        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+         "closeButtons": [panel + "/CloseButton:Game.UI.ButtonPlus", panel + "/Finish/OkButton:Game.UI.ButtonPlus"]}]
+        + reaction, "children": [
         {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
         {"name": "Panel", "components": [
             element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], FEEDBACK_PANEL),
@@ -954,7 +962,7 @@ def feedback_controller():
     # The feedback controller of the run, made from this template when it is first asked for.
     return {"name": "FeedbackController", "components": [
         {"$type": "Game.UI.Shop.FeedbackController", "startupCooldownSeconds": 60, "reshowCooldownSeconds": 86400,
-         "reviewTemplate": "", "logMax": REVIEW_LOG_LINES, "reviewAnalyticsEvent": "feedback",
+         "reviewTemplate": "Game/UI/Shop/ReviewView", "logMax": REVIEW_LOG_LINES, "reviewAnalyticsEvent": "feedback",
          "reviewEmail": SUPPORT_EMAIL}]}
 
 
@@ -973,6 +981,7 @@ def main():
     write("Game/UI/Modals/Chest", chest_screen())
     write("Game/UI/Modals/NewSkin", new_skin_screen())
     write("Game/UI/Modals/Feedback", feedback_screen())
+    write("Game/UI/Shop/ReviewView", feedback_screen("ReviewView", modal=False))
     write("Game/UI/Shop/FeedbackController", feedback_controller())
 
 
