@@ -784,8 +784,10 @@ def uses(kind, size, path):
 def module_object(entry, size, position, top_level, subs, references, location=None):
     kind = entry["module"]
     w, d = size
+    # Every room takes the guest-exit extra bonuses into its own params.
     components = [{"$type": VIEW, "id": kind,
-                   "rect": {"x": 0, "y": 0, "width": w, "height": d}, "styleInfo": "Game/Data/StyleInfo"}]
+                   "rect": {"x": 0, "y": 0, "width": w, "height": d}, "styleInfo": "Game/Data/StyleInfo"},
+                  {"$type": "Game.UI.Clinic.ConstructionBonusUpdater", "applyBonuses": ["ExtraRecovery"]}]
     if entry.get("forcedTargets"):
         components[0]["forceEffectModules"] = [references[t] + ":" + VIEW for t in entry["forcedTargets"]]
     if entry.get("params"):
