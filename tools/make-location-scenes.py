@@ -784,8 +784,10 @@ def uses(kind, size, path):
 def module_object(entry, size, position, top_level, subs, references, location=None):
     kind = entry["module"]
     w, d = size
+    # Every room takes the guest-exit extra bonuses into its own params.
     components = [{"$type": VIEW, "id": kind,
-                   "rect": {"x": 0, "y": 0, "width": w, "height": d}, "styleInfo": "Game/Data/StyleInfo"}]
+                   "rect": {"x": 0, "y": 0, "width": w, "height": d}, "styleInfo": "Game/Data/StyleInfo"},
+                  {"$type": "Game.UI.Clinic.ConstructionBonusUpdater", "applyBonuses": ["ExtraRecovery"]}]
     if entry.get("forcedTargets"):
         components[0]["forceEffectModules"] = [references[t] + ":" + VIEW for t in entry["forcedTargets"]]
     if entry.get("params"):
@@ -1393,8 +1395,8 @@ def trade():
 
 def analytics():
     # What the clinic reports to the analytics: its guests, staff, items and events, and every hire and
-    # dismissal of a doctor, cook, cleaner, guard or builder. The game sells no remove-ads lot, so a gift
-    # reports no type.
+    # dismissal of a doctor, cook, cleaner, guard or builder; a gift reports whether the ad-free lot is
+    # owned.
     return {"name": "Analytics", "components": [
         {"$type": "Game.Monetisation.Analytics.LocationAnalytics", "moneyParam": "MoneySoft",
          "moneyGenerationParam": "MoneyGeneration", "nodAdsInAppPurchaseId": "com.qz.idle.brightwardlane.no_ads",

@@ -182,10 +182,9 @@ def upgrade_screen(s="ModuleUpgrade", quarter=False):
 
 
 # The guards' quarter: its guards' stats, the guards and guests counted, their health on a bar and the guest
-# groups' badges along another. The clinic's param table has no health or damage of units yet, so the
-# quarter's sums stay 0 until those params come with the battles.
+# groups' badges along another, by the units' hit points and damage.
 def quarter_modal(path):
-    return {"$type": "Game.UI.Clinic.QuarterModal",
+    return {"$type": "Game.UI.Clinic.QuarterModal", "hpParam": "HitPoints", "damageParam": "Damage",
             "powerSlider": path + "/Balance/Fill:Engine.UI.UiImage", "badgeTemplate": "Game/UI/Widgets/GroupBadge",
             "badgesPlace": path + "/Badges:Engine.UI.UiElement", "guardId": "Guard",
             "guardsLabel": path + "/Guards:Engine.UI.UiText", "guestsLabel": path + "/Guests:Engine.UI.UiText",

@@ -6,9 +6,11 @@ for a video; the confirmation of a purchase, the price-and-buy screen of a rewar
 (Reward.json), the screen of a skin chest (Chest.json) and that of a newly unlocked skin (NewSkin.json). The
 tiles' places are computed here, so the scroll view's content has its height without a layout pass.
 The screens of the automatic offers follow: the starter pack's and the crystal packs' (a store lot each), the
-skin chest's and the beginners' screen of the starter pack; then the skins' collection (Skins.json, with the
+skin chest's and the beginners' screen of the starter pack, and the ad-free lot's screen (NoAds.json, opened
+from its tile); then the skins' collection (Skins.json, with the
 templates of its group blocks and cards under Game/UI/Shop/) and the screen of one skin (Skin.json); last the
-feedback screen (Feedback.json: rate the game, or write a review). Deterministic; run it again after changing the
+feedback screen (Feedback.json: rate the game, or write a review) and the feedback controller's own review
+view (Game/UI/Shop/ReviewView.json). Deterministic; run it again after changing the
 lots."""
 import json
 import os
@@ -30,7 +32,7 @@ SECTIONS = [("Offers", "Special offers"), ("Managers", "Managers"), ("Offline", 
             ("SkinChests", "Skin chests")]
 # The section of each lot, by its product id without the prefix.
 LOT_SECTIONS = {"starter_pack": "Offers", "crystals_small": "Crystals", "crystals_medium": "Crystals",
-                "crystals_large": "Crystals", "managers": "Managers"}
+                "crystals_large": "Crystals", "managers": "Managers", "no_ads": "Offers"}
 EMPTY_NOTE = "More is coming soon"
 # The remote switch of a tile, by its section.
 CUSTOMIZERS = {"Offers": "Game.UI.Shop.OfferCustomizer", "Crystals": "Game.UI.Shop.CrystalCustomizer",
@@ -143,6 +145,81 @@ def lot_tile(path, product, index):
                 {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "",
                  "isManager": section == "Managers"}],
              "children": [{"name": "Price", "components": [fill(), text("", 22)]}]}] + extra}
+
+
+def no_ads_badge(size, font):
+    # The ad-free lot's mark: "AD" on a grey plate under a red bar.
+    return [{"name": "Plate", "components": [
+        element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [size, size * 0.7]),
+        {"$type": "Game.UI.RoundedRect", "Color": "#B8C7DA", "Radius": [size * 0.15]}],
+        "children": [{"name": "Label", "components": [fill(), text("AD", font, "#1F3A5F")]}]},
+        {"name": "Bar", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [size * 1.1, size * 0.12]),
+            {"$type": "Game.UI.RoundedRect", "Color": "#E2574C", "Radius": [size * 0.06]}]}]
+
+
+def no_ads_tile(path, index):
+    # The ad-free lot: its name and what it does, and a button to its own screen, which sells it; once
+    # bought, the button goes (as a bundle's ribbon does) and uncovers the note under it that the clinic is
+    # free of ads.
+    name = "Lot_no_ads"
+    button = element([0.5, 0], [0.5, 0], [0.5, 0], [0, 12], [TILE[0] - 32, 44])
+    return {"name": name, "components": [
+        element([0, 1], [0, 1], [0, 1], tile_place(index), TILE),
+        {"$type": "Game.UI.RoundedRect", "Color": TILE_COLOR, "Radius": [16]},
+        {"$type": "Game.UI.Shop.OfferCustomizer", "lotId": "no_ads"}],
+        "children": [
+            {"name": "Icon", "components": [element([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [48, 48])],
+             "children": no_ads_badge(40, 18)},
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -58], [-16, 26])] + localized("bonus_noads", 22, "#FFE9A8")},
+            {"name": "Text", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -84], [-16, 26])] + localized("shop_noads_short", 16, "#B8C7DA")},
+            {"name": "Owned", "components": [button] + localized("shop_noads_owned", 20, "#B8C7DA")},
+            {"name": "More", "components": [
+                button, {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [12]},
+                {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.Modals.ShowModalButton", "modal": {"type": "Game.UI.Shop.NoAdsModal"},
+                 "modalsInfo": "Game/UI/ModalsInfo"},
+                {"$type": "Game.UI.Shop.PopupPromo",
+                 "money": {"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + "no_ads"}}],
+             "children": [{"name": "Label", "components": [fill()] + localized("shop_noads_more", 22)}]}]}
+
+
+def no_ads_screen():
+    # The screen of the ad-free lot: its mark, what it does, and the buy button at the store's price; it
+    # hides once the clinic is free of ads.
+    panel = "NoAds/Panel"
+    buy = panel + "/BuyButton"
+    return {"name": "NoAds", "components": [
+        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
+        {"$type": "Engine.UI.UiCanvasGroup"},
+        {"$type": "Game.UI.Modals.CanvasModal"},
+        {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""},
+        {"$type": "Game.UI.Shop.NoAdsModal", "tradeButton": buy + ":Game.UI.TradeButton",
+         "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"},
+        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+        {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
+        {"name": "Panel", "components": [
+            element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 380]),
+            {"$type": "Game.UI.RoundedRect", "Color": OFFER_PANEL, "Radius": [24]},
+            {"$type": "Game.UI.AdvancedOutline", "Color": "#0A142099", "Radius": 1.5, "Pattern": 8}], "children": [
+            {"name": "Title", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -18], [-96, 44])] + localized("offer_noads_title", 32)},
+            {"name": "Icon", "components": [element([0.5, 1], [0.5, 1], [0.5, 1], [0, -72], [96, 96])],
+             "children": no_ads_badge(84, 36)},
+            {"name": "Description", "components": [
+                element([0, 1], [1, 1], [0.5, 1], [0, -184], [-48, 72])] +
+                localized("bonus_noads_desc", 22, "#FFE9A8")},
+            {"name": "BuyButton", "components": [
+                element([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [240, 60]),
+                {"$type": "Game.UI.RoundedRect", "Color": BUTTON, "Radius": [16]}, {"$type": "Game.UI.ButtonPlus"},
+                {"$type": "Game.UI.TradeButton", "action": 0,
+                 "money": {"$type": "Game.Monetisation.MoneyReal", "id": PRODUCT_PREFIX + "no_ads"},
+                 "label": buy + "/Price:Engine.UI.UiText"},
+                {"$type": "Game.UI.Shop.TradeButtonFirebaseAnalytics", "inappId": "", "isManager": False}],
+             "children": [{"name": "Price", "components": [fill(), text("", 28)]}]},
+            close_button()]}]}
 
 
 def tile_place(index):
@@ -267,7 +344,8 @@ def section(category, header, lots, top):
     height = HEADER_HEIGHT + (rows * (TILE[1] + TILE_GAP) - TILE_GAP if rows else NOTE_HEIGHT)
     children = [{"name": "Header", "components": [
         element([0, 1], [1, 1], [0.5, 1], [0, 0], [0, HEADER_HEIGHT]), text(header, 28, "#FFE9A8", 3)]}]
-    children += [lot_tile(path, product, i) for i, product in enumerate(lots)]
+    children += [no_ads_tile(path, i) if product == "no_ads" else lot_tile(path, product, i)
+                 for i, product in enumerate(lots)]
     children += [time_travel_tile(path, travel, len(lots) + i) for i, travel in enumerate(travels)]
     children += [chest_tile(path, chest, len(lots) + len(travels) + i) for i, chest in enumerate(chests)]
     if videos:
@@ -812,30 +890,37 @@ def feedback_button(name, key, color, position, width=170):
         "children": [{"name": "Label", "components": [fill()] + localized(key, 24)}]}
 
 
-def feedback_screen():
+# The feedback controller's own review view draws over every screen, under the reward effects.
+REVIEW_VIEW_ORDER = 20000
+
+
+def feedback_screen(name="Feedback", modal=True):
     # The question whether the player likes the game (a yes rates it in the store, a no leads to a review),
     # the review with its send button, and the thanks; the icon, title and description follow the mode. Every
     # mode's objects start active, so that their controls are made before the screen starts and shows one.
-    panel = "Feedback/Panel"
+    # Without `modal` it is the feedback controller's own review view (ReviewView.json): a canvas of its own
+    # that starts at the review and destroys itself when closed.
+    panel = name + "/Panel"
     field = panel + "/Review/Field"
-    return {"name": "Feedback", "components": [
-        {"$type": "Engine.UI.UiCanvas", "SortingOrder": 100},
-        {"$type": "Engine.UI.UiCanvasGroup"},
-        {"$type": "Game.UI.Modals.CanvasModal"},
-        {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""},
+    frame = ([{"$type": "Engine.UI.UiCanvas", "SortingOrder": 100}, {"$type": "Engine.UI.UiCanvasGroup"},
+              {"$type": "Game.UI.Modals.CanvasModal"},
+              {"$type": "Game.UI.ModalSound", "openSound": "sounds/pop.wav", "closeSound": ""}] if modal else
+             [{"$type": "Engine.UI.UiCanvas", "SortingOrder": REVIEW_VIEW_ORDER}, {"$type": "Engine.UI.UiCanvasGroup"}])
+    reaction = [{"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}] if modal else []
+    return {"name": name, "components": frame + [
         {"$type": "Game.UI.Shop.FeedbackBehaviour"},
         {"$type": "Game.UI.Shop.FeedbackUI", "panel": panel + ":Engine.UI.UiElement",
          "icon": panel + "/Icon:Engine.UI.UiImage", "title": panel + "/Title:Game.UI.LocalizeText",
-         "description": panel + "/Description:Game.UI.LocalizeText", "initialMode": 0,
+         "description": panel + "/Description:Game.UI.LocalizeText", "initialMode": 0 if modal else 1,
          "rateUsUI": [panel + "/RateUs"], "reviewUI": [panel + "/Review"], "finishUI": [panel + "/Finish"],
          "reteUsIcon": "icon_star", "reviewIcon": "icon_letter", "finishIcon": "icon_heart",
          "reviewField": field + ":Engine.UI.UiInputField",
          "reviewSubmit": panel + "/Review/SendButton:Game.UI.ButtonPlus",
          "rateButton": panel + "/RateUs/YesButton:Game.UI.ButtonPlus",
-         "feedbackBehaviour": "Feedback:Game.UI.Shop.FeedbackBehaviour",
+         "feedbackBehaviour": name + ":Game.UI.Shop.FeedbackBehaviour",
          "reviewButton": panel + "/RateUs/NoButton:Game.UI.ButtonPlus",
-         "closeButtons": [panel + "/CloseButton:Game.UI.ButtonPlus", panel + "/Finish/OkButton:Game.UI.ButtonPlus"]},
-        {"$type": "Game.UI.Modals.BackButtonModalReaction", "reactions": ["Hide"]}], "children": [
+         "closeButtons": [panel + "/CloseButton:Game.UI.ButtonPlus", panel + "/Finish/OkButton:Game.UI.ButtonPlus"]}]
+        + reaction, "children": [
         {"name": "Dim", "components": [fill(), {"$type": "Engine.UI.UiImage", "Color": "#0A1420A0"}]},
         {"name": "Panel", "components": [
             element([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], FEEDBACK_PANEL),
@@ -877,7 +962,7 @@ def feedback_controller():
     # The feedback controller of the run, made from this template when it is first asked for.
     return {"name": "FeedbackController", "components": [
         {"$type": "Game.UI.Shop.FeedbackController", "startupCooldownSeconds": 60, "reshowCooldownSeconds": 86400,
-         "reviewTemplate": "", "logMax": REVIEW_LOG_LINES, "reviewAnalyticsEvent": "feedback",
+         "reviewTemplate": "Game/UI/Shop/ReviewView", "logMax": REVIEW_LOG_LINES, "reviewAnalyticsEvent": "feedback",
          "reviewEmail": SUPPORT_EMAIL}]}
 
 
@@ -885,6 +970,7 @@ def main():
     for name, kind, product, look in OFFER_SCREENS:
         write("Game/UI/Modals/" + name, offer_screen(name, kind, product, look))
     write("Game/UI/Modals/BeginnersOffer", beginners_offer())
+    write("Game/UI/Modals/NoAds", no_ads_screen())
     write("Game/UI/Modals/Skins", skins_screen())
     write("Game/UI/Modals/Skin", skin_screen())
     write("Game/UI/Shop/SkinsGroup", skins_group())
@@ -895,6 +981,7 @@ def main():
     write("Game/UI/Modals/Chest", chest_screen())
     write("Game/UI/Modals/NewSkin", new_skin_screen())
     write("Game/UI/Modals/Feedback", feedback_screen())
+    write("Game/UI/Shop/ReviewView", feedback_screen("ReviewView", modal=False))
     write("Game/UI/Shop/FeedbackController", feedback_controller())
 
 

@@ -69,12 +69,15 @@ def state(title, description, color, back):
 
 
 def unit_trait():
-    # One trait of a patient on its summary: the trait's badge, dimmed until researched, and its name.
+    # One trait of a patient on its summary: the trait's badge, dimmed until researched, and its name; the
+    # badge pulses while the patient acts the trait out (or the wish it causes), once when a mood swings.
     root = "UnitTrait"
     return {"name": root, "components": [
         element([0, 1], [0, 1], [0, 1], [0, 0], [112, 28]),
         {"$type": "Game.UI.Clinic.TraitUI", "icon": root + "/Icon:Engine.UI.UiImage",
-         "nameLabel": root + "/Name:Game.UI.LocalizeText", "uiEffects": [root + "/Icon:Engine.UI.UiImageEffect"]}],
+         "nameLabel": root + "/Name:Game.UI.LocalizeText", "uiEffects": [root + "/Icon:Engine.UI.UiImageEffect"]},
+        {"$type": "Game.UI.Clinic.TraitActivityIndicator", "scalePlace": root + "/Icon:Engine.UI.UiElement",
+         "scaleTarget": 1.3, "scalePeriod": 0.8}],
         "children": [
         {"name": "Icon", "components": [element([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [26, 26]),
                                         {"$type": "Engine.UI.UiImage", "Color": "#FFFFFF", "RaycastTarget": False},

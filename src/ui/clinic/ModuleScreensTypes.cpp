@@ -1,6 +1,7 @@
 #include "ui/clinic/ModuleScreensTypes.h"
 
 #include "ui/clinic/AnalyticalModuleUpgrade.h"
+#include "ui/clinic/ConstructionBonusUpdater.h"
 #include "ui/clinic/ConstructionPriceBonusUI.h"
 #include "ui/clinic/HardCurrencyPurchaseModuleSender.h"
 #include "ui/clinic/ModuleToggle.h"
@@ -20,6 +21,8 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<ConstructionPriceBonusUI>("Game.UI.Clinic.ConstructionPriceBonusUI")
         .Base<engine::Component>();
     registry.Register<HardCurrencyPurchaseModuleSender>("Game.UI.Clinic.HardCurrencyPurchaseModuleSender")
+        .Base<engine::Component>();
+    registry.Register<ConstructionBonusUpdater>("Game.UI.Clinic.ConstructionBonusUpdater")
         .Base<engine::Component>();
 }
 

@@ -12,8 +12,15 @@
 #include "core/trade/TradeSlot.h"
 #include "data/economy/Bonuses.h"
 #include "data/params/MoneyParam.h"
+#include "data/params/ParamAccumulator.h"
+#include "data/params/ParamIds.h"
 #include "engine/assets/Template.h"
+#include "framework/managers/CoupleFactory.h"
 #include "logic/economy/BonusesController.h"
+#include "logic/economy/IBonusController.h"
+#include "logic/modules/ModuleController.h"
+#include "scene/ModuleView.h"
+#include "ui/clinic/ConstructionBonusUpdater.h"
 #include "ui/clinic/ModuleConstructionModal.h"
 #include "ui/clinic/ModuleToggle.h"
 #include "ui/clinic/ModuleUpgradeModal.h"
@@ -329,6 +336,46 @@ TEST_F(RoomScreensTest, TheSceneUnloadingUnderAnOpenScreenLeavesNothingBehind) {
     for (ModuleController* part : controller.Submodules()) part->Level().SetValue(1);
     Money().SetValue(5);
     frames.Frame();
+}
+
+// The clinic's bonuses make their controllers in the location, as the game's controller scope lets them.
+class RoomBonusesTest : public test::RoomScreensFixture {
+protected:
+    RoomBonusesTest()
+        : RoomScreensFixture(nullptr, {}, [](engine::ContainerBuilder& builder, LocationController&) {
+              CoupleFactory<Bonus, IBonusController>::RegisterCoupleFactory(builder);
+          }) {}
+};
+
+// Every room of the clinic carries the updater: the faster-recovery bonus, once active, raises the recovery
+// that each room gives by its share, once, however often it is activated; rooms that give none are left
+// alone.
+TEST_F(RoomBonusesTest, TheFasterRecoveryBonusRaisesTheRecoveryOfTheRoomsThatGiveIt) {
+    const Bonus* faster = nullptr;
+    ASSERT_TRUE(Bonuses::TryGet("ExtraRecovery", faster));
+    const ParamId* recovery = nullptr;
+    ASSERT_TRUE(ParamIds::TryGet("Recovery", recovery));
+    std::vector<std::pair<ParamAccumulator*, double>> giving;
+    size_t rooms = 0;
+    for (ModuleView* view : world.FindComponents<ModuleView>()) {
+        if (!view->Object().GetComponent<ConstructionBonusUpdater>() || !view->Module()) continue;
+        ++rooms;
+        ParamAccumulator* param = nullptr;
+        if (view->Module()->TryGetParam(recovery, param) && param && param->Value() > 0)
+            giving.emplace_back(param, param->Value());
+    }
+    ASSERT_GT(rooms, 0u);
+    ASSERT_FALSE(giving.empty()) << "the clinic's treatment rooms give recovery";
+
+    BonusesController& bonuses = shown->Scope().GetContainer()->Resolve<BonusesController>();
+    bonuses.Activate(*faster);
+    frames.Frame();
+    for (const auto& [param, before] : giving) EXPECT_NEAR(param->Value(), before * 1.25, 1e-9);
+    bonuses.Activate(*faster);
+    frames.Frame();
+    for (const auto& [param, before] : giving)
+        EXPECT_NEAR(param->Value(), before * 1.25, 1e-9) << "one share under the bonus's name";
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

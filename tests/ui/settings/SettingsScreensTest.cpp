@@ -8,13 +8,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiElement.h"
 #include "engine/ui/UiText.h"
 #include "framework/localization/Localizator.h"
+#include "ui/controls/ControlWidgets.h"
 #include "ui/effects/EffectWidgets.h"
 #include "ui/settings/LanguageButton.h"
 #include "ui/settings/LanguagePanel.h"
 #include "ui/settings/SettingsFixture.h"
 #include "ui/settings/SettingsModal.h"
+#include "ui/shop/feedback/FeedbackController.h"
 #include "ui/shop/feedback/FeedbackUI.h"
 
 namespace bw {
@@ -123,6 +126,38 @@ TEST_F(SettingsScreensTest, TheRateButtonOpensTheFeedbackScreenForTheStorePage) 
     auto* feedback = world.FindComponent<FeedbackUI>(false);
     ASSERT_TRUE(feedback);
     EXPECT_TRUE(feedback->IsStoreRate());
+}
+
+// The review buttons ask the feedback controller: for its own review view over the screens (a canvas of its
+// own, at the review; closing it ends it), then, the day's block having started, for nothing more; and for
+// the store page.
+TEST_F(SettingsScreensTest, TheReviewButtonsShowTheControllersReviewViewOnceADayAndTheStorePage) {
+    StartGeneral("key\tEnglish\nlanguage_name\tEnglish\n");
+    StartUi();
+    ASSERT_TRUE(Tap("Settings"));
+    ASSERT_TRUE(Tap("WriteReviewButton"));
+    frames.Frame();
+    auto* view = world.FindComponent<FeedbackUI>(false);
+    ASSERT_TRUE(view) << Errors();
+    EXPECT_EQ(view->Object().Name(), "ReviewView");
+    EXPECT_EQ(view->CurrentMode(), FeedbackUI::Mode::Review);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "Settings(1)"})) << "not one of the screens";
+    ASSERT_TRUE(FeedbackController::Instance());
+    EXPECT_TRUE(FeedbackController::Instance()->IsCooldown());
+    screen.ui.Update(0);
+    screen.driver.Tap(screen.driver.ScreenCenter(
+        view->closeButtons[0].Get()->Object().GetComponent<engine::UiElement>()->Node()));
+    frames.Frames(2);
+    EXPECT_FALSE(world.FindComponent<FeedbackUI>(false)) << "closed, it is gone";
+
+    ASSERT_TRUE(Tap("WriteReviewButton"));
+    frames.Frame();
+    EXPECT_FALSE(world.FindComponent<FeedbackUI>(false)) << "asked today already";
+    ASSERT_TRUE(Tap("StorePageButton"));
+    EXPECT_EQ(browser.opened,
+              std::vector<std::string>{"market://details?id=" + FeedbackController::ApplicationId()});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "Settings(1)"}));
+    EXPECT_EQ(Errors(), "");
 }
 
 // A screen made of the settings component alone: every switch, the label and the buttons are missing.

@@ -29,7 +29,11 @@ protected:
 
 TEST_F(WindowSettingsScreens, TheSettingsAndLanguageScreensMatchTheCommittedImages) {
     if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
-    StartGeneral(test::ElevenLanguages, SystemLanguage::English);
+    // The review buttons' labels, in the shipped wording.
+    StartGeneral(std::string(test::ElevenLanguages) + "settings_write_review\tWrite to us\tНаписать нам" +
+                     std::string(9, '\t') + "\nsettings_store_page\tRate in store\tОценить в магазине" +
+                     std::string(9, '\t') + "\n",
+                 SystemLanguage::English);
     preferences.SetInt(AudioController::MusicKey, 0);
     StartUi();
     ASSERT_TRUE(Tap("Settings"));

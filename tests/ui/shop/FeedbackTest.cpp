@@ -206,8 +206,10 @@ TEST_F(FeedbackTest, TheCustomReviewIsSkippedUnlessForcedAndAMissingViewStartsNo
     EXPECT_EQ(Logged("FeedbackController: show is under cooldown").size(), 1u);
     EXPECT_EQ(shows.size(), 1u);
 
+    // Neither a custom action nor a view of its own (the shipped controller has one).
     controller.SetIsCooldown(false);
     controller.ShowReviewCustomAction = nullptr;
+    controller.reviewTemplate.clear();
     controller.ShowReviewCustom(false);
     EXPECT_EQ(Logged("the review template is missing and no custom action is set").size(), 1u);
     EXPECT_FALSE(controller.IsCooldown());

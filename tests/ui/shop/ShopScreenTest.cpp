@@ -11,10 +11,12 @@
 #include "core/trade/MoneyHard.h"
 #include "core/trade/MoneySoft.h"
 #include "core/trade/TradeSlot.h"
+#include "data/economy/BonusRewardInfo.h"
 #include "data/economy/Bonuses.h"
 #include "engine/assets/Template.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
 #include "engine/ui/UiText.h"
 #include "logic/economy/TimeTravelRewardInfo.h"
 #include "monetisation/real_money/MoneyReal.h"
@@ -24,6 +26,7 @@
 #include "ui/params/ParamsUITargetProvider.h"
 #include "ui/shop/ChestLotUI.h"
 #include "ui/shop/ChestPopupModal.h"
+#include "ui/shop/LotOfferModal.h"
 #include "ui/shop/LotUI.h"
 #include "ui/shop/LotVisibility.h"
 #include "ui/shop/NewSkinPopupModal.h"
@@ -103,6 +106,39 @@ TEST_F(ShopScreenTest, TheHudsButtonOpensTheShopAtItsOffersWithATilePerLot) {
     ASSERT_TRUE(Tap("CloseButton"));
     frames.RunFor(0.5);
     EXPECT_EQ(Names(), std::vector<std::string>{"HUD(0)"});
+    EXPECT_EQ(Errors(), "");
+}
+
+// The ad-free lot's tile, among the offers, opens its screen, which sells the lot at the store's price;
+// once the clinic is free of ads (the lot's bonus active, as a purchase makes it) the screen hides and the
+// tile's button gives way to its note.
+TEST_F(ShopScreenTest, TheAdFreeTileOpensItsScreenWhichHidesOnceTheAdsAreGone) {
+    StartShop();
+    Open(StoreCategory::Offers);
+    engine::SceneObject* tile = Shop()->Object().Find("Panel/Scroll/Content/Offers/Lot_no_ads");
+    ASSERT_TRUE(tile);
+    engine::SceneObject* more = tile->Find("More");
+    engine::SceneObject* owned = tile->Find("Owned");
+    ASSERT_TRUE(more && owned);
+    EXPECT_TRUE(more->ActiveSelf());
+    EXPECT_TRUE(owned->ActiveSelf()) << "under the button";
+    screen.ui.Update(0);
+    screen.driver.Tap(screen.driver.ScreenCenter(engine::UiElement::Of(*more)->Node()));
+    frames.Frame();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"HUD(0)", "Shop(1)", "NoAds(2)"})) << Errors();
+    auto* noAds = world.FindComponent<NoAdsModal>(false);
+    ASSERT_TRUE(noAds);
+    EXPECT_EQ(noAds->ProductId(), "com.qz.idle.brightwardlane.no_ads");
+    ASSERT_TRUE(noAds->Lot());
+    const auto* reward = dynamic_cast<const BonusRewardInfo*>(noAds->Lot()->RewardInfo());
+    ASSERT_TRUE(reward && reward->GetBonusInfo());
+    EXPECT_EQ(reward->GetBonusInfo()->Name(), "NoAds");
+
+    Bonuses().Activate(*reward->GetBonusInfo());
+    frames.RunFor(0.5);
+    EXPECT_FALSE(world.FindComponent<NoAdsModal>(false)) << "free of ads: it hid";
+    EXPECT_FALSE(more->ActiveSelf());
+    EXPECT_TRUE(owned->ActiveSelf());
     EXPECT_EQ(Errors(), "");
 }
 

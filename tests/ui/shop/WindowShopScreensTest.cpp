@@ -15,9 +15,12 @@
 #include "core/trade/MoneyHard.h"
 #include "core/trade/TradeSlot.h"
 #include "engine/core/Random.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/UiElement.h"
 #include "support/ReferenceImage.h"
 #include "ui/controls/ControlWidgets.h"
 #include "ui/shop/ChestLotUI.h"
+#include "ui/shop/LotOfferModal.h"
 #include "ui/shop/RewardModal.h"
 #include "ui/shop/RewardUI.h"
 #include "ui/shop/ShopFixture.h"
@@ -54,7 +57,8 @@ TEST_F(WindowShopScreens, TheShopAndThePurchaseScreenMatchTheCommittedImages) {
     if (wrote) GTEST_SKIP() << "wrote reference images";
 }
 
-// With the shipped texts: a time travel's screen, a chest's screen, and the skin a bought chest unlocked.
+// With the shipped texts: a time travel's screen, a chest's screen, the skin a bought chest unlocked, and the
+// ad-free lot's tile and screen.
 TEST_F(WindowShopScreens, TheRewardChestAndNewSkinScreensMatchTheCommittedImages) {
     if (!window) GTEST_SKIP() << "needs a display (run through xvfb-run)";
     std::ifstream file(std::string(BW_CONTENT_DIR) + "/Localization/general.tsv");
@@ -64,9 +68,22 @@ TEST_F(WindowShopScreens, TheRewardChestAndNewSkinScreensMatchTheCommittedImages
     shown->Scope().GetContainer()->Resolve<TradeSlot>().GetMoney("Hard").SetValue(500);
     ASSERT_TRUE(Tap("Shop"));
     frames.RunFor(0.5);
+    // The offers with the ad-free tile, and the screen its button opens.
+    bool wrote = !Matches("shop_screen_offers");
+    engine::SceneObject* more = Shop()->Object().Find("Panel/Scroll/Content/Offers/Lot_no_ads/More");
+    ASSERT_TRUE(more);
+    screen.ui.Update(0);
+    screen.driver.Tap(screen.driver.ScreenCenter(engine::UiElement::Of(*more)->Node()));
+    frames.RunFor(0.5);
+    auto* noAds = world.FindComponent<NoAdsModal>(false);
+    ASSERT_TRUE(noAds) << Errors();
+    wrote |= !Matches("no_ads_screen");
+    noAds->closeButton.Get()->Get()->OnClick.Raise();
+    frames.RunFor(0.5);
+
     ASSERT_TRUE(Tap("TabTimeTravel"));
     frames.RunFor(0.5);
-    bool wrote = !Matches("shop_screen_time_travel");
+    wrote |= !Matches("shop_screen_time_travel");
     world.FindComponent<RewardUI>(false)->ShowRewardModalPopup();
     frames.RunFor(0.5);
     wrote |= !Matches("reward_screen");

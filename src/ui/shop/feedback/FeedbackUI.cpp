@@ -136,8 +136,13 @@ void FeedbackUI::Rate() {
     }
 }
 
+// A screen hides through its frame; the controller's own review view, which has none, ends itself.
 void FeedbackUI::Close() {
-    if (auto* modal = Object().GetComponent<IModal>()) modal->Hide();
+    if (auto* modal = Object().GetComponent<IModal>()) {
+        modal->Hide();
+    } else if (FeedbackBehaviour* behaviour = feedbackBehaviour.Get()) {
+        behaviour->DestroySelf();
+    }
 }
 
 void FeedbackUI::SetScreenKeyboard(bool visible) {

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
 #include "logic/units/GroupsBattleController.h"
 #include "ui/clinic/patients/BattleOutcomeModal.h"
 #include "ui/clinic/patients/BattlesUI.h"
 #include "ui/clinic/patients/PatientsFixture.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/widgets/UiLocalizeText.h"
 
 using namespace bw;
 
@@ -77,6 +80,33 @@ TEST_F(BattleOutcomeTest, TheGuardsLostAreSummedIntoOneNumber) {
     const std::vector<BattleOutcomeModal*> shown = Outcomes();
     ASSERT_EQ(shown.size(), 1u) << Errors();
     EXPECT_EQ(Read(*shown.front(), "Panel/LosesFrame/Loses"), "Guards lost: 2");
+    EXPECT_EQ(Errors(), "");
+}
+
+// Guards who outlast the rioting patients win: the win texts and frame colours, with the guards lost.
+TEST_F(BattleOutcomeTest, ARiotTheGuardsOutlastOpensTheWinOutcomeWithTheirLosses) {
+    std::vector<UnitView*> guards = {Admit("Guard"), Admit("Guard")};
+    GroupsBattleController* riot = Riot();
+    ASSERT_NE(riot, nullptr) << Errors();
+    const std::vector<UnitController*> patients = Units().Get(Group("Guests"));
+    for (UnitController* patient : patients) riot->AddParticipant(*patient);
+    for (UnitView* guard : guards) riot->AddParticipant(*guard->Unit());
+    Units().Remove(*guards.front()->Unit());
+    EXPECT_TRUE(Outcomes().empty()) << "a guard still stands, and the patients";
+    for (UnitController* patient : patients) Units().Remove(*patient);
+    frames.RunFor(0.5);
+    const std::vector<BattleOutcomeModal*> shown = Outcomes();
+    ASSERT_EQ(shown.size(), 1u) << Errors();
+    const BattleOutcomeModal& screen = *shown.front();
+    EXPECT_EQ(Read(screen, "Panel/TitleFrame/Title"), "Riot stopped");
+    EXPECT_EQ(Read(screen, "Panel/LosesFrame/Loses"), "Guards lost: 1");
+    EXPECT_EQ(screen.description.Get()->Get()->ID(), "battle_outcome_desc_win");
+    const auto colour = [](const engine::Handle<engine::UiElement>& frame) {
+        return frame.Get()->Node().GetComponent<engine::Graphic>()->color;
+    };
+    EXPECT_EQ(colour(screen.titleFrame), screen.titleFrameWinColor);
+    EXPECT_EQ(colour(screen.losesFrame), screen.losesFrameWinColor);
+    EXPECT_NE(screen.titleFrameWinColor, screen.titleFrameLoseColor) << "the shipped screen tells them apart";
     EXPECT_EQ(Errors(), "");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "data/params/ParamsInfo.h"
 #include "engine/assets/Template.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/text/DateTime.h"
@@ -93,10 +94,6 @@ TEST_F(NeedsScreenTest, AGroupWithPatientsHasItsPanelOfBarsAndTheDangerFollowsTh
     EXPECT_EQ(Errors(), "");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(NeedsScreenTest, TheHearsesCountdownShowsTheTimeLeftAndNothingOnceItIsPast) {
     Profiles();
     UnitsNecessitiesModal* screen = Open();
@@ -124,10 +121,6 @@ TEST_F(NeedsScreenTest, TheHearsesCountdownShowsTheTimeLeftAndNothingOnceItIsPas
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(NeedsScreenTest, APatientsNeedListHasABarPerNeedFollowingItsValue) {
     Profiles();
     UnitView* patient = Admit("Guest");
@@ -147,6 +140,37 @@ TEST_F(NeedsScreenTest, APatientsNeedListHasABarPerNeedFollowingItsValue) {
     for (NecessityUI* bar : bars) EXPECT_FLOAT_EQ(bar->bar.Get()->Get()->Value(), 40);
     world.Destroy(list);
     frames.Frame();
+}
+
+// A group's panel over a params table without the needs' records: the first need ends its bars there,
+// logged with the group and the param, and the screen stays usable.
+TEST_F(NeedsScreenTest, ANeedWithoutAParamRecordEndsThePanelsBarsLogged) {
+    Profiles();
+    ASSERT_NE(Admit("Guest"), nullptr) << Errors();
+    UnitsNecessitiesModal* screen = Open();
+    ASSERT_NE(screen, nullptr) << Errors();
+    ASSERT_FALSE(Needs().GroupNecessitiesList().empty());
+    const auto& [group, need] = *Needs().GroupNecessitiesList().begin();
+    ParamsInfo empty;
+    auto scope = Ui().CreateChild("NoParams", [&](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(const_cast<UnitsGroup&>(*group));
+        builder.RegisterInstance(*need);
+        builder.RegisterInstance(empty);
+    });
+    engine::SceneObject* copy =
+        screen->panelTemplate->Instantiate(world, &screen->panelsPlace.Get()->Object());
+    ASSERT_NE(copy, nullptr);
+    scope->InjectObject(*copy);
+    frames.Frame();
+    auto* panel = copy->GetComponent<UnitsNecessitiesPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->BarsCount(), 0u);
+    EXPECT_NE(Errors().find("The needs panel of " + group->Name() + " has a need without a param record"),
+              std::string::npos)
+        << Errors();
+    world.DestroyImmediate(*copy);
+    scope.reset();
+    EXPECT_NE(Top<UnitsNecessitiesModal>(), nullptr);
 }
 
 }  // namespace

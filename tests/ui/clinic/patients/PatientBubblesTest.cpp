@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "data/profiles/IntentIds.h"
+#include "data/profiles/ProfilesInfo.h"
 #include "data/profiles/TraitIds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiImage.h"
 #include "logic/profiles/ProfileController.h"
+#include "logic/profiles/ProfilesController.h"
+#include "logic/profiles/TraitControllers.h"
 #include "scene/units/MoveSpeed.h"
 #include "scene/units/UnitAnimatorController.h"
 #include "scene/units/UnitResolvers.h"
@@ -19,7 +22,10 @@
 #include "ui/clinic/patients/PatientsFixture.h"
 #include "ui/clinic/patients/TraitActivityIndicator.h"
 #include "ui/clinic/patients/TraitOverlay.h"
+#include "ui/clinic/profiles/UnitProfileUI.h"
+#include "ui/clinic/units/UnitSummaryModal.h"
 #include "ui/layout/ElementNode.h"
+#include "ui/modals/ModalArgument.h"
 
 using namespace bw;
 
@@ -146,10 +152,6 @@ TEST_F(PatientBubblesTest, ATraitWidgetPulsesWhileItsTraitOrTheIntentItCausesPla
     EXPECT_EQ(Errors(), "");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PatientBubblesTest, ATraitChangeShowsOneChangeAnimationThatTheNextActionAnimationEnds) {
     Profiles({"Anxiety"});
     UnitView* patient = Admit("Guest");
@@ -210,6 +212,104 @@ TEST_F(PatientBubblesTest, TheMostCriticalNeedPopsInItsColourAndAnUnregisteredPa
     UnitView* visitor = Admit("Guest", false);
     ASSERT_NE(visitor, nullptr);
     EXPECT_NE(Visible(*OverlayOf(*visitor)), "Needs") << "not registered: no mood";
+    EXPECT_EQ(Errors(), "");
+}
+
+// A melancholic patient's mood swings on the clinic's own clock (within its period, six hours of the
+// clinic's time): its traits are drawn anew, and the swap of its two traits plays once over it.
+TEST_F(PatientBubblesTest, AMelancholicPatientsMoodSwingPlaysTheSwapOverIt) {
+    // Melancholy is the second clinic's profile; here the first clinic admits it.
+    Location().Resolve<ProfilesInfo>().Read(
+        {{"Location", "Profile", "Group", "Module"}, {"TownClinic", "Melancholy", "Guests", ""}});
+    Profiles({"Melancholy"});
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    ProfileController* profile = nullptr;
+    ASSERT_TRUE(Location().Resolve<ProfilesController>().TryGet(*patient->Unit(), profile));
+    ASSERT_EQ(profile->Info().Id(), Profile("Melancholy"));
+    ChangeTraitController* swings = nullptr;
+    for (const auto& trait : profile->CurrentTraits())
+        if (!swings) swings = dynamic_cast<ChangeTraitController*>(trait.get());
+    ASSERT_NE(swings, nullptr) << "MoodSwings";
+    int changes = 0;
+    auto counted = swings->OnChanged.Subscribe([&changes] { ++changes; });
+    UnitOverlay& overlay = *OverlayOf(*patient);
+    EXPECT_EQ(Count(overlay, "TraitsSwap"), 0u);
+
+    shown->Location().SetActive(true);
+    for (int i = 0; i < 4000 && changes == 0; ++i) {
+        // Kept content and unhealed, so that no riot, hearse or discharge ends the patient's stay first.
+        if (i % 50 == 0) {
+            for (const char* need : {"Hunger", "Hygiene", "Sickness"})
+                Need(*patient->Unit(), need).SetValue(100);
+            Need(*patient->Unit(), "Recovery").SetValue(0);
+        }
+        frames.Frame(0.1);
+    }
+    ASSERT_EQ(changes, 1) << "within one period";
+    EXPECT_EQ(Count(overlay, "TraitsSwap"), 1u) << "one swap for the removal and the addition";
+    EXPECT_EQ(Visible(overlay), "TraitsSwap");
+    EXPECT_EQ(Errors(), "");
+}
+
+// The patient's summary builds the shipped trait widget per trait, each with its pulse: Pacing's badge
+// pulses while the walk it makes the patient wish plays, and stops with the next animation.
+TEST_F(PatientBubblesTest, TheSummarysTraitWidgetPulsesWhileItsTraitsWishPlays) {
+    Profiles({"Insomnia"});
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    ProfileController* profile = nullptr;
+    ASSERT_TRUE(Location().Resolve<ProfilesController>().TryGet(*patient->Unit(), profile));
+    profile->RemoveTraits([](const ITraitController&) { return true; });
+    profile->AddTraits({Trait("Pacing")});
+    ASSERT_TRUE(Modals().Show<UnitSummaryModal>({ModalArgument::Of<UnitView>(*patient)})) << Errors();
+    frames.Frames(2);
+    auto* panel = world.FindComponent<UnitProfileUI>(false);
+    ASSERT_NE(panel, nullptr);
+    std::vector<TraitActivityIndicator*> pulses =
+        panel->Object().GetComponentsInChildren<TraitActivityIndicator>(false);
+    ASSERT_EQ(pulses.size(), 1u) << "one widget for Pacing";
+    TraitActivityIndicator& pulse = *pulses.front();
+    EXPECT_FALSE(pulse.IsPulsing());
+
+    IntentAnimationResolver walking, smoking;
+    ASSERT_TRUE(IntentIds::TryGet("Walk", walking.intent.id));
+    ASSERT_TRUE(IntentIds::TryGet("Smoke", smoking.intent.id));
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &walking);
+    frames.RunFor(0.3);
+    EXPECT_TRUE(pulse.IsPulsing()) << "the walk Pacing causes";
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &smoking);
+    frames.RunFor(0.3);
+    EXPECT_FALSE(pulse.IsPulsing());
+    EXPECT_FLOAT_EQ(pulse.scalePlace.Get()->Node().Rect().localScale.x, 1) << "back where it started";
+    EXPECT_EQ(Errors(), "");
+}
+
+// A bubble authored for a trait the profiles hold no record of is never shown; a known trait's still is.
+TEST_F(PatientBubblesTest, ATraitWithoutARecordShowsNoBubble) {
+    Profiles({"Insomnia"});
+    UnitView* patient = Admit("Guest");
+    ASSERT_NE(patient, nullptr) << Errors();
+    UnitOverlay& overlay = *OverlayOf(*patient);
+    auto* bubbles = overlay.Object().GetComponent<TraitOverlay>();
+    ASSERT_TRUE(bubbles && !bubbles->templates.empty());
+    const TraitId* known = bubbles->templates.front().trait;
+    TraitId unknown;
+    TraitOverlay::TraitedTemplateInfo entry;
+    entry.trait = &unknown;
+    entry.overlayTemplate = bubbles->templates.front().overlayTemplate;
+    bubbles->templates.push_back(std::move(entry));
+    bubbles->Init(*patient, &Location().Resolve<ProfilesController>());
+
+    TraitAnimationResolver byUnknown, byKnown;
+    byUnknown.trait.id = &unknown;
+    byKnown.trait.id = known;
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &byUnknown);
+    EXPECT_EQ(Count(overlay, "TraitBubble"), 0u) << "no record: no bubble";
+    EXPECT_NE(Visible(overlay).rfind("TraitBubble", 0), 0u);
+    Animator(*patient).OnActionAnimationChanged.Raise(nullptr, &byKnown);
+    EXPECT_EQ(Count(overlay, "TraitBubble"), 1u);
+    EXPECT_EQ(Visible(overlay).rfind("TraitBubble", 0), 0u) << "a known trait's bubble";
     EXPECT_EQ(Errors(), "");
 }
 
