@@ -48,6 +48,7 @@ public:
     IReadOnlyReactive<bw::Gift>& Gift() { return gift; }
     Event<const bw::Gift&>& OnTakeGift() { return onTakeGift; }
     // The tutorial's switch.
+    bool IsEnabled() const { return isEnabled; }
     void SetIsEnabled(bool value);
 
     // The gift button: an available gift becomes requested.
