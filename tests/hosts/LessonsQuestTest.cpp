@@ -10,7 +10,10 @@
 #include "data/params/IParam.h"
 #include "data/supplies/NecessitiesInfo.h"
 #include "data/supplies/NecessityInfo.h"
+#include "data/units/UnitsGroup.h"
 #include "engine/di/Container.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/tasks/Await.h"
 #include "engine/tween/TweenManager.h"
@@ -27,13 +30,17 @@
 #include "logic/supplies/NecessitiesController.h"
 #include "logic/units/UnitController.h"
 #include "logic/units/UnitsController.h"
+#include "scene/CameraController.h"
 #include "scene/units/FatalUnitsRemovalView.h"
+#include "scene/units/UnitView.h"
+#include "scene/units/UnitsView.h"
 #include "ui/clinic/units/UnitSummaryModal.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/HUDModal.h"
 #include "ui/modals/UIScope.h"
 #include "ui/shop/BankUI.h"
 #include "ui/shop/OffersUIController.h"
+#include "ui/shop/OffersValidator.h"
 #include "ui/tutorial/AreaModal.h"
 #include "ui/tutorial/CutsceneModal.h"
 #include "ui/tutorial/Inspection.h"
@@ -75,14 +82,14 @@ protected:
         auto* speech = Find<TutorialSpeechModal>();
         return speech && speech->CurrentSpeech() ? speech->CurrentSpeech()->Text() : std::string();
     }
-    // Taps one message of the speech screen on: once to show it whole when it still types, once to go on.
+    // Taps one message of the speech screen on, once it is typed whole and the screen takes taps.
     void TapMessage() {
-        ASSERT_TRUE(RunUntil([&] { return !SpeechText().empty(); }));
-        auto* speech = Find<TutorialSpeechModal>();
-        if (!speech->CurrentSpeech()->IsFinished()) {
-            ASSERT_TRUE(driver->Click("Tap"));
-            RunFrames(2);
-        }
+        ASSERT_TRUE(RunUntil([&] {
+            auto* speech = Find<TutorialSpeechModal>();
+            auto* modal = speech ? speech->Object().GetComponent<CanvasModal>() : nullptr;
+            return modal && modal->IsInteractable() && speech->CurrentSpeech() &&
+                   speech->CurrentSpeech()->IsFinished();
+        }));
         ASSERT_TRUE(driver->Click("Tap"));
         RunFrames(2);
     }
@@ -228,7 +235,22 @@ TEST_F(LessonsQuestTest, TheInspectionLessonTeachesTheNeedsOverAnAddedDeadPatien
     const std::string ranges = SpeechText();
     TapMessage();
 
-    // The carriers, then the loss.
+    // The carriers: the camera follows the last one; when it is gone, the new last one.
+    auto* camera = Find<CameraController>();
+    ASSERT_NE(camera, nullptr);
+    const auto followsLast = [&] {
+        const auto& removers = removal->Removers();
+        return Find<CutsceneModal>() && removers.size() == 2 && removers.back() &&
+               camera->HasTarget(removers.back()->Object());
+    };
+    ASSERT_TRUE(RunUntil(followsLast, 60 * 60));
+    EXPECT_TRUE(camera->IsFollow());
+    engine::NavMeshAgent* first = removal->Removers().front().Get();
+    game->World().Destroy(removal->Removers().back()->Object());
+    RunFrames(2);
+    EXPECT_TRUE(camera->HasTarget(first->Object()));
+
+    // The loss.
     ASSERT_TRUE(WaitSpeechOtherThan(ranges, 60 * 600));
     EXPECT_NE(SpeechText().find("<#f66><sprite tint=1 name=guests>-1</color>"), std::string::npos)
         << SpeechText();
@@ -258,16 +280,70 @@ TEST_F(LessonsQuestTest, TheInspectionLessonTeachesTheNeedsOverAnAddedDeadPatien
     EXPECT_FALSE(frame->IsHideable());
     EXPECT_FALSE(summary->SwitchUI()->ActiveSelf());
     ASSERT_TRUE(driver->Click("CloseButton"));
+    window->Script()->KeyDown(engine::Key::Escape).NextFrame();
     RunFrames(30);
     ASSERT_NE(Find<UnitSummaryModal>(), nullptr) << "locked until the tab changes";
     toggle.SetIsOn(true);
     RunFrames(2);
     EXPECT_TRUE(frame->IsHideable());
-    ASSERT_TRUE(driver->Click("CloseButton"));
+    window->Script()->KeyDown(engine::Key::Escape).NextFrame();
     ASSERT_TRUE(RunUntil([&] { return IsFinished("inspection"); }));
+    EXPECT_EQ(Find<UnitSummaryModal>(), nullptr);
     EXPECT_TRUE(Scope().Resolve<LocationEventsController>().IsSubscribed());
+    EXPECT_TRUE(Scope().Resolve<OffersValidator>().IsSubscribed());
     EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
+}
+
+// Three patients died: the loss is "-3". Cancelled at that speech, the lesson still gives back the stacked
+// screens, the automatic offers, the location events and the time scale.
+TEST_F(LessonsQuestTest, ThreeDeadAreReportedAndACancelledInspectionGivesTheLocationBack) {
+    Start();
+    auto inspection = std::dynamic_pointer_cast<Inspection>(Shipped("inspection"));
+    ASSERT_NE(inspection, nullptr);
+    inspection->previousScenario = {};
+    UseLessons({inspection});
+    ASSERT_TRUE(RunUntil([&] { return Logged("Tutorial Scenario 'inspection' waiting for start") > 0; }));
+    auto& units = Scope().Resolve<UnitsController>();
+    auto& necessities = Scope().Resolve<NecessitiesController>();
+    auto* bodies = Find<UnitsView>();
+    ASSERT_NE(bodies, nullptr);
+    const engine::Subscription spawning =
+        bodies->OnUnitViewAdded.Subscribe([](UnitView& view) { view.SpawnHome(); });
+    for (int i = 0; i < 3; ++i) {
+        UnitController* patient = units.Add(inspection->forcedSpawnedUnit, true);
+        ASSERT_NE(patient, nullptr);
+        for (const auto& [param, value] : patient->AllParams()) {
+            std::shared_ptr<NecessityInfo> necessity;
+            if (!necessities.Info().TryGet(Location().Id(), param, necessity)) continue;
+            value->SetValue(necessity->ThresholdFatal() - 0.01);
+            break;
+        }
+    }
+    RunFrames(3);
+    ASSERT_EQ(necessities.FatalUnits().size(), 3u);
+    Find<FatalUnitsRemovalView>()->Arrive();
+    ASSERT_TRUE(RunUntil([&] { return !SpeechText().empty(); }));
+    for (int speech = 0; speech < 6; ++speech) {
+        const std::string before = SpeechText();
+        TapMessage();
+        ASSERT_TRUE(WaitSpeechOtherThan(before, 60 * 1200)) << "after speech " << speech;
+    }
+    EXPECT_NE(SpeechText().find("<#f66><sprite tint=1 name=guests>-3</color>"), std::string::npos)
+        << SpeechText();
+    EXPECT_EQ(inspection->FatalsCount(), 3);
+    EXPECT_FALSE(Scope().Resolve<OffersValidator>().IsSubscribed());
+    EXPECT_FALSE(Scope().Resolve<LocationEventsController>().IsSubscribed());
+
+    inspection->ScenarioCancel();
+    ASSERT_TRUE(RunUntil([&] { return !inspection->IsRunning(); }));
+    RunFrames(30);
+    EXPECT_EQ(Find<TutorialSpeechModal>(), nullptr);
+    EXPECT_NE(Find<HUDModal>(), nullptr) << "the stacked screens are back";
+    EXPECT_TRUE(Scope().Resolve<OffersValidator>().IsSubscribed());
+    EXPECT_TRUE(Scope().Resolve<LocationEventsController>().IsSubscribed());
+    EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
+    EXPECT_FALSE(IsFinished("inspection"));
 }
 
 // A lesson that still waits for its predecessor keeps the hearse away.

@@ -373,8 +373,10 @@ engine::Task<> Inspection::CarriersAsync(engine::CancellationToken token) {
     const auto last = [&hearse]() -> engine::NavMeshAgent* {
         if (!hearse) return nullptr;
         const auto& removers = hearse->Removers();
+        // A carrier destroyed this frame is gone already: waiting on it would end at once, again and again.
         for (auto at = removers.rbegin(); at != removers.rend(); ++at)
-            if (engine::NavMeshAgent* carrier = at->Get()) return carrier;
+            if (engine::NavMeshAgent* carrier = at->Get(); carrier && !carrier->IsDestroying())
+                return carrier;
         return nullptr;
     };
     while (engine::NavMeshAgent* carrier = last()) {
