@@ -142,6 +142,11 @@ TEST_F(LessonsQuestTest, TheQuestLessonHoldsTheLocationBackUntilItEnds) {
     EXPECT_FLOAT_EQ(QuestsGroup().alpha, 1.0f);
     EXPECT_EQ(SpeechText().empty(), false);
     EXPECT_FALSE(Garbage().IsGrowing()) << "held while the lesson runs";
+    Location().SetActive(false);
+    RunFrames(2);
+    Location().SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(Garbage().IsGrowing()) << "still held after a switch and back during the lesson";
     TapThroughSpeech();
     ASSERT_TRUE(RunUntil([&] { return IsFinished("quest"); }));
     EXPECT_TRUE(Garbage().IsEnabled());
