@@ -960,9 +960,10 @@ def hud_quests(element):
     # The quest stack at the left edge, over the delivery countdown: a zero-wide column, so that a card's
     # anchor (its pivot too) places it by its own width: it enters from off the left edge, the quest in
     # progress sits at the bottom, the completed ones pile up above it and an archived one flies up and
-    # away. The quest lesson finds the stack as "Quests".
+    # away. The quest lesson finds the stack as "Quests" and fades it in through its alpha group.
     return {"name": "Quests", "components": [
         element([0, 0], [0, 0], [0, 200], [HUD_CRYSTALS_MARGIN[0], HUD_CRYSTALS_MARGIN[1] + 116]),
+        {"$type": "Engine.UI.UiCanvasGroup"},
         {"$type": "Game.UI.Clinic.QuestsUI", "maxCompletedQuestsInStack": 3,
          "questTemplate": "Game/UI/Widgets/QuestCard", "questViewsPlace": "HUD/Quests:Engine.UI.UiElement",
          "animationDuration": 1, "introAnchor": [1.2, 0], "inProgressAnchor": [0, 0], "completeAnchor": [0, 0.5],

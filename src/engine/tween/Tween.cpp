@@ -44,6 +44,11 @@ Tween& Tween::SetLink(LifetimeRef value) {
     return *this;
 }
 
+Tween& Tween::SetTarget(const void* value) {
+    target = value;
+    return *this;
+}
+
 double Tween::FullDuration() const {
     if (loops == InfiniteLoops) return std::numeric_limits<double>::infinity();
     return delay + CycleDuration() * loops;

@@ -32,6 +32,9 @@ public:
     Tween& SetUnscaled(bool value = true);
     Tween& OnComplete(std::function<void()> callback);
     Tween& SetLink(LifetimeRef owner);
+    // What the tween moves, so that the tweens of one thing can be stopped together (TweenManager::Kill);
+    // only compared, never read through.
+    Tween& SetTarget(const void* value);
 
     // Ends the tween. With complete, it first jumps to its end and runs its on-complete.
     void Kill(bool complete = false);
@@ -45,6 +48,7 @@ public:
     bool IsUnscaled() const { return unscaled; }
     bool IsInSequence() const { return parent != nullptr; }
     bool IsOwnerAlive() const { return owner.IsAlive(); }
+    const void* Target() const { return target; }
     double Delay() const { return delay; }
     int Loops() const { return loops; }
     // One cycle, without delay or loops.
@@ -83,6 +87,7 @@ private:
     bool unscaled = false;
     std::function<void()> onComplete;
     LifetimeRef owner;
+    const void* target = nullptr;
     Sequence* parent = nullptr;
     double elapsed = 0;
     int lastCycle = -1;

@@ -54,6 +54,23 @@ int TweenManager::KillAll(bool complete) {
     return count;
 }
 
+int TweenManager::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    // A snapshot: a tween's on-complete may start others.
+    const auto playing = tweens;
+    int count = 0;
+    for (const auto& tween : playing) {
+        if (!tween->IsActive() || tween->IsInSequence() || tween->Target() != target) continue;
+        ++count;
+        try {
+            tween->Kill(complete);
+        } catch (...) {
+            Log::Exception(std::current_exception(), "TweenManager");
+        }
+    }
+    return count;
+}
+
 int TweenManager::ActiveCount() const {
     return static_cast<int>(std::count_if(tweens.begin(), tweens.end(),
                                           [](const auto& t) { return t->IsActive() && !t->IsInSequence(); }));

@@ -44,6 +44,8 @@ public:
     void Update(double scaledDelta, double unscaledDelta);
     // Kills every tween; returns how many.
     int KillAll(bool complete = false);
+    // Kills the playing tweens of one target (Tween::SetTarget); returns how many.
+    int Kill(const void* target, bool complete = false);
     int ActiveCount() const;
 
 private:

@@ -49,9 +49,11 @@ std::shared_ptr<Shaker> ShakeAnchoredPosition(TweenManager& tweens, UiNode& node
 
 std::shared_ptr<Tweener<float>> GroupAlpha(TweenManager& tweens, CanvasGroup& group, float to,
                                            double seconds) {
-    return LinkedTween<float>(
+    auto tween = LinkedTween<float>(
         tweens, group.Node().Life(), [&group] { return group.alpha; },
         [&group](const float& a) { group.alpha = a; }, to, seconds);
+    tween->SetTarget(&group);
+    return tween;
 }
 
 }  // namespace bw::engine::UiTweens

@@ -25,6 +25,7 @@ std::shared_ptr<Tweener<Color>> GraphicColor(TweenManager& tweens, Graphic& grap
 // Shakes the anchored position about where it is (see Shaker).
 std::shared_ptr<Shaker> ShakeAnchoredPosition(TweenManager& tweens, UiNode& node, glm::vec2 strength,
                                               double seconds, int vibrato, bool fadeOut);
+// Its target is the group (TweenManager::Kill stops the fades of a group).
 std::shared_ptr<Tweener<float>> GroupAlpha(TweenManager& tweens, CanvasGroup& group, float to,
                                            double seconds);
 

@@ -397,7 +397,7 @@ void LocationScope::OnBuilt(engine::Container& container, LocationController& lo
     GarbageController& garbage = container.Resolve<GarbageController>();
     const Listener<bool> follow({}, container.Life(), [&rewards, &garbage](bool active) {
         rewards.SetEnabled(active);
-        garbage.SetEnabled(active);
+        garbage.SetShown(active);
     });
     location.OnActivated().AddListener(follow);
     follow.call(location.IsActive());

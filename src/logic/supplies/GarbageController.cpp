@@ -31,9 +31,20 @@ engine::TimeSpan GarbageController::CleanDuration() const {
     return settings ? settings->UseDuration() : engine::TimeSpan();
 }
 
-void GarbageController::SetEnabled(bool enabled) {
-    if (enabled == IsEnabled()) return;
-    if (!enabled) {
+void GarbageController::SetShown(bool value) {
+    shown = value;
+    Follow();
+}
+
+void GarbageController::SetIsEnabled(bool value) {
+    enabled = value;
+    Follow();
+}
+
+void GarbageController::Follow() {
+    const bool grow = shown && enabled;
+    if (grow == IsGrowing()) return;
+    if (!grow) {
         clock.Reset();
         return;
     }

@@ -19,6 +19,22 @@ void BankUI::Inject(engine::Container& container) {
 }
 
 void BankUI::Start() {
+    Watch();
+}
+
+void BankUI::OnEnable() {
+    // Switched back on after its start (a lesson held the offer back): the watch begins again.
+    if (IsStarted()) Watch();
+}
+
+void BankUI::OnDisable() {
+    // While off it neither watches the reward nor offers one it had seen.
+    listening = {};
+    isRewardUpdate = false;
+}
+
+void BankUI::Watch() {
+    listening = {};
     const bool bankBonus = bonuses && bonuses->AnyBankIsActive();
     if (bank && ((CurrentOffer() && IsEnabled()) || bankBonus)) {
         listening = bank->Reward().OnChange().Subscribe(

@@ -9,6 +9,8 @@
 #include "ui/tutorial/Finger.h"
 #include "ui/tutorial/GardenEvent.h"
 #include "ui/tutorial/GuestSpecial.h"
+#include "ui/tutorial/Inspection.h"
+#include "ui/tutorial/Quest.h"
 #include "ui/tutorial/Scenarios.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
 #include "ui/tutorial/Upgrade.h"
@@ -24,6 +26,8 @@ void TutorialTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<BattleWinGuests>("Game.Tutorial.BattleWinGuests").Base<Scenario>();
     registry.Register<GuestSpecial>("Game.Tutorial.GuestSpecial").Base<Scenario>();
     registry.Register<GardenEvent>("Game.Tutorial.GardenEvent").Base<Scenario>();
+    registry.Register<Quest>("Game.Tutorial.Quest").Base<Scenario>();
+    registry.Register<Inspection>("Game.Tutorial.Inspection").Base<Scenario>();
     registry.Register<TutorialSpeechModal>("Game.Tutorial.TutorialSpeechModal").Base<engine::Component>();
     registry.Register<AreaModal>("Game.Tutorial.AreaModal").Base<engine::Component>();
     registry.Register<CutsceneModal>("Game.Tutorial.CutsceneModal").Base<engine::Component>();

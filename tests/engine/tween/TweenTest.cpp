@@ -110,6 +110,36 @@ TEST(Tween, KillWithOrWithoutCompletingAndInfiniteLoops) {
     EXPECT_EQ(c.tweens.ActiveCount(), 0);
 }
 
+// The tweens of one target stop together, with or without completing; the others play on.
+TEST(Tween, KillByTargetStopsOnlyThatTargetsTweens) {
+    Clocked c;
+    float a = 0, b = 0, other = 0;
+    int done = 0;
+    const int target = 0;
+    c.tweens.FromTo<float>([&](const float& v) { a = v; }, 0, 1, 1.0)->SetTarget(&target);
+    c.tweens.FromTo<float>([&](const float& v) { b = v; }, 0, 1, 1.0)->SetTarget(&target).OnComplete([&] {
+        ++done;
+    });
+    c.tweens.FromTo<float>([&](const float& v) { other = v; }, 0, 1, 1.0);
+    c.Frames(3);
+    EXPECT_EQ(c.tweens.Kill(nullptr), 0);
+    EXPECT_EQ(c.tweens.Kill(&target), 2);
+    const float frozen = a;
+    c.Frames(3);
+    EXPECT_EQ(a, frozen);
+    EXPECT_EQ(done, 0);
+    EXPECT_GT(other, frozen);
+    EXPECT_EQ(c.tweens.Kill(&target), 0);
+
+    c.tweens.FromTo<float>([&](const float& v) { b = v; }, 0, 1, 1.0)->SetTarget(&target).OnComplete([&] {
+        ++done;
+    });
+    c.Frames(1);
+    EXPECT_EQ(c.tweens.Kill(&target, true), 1);
+    EXPECT_FLOAT_EQ(b, 1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST(Tween, DiesSilentlyWithItsOwner) {
     Clocked c;
     auto owner = std::make_unique<Lifetime>();

@@ -125,13 +125,13 @@ TEST_F(LocationScopeTest, RewardsAreTakenOnlyWhileTheLocationIsShown) {
     RewardsController& rewards = Built().Resolve<RewardsController>();
     GarbageController& garbage = Built().Resolve<GarbageController>();
     EXPECT_FALSE(rewards.IsEnabled());
-    EXPECT_FALSE(garbage.IsEnabled());
+    EXPECT_FALSE(garbage.IsGrowing());
     town->SetActive(true);
     EXPECT_TRUE(rewards.IsEnabled());
-    EXPECT_TRUE(garbage.IsEnabled()) << "a shown location grows garbage";
+    EXPECT_TRUE(garbage.IsGrowing()) << "a shown location grows garbage";
     town->SetActive(false);
     EXPECT_FALSE(rewards.IsEnabled());
-    EXPECT_FALSE(garbage.IsEnabled());
+    EXPECT_FALSE(garbage.IsGrowing());
 
     world.Destroy(location->Object());
     frames.Frame();

@@ -106,18 +106,37 @@ TEST_F(GarbageControllerTest, NoPatientsNoCleanerRateOrAHiddenLocationMakeNoGarb
     EXPECT_TRUE(generators.calls.empty());
 }
 
-TEST_F(GarbageControllerTest, EnablingFollowsTheLocationClock) {
+// Garbage grows only while the location is shown and no lesson holds it back: the two switches are kept
+// apart, so that a switch of location and back keeps a lesson's hold, and a lesson's release does not
+// start garbage in a location that is not shown.
+TEST_F(GarbageControllerTest, GrowsWhileShownAndNotHeldBack) {
     Open();
-    EXPECT_FALSE(garbage->IsEnabled());
-    garbage->SetEnabled(true);
-    garbage->SetEnabled(true);
+    EXPECT_FALSE(garbage->IsGrowing());
+    EXPECT_TRUE(garbage->IsEnabled());
+    garbage->SetShown(true);
+    garbage->SetShown(true);
     // 1.2 game seconds a step: 10 minutes are 500 steps.
     for (int i = 0; i < 510; ++i) clock->FixedTick();
     EXPECT_EQ(pieces, 1) << "one subscription, one piece";
-    garbage->SetEnabled(false);
+
+    garbage->SetIsEnabled(false);
     for (int i = 0; i < 1000; ++i) clock->FixedTick();
-    EXPECT_EQ(pieces, 1) << "switched off";
-    garbage->SetEnabled(true);
+    EXPECT_EQ(pieces, 1) << "held back";
+    // The location is left and shown again: the hold stays.
+    garbage->SetShown(false);
+    garbage->SetShown(true);
+    EXPECT_FALSE(garbage->IsGrowing());
+    for (int i = 0; i < 1000; ++i) clock->FixedTick();
+    EXPECT_EQ(pieces, 1) << "still held back after a switch and return";
+
+    // Released while the location is not shown: nothing grows until it is shown.
+    garbage->SetShown(false);
+    garbage->SetIsEnabled(true);
+    EXPECT_FALSE(garbage->IsGrowing());
+    for (int i = 0; i < 1000; ++i) clock->FixedTick();
+    EXPECT_EQ(pieces, 1) << "not shown";
+    garbage->SetShown(true);
+    EXPECT_TRUE(garbage->IsGrowing());
     for (int i = 0; i < 500; ++i) clock->FixedTick();
     EXPECT_EQ(pieces, 2);
 }
