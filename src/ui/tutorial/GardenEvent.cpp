@@ -72,7 +72,7 @@ bool GardenEvent::IsInEventLocation() const {
 void GardenEvent::SwitchOffers(bool on) {
     if (BankUI* bank = bankUI.Get()) bank->SetEnabled(on);
     if (gift) gift->SetIsEnabled(on);
-    if (garbage) garbage->SetEnabled(on);
+    if (garbage) garbage->SetIsEnabled(on);
 }
 
 void GardenEvent::Prepare() {
