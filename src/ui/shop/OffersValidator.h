@@ -26,6 +26,7 @@ public:
     void Unsubscribe();
     // The switch of the whole pipeline (the tutorial's): switching on restarts the idle watch at once.
     void Subscribe(bool subscribe);
+    bool IsSubscribed() const { return isSubscribed; }
     void Observe(bool value);
     void OnOpenScreen();
     void OnInaction();
