@@ -7,6 +7,7 @@
 #include "ui/tutorial/Finger.h"
 #include "ui/tutorial/Hypnotherapy.h"
 #include "ui/tutorial/Profile.h"
+#include "ui/tutorial/Research.h"
 #include "ui/tutorial/Scenarios.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
 #include "ui/tutorial/Upgrade.h"
@@ -20,6 +21,7 @@ void TutorialTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<Upgrade>("Game.Tutorial.Upgrade").Base<Scenario>();
     registry.Register<Hypnotherapy>("Game.Tutorial.Hypnotherapy").Base<Scenario>();
     registry.Register<Profile>("Game.Tutorial.Profile").Base<Scenario>();
+    registry.Register<Research>("Game.Tutorial.Research").Base<Scenario>();
     registry.Register<TutorialSpeechModal>("Game.Tutorial.TutorialSpeechModal").Base<engine::Component>();
     registry.Register<AreaModal>("Game.Tutorial.AreaModal").Base<engine::Component>();
     registry.Register<CutsceneModal>("Game.Tutorial.CutsceneModal").Base<engine::Component>();
