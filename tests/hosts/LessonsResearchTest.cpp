@@ -16,6 +16,7 @@
 #include "data/units/UnitIds.h"
 #include "engine/di/Container.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiPointer.h"
@@ -96,6 +97,32 @@ protected:
     static Finger* FingerOn(engine::SceneObject& object) {
         auto fingers = object.GetComponentsInChildren<Finger>(false);
         return fingers.empty() ? nullptr : fingers.front();
+    }
+
+    // The lesson's way up to the talents tree, its steps taken as a player would.
+    void ToTheTree() {
+        ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }, 600));
+        TapThroughSpeech();
+        ASSERT_TRUE(RunUntil([&] { return Find<AreaModal>() != nullptr; }));
+        RunFrames(3);
+        ASSERT_TRUE(driver->Click("Area"));
+        ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
+        TapThroughSpeech();
+        ASSERT_TRUE(RunUntil([&] { return Find<EngineeringBureau>() != nullptr; }));
+        RunFrames(5);
+        TapNode(NodeOf(Find<EngineeringBureau>()->ResearchButton()->Object()));
+        ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
+        TapThroughSpeech();
+        RunFrames(3);
+        Find<ResearchModal>()
+            ->GroupCards()
+            .at(lesson->talentsGroup)
+            ->ResearchButton()
+            ->Get()
+            ->OnPointerClick(engine::UiPointer{});
+        ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
+        TapThroughSpeech();
+        ASSERT_NE(Find<TalentsResearchModal>(), nullptr);
     }
 
     std::shared_ptr<Research> lesson;
@@ -189,5 +216,38 @@ TEST_F(LessonsResearchTest, TheLessonLeadsFromTheBureauToAFreeTalent) {
     EXPECT_EQ(FreeLevel(), 1);
     EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
     EXPECT_EQ(NodeOf(*HudPart("Research")).Rect().localScale, glm::vec2(1, 1));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
+}
+
+// A free talent researched before: the tree shows no pointer on the buy button and nothing is forced; the
+// lesson goes on to the close buttons and is recorded, the talent still at its level.
+TEST_F(LessonsResearchTest, AFreeTalentResearchedBeforeIsNeitherPointedAtNorForced) {
+    StartInSanatorium();
+    auto& researches = Ui().Resolve<ResearchesController>();
+    ResearchesController::Record record;
+    ASSERT_TRUE(researches.TryGetResearchInfo(lesson->freeTalent, record));
+    researches.Start(record, engine::TimeSpan::FromSeconds(1));
+    researches.Force(lesson->freeTalent);
+    ASSERT_TRUE(RunUntil([&] { return FreeLevel() == 1; }, 600));
+    Own();
+    ToTheTree();
+    if (HasFatalFailure()) return;
+
+    auto* tree = Find<TalentsResearchModal>();
+    ASSERT_TRUE(RunUntil([&] { return FingerOn(tree->CloseButton()->Object()) != nullptr; }));
+    EXPECT_EQ(FingerOn(tree->tradeButtons.at(0)->Object()), nullptr);
+    EXPECT_TRUE(researches.ActiveResearches().empty()) << "nothing started or forced";
+    TapNode(NodeOf(tree->CloseButton()->Object()));
+    ASSERT_TRUE(RunUntil([&] { return Find<TalentsResearchModal>() == nullptr; }));
+    RunFrames(10);
+    TapNode(NodeOf(Find<ResearchModal>()->CloseButton()->Object()));
+    ASSERT_TRUE(RunUntil([&] { return Find<ResearchModal>() == nullptr; }));
+    ASSERT_TRUE(RunUntil([&] {
+        auto* open = Find<EngineeringBureau>();
+        return open && IsUsable(open->CloseButton()->Get());
+    }));
+    TapNode(NodeOf(Find<EngineeringBureau>()->CloseButton()->Object()));
+    ASSERT_TRUE(RunUntil([&] { return IsFinished("research"); }, 600));
+    EXPECT_EQ(FreeLevel(), 1);
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
 }
