@@ -19,7 +19,6 @@
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiElement.h"
-#include "engine/ui/UiPointer.h"
 #include "logic/locations/LocationController.h"
 #include "logic/locations/LocationsController.h"
 #include "logic/modules/ModuleController.h"
@@ -114,12 +113,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
         TapThroughSpeech();
         RunFrames(3);
-        Find<ResearchModal>()
-            ->GroupCards()
-            .at(lesson->talentsGroup)
-            ->ResearchButton()
-            ->Get()
-            ->OnPointerClick(engine::UiPointer{});
+        TapNode(
+            NodeOf(Find<ResearchModal>()->GroupCards().at(lesson->talentsGroup)->ResearchButton()->Object()));
         ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
         TapThroughSpeech();
         ASSERT_NE(Find<TalentsResearchModal>(), nullptr);
@@ -186,9 +181,7 @@ TEST_F(LessonsResearchTest, TheLessonLeadsFromTheBureauToAFreeTalent) {
     ResearchGroupCard* talents = Find<ResearchModal>()->GroupCards().at(lesson->talentsGroup);
     ASSERT_NE(talents, nullptr);
     RunFrames(3);
-    // Clicked on the card itself: a tap there also reaches the scene under the opening tree (an unbuilt
-    // room's construction screen opens over it).
-    talents->ResearchButton()->Get()->OnPointerClick(engine::UiPointer{});
+    TapNode(NodeOf(talents->ResearchButton()->Object()));
     ASSERT_TRUE(RunUntil([&] { return Find<TalentsResearchModal>() != nullptr; }));
     ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
     TapThroughSpeech();
@@ -249,5 +242,38 @@ TEST_F(LessonsResearchTest, AFreeTalentResearchedBeforeIsNeitherPointedAtNorForc
     TapNode(NodeOf(Find<EngineeringBureau>()->CloseButton()->Object()));
     ASSERT_TRUE(RunUntil([&] { return IsFinished("research"); }, 600));
     EXPECT_EQ(FreeLevel(), 1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
+}
+
+// No card of the lesson's group on the research screen: the run ends there and is recorded, and the
+// research and the bureau's screens close again as usual.
+TEST_F(LessonsResearchTest, WithoutItsCardTheLessonEndsAtTheResearchScreenAndLeavesItClosable) {
+    StartInSanatorium();
+    lesson->talentsGroup = nullptr;
+    // The sanatorium has run a while when the bureau is bought, as in play.
+    RunFrames(120);
+    Own();
+    ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }, 600));
+    TapThroughSpeech();
+    ASSERT_TRUE(RunUntil([&] { return Find<AreaModal>() != nullptr; }));
+    RunFrames(3);
+    ASSERT_TRUE(driver->Click("Area"));
+    ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
+    TapThroughSpeech();
+    ASSERT_TRUE(RunUntil([&] { return Find<EngineeringBureau>() != nullptr; }));
+    RunFrames(5);
+    TapNode(NodeOf(Find<EngineeringBureau>()->ResearchButton()->Object()));
+    ASSERT_TRUE(RunUntil([&] { return IsFinished("research"); }, 600));
+    ASSERT_NE(Find<ResearchModal>(), nullptr);
+    EXPECT_TRUE(Find<ResearchModal>()->Object().GetComponent<CanvasModal>()->IsHideable());
+    TapNode(NodeOf(Find<ResearchModal>()->CloseButton()->Object()));
+    ASSERT_TRUE(RunUntil([&] { return Find<ResearchModal>() == nullptr; }));
+    ASSERT_TRUE(RunUntil([&] {
+        auto* open = Find<EngineeringBureau>();
+        return open && IsUsable(open->CloseButton()->Get());
+    }));
+    EXPECT_TRUE(Find<EngineeringBureau>()->Object().GetComponent<CanvasModal>()->IsHideable());
+    TapNode(NodeOf(Find<EngineeringBureau>()->CloseButton()->Object()));
+    EXPECT_TRUE(RunUntil([&] { return Find<EngineeringBureau>() == nullptr; }));
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "Exception while executing"), 0u);
 }

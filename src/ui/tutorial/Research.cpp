@@ -235,7 +235,16 @@ engine::Task<> Research::ExecuteAsync(engine::CancellationToken token) {
     ResearchModal* screen = researchModal.Get();
     if (!screen) throw ScenarioNotFound("ResearchModal");
     const auto card = screen->GroupCards().find(talentsGroup);
-    if (card == screen->GroupCards().end() || !card->second) co_return;
+    if (card == screen->GroupCards().end() || !card->second) {
+        // Nothing left to lead to: the player closes the two screens as usual.
+        if (CanvasModal* frame = researchFrame.Get()) frame->SetHideable(true);
+        if (CanvasModal* frame = bureauFrame.Get()) frame->SetHideable(true);
+        if (EngineeringBureau* open = bureau.Get()) {
+            if (ButtonPlus* control = ControlOf(open->CloseButton())) control->SetEnabled(true);
+            SetInteractable(open->CloseButton(), true);
+        }
+        co_return;
+    }
     engine::Handle<ResearchGroupCard> talentsCard(card->second);
 
     const double show = styleInfo ? styleInfo->durationShow : 0.0;
