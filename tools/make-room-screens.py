@@ -121,7 +121,7 @@ def module_toggle(path):
         text("Lock", at(-70, 0, 30, 30, (1, 0.5)), "+", 26, INK)])
 
 
-def upgrade_screen(s="ModuleUpgrade", quarter=False):
+def upgrade_screen(s="ModuleUpgrade", quarter=False, bureau=False):
     panel = s + "/Panel"
     part = panel + "/Part"
     components = [{
@@ -149,12 +149,16 @@ def upgrade_screen(s="ModuleUpgrade", quarter=False):
         {"$type": "Game.UI.Shop.ModulesCloseOfferCallMark", "offerType": "Crystals", "offerGroupName": "Crystals",
          "key": "upgrade_close_interstitial", "moduleId": "Room", "placement": "upgrade_close"}]
     extra = []
-    right = -324 if quarter else -24
+    wide = quarter or bureau
+    right = -324 if wide else -24
     if quarter:
         components.append(quarter_modal(panel + "/Quarter"))
         extra = [quarter_panel()]
+    if bureau:
+        components.append(bureau_component(panel))
+        extra = [bureau_panel(s)]
     write("Game/UI/Modals/" + s, screen_root(s, components, [
-        obj("Panel", [at(0, 0, 1200 if quarter else 900, 580), rect(PANEL, 24)], extra + [
+        obj("Panel", [at(0, 0, 1200 if wide else 900, 580), rect(PANEL, 24)], extra + [
             text("Title", at(0, -34, 400, 44, (0.5, 1)), "Upgrade", 32, INK),
             close_button(s),
             obj("Toggles", [element([0, 0], [0, 1], [0, 1], [24, -72], [260, -96]), column(6)],
@@ -191,6 +195,23 @@ def quarter_modal(path):
             "guestsGroups": ["Guests"], "statsPlace": path + "/Stats:Engine.UI.UiElement", "baseStatColor": INK,
             "paramTemplate": "Game/UI/Widgets/ParamLine", "boostParamIds": [],
             "guardsFormat": "quarter_guards", "guestsFormat": "quarter_guests"}
+
+
+# The research bureau's room screen: the upgrade screen with a column whose button opens the research screen
+# while the bureau has doctors.
+def bureau_component(panel):
+    return {"$type": "Game.UI.Clinic.EngineeringBureau", "group": "Doctors", "panel": panel,
+            "researchButton": panel + "/Bureau/ResearchButton:Game.UI.ButtonPlus",
+            "closeButton": panel + "/CloseButton:Game.UI.ButtonPlus"}
+
+
+def bureau_panel(screen):
+    return obj("Bureau", [element([1, 0], [1, 1], [1, 1], [-24, -72], [276, -96]), rect("#FFFFFF", 16)], [
+        text("Heading", at(0, -8, 240, 28, (0.5, 1), (0.5, 1)), "Research", 20, BLUE),
+        text("Hint", at(0, -48, 240, 80, (0.5, 1), (0.5, 1)), "Doctors study new treatments and talents here",
+             18, INK),
+        obj("ResearchButton", [at(0, 24, 220, 56, (0.5, 0), (0.5, 0)), rect(BLUE, 14), {"$type": "Game.UI.ButtonPlus"}],
+            [text("Label", FILL, "Research", 24, WHITE)])])
 
 
 def quarter_panel():
@@ -260,4 +281,5 @@ if __name__ == "__main__":
     param_line()
     upgrade_screen()
     upgrade_screen("QuarterUpgrade", quarter=True)
+    upgrade_screen("EngineeringBureau", bureau=True)
     construction_screen()

@@ -12,6 +12,7 @@
 #include "logic/locations/LocationController.h"
 #include "logic/modules/RootModuleController.h"
 #include "logic/tutorial/TutorialController.h"
+#include "ui/modals/CanvasModal.h"
 #include "ui/modals/HUDModal.h"
 #include "ui/modals/UIScope.h"
 #include "ui/tutorial/Scenarios.h"
@@ -96,16 +97,22 @@ engine::UiNode& LessonsGame::NodeOf(engine::SceneObject& object) {
 }
 
 void LessonsGame::TapThroughSpeech() {
-    for (int taps = 0; taps < 20 && Find<TutorialSpeechModal>(); ++taps) {
+    // A speech screen on its way out takes no more taps: one would reach the scene below.
+    const auto speaking = [&] {
+        auto* speech = Find<TutorialSpeechModal>();
+        auto* frame = speech ? speech->Object().GetComponent<CanvasModal>() : nullptr;
+        return speech && !(frame && frame->IsHiding()) ? speech : nullptr;
+    };
+    for (int taps = 0; taps < 20 && speaking(); ++taps) {
         RunUntil([&] {
-            auto* speech = Find<TutorialSpeechModal>();
+            auto* speech = speaking();
             return !speech || speech->CurrentSpeech();
         });
-        if (!Find<TutorialSpeechModal>()) break;
+        if (!speaking()) break;
         ASSERT_TRUE(driver->Click("Tap"));
         RunFrames(2);
     }
-    EXPECT_EQ(Find<TutorialSpeechModal>(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() == nullptr; }, 600));
     // The speech screen's hide, and the frames its lesson waits after it.
     RunFrames(60);
 }

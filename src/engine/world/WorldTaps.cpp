@@ -8,7 +8,13 @@
 namespace bw::engine {
 
 WorldTaps::WorldTaps(Input& input, const WorldCamera& camera, UiEventSystem* ui) : camera(camera), ui(ui) {
-    subscriptions.push_back(input.OnClick.Connect([this](const PointerEvent& e) { Tap(e.position); }));
+    // A press the UI took stays the UI's, also when the screen under it closes on that tap: its release
+    // must not reach the world below.
+    subscriptions.push_back(
+        input.OnPointerDown.Connect([this](const PointerEvent& e) { pressedOverUi = IsOverUi(e.position); }));
+    subscriptions.push_back(input.OnClick.Connect([this](const PointerEvent& e) {
+        if (!pressedOverUi) Tap(e.position);
+    }));
 }
 
 bool WorldTaps::IsOverUi(glm::vec2 screenPoint) const {

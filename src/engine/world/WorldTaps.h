@@ -14,9 +14,9 @@ class UiEventSystem;
 class WorldCamera;
 
 // Turns the player's taps (a press released without a drag) into taps on the drawn world: a tap that the
-// UI takes goes to the UI only; otherwise the handler whose box covers the tapped point of the camera's
-// plane most closely (the smallest area, so a bed inside a room takes the tap before the room; at equal
-// areas the one further in front, then the one that joined last) gets it. Main thread only.
+// UI takes (where it is pressed) goes to the UI only; otherwise the handler whose box covers the tapped point
+// of the camera's plane most closely (the smallest area, so a bed inside a room takes the tap before the
+// room; at equal areas the one further in front, then the one that joined last) gets it. Main thread only.
 class WorldTaps {
 public:
     // `ui` may be none (no screen to take taps first).
@@ -39,6 +39,7 @@ private:
     UiEventSystem* ui;
     EnabledList<ITapHandler> handlers;
     std::vector<Subscription> subscriptions;
+    bool pressedOverUi = false;
 };
 
 }  // namespace bw::engine

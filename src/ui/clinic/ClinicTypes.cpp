@@ -5,6 +5,7 @@
 #include "ui/clinic/ActiveResearchWarning.h"
 #include "ui/clinic/BusyOverlay.h"
 #include "ui/clinic/ConstructionOverlay.h"
+#include "ui/clinic/EngineeringBureau.h"
 #include "ui/clinic/InteractLockedResearchOverlay.h"
 #include "ui/clinic/JobRequireModuleMessage.h"
 #include "ui/clinic/ModuleOverlays.h"
@@ -59,6 +60,7 @@ void Register(engine::TypeRegistry& registry) {
     registry.Register<UnitOverlayPeriodicElement>("Game.UI.Clinic.UnitOverlayPeriodicElement")
         .Base<engine::Component>();
     registry.Register<ResearchModal>("Game.UI.Clinic.ResearchModal").Base<engine::Component>();
+    registry.Register<EngineeringBureau>("Game.UI.Clinic.EngineeringBureau").Base<engine::Component>();
     registry.Register<ResearchGroupCard>("Game.UI.Clinic.ResearchGroupCard").Base<engine::Component>();
     registry.Register<ResearchAreasModal>("Game.UI.Clinic.ResearchAreasModal").Base<engine::Component>();
     registry.Register<ResearchAreaCard>("Game.UI.Clinic.ResearchAreaCard").Base<engine::Component>();

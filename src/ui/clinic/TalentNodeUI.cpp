@@ -120,17 +120,17 @@ void TalentNodeUI::Start() {
     }
     UpdatePressed(shared->defaultPressed);
     if (UiButtonPlus* button = nodeButton.Get(); button && button->Get()) {
-        subscriptions.push_back(button->Get()->OnPressed().Subscribe(
+        buttonSubscriptions.push_back(button->Get()->OnPressed().Subscribe(
             Listener<>(ListenerKey::Of<&TalentNodeUI::UpdatePressed>(this), Life(),
                        [this] { onPressed.Raise(researchInfo->Id()); })));
     }
     if (shared->buyButton) {
-        subscriptions.push_back(shared->buyButton->OnTraded().Subscribe(Listener<const IMoney*, bool>(
+        buttonSubscriptions.push_back(shared->buyButton->OnTraded().Subscribe(Listener<const IMoney*, bool>(
             ListenerKey::Of<&TalentNodeUI::Bought>(this), Life(),
             [this](const IMoney* price, bool success) { Bought(price, success); })));
     }
     if (shared->forceButton) {
-        subscriptions.push_back(shared->forceButton->OnTraded().Subscribe(
+        buttonSubscriptions.push_back(shared->forceButton->OnTraded().Subscribe(
             Listener<const IMoney*, bool>(ListenerKey::Of<&TalentNodeUI::Skipped>(this), Life(),
                                           [this](const IMoney*, bool success) { Skipped(success); })));
     }
@@ -167,6 +167,7 @@ void TalentNodeUI::Start() {
 
 void TalentNodeUI::OnDestroy() {
     Unsubscribe();
+    buttonSubscriptions.clear();
 }
 
 void TalentNodeUI::Unsubscribe() {

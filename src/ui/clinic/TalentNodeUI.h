@@ -78,7 +78,7 @@ public:
     bool IsPressed() const { return isPressed; }
     // The node is pressed exactly when the id is its own; then it redraws.
     void UpdatePressed(const ResearchId* id);
-    // Stops following research, timers and the balance.
+    // Stops following research, timers and the balance; the node still starts its talent when bought.
     void Unsubscribe();
 
     // The number in a bonus's text (its digits alone), 0 without any.
@@ -121,7 +121,10 @@ private:
     double stepSeconds = 0;
     std::unique_ptr<MoneyParam> money;
     Event<const ResearchId*> onPressed;
+    // Research events; the taps on the node and the trades of the shared buttons, which outlast
+    // Unsubscribe, are apart.
     std::vector<engine::Subscription> subscriptions;
+    std::vector<engine::Subscription> buttonSubscriptions;
 };
 
 }  // namespace bw

@@ -9,8 +9,11 @@
 #include "ui/tutorial/Finger.h"
 #include "ui/tutorial/GardenEvent.h"
 #include "ui/tutorial/GuestSpecial.h"
+#include "ui/tutorial/Hypnotherapy.h"
 #include "ui/tutorial/Inspection.h"
+#include "ui/tutorial/Profile.h"
 #include "ui/tutorial/Quest.h"
+#include "ui/tutorial/Research.h"
 #include "ui/tutorial/Scenarios.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
 #include "ui/tutorial/Upgrade.h"
@@ -28,6 +31,9 @@ void TutorialTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<GardenEvent>("Game.Tutorial.GardenEvent").Base<Scenario>();
     registry.Register<Quest>("Game.Tutorial.Quest").Base<Scenario>();
     registry.Register<Inspection>("Game.Tutorial.Inspection").Base<Scenario>();
+    registry.Register<Hypnotherapy>("Game.Tutorial.Hypnotherapy").Base<Scenario>();
+    registry.Register<Profile>("Game.Tutorial.Profile").Base<Scenario>();
+    registry.Register<Research>("Game.Tutorial.Research").Base<Scenario>();
     registry.Register<TutorialSpeechModal>("Game.Tutorial.TutorialSpeechModal").Base<engine::Component>();
     registry.Register<AreaModal>("Game.Tutorial.AreaModal").Base<engine::Component>();
     registry.Register<CutsceneModal>("Game.Tutorial.CutsceneModal").Base<engine::Component>();
