@@ -46,7 +46,6 @@
 #include "ui/tutorial/CutsceneModal.h"
 #include "ui/tutorial/Finger.h"
 #include "ui/tutorial/GameSpeed.h"
-#include "ui/tutorial/ServiceLife.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
 #include "ui/widgets/Tab.h"
 #include "ui/widgets/UiSlider.h"
@@ -97,11 +96,9 @@ void Inspection::Fields(engine::FieldVisitor& v) {
 void Inspection::Inject(engine::Container& container, engine::World& gameWorld, engine::LifetimeRef scope) {
     Scenario::Inject(container, gameWorld, std::move(scope));
     necessities = container.TryResolve<NecessitiesController>();
-    locationEvents = container.TryResolve<LocationEventsController>();
-    offersUIController = container.TryResolve<OffersUIController>();
+    locationEvents = ScopedService<LocationEventsController>::Resolve(container);
+    offersUIController = ScopedService<OffersUIController>::Resolve(container);
     units = container.TryResolve<UnitsController>();
-    servicesLife = ServiceLife<NecessitiesController>(container);
-    offersLife = ServiceLife<OffersUIController>(container);
     unitsView = container.TryResolve<UnitsView>();
     locationView = container.TryResolve<LocationView>();
     camera = container.TryResolve<CameraController>();
@@ -168,8 +165,8 @@ engine::Task<> Inspection::ExecuteAsync(engine::CancellationToken token) {
 
     // 1-2. The stacked screens, the automatic offers and the location events make way.
     SetStackActive(false);
-    if (offersUIController && offersLife.IsAlive()) offersUIController->Subscribe(false);
-    if (locationEvents && servicesLife.IsAlive()) locationEvents->UnSubscribe();
+    if (OffersUIController* offers = offersUIController.Get()) offers->Subscribe(false);
+    if (LocationEventsController* events = locationEvents.Get()) events->UnSubscribe();
 
     // 3. The end of the hearse's arrival.
     bool isArrived = false;
@@ -427,8 +424,8 @@ UnitView* Inspection::PatientToTap() {
 void Inspection::CleanUp() {
     if (FatalUnitsRemovalView* removal = removalView.Get()) removal->SetEnabled(true);
     if (Modals) SetStackActive(true);
-    if (offersUIController && offersLife.IsAlive()) offersUIController->Subscribe(true);
-    if (locationEvents && servicesLife.IsAlive()) locationEvents->Subscribe();
+    if (OffersUIController* offers = offersUIController.Get()) offers->Subscribe(true);
+    if (LocationEventsController* events = locationEvents.Get()) events->Subscribe();
 }
 
 }  // namespace bw

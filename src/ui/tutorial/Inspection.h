@@ -5,6 +5,7 @@
 #include "engine/assets/TemplateRef.h"
 #include "engine/objects/Handle.h"
 #include "ui/tutorial/Scenario.h"
+#include "ui/tutorial/ScopedService.h"
 
 namespace bw {
 
@@ -75,11 +76,9 @@ private:
     void SetStackActive(bool active);
 
     NecessitiesController* necessities = nullptr;
-    LocationEventsController* locationEvents = nullptr;
-    OffersUIController* offersUIController = nullptr;
+    ScopedService<LocationEventsController> locationEvents;
+    ScopedService<OffersUIController> offersUIController;
     UnitsController* units = nullptr;
-    engine::LifetimeRef servicesLife;
-    engine::LifetimeRef offersLife;
     engine::Handle<UnitsView> unitsView;
     engine::Handle<LocationView> locationView;
     engine::Handle<CameraController> camera;

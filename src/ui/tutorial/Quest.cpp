@@ -24,7 +24,6 @@
 #include "ui/shop/BankUI.h"
 #include "ui/shop/OffersUIController.h"
 #include "ui/tutorial/Finger.h"
-#include "ui/tutorial/ServiceLife.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
 
 namespace bw {
@@ -61,24 +60,18 @@ void Quest::Inject(engine::Container& container, engine::World& gameWorld, engin
     camera = container.TryResolve<CameraController>();
     locationView = container.TryResolve<LocationView>();
     bankUI = container.TryResolve<BankUI>();
-    gift = container.TryResolve<GiftController>();
-    garbage = container.TryResolve<GarbageController>();
-    offersUIController = container.TryResolve<OffersUIController>();
-    locationEvents = container.TryResolve<LocationEventsController>();
-    // The gift, garbage and the events belong to the location's scope, which the UI's own outlives only
-    // briefly; they are let go only while it lives.
-    servicesLife = ServiceLife<GarbageController>(container);
-    offersLife = ServiceLife<OffersUIController>(container);
+    gift = ScopedService<GiftController>::Resolve(container);
+    garbage = ScopedService<GarbageController>::Resolve(container);
+    offersUIController = ScopedService<OffersUIController>::Resolve(container);
+    locationEvents = ScopedService<LocationEventsController>::Resolve(container);
 }
 
 void Quest::Prepare() {
     CanvasModal* hud = Hud();
     if (!hud) return;
     if (BankUI* bank = bankUI.Get()) bank->SetEnabled(false);
-    if (servicesLife.IsAlive()) {
-        if (gift) gift->SetIsEnabled(false);
-        if (garbage) garbage->SetIsEnabled(false);
-    }
+    if (GiftController* held = gift.Get()) held->SetIsEnabled(false);
+    if (GarbageController* held = garbage.Get()) held->SetIsEnabled(false);
     hudModal = hud;
     for (const std::string& path : hudHidePaths) Hide(hud->SceneObject().Find(path));
 }
@@ -135,12 +128,10 @@ void Quest::CleanUp() {
     if (LocationView* location = locationView.Get(); location && location->Location())
         location->Location()->Absence().Reset();
     if (BankUI* bank = bankUI.Get()) bank->SetEnabled(true);
-    if (servicesLife.IsAlive()) {
-        if (gift) gift->SetIsEnabled(true);
-        if (garbage) garbage->SetIsEnabled(true);
-        if (locationEvents) locationEvents->Subscribe();
-    }
-    if (offersUIController && offersLife.IsAlive()) offersUIController->Subscribe(true);
+    if (GiftController* held = gift.Get()) held->SetIsEnabled(true);
+    if (GarbageController* held = garbage.Get()) held->SetIsEnabled(true);
+    if (LocationEventsController* events = locationEvents.Get()) events->Subscribe();
+    if (OffersUIController* offers = offersUIController.Get()) offers->Subscribe(true);
 }
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateRef.h"
 #include "engine/objects/Handle.h"
 #include "ui/tutorial/Scenario.h"
+#include "ui/tutorial/ScopedService.h"
 
 namespace bw {
 
@@ -52,12 +53,12 @@ private:
     engine::Handle<CameraController> camera;
     engine::Handle<LocationView> locationView;
     engine::Handle<BankUI> bankUI;
-    GiftController* gift = nullptr;
-    GarbageController* garbage = nullptr;
-    OffersUIController* offersUIController = nullptr;
-    LocationEventsController* locationEvents = nullptr;
-    engine::LifetimeRef servicesLife;
-    engine::LifetimeRef offersLife;
+    // The gift, garbage and the events belong to the location's scope, which the UI's own outlives only
+    // briefly: they are let go only while it lives.
+    ScopedService<GiftController> gift;
+    ScopedService<GarbageController> garbage;
+    ScopedService<OffersUIController> offersUIController;
+    ScopedService<LocationEventsController> locationEvents;
     engine::Handle<CanvasModal> hudModal;
 };
 
