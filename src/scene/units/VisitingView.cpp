@@ -30,9 +30,14 @@ namespace bw {
 
 namespace {
 
-// A leaving visitor keeps what walks and shows it (its doors still open for it); its graph and the rest
-// stop, so that nothing sends it elsewhere.
-bool KeptWhileLeaving(const engine::Component& component) {
+bool IsPresent(const UnitsController& units, const UnitController* unit) {
+    const UnitsController::Units all = units.All();
+    return std::ranges::find(all, unit) != all.end();
+}
+
+}  // namespace
+
+bool VisitingView::KeptWhileLeaving(const engine::Component& component) {
     return dynamic_cast<const UnitView*>(&component) ||
            dynamic_cast<const engine::NavMeshAgent*>(&component) ||
            dynamic_cast<const engine::Animator*>(&component) ||
@@ -40,13 +45,6 @@ bool KeptWhileLeaving(const engine::Component& component) {
            dynamic_cast<const engine::Renderer*>(&component) ||
            dynamic_cast<const engine::Collider*>(&component) || dynamic_cast<const BodyFacing*>(&component);
 }
-
-bool IsPresent(const UnitsController& units, const UnitController* unit) {
-    const UnitsController::Units all = units.All();
-    return std::ranges::find(all, unit) != all.end();
-}
-
-}  // namespace
 
 void VisitingView::Inject(engine::Container& container) {
     UnitsDeliveryViewBase::Inject(container);
