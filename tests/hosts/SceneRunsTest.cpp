@@ -1,0 +1,74 @@
+// The first clinic's scene played headless by the game itself, with a unit's state changed between frames:
+// a dying patient carried out by the hearse.
+
+#include <memory>
+#include <string>
+
+#include "data/locations/LocationSlot.h"
+#include "data/params/IParam.h"
+#include "data/units/UnitState.h"
+#include "engine/text/DateTime.h"
+#include "logic/units/UnitController.h"
+#include "scene/units/FatalUnitsRemovalView.h"
+#include "scene/units/UnitView.h"
+#include "scene/units/UnitsView.h"
+#include "support/GameSlotFiles.h"
+
+#include "SceneRunGame.h"
+
+namespace bw::test {
+namespace {
+
+class SceneRunsTest : public SceneRunGame {
+protected:
+    void SetNeed(UnitView& patient, const char* need, double value) {
+        IParam* param = nullptr;
+        ASSERT_TRUE(patient.Unit()->TryGetParam(Param(need), param)) << need;
+        param->SetValue(value);
+    }
+    void ExpectNoFaults() {
+        for (const char* fault : {"Exception occured", "is not applied"})
+            EXPECT_EQ(
+                log->Count(engine::LogLevel::Warning, fault) + log->Count(engine::LogLevel::Error, fault), 0u)
+                << fault;
+    }
+};
+
+// A patient dying in the evening (its hunger at 1, under the fatal 5) is laid into a coffin by the
+// hearse's carriers when the fatal-removal job starts at 20:00, carried out and taken off the location
+// silently: the clinic's saved slot no longer holds it. The patients' hit points and damage, values of
+// their own params, are no effects on the clinic: no admission is told "not applied".
+TEST_F(SceneRunsTest, TheHearseCarriesADyingPatientOutAndTheSavedClinicForgetsIt) {
+    Start();
+    // 18:40 of the clinic's clock.
+    ASSERT_TRUE(RunUntil([&] { return Now() >= 700 && !Patients().empty(); }, 780));
+    UnitView* dying = Patients().front();
+    const std::string name = dying->Unit()->Descriptor().ToString();
+    const engine::DateTime entered = dying->Unit()->State().EnterTime.Value();
+    engine::Handle<UnitView> body(dying);
+    SetNeed(*dying, "Hunger", 1);
+    auto* hearse = Find<FatalUnitsRemovalView>();
+    ASSERT_NE(hearse, nullptr);
+
+    ASSERT_TRUE(RunUntil(
+        [&] { return body && body->Object().Parent() && body->Object().Parent()->Name() == "Holder"; }, 300))
+        << "the body is laid into a coffin";
+    EXPECT_GE(hearse->Removers().size(), 2u) << "carried by two";
+    ASSERT_TRUE(RunUntil([&] { return !body; }, 300)) << "and taken away";
+    EXPECT_TRUE(hearse->Removers().empty());
+    Quit();
+
+    LocationSlot slot;
+    ASSERT_TRUE(
+        GameSerializer().Deserialize(ReadFile(folder.Path() / "Location_TownClinic.slot"), slot, false));
+    const auto state = slot.Units.Get(name);
+    EXPECT_TRUE(!state || state->EnterTime.Value() != entered) << name << " is still saved";
+    ExpectNoFaults();
+    for (const char* fault : {"did not reach the hearse", "is not found, so no dead"})
+        EXPECT_EQ(log->Count(engine::LogLevel::Warning, fault) + log->Count(engine::LogLevel::Error, fault),
+                  0u)
+            << fault;
+}
+
+}  // namespace
+}  // namespace bw::test
