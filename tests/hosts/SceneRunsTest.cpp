@@ -1,5 +1,5 @@
 // The first clinic's scene played headless by the game itself, with a unit's state changed between frames:
-// a dying patient carried out by the hearse.
+// a dying patient carried out by the hearse, a riot of patients whose needs went critical.
 
 #include <memory>
 #include <string>
@@ -7,6 +7,7 @@
 #include "data/locations/LocationSlot.h"
 #include "data/params/IParam.h"
 #include "data/units/UnitState.h"
+#include "engine/graph/GraphBehaviour.h"
 #include "engine/text/DateTime.h"
 #include "logic/units/UnitController.h"
 #include "scene/units/FatalUnitsRemovalView.h"
@@ -68,6 +69,23 @@ TEST_F(SceneRunsTest, TheHearseCarriesADyingPatientOutAndTheSavedClinicForgetsIt
         EXPECT_EQ(log->Count(engine::LogLevel::Warning, fault) + log->Count(engine::LogLevel::Error, fault),
                   0u)
             << fault;
+}
+
+// The needs of the patients in the clinic's two beds all fall below their critical values at once: the
+// patients riot against the guard, join the fight through their graphs, and somebody is defeated.
+TEST_F(SceneRunsTest, PatientsWhoseNeedsGoCriticalRiotUntilSomebodyIsDefeated) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Patients().size() >= 2; }, 900));
+    int defeated = 0;
+    const engine::Subscription listening =
+        engine::GraphBehaviour::BusOf(Find<UnitsView>()->Object())
+            .Listen("EventEnemyDefeated", nullptr, [&](auto) { ++defeated; });
+    // Above the fatal 5, below the critical 30 and 25, for long enough to fight.
+    for (UnitView* patient : Patients()) {
+        for (const char* need : {"Hunger", "Hygiene", "Sickness"}) SetNeed(*patient, need, 20);
+    }
+    EXPECT_TRUE(RunUntil([&] { return defeated > 0; }, 120));
+    ExpectNoFaults();
 }
 
 }  // namespace
