@@ -1,15 +1,21 @@
 // The first clinic's scene played headless by the game itself, with a unit's state changed between frames:
-// a dying patient carried out by the hearse, a riot of patients whose needs went critical.
+// a dying patient carried out by the hearse, a riot of patients whose needs went critical, the laundry's
+// trolley pushed once the laundry is built.
 
 #include <memory>
 #include <string>
+
+#include <glm/geometric.hpp>
 
 #include "data/locations/LocationSlot.h"
 #include "data/params/IParam.h"
 #include "data/units/UnitState.h"
 #include "engine/graph/GraphBehaviour.h"
 #include "engine/text/DateTime.h"
+#include "logic/modules/ModuleController.h"
 #include "logic/units/UnitController.h"
+#include "scene/interaction/Moveable.h"
+#include "scene/modules/ConstructableModule.h"
 #include "scene/units/FatalUnitsRemovalView.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/UnitsView.h"
@@ -85,6 +91,63 @@ TEST_F(SceneRunsTest, PatientsWhoseNeedsGoCriticalRiotUntilSomebodyIsDefeated) {
         for (const char* need : {"Hunger", "Hygiene", "Sickness"}) SetNeed(*patient, need, 20);
     }
     EXPECT_TRUE(RunUntil([&] { return defeated > 0; }, 120));
+    ExpectNoFaults();
+}
+
+// The first clinic opens without its laundry, and so without a cleaner. Bought, the laundry waits for its
+// builders with its scaffolding up; built, it brings its cleaner, who washes at the washer and pushes the
+// trolley of clean clothes from the washer to the laundry's door, walking with it all the way.
+TEST_F(SceneRunsTest, OnceTheLaundryIsBuiltACleanerPushesTheClothesTrolleyToItsDoor) {
+    Start();
+    ASSERT_TRUE(
+        RunUntil([&] { return Find<UnitsView>() && Module("Laundry") && Module("LaundryWasher"); }, 60));
+    ModuleController* laundry = Module("Laundry");
+    ModuleController* washer = Module("LaundryWasher");
+    ASSERT_TRUE(laundry && washer);
+    ASSERT_FALSE(laundry->IsOwned());
+    const auto scaffolding = [&] {
+        for (auto* view : game->World().FindComponents<ModuleConstructionView>(false))
+            if (view->Object().Name() == "Scaffolding") return true;
+        return false;
+    };
+    EXPECT_FALSE(scaffolding()) << "no build waits at the start";
+    laundry->Upgrade();
+    EXPECT_TRUE(RunUntil(scaffolding, 2)) << "the build waits with its scaffolding up";
+    laundry->FinishUpgrade();
+    ASSERT_TRUE(RunUntil([&] { return laundry->IsOwned(); }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !scaffolding(); }, 2)) << "taken down when the build is done";
+    washer->Upgrade();
+    washer->FinishUpgrade();
+
+    Moveable* trolley = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (trolley = Find<Moveable>()) != nullptr; }, 5));
+    ASSERT_EQ(trolley->Activities().size(), 1u);
+    const MoveableActionInfo& way = trolley->Activities().front();
+    ASSERT_TRUE(way.object && way.from && way.to);
+    const glm::vec3 from = way.from->GetTransform().Position();
+    const glm::vec3 to = way.to->GetTransform().Position();
+    EXPECT_FALSE(trolley->IsDelivered()) << "it stands at the washer";
+    bool pushed = false;
+    bool alone = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const glm::vec3 at = way.object->GetTransform().Position();
+            if (glm::distance(at, from) > 0.05f && glm::distance(at, to) > 0.05f) {
+                bool near = false;
+                for (UnitView* body : Find<UnitsView>()->UnitViews()) {
+                    if (body->Unit() && body->Unit()->Record().Id()->Name() == "Cleaner" &&
+                        glm::distance(body->Object().GetTransform().Position(), at) < 1.5f)
+                        near = true;
+                }
+                pushed = pushed || near;
+                alone = alone || !near;
+            }
+            return trolley->IsDelivered();
+        },
+        900))
+        << "the trolley reaches the laundry's door";
+    EXPECT_TRUE(pushed) << "a cleaner pushed it";
+    EXPECT_FALSE(alone) << "it never rolled on its own";
     ExpectNoFaults();
 }
 
