@@ -86,7 +86,10 @@ LocationController& SceneRunGame::Location() {
 ModuleController* SceneRunGame::Module(const char* name) {
     const ModuleId* id = nullptr;
     ModuleController* module = nullptr;
-    if (!ModuleIds::TryGet(name, id) || !Location().TryGet(ModuleDescriptor(id, 0), module)) return nullptr;
+    auto* scope = Find<LocationViewScope>();
+    if (!scope || !scope->GetContainer() || !ModuleIds::TryGet(name, id) ||
+        !Location().TryGet(ModuleDescriptor(id, 0), module))
+        return nullptr;
     return module;
 }
 

@@ -50,7 +50,7 @@ protected:
     // The bodies of the shown location's admitted patients.
     std::vector<UnitView*> Patients();
     static const ParamId* Param(const char* name);
-    // The shown location, and its module of that name at index 0.
+    // The shown location, and its module of that name at index 0 (none before the location is shown).
     LocationController& Location();
     ModuleController* Module(const char* name);
     // Draws the shown world (without the screens) centred on `center` (a world point) when given, and
