@@ -2,10 +2,13 @@
 // a dying patient carried out by the hearse, a riot of patients whose needs went critical, the laundry's
 // trolley pushed once the laundry is built.
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "data/locations/LocationSlot.h"
 #include "data/params/IParam.h"
@@ -75,6 +78,45 @@ TEST_F(SceneRunsTest, TheHearseCarriesADyingPatientOutAndTheSavedClinicForgetsIt
         EXPECT_EQ(log->Count(engine::LogLevel::Warning, fault) + log->Count(engine::LogLevel::Error, fault),
                   0u)
             << fault;
+}
+
+// A patient saved dying (its hunger at 1 in the clinic's slot of the data folder) is restored dead when
+// the game starts again; the visiting hours come and go around it, and the hearse collects it at 20:00:
+// the saved clinic no longer holds it.
+TEST_F(SceneRunsTest, ADyingPatientSavedInTheDataFolderIsCollectedOnTheNextRun) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return !Patients().empty(); }, 300));
+    const std::string name = Patients().front()->Unit()->Descriptor().ToString();
+    Quit();
+    // The game's ids are gone with it: the slot is edited as the JSON it is written as.
+    const std::filesystem::path file = folder.Path() / "Location_TownClinic.slot";
+    LocationSlot slot;
+    ASSERT_TRUE(GameSerializer().Deserialize(ReadFile(file), slot, false));
+    ASSERT_TRUE(slot.Units.Get(name)) << name;
+    const engine::DateTime entered = slot.Units.Get(name)->EnterTime.Value();
+    std::string text;
+    GameSerializer().Serialize(slot, text, false);
+    nlohmann::json json = nlohmann::json::parse(text);
+    json["Units"][name]["params"]["Hunger"] = 1.0;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << json.dump();
+
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Find<FatalUnitsRemovalView>() != nullptr; }, 60));
+    auto* hearse = Find<FatalUnitsRemovalView>();
+    bool carried = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            carried = carried || !hearse->Removers().empty();
+            return carried && hearse->Removers().empty();
+        },
+        1440))
+        << "the hearse comes and goes";
+    Quit();
+    LocationSlot after;
+    ASSERT_TRUE(GameSerializer().Deserialize(ReadFile(file), after, false));
+    const auto left = after.Units.Get(name);
+    EXPECT_TRUE(!left || left->EnterTime.Value() != entered) << name << " is still saved";
+    ExpectNoFaults();
 }
 
 // The needs of the patients in the clinic's two beds all fall below their critical values at once: the
