@@ -133,12 +133,18 @@ public:
     // One frame of the town; a collection that has ended calls the next, outside the measured time.
     void Frame(benchmark::State& state) {
         town.Frame();
-        carriers = std::max(carriers, view->Removers().size());
-        carried = std::max(carried, Carrying());
+        Count();
         if (notices.told == ended) return;
         state.PauseTiming();
         if (!Call()) state.SkipWithError("the dead are not laid");
         state.ResumeTiming();
+    }
+
+    // The most carriers and coffins seen at once, from the first frame of the first collection on: the
+    // measured frames may start after the first pairs are back at the hearse.
+    void Count() {
+        carriers = std::max(carriers, view->Removers().size());
+        carried = std::max(carried, Carrying());
     }
 
     // The coffins carried now.
@@ -150,6 +156,7 @@ public:
     // hearse before the last have laid theirs); false when they never were.
     bool UntilCarrying() {
         for (int i = 0; i < 1500; ++i) {
+            Count();
             if (Carrying() >= Dead * 3 / 4) return true;
             town.Frame();
         }
@@ -204,6 +211,6 @@ BENCHMARK(BM_HearseFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Measured at 1.1 times (1.3 ms against 1.2 ms) on a busy machine.
+    // Measured at 0.95 to 1.1 times (1.13 ms against 1.2 ms, 1.3 ms against 1.2 ms) on a busy machine.
     return bw::bench::RunWithRatioChecks(argc, argv, {{"BM_HearseFrame", "BM_TownFrame", 2.0}});
 }

@@ -501,6 +501,25 @@ def coffin():
     return s
 
 
+def scaffolding():
+    # Two bays of poles and planks with crossed braces, a striped board across the bottom: a room being
+    # built.
+    s = Svg(200, 230)
+    s.shadow(100, 222, 96, 8)
+    wood, pole = "#C9A46A", "#8E97A3"
+    for x in (40, 160):
+        s.line(x - 28, 70, x + 28, 200, shade(pole, 0.8), 5)
+        s.line(x + 28, 70, x - 28, 200, shade(pole, 0.8), 5)
+    for y in (64, 132, 196):
+        s.rect(4, y, 192, 12, wood, rx=2)
+    for x in (10, 100, 184):
+        s.rect(x, 10, 8, 214, pole, rx=3)
+    s.rect(4, 200, 192, 22, "#F2C230", rx=3)
+    for x in range(14, 190, 36):
+        s.poly([(x, 222), (x + 16, 200), (x + 30, 200), (x + 14, 222)], INK, stroke=False)
+    return s
+
+
 FURNITURE = {
     "furniture_desk": desk,
     "furniture_queue": queue_posts,
@@ -533,6 +552,7 @@ FURNITURE = {
     "vehicle_bus": lambda: van("#F6D6E4", "#E07BA8", None),
     "vehicle_hearse": lambda: van("#3A3F4A", "#1F232B", None, "#6F7A8A"),
     "furniture_coffin": coffin,
+    "furniture_scaffolding": scaffolding,
 }
 
 

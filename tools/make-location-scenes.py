@@ -227,6 +227,9 @@ VEHICLE_DRIVE = 14  # how far off the vehicle drives in from the left and out to
 VEHICLE_DRIVE_SECONDS = 2
 VISITORS_COUNT = 3  # the relatives the visitors' bus brings for the visiting hours
 HEARSE = "Game/Scenes/Hearse/"
+# The scaffolding a module shows while its build waits for builders and goes on, before its front left.
+SCAFFOLDING = "Game/Scenes/Construction/Scaffolding"
+SCAFFOLDING_PLACE = [1.0, 0, 0.3]
 ISOLATOR_MODULE = "Sector"  # the module kind of content/Game/Data/Isolator/IsolatorInfo.json
 PATIENT_EFFECTS = "Game/Scenes/Effects/"
 # The effect over a patient whose need is critical, by need, and its colour; then healed and dead.
@@ -383,6 +386,13 @@ def hearse_assets():
     write(HEARSE + "Coffin", {"name": "Coffin", "children": [{"name": "Body", "components": [
         {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_coffin", "PixelsPerUnit": PIXELS_PER_UNIT}]}]})
     write(HEARSE + "Holder", {"name": "Holder", "components": [{"$type": "Engine.World.ParentConstraint"}]})
+
+
+def construction_assets():
+    write(SCAFFOLDING, {"name": "Scaffolding", "position": SCAFFOLDING_PLACE, "components": [
+        {"$type": "Game.Scene.Modules.ModuleConstructionView"}], "children": [{"name": "Body", "components": [
+        {"$type": "Engine.World.SpriteRenderer", "Sprite": "furniture_scaffolding",
+         "PixelsPerUnit": PIXELS_PER_UNIT}]}]})
 
 
 def effect_assets():
@@ -737,7 +747,8 @@ def construction(size, path):
                 for k, x in enumerate(BUILD_SLOTS)]
     activities = [{"place": path + "/" + child["name"],
                    "filter": {"$type": "Game.Scene.Units.UnitFromGroup", "group": "Builders"}} for child in children]
-    return [{"$type": "Game.Scene.Modules.ConstructableModule", "activities": activities}], children
+    return [{"$type": "Game.Scene.Modules.ConstructableModule", "activities": activities,
+             "constructionViewTemplate": SCAFFOLDING}], children
 
 
 def uses(kind, size, path):
@@ -2156,6 +2167,7 @@ def main():
     character_assets()
     vehicle_assets()
     hearse_assets()
+    construction_assets()
     effect_assets()
     garbage_assets()
     write("Game/UI/Modals/HUD", hud())

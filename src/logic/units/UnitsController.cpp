@@ -170,7 +170,7 @@ UnitController* UnitsController::Add(const UnitDescriptor& descriptor, bool pers
     UnitController* unit = created.get();
     owned.emplace(unit, std::move(created));
     if (persist) {
-        ParamsContainerExtensions::AddEffects(params, sourceId, record->StayEffects().Effects());
+        ParamsContainerExtensions::AddEffects(params, sourceId, LocationStayEffects(*unit));
         AddToCount(record->Group(), 1, &UnitGroupParams::Count);
     } else {
         runtimeOnlyUnits.insert(unit);
@@ -195,7 +195,7 @@ void UnitsController::Persist(UnitController& unit) {
     AddToCount(record.Group(), 1, &UnitGroupParams::Count);
     const Effects enter = WithGeneratorMultipliers(record.EnterEffects().Effects());
     ParamsContainerExtensions::AddEffects(params, unit.SourceId(), enter);
-    ParamsContainerExtensions::AddEffects(params, unit.SourceId(), record.StayEffects().Effects());
+    ParamsContainerExtensions::AddEffects(params, unit.SourceId(), LocationStayEffects(unit));
     LogPayment(unit, "admitted", enter);
     UnitIncomeMessage* message = nullptr;
     if (info.TryGetEnterMessage(record.Group(), message)) SendMoneyMessage(message, enter);
@@ -220,7 +220,7 @@ void UnitsController::Unpersist(UnitController& unit, bool silentExit) {
                 effect.UpdateValue(effect.Value() * rate, false);
         }
     }
-    ParamsContainerExtensions::RemoveEffects(params, unit.SourceId(), record.StayEffects().Effects());
+    ParamsContainerExtensions::RemoveEffects(params, unit.SourceId(), LocationStayEffects(unit));
     if (!silentExit) {
         if (mark) {
             for (ParamEffect& effect : exit) effect.UpdateValue(effect.Value() * mark->Multiply, false);
@@ -272,6 +272,19 @@ void UnitsController::Remove(UnitController& unit, bool unpersist, bool silentUn
 void UnitsController::Remove(const UnitId* id) {
     const auto list = namedUnits.find(id);
     if (list != namedUnits.end() && !list->second.empty()) Remove(*list->second.back(), true, false);
+}
+
+UnitsController::Effects UnitsController::LocationStayEffects(UnitController& unit) const {
+    Effects effects;
+    for (const ParamEffect& effect : unit.Record().StayEffects().Effects()) {
+        IParam* own = nullptr;
+        IParam* located = nullptr;
+        // An effect on a param neither has is kept, so that the location still tells of it.
+        if (unit.TryGetParam(effect.ParamId(), own) && !params.TryGetParam(effect.ParamId(), located))
+            continue;
+        effects.push_back(effect);
+    }
+    return effects;
 }
 
 UnitsController::Effects UnitsController::WithGeneratorMultipliers(

@@ -139,6 +139,9 @@ private:
     // Copies of the effects, each on a param whose Generator-linked param the location accumulates with a
     // multiplier scaled by that multiplier.
     Effects WithGeneratorMultipliers(std::span<const ParamEffect> effects) const;
+    // The unit's stay effects that act on the location: a stay value of a param the unit carries and the
+    // location has not (a patient's hit points) is only the unit's own starting value.
+    Effects LocationStayEffects(UnitController& unit) const;
     void SendMoneyMessage(UnitIncomeMessage* message, const Effects& effects);
     void AddToCount(const UnitsGroup* group, double delta,
                     IParam* (UnitGroupParams::*entry)(const UnitsGroup*) const);

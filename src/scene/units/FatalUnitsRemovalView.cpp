@@ -185,8 +185,7 @@ engine::Task<> FatalUnitsRemovalView::CollectAsync(UnitController* unit, engine:
     if (!dead) co_return;
     if (auto* animator = dead->Object().GetComponentInChildren<AnimatorControllerBase>())
         animator->ForceActionAnimation(deathAnimation.Shared());
-    for (engine::Component* component : dead->Object().GetComponents<engine::Component>())
-        component->SetEnabled(false);
+    LayStill(*dead);
 
     Carried carried;
     carried.unit = unit;
@@ -300,6 +299,11 @@ engine::Task<> FatalUnitsRemovalView::CarryAsync(Carried& carried, engine::Cance
         engine::Log::Warning("The carriers of a dead body did not reach the hearse", Object().ScenePath());
     // Arrived or not, the dead leaves the location here.
     Drop(carried);
+}
+
+void FatalUnitsRemovalView::LayStill(UnitView& body) {
+    for (engine::Component* component : body.Object().GetComponents<engine::Component>())
+        component->SetEnabled(false);
 }
 
 void FatalUnitsRemovalView::Drop(Carried& carried) {

@@ -57,6 +57,10 @@ public:
     NecessityStateMessage noFatalsMessage;
     NecessityStateMessage anyFatalsMessage;
 
+    // Switches off every part of a dead body's object, its graph, agent and collider among them: it lies
+    // still and leaves every zone it lay in (a door it lay in closes).
+    static void LayStill(UnitView& body);
+
     // The next start of the fatal-removal job on the location clock; the largest date while disabled.
     engine::DateTime NextArriveTime() const { return nextArriveTime; }
     // The carriers now walking.

@@ -4,12 +4,16 @@
 #include <exception>
 #include <vector>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
 #include "data/supplies/VisitingInfo.h"
 #include "data/units/UnitInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -30,9 +34,26 @@ namespace bw {
 
 namespace {
 
-// A leaving visitor keeps what walks and shows it (its doors still open for it); its graph and the rest
-// stop, so that nothing sends it elsewhere.
-bool KeptWhileLeaving(const engine::Component& component) {
+bool IsPresent(const UnitsController& units, const UnitController* unit) {
+    const UnitsController::Units all = units.All();
+    return std::ranges::find(all, unit) != all.end();
+}
+
+// Visitors running to one door keep each other off its very point, however long they push: one within its
+// own width of the door (and its stopping distance) is there, and boards.
+bool AtTheDoor(const UnitView& body, const engine::SceneObject& door) {
+    const engine::NavMeshAgent* component = body.Agent();
+    const engine::NavAgent* agent = component ? component->Agent() : nullptr;
+    if (!agent) return false;
+    const glm::vec3 at = body.Object().GetTransform().Position();
+    const glm::vec3 to = door.GetTransform().Position();
+    const float reach = 2.0f * agent->Radius() + agent->StoppingDistance();
+    return glm::distance(glm::vec2(at.x, at.z), glm::vec2(to.x, to.z)) <= reach;
+}
+
+}  // namespace
+
+bool VisitingView::KeptWhileLeaving(const engine::Component& component) {
     return dynamic_cast<const UnitView*>(&component) ||
            dynamic_cast<const engine::NavMeshAgent*>(&component) ||
            dynamic_cast<const engine::Animator*>(&component) ||
@@ -40,13 +61,6 @@ bool KeptWhileLeaving(const engine::Component& component) {
            dynamic_cast<const engine::Renderer*>(&component) ||
            dynamic_cast<const engine::Collider*>(&component) || dynamic_cast<const BodyFacing*>(&component);
 }
-
-bool IsPresent(const UnitsController& units, const UnitController* unit) {
-    const UnitsController::Units all = units.All();
-    return std::ranges::find(all, unit) != all.end();
-}
-
-}  // namespace
 
 void VisitingView::Inject(engine::Container& container) {
     UnitsDeliveryViewBase::Inject(container);
@@ -154,7 +168,21 @@ engine::Task<> VisitingView::CollectAsync(engine::Handle<UnitView> body, UnitCon
     std::exception_ptr error;
     try {
         engine::SceneObject* place = spawnPlace ? spawnPlace.Get() : &Object();
-        if (UnitView* walker = body.Get()) co_await walker->GoAsync(place, glm::vec3(0.0f), MoveSpeed::Run);
+        if (UnitView* walker = body.Get()) {
+            const engine::Handle<engine::SceneObject> door(place);
+            engine::Task<bool> walk = walker->GoAsync(place, glm::vec3(0.0f), MoveSpeed::Run);
+            while (!walk.IsDone()) {
+                UnitView* current = body.Get();
+                if (!current || !door) break;
+                if (AtTheDoor(*current, *door)) {
+                    // The walk ends as cancelled: taken away where it stands.
+                    current->Cancel();
+                    break;
+                }
+                co_await engine::NextFrame(token);
+            }
+            co_await walk;
+        }
     } catch (const engine::OperationCanceled&) {
         // Stopped on its way all the same: it is taken away where it stands.
     } catch (...) {

@@ -24,6 +24,10 @@ class VisitingView final : public UnitsDeliveryViewBase {
 public:
     int32_t visitorsCount = 0;
 
+    // What a leaving visitor keeps on: what walks and shows it, its collider among them (doors still open
+    // for it); its graph and the rest stop, so that nothing sends it elsewhere.
+    static bool KeptWhileLeaving(const engine::Component& component);
+
     // Whether the job starts or ends, the vehicle comes.
     void SetVisiting(bool isVisiting);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include "data/locations/LocationIds.h"
 #include "data/modules/ModuleTypes.h"
 #include "data/params/ParamTypes.h"
+#include "data/units/UnitIds.h"
 #include "data/units/UnitTypes.h"
 #include "data/units/UnitsGroups.h"
 #include "data/units/UnitsInfo.h"
@@ -69,6 +73,27 @@ TEST_F(ShippedUnitsTest, TheFirstClinicHasItsGroupsKindsAndHomes) {
     EXPECT_GT(patient->StayParamThreshold(), 0);
     EXPECT_FALSE(patient->ExitEffects().Effects().empty()) << "a discharge pays";
     EXPECT_EQ(units->Get(clinic, chefs).size(), 1u);
+}
+
+// Every location scene with a visitors' bus brings runtime-only visitors: the kind has its record there.
+TEST_F(ShippedUnitsTest, EveryLocationWithAVisitorsBusCanBringVisitors) {
+    auto units = assets.Load<UnitsInfo>("Game/Data/Units/UnitsInfo");
+    ASSERT_NE(units, nullptr);
+    const UnitId* visitor = nullptr;
+    ASSERT_TRUE(UnitIds::TryGet("Visitor", visitor));
+    int scenes = 0;
+    for (const LocationId* location : LocationIds::All()) {
+        std::ifstream scene(std::filesystem::path(BW_CONTENT_DIR) / "Game/Scenes" /
+                            (location->Name() + ".json"));
+        const std::string text((std::istreambuf_iterator<char>(scene)), std::istreambuf_iterator<char>());
+        if (text.find("\"Game.Scene.Units.VisitingView\"") == std::string::npos) continue;
+        ++scenes;
+        std::shared_ptr<UnitInfo> record;
+        ASSERT_TRUE(units->TryGet(location, visitor, record)) << location->Name();
+        EXPECT_EQ(record->AmountInitial(), 0) << location->Name();
+        EXPECT_NE(record->HomeModuleId(), nullptr) << location->Name();
+    }
+    EXPECT_EQ(scenes, 2) << "both clinics have the bus";
 }
 
 }  // namespace

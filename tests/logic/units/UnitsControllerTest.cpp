@@ -12,6 +12,7 @@
 #include "data/units/UnitTypes.h"
 #include "data/units/UnitsFixture.h"
 #include "data/units/UnitsSlot.h"
+#include "engine/log/ScopedCapture.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/persistence/JsonSlotSerializer.h"
 #include "foundation/persistence/SlotCipher.h"
@@ -260,6 +261,32 @@ TEST_F(UnitsControllerTest, ASilentExitNeitherPaysNorCounts) {
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(silent, 1);
     EXPECT_EQ(persisted, std::vector<bool>{false});
+}
+
+// A stay value of a param the unit carries and the location has not (Hunger here, as a patient's hit points
+// in the shipped table) is the unit's own starting value: the location neither takes it nor tells of it,
+// while a stay effect on a param neither of them has is still told.
+TEST_F(UnitsControllerTest, StayValuesOfTheUnitsOwnParamsStartItsParamsAndStayOffTheLocation) {
+    table->Read({{"", "", "", "", "", "", "", "", "stay"},
+                 {"Location", "Unit", "AmountInitial", "AmountMax", "StayDays", "IsolationHours",
+                  "SpawnProbability", "PassiveAbility", "Beds", "Hunger", "Orphan"},
+                 {"Town", "Patient", "0", "5", "3", "4", "1", "", "1", "40", "7"}});
+    Open();
+    Buy(0);
+    engine::ScopedCapture log;
+    const double beds = Root("Beds");
+    UnitController* patient = units->Add(UnitNamed("Patient"), false);
+    ASSERT_NE(patient, nullptr);
+    units->Persist(*patient);
+    IParam* hunger = nullptr;
+    ASSERT_TRUE(patient->TryGetParam(Param("Hunger"), hunger));
+    EXPECT_DOUBLE_EQ(hunger->Value(), 40);
+    EXPECT_DOUBLE_EQ(Root("Beds"), beds + 1) << "the location's own stay effect holds";
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "Hunger"), 0u);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "is not applied"), 1u) << "the orphan's effect, once";
+    units->Unpersist(*patient, false);
+    EXPECT_DOUBLE_EQ(Root("Beds"), beds);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "is not applied"), 1u);
 }
 
 TEST_F(UnitsControllerTest, ARestartRestoresEveryUnitWithItsParamsAndDeletesThoseThatNoLongerFit) {

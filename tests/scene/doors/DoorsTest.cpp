@@ -17,7 +17,9 @@
 #include "scene/doors/Door.h"
 #include "scene/doors/DoorTween.h"
 #include "scene/environment/DayCycleRenderTrigger.h"
+#include "scene/units/FatalUnitsRemovalView.h"
 #include "scene/units/UnitBodiesFixture.h"
+#include "scene/units/VisitingView.h"
 
 namespace bw::test {
 namespace {
@@ -134,6 +136,33 @@ TEST_F(Doors, ACollidersSwitchedOffOrDestroyedInsideLeaveTheZone) {
     Frames(20);
     EXPECT_EQ(door.ActiveCount(), 0u);
     EXPECT_NEAR(LeafAt(door).z, 0, 1e-4) << "closed again";
+}
+
+// The bodies that the hearse and the visitors' bus switch off, standing in a door's zone (with a collider,
+// as the shipped bodies have): the dead, laid still with every part off, leaves the zone; a leaving
+// visitor keeps its collider with what walks and shows it, and holds the door open until it walks out.
+TEST_F(Doors, ADeadBodyLaidStillInsideLeavesWhileALeavingVisitorHoldsTheDoorUntilItWalksOut) {
+    Start();
+    TweenDoor& door = Tweened(Zone("Gate", {5, 0, 5}));
+    UnitView& dead = Body("Patient", {5, 0, 5});
+    UnitView& visitor = Body("Patient", {5.4f, 0, 5});
+    for (UnitView* body : {&dead, &visitor})
+        body->Object().AddComponent<engine::CircleCollider>().radius = 0.3f;
+    Frames(20);
+    ASSERT_EQ(door.ActiveCount(), 2u);
+    FatalUnitsRemovalView::LayStill(dead);
+    for (engine::Component* component : visitor.Object().GetComponents<engine::Component>()) {
+        if (!VisitingView::KeptWhileLeaving(*component)) component->SetEnabled(false);
+    }
+    Frames(20);
+    EXPECT_EQ(door.ActiveCount(), 1u) << "the dead has left";
+    EXPECT_NEAR(LeafAt(door).z, 1, 1e-4) << "open for the visitor";
+    engine::NavAgent* walker = visitor.Object().GetComponent<engine::NavMeshAgent>()->Agent();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_TRUE(walker->Warp({8, 0, 8}));
+    Frames(20);
+    EXPECT_EQ(door.ActiveCount(), 0u);
+    EXPECT_NEAR(LeafAt(door).z, 0, 1e-4) << "closed behind it";
 }
 
 TEST_F(Doors, AnAnimatorDoorClosesAsSoonAsAnyColliderLeaves) {

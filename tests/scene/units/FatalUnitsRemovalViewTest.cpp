@@ -200,6 +200,38 @@ TEST_F(FatalUnitsRemovalViewTest, ThreeDeadAreCarriedByThreePairsAndToldOnceAfte
         << "the carriers are gone";
 }
 
+// The second carrier, left more than 1.618034 coffin lengths behind while its way is still being found (a
+// frame without a step of the crowd), jumps 0.381966 of the way to its place a coffin's length behind the
+// first; then it walks on behind it.
+TEST_F(FatalUnitsRemovalViewTest, ASecondCarrierLeftFarBehindJumpsTowardsItsPlace) {
+    Open();
+    engine::Handle<UnitView> body(&Dead({8, 0, 3}));
+    hearse->Arrive();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return body && body->Object().Parent() && body->Object().Parent()->Name() == "Holder"; },
+        1500));
+    Frames(5);
+    ASSERT_EQ(hearse->Removers().size(), 2u);
+    engine::NavAgent* leader = hearse->Removers()[0]->Agent();
+    engine::NavAgent* follower = hearse->Removers()[1]->Agent();
+    ASSERT_TRUE(leader && follower);
+    ASSERT_TRUE(follower->Warp({5, 0, 1.5f}));
+    const glm::vec3 a = hearse->Removers()[0]->Object().GetTransform().Position();
+    const glm::vec3 b = follower->NextPosition();
+    ASSERT_GT(glm::distance(a, b), 0.9f * FatalUnitsRemovalView::JumpStretch);
+    ASSERT_TRUE(follower->SetDestination(a));
+    ASSERT_TRUE(follower->PathPending());
+    const glm::vec3 behind = a - leader->Forward() * 0.9f;
+    const glm::vec3 expected = b + (behind - b) * 0.381966f;
+    frames.Frame(0);
+    const glm::vec3 jumped = follower->NextPosition();
+    EXPECT_NEAR(jumped.x, expected.x, 1e-3f);
+    EXPECT_NEAR(jumped.z, expected.z, 1e-3f);
+    // Walking again, it keeps up without jumping: the pair reaches the hearse and the body leaves.
+    ASSERT_TRUE(UntilNotice());
+    EXPECT_EQ(notices.sent[0].delta, -1);
+}
+
 TEST_F(FatalUnitsRemovalViewTest, ABodyTheCarriersCannotReachLeavesAllTheSame) {
     // The floor at x 25 to 30 is not joined to the rest.
     struct Case {

@@ -120,6 +120,24 @@ TEST_F(VisitingViewTest, TheBusBringsTheVisitorsAtTheJobsStartAndTakesThemAllBac
     for (const auto& visitor : visitors) EXPECT_FALSE(visitor);
 }
 
+// Visitors who stayed by the door (nobody to visit) crowd round it together at the job's end, each kept
+// from the point by the others: each boards once it is within its own width of the door, and the bus
+// leaves after the last, freeing the gate.
+TEST_F(VisitingViewTest, VisitorsCrowdingRoundTheDoorAllBoardAndTheBusLeaves) {
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return Visitors().size() == 3; }, 100));
+    const glm::vec3 places[] = {{3.4f, 0, 8.6f}, {2.6f, 0, 8.6f}, {3, 0, 8.2f}};
+    for (size_t i = 0; i < 3; ++i) {
+        UnitView* visitor = Visitors()[i];
+        visitor->SetSpawned(false);
+        ASSERT_TRUE(visitor->TrySpawn(places[i]));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return !visiting->IsVisiting(); }, 200));
+    ASSERT_TRUE(FramesUntil([&] { return Visitors().empty(); }, 600)) << "all boarded";
+    other->Arrive();
+    EXPECT_TRUE(FramesUntil([&] { return other->arrivals == 1; }, 300)) << "the gate is free";
+}
+
 TEST_F(VisitingViewTest, ASceneLoadedDuringTheVisitPlacesItsVisitorsWithoutTheBus) {
     Breakfast("09:00", "11:00");
     clock->FixedTick();
