@@ -381,10 +381,12 @@ void Research::DrawAttention() {
     engine::SceneObject* parent = button ? button->Parent() : nullptr;
     auto* group = parent ? parent->GetComponent<engine::UiCanvasGroup>() : nullptr;
     if (!group || !group->Get()) return;
+    engine::TweenManager* tweens = WidgetTweens(*group);
+    // A fade of the row still running would take the button out of sight again.
+    if (tweens) tweens->Kill(group->Get(), false);
     group->Get()->alpha = 1;
     Show(button);
     engine::UiElement* element = engine::UiElement::Of(*button);
-    engine::TweenManager* tweens = WidgetTweens(*group);
     if (!element || !element->HasNode() || !tweens) return;
     engine::UiNode* node = &element->Node();
     auto punch = engine::LinkedTween<float>(
