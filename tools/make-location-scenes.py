@@ -1335,9 +1335,11 @@ def ui_scope():
     # The scope of the scene's screens, made under the scene's scope; the modal stack opens the HUD.
     # Its screens reach the targets that flying rewards head for (the HUD's crystals register theirs), and
     # its offers are the validators of the offer pipeline. The hypnotherapy room's taps open its own screen,
-    # which leads to the mini-game.
+    # which leads to the mini-game; the research bureau's open its own, which leads to the research screen.
     hypnotherapy = {"$type": "Game.UI.UIScope.SimpleModal", "id": "Hypnotherapy",
                     "info": {"template": "Game/UI/Modals/Hypnotherapy"}}
+    bureau = {"$type": "Game.UI.UIScope.SimpleModal", "id": "ResearchBureau",
+              "info": {"template": "Game/UI/Modals/EngineeringBureau"}}
     offers = ["UIScope/Offers:" + offer["$type"] for offer in OFFERS]
     return {"name": "UIScope", "components": [{"$type": "Game.UI.UIScope",
                                                "injectables": ["UIScope/Targets:Game.UI.Params.ParamsUITargetProvider",
@@ -1345,7 +1347,7 @@ def ui_scope():
                                                + ["UIScope/Battles:Game.UI.Clinic.BattlesUI",
                                                   "UIScope/UnitSummaryOpener:Game.UI.Clinic.UnitSummaryOpener"],
                                                "templates": [], "instantiateTemplates": [],
-                                               "modulesModals": [hypnotherapy]}],
+                                               "modulesModals": [hypnotherapy, bureau]}],
             "children": [{"name": "Targets", "components": [{"$type": "Game.UI.Params.ParamsUITargetProvider"}]},
                          {"name": "Offers", "components": OFFERS}, unit_overlays(), module_overlays(), reward_effects(),
                          unit_summary_opener(), supply_overlays(), battles_watch()]}
