@@ -79,6 +79,8 @@ TEST(RemoteBalanceKeysInfo, TheContentAssetListsThePlainKeysWithTheirDefaults) {
         {"upgrade_close_interstitial", "0"},
         {"int_gift_close", "1"},
         {"skin_offer_events", "1"},
+        // Whether the hypnotherapy lesson shows its room: a whole number above 0; anything else hides it.
+        {"hypnotherapy_mode", "1"},
         {"crystals_rv", "5"},
         {"crystals_rv_min_interval", "300"},
         // The odds of the location events, listed per event by the remote balance's aggregate table.
