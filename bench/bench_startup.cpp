@@ -126,9 +126,10 @@ BENCHMARK(BM_LoadSlotsAlone);
 
 // The composition builds the host's services (preferences, the texts of the player's language), reads the
 // root scene, the tables and the graphs of content/, waits out the SDK's start-up in frames and builds the
-// owned location's scope with its module tree and units: about 25 to 35 times the loading alone, release
-// build, on a busy machine, most of it reading content. More than 50 times would mean the composition does
-// work of its own.
+// owned location's scope with its module tree and units: about 40 to 66 times the loading alone, release
+// build, with the lessons and screens now shipped, most of it reading content. The loading alone is about a
+// millisecond of CPU beside waits for the disk and varies by a third from run to run, which moves the ratio
+// as much; more than 90 times would mean the composition does work of its own.
 int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "bw-bench-startup-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
     if (!WriteEarlierRun())
         std::fprintf(stderr, "The earlier run did not start: see its log in %s\n", pattern.c_str());
     const int status =
-        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 50.0}});
+        bw::bench::RunWithRatioChecks(argc, argv, {{"BM_ComposeGame", "BM_LoadSlotsAlone", 90.0}});
     std::error_code ignored;
     fs::remove_all(SaveFolder(), ignored);
     return status;
