@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -86,36 +88,42 @@ void FirstClinicDay(benchmark::State& state) {
 }
 BENCHMARK(FirstClinicDay)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
-// The same number of frames of a frame loop on a manual clock over an empty world.
+// The same number of frames of a frame loop on a manual clock over an empty world. One pass is a few
+// milliseconds and varies by half from run to run, so the time is the median of several passes.
 void EmptyFrames(benchmark::State& state) {
+    constexpr int Passes = 15;
     for (auto _ : state) {
-        engine::ManualClock clock;
-        engine::FrameLoop loop(clock);
-        engine::World world(loop);
         const int64_t frames = DayFrames() > 0 ? DayFrames() : static_cast<int64_t>((StartUp + GameDay) * 60);
-        const auto start = std::chrono::steady_clock::now();
-        for (int64_t i = 0; i < frames; ++i) {
-            clock.Advance(1.0 / 60);
-            loop.RunFrame();
+        std::array<double, Passes> seconds{};
+        for (double& pass : seconds) {
+            engine::ManualClock clock;
+            engine::FrameLoop loop(clock);
+            engine::World world(loop);
+            const auto start = std::chrono::steady_clock::now();
+            for (int64_t i = 0; i < frames; ++i) {
+                clock.Advance(1.0 / 60);
+                loop.RunFrame();
+            }
+            pass = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::nth_element(seconds.begin(), seconds.begin() + Passes / 2, seconds.end());
+        state.SetIterationTime(seconds[Passes / 2]);
     }
 }
 BENCHMARK(EmptyFrames)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
-// Measured in a release build on a busy shared machine at about 9,500 to 10,200 times the empty frames (57
-// to 61 s of wall time for the day, 46 to 60 s of it CPU, with some 110 units), where the same machine took
-// 84 to 189 s (83 s of CPU) before trigger pairs were kept to colliders that someone listens to and before
-// save passes stopped waiting for the previous pass's files: on a busy disk the frames waited up to 106 s
-// for it. The crowd's step of the agents that really walk is now most of the frame. Far from the goal of a
-// day in 1 s, so the bound keeps the day from getting slower again; the empty frames vary between 3 and
-// 12 ms and a busy machine slows the day more than them, hence its headroom.
+// Measured in a release build at about 23,000 times the empty frames' median pass (70 s of CPU for the day
+// with some 110 units, 3 ms a pass; 62 to 72 s for the day from run to run on the same machine), where an
+// earlier machine took 84 to 189 s before trigger pairs were kept to colliders that someone listens to and
+// before save passes stopped waiting for the previous pass's files: on a busy disk the frames waited up to
+// 106 s for it. The crowd's step of the agents that really walk is now most of the frame. Far from the goal
+// of a day in 1 s, so the bound keeps the day from getting slower again, with room for a busy machine,
+// which slows the day more than the empty frames.
 int main(int argc, char** argv) {
     return bw::bench::RunWithRatioChecks(
         argc, argv,
-        {{"FirstClinicDay/iterations:1/manual_time", "EmptyFrames/iterations:1/manual_time", 20000.0,
+        {{"FirstClinicDay/iterations:1/manual_time", "EmptyFrames/iterations:1/manual_time", 32000.0,
           bw::bench::TimeBasis::Wall}});
 }
