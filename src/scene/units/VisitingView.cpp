@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -154,7 +155,13 @@ engine::Task<> VisitingView::CollectAsync(engine::Handle<UnitView> body, UnitCon
     std::exception_ptr error;
     try {
         engine::SceneObject* place = spawnPlace ? spawnPlace.Get() : &Object();
-        if (UnitView* walker = body.Get()) co_await walker->GoAsync(place, glm::vec3(0.0f), MoveSpeed::Run);
+        if (UnitView* walker = body.Get()) {
+            // The visitors all make for one spot, where those in front would hold the others off for ever:
+            // one a body's width from it has reached the vehicle.
+            if (engine::NavAgent* agent = walker->Agent() ? walker->Agent()->Agent() : nullptr)
+                agent->SetStoppingDistance(std::max(agent->StoppingDistance(), 2 * agent->Radius()));
+            co_await walker->GoAsync(place, glm::vec3(0.0f), MoveSpeed::Run);
+        }
     } catch (const engine::OperationCanceled&) {
         // Stopped on its way all the same: it is taken away where it stands.
     } catch (...) {
