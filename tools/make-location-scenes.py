@@ -77,7 +77,8 @@ VACANT = [("furniture_crate", 0.45, 0.4)]
 SOLO, FIRST_SERVES_OTHER = 1, 2
 USES = {
     # The line waits in front of the rope's posts and bends round their right end to the door.
-    "Registration": {"mode": SOLO, "slots": [("Guests", 0.3, 0.4)],
+    # The guard keeps the desk from behind it while the patients register in front.
+    "Registration": {"mode": SOLO, "slots": [("Guests", 0.3, 0.4), ("Guards", 0.3, 0.8)],
                      "line": [(0.42, 0.36), (0.6, 0.32), (0.9, 0.3), (0.94, 0.14), (0.94, 0.02)]},
     "Room": {"mode": SOLO, "slots": [("Guests", 0.28, 0.45), ("Guests", 0.72, 0.45), ("Guests", 0.28, 0.22),
                                      ("Guests", 0.72, 0.22)]},
@@ -178,7 +179,7 @@ ACTION_CLIPS = {
 }
 # The clip a slot of a module kind plays while it is used, by slot; a kind not listed plays "Work".
 SLOT_ACTIONS = {
-    "Registration": ["Talk"], "Room": ["LieInBed", "LieInBed", "Rest", "Rest"],
+    "Registration": ["Talk", "Talk"], "Room": ["LieInBed", "LieInBed", "Rest", "Rest"],
     "Rooms": ["Rest"] * 6,
     "Psychotherapy": ["SitInArmchair", "LieOnCouch"], "DinningRoom": ["SitAtTable"] * 4,
     "Bathroom": ["Wash", "Wash"], "Pharmacy": ["Talk"],
@@ -267,7 +268,7 @@ PATIENT_PARAMS = ["Recovery", "Hunger", "Hygiene", "Sickness"]
 GRAPHS = {
     "PatientInsomnia": "Patient", "PatientAnxiety": "Patient", "PatientMelancholy": "Patient",
     "Doctor": "Doctor", "Builder": "Builder", "Cleaner": "Cleaner", "Cook": "Cook", "Visitor": "StayHome",
-    "Guard": "StayHome",
+    "Guard": "Guard",
 }
 # The bodies that riot or put riots down: fight slots around them (the attacker's agent radius in each), their
 # hit points and the damage they take per attacker (their graphs join a riot and fight).

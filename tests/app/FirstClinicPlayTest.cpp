@@ -85,12 +85,15 @@ TEST(FirstClinicPlay, PatientsAreAdmittedTreatedAndDischargedAndTheNextRunGoesOn
 
     const GameRun second = Play(folder.Path(), 600);
     ASSERT_EQ(second.status, 0) << second.log;
-    // A patient saved in the clinic is not admitted again: the next thing it does is to leave.
+    // A patient saved in the clinic goes on with its treatment: the first thing it does is no registration.
+    // (Once it has left, a new patient may take its descriptor: the dead leave without a discharge.)
     for (const std::string& unit : afterFirst.patients) {
-        const size_t admittedAgain = second.log.find("Unit " + unit + " is admitted");
-        const size_t leaves = second.log.find("Unit " + unit + " is discharged");
-        EXPECT_TRUE(admittedAgain == std::string::npos ||
-                    (leaves != std::string::npos && leaves < admittedAgain))
+        const std::string name = "Unit " + unit + " ";
+        const size_t first = second.log.find(name);
+        ASSERT_NE(first, std::string::npos) << unit << " is back in the next run\n" << second.log;
+        const std::string deed = second.log.substr(first + name.size(), 40);
+        EXPECT_NE(deed.rfind("is admitted", 0), 0u) << unit << " stays admitted across the restart";
+        EXPECT_NE(deed.rfind("start use Registration", 0), 0u)
             << unit << " stays admitted across the restart";
     }
     const Clinic afterSecond = ReadClinic(folder.Path());

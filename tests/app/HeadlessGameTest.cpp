@@ -16,6 +16,7 @@
 #include "data/locations/LocationSlot.h"
 #include "data/locations/LocationTimeSlot.h"
 #include "data/locations/LocationsSlot.h"
+#include "data/units/UnitState.h"
 #include "support/GameProcess.h"
 #include "support/GameSlotFiles.h"
 #include "support/TempFolder.h"
@@ -197,6 +198,8 @@ TEST(HeadlessGame, KilledMidUpgradeARoomGoesOnFromItsLastSavedRemain) {
         bw::LocationSlot town;
         ReadTownSlot(folder.Path(), town);
         town.ModuleUpgradeDurationRemain.Set(room, std::make_shared<bw::ReactiveValue<float>>(Started));
+        // The first clinic's builder is the player's first hire: here, one hired already.
+        town.Units.Set("Builder", std::make_shared<bw::UnitState>());
         std::string file;
         bw::test::GameSerializer().Serialize(town, file);
         std::ofstream(folder.Path() / "Location_TownClinic.slot", std::ios::binary | std::ios::trunc) << file;

@@ -6,12 +6,15 @@
 #include "data/params/ParamIds.h"
 #include "engine/di/Container.h"
 #include "engine/io/Resources.h"
+#include "engine/log/CaptureSink.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiElement.h"
 #include "logic/locations/LocationController.h"
 #include "logic/modules/RootModuleController.h"
 #include "logic/tutorial/TutorialController.h"
+#include "scene/LoadingScreen.h"
 #include "ui/modals/CanvasModal.h"
 #include "ui/modals/HUDModal.h"
 #include "ui/modals/UIScope.h"
@@ -20,11 +23,13 @@
 
 namespace bw::test {
 
-void LessonsGame::Start(std::optional<bool> lessons) {
+void LessonsGame::Start(std::optional<bool> lessons, bool drawn) {
     app::Options options;
     options.headless = true;
     options.dataDir = folder.Path();
     options.lessons = lessons;
+    // A headless run asked for a screenshot draws every frame from the first on.
+    if (drawn) options.screenshot = folder.Path() / "first_frame.png";
     services = engine::LocalServicesProcess::Start(
         {BW_SERVICES_EXECUTABLE, engine::Resources::DefaultRoot(), folder.Path()});
     if (services) options.servicesUrl = services->BaseUrl();
@@ -80,6 +85,16 @@ size_t LessonsGame::Logged(std::string_view text) const {
     return log->Count(engine::LogLevel::Information, text);
 }
 
+std::string LessonsGame::Problems() const {
+    std::string lines;
+    for (const engine::LogEntry& entry : log->Entries()) {
+        if (entry.level >= engine::LogLevel::Warning)
+            lines +=
+                std::string(ToString(entry.level)) + ": " + entry.message + " " + entry.exceptionType + "\n";
+    }
+    return lines;
+}
+
 engine::SceneObject* LessonsGame::HudPart(const char* path) {
     auto* hud = game->World().FindComponent<HUDModal>(true);
     return hud ? hud->Object().Find(path) : nullptr;
@@ -97,24 +112,28 @@ engine::UiNode& LessonsGame::NodeOf(engine::SceneObject& object) {
 }
 
 void LessonsGame::TapThroughSpeech() {
-    // A speech screen on its way out takes no more taps: one would reach the scene below.
-    const auto speaking = [&] {
-        auto* speech = Find<TutorialSpeechModal>();
-        auto* frame = speech ? speech->Object().GetComponent<CanvasModal>() : nullptr;
-        return speech && !(frame && frame->IsHiding()) ? speech : nullptr;
+    // The first lesson speaks while the location still loads: the player taps once the loading screen has
+    // gone.
+    RunUntil([&] { return Find<LoadingScreen>() == nullptr; });
+    // This speech screen only: the next block of a lesson may show its own at once.
+    engine::Handle<TutorialSpeechModal> shown(Find<TutorialSpeechModal>());
+    const auto open = [&shown] {
+        auto* frame = shown ? shown->Object().GetComponent<CanvasModal>() : nullptr;
+        return frame && !frame->IsHiding();
     };
-    for (int taps = 0; taps < 20 && speaking(); ++taps) {
-        RunUntil([&] {
-            auto* speech = speaking();
-            return !speech || speech->CurrentSpeech();
-        });
-        if (!speaking()) break;
+    for (int taps = 0; taps < 20 && open(); ++taps) {
+        RunUntil([&] { return !open() || shown->CurrentSpeech(); });
+        if (!open()) break;
         ASSERT_TRUE(driver->Click("Tap"));
         RunFrames(2);
     }
-    EXPECT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() == nullptr; }, 600));
+    EXPECT_FALSE(open());
     // The speech screen's hide, and the frames its lesson waits after it.
     RunFrames(60);
+}
+
+engine::SdlRenderer* LessonsGame::Renderer() {
+    return window ? dynamic_cast<engine::SdlRenderer*>(&window->Renderer()) : nullptr;
 }
 
 void LessonsGame::TapNode(engine::UiNode& node) {

@@ -31,6 +31,7 @@ class TutorialController;
 
 namespace bw::engine {
 class SceneObject;
+class SdlRenderer;
 class UiNode;
 }  // namespace bw::engine
 
@@ -39,7 +40,8 @@ namespace bw::test {
 class LessonsGame : public testing::Test {
 protected:
     // The game on a fresh folder; `lessons` as a host sets them (unset: as the command line leaves them).
-    void Start(std::optional<bool> lessons = true);
+    // `drawn`: every frame is drawn into memory, for a reference picture (Renderer()).
+    void Start(std::optional<bool> lessons = true, bool drawn = false);
     // Only the given lessons, in this order (before the location's UI is built).
     void UseLessons(std::vector<std::shared_ptr<Scenario>> lessons);
     std::shared_ptr<Scenario> Shipped(const char* name);
@@ -54,6 +56,8 @@ protected:
     bool IsFinished(const std::string& name);
     double TimeScale();
     size_t Logged(std::string_view text) const;
+    // The warnings, errors and exceptions logged so far, one a line: what a failed expectation shows.
+    std::string Problems() const;
     // A part of the HUD, also while a lesson keeps the HUD switched off.
     engine::SceneObject* HudPart(const char* path);
     IParam& Money();
@@ -61,6 +65,8 @@ protected:
     // Taps past every message of the speech screen now shown: once to show it whole, once to go on.
     void TapThroughSpeech();
     void TapNode(engine::UiNode& node);
+    // The frame's renderer of a drawn game; nullptr otherwise.
+    engine::SdlRenderer* Renderer();
 
     TempFolder folder;
     engine::ScopedCapture log;

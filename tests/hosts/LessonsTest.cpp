@@ -104,6 +104,11 @@ TEST_F(LessonsTest, AHeadlessRunLaunchesNoLesson) {
 // the kitchen's fryer for nothing; both are recorded, and the HUD is back as it was.
 TEST_F(LessonsTest, TheBuildAndUpgradeLessonsLeadThePlayerThroughTheirScreens) {
     Start();
+    // The two lessons alone, the build first.
+    auto buildLesson = Shipped("build");
+    ASSERT_NE(buildLesson, nullptr);
+    buildLesson->previousScenario.Reset();
+    UseLessons({buildLesson, Shipped("upgrade")});
     ASSERT_TRUE(RunUntil([&] { return Find<TutorialSpeechModal>() != nullptr; }));
     EXPECT_EQ(Logged("Tutorial Scenario 'build' waiting for start"), 1u);
     EXPECT_EQ(Logged("Tutorial Scenario 'upgrade' waiting for start"), 1u);
@@ -284,6 +289,7 @@ TEST_F(LessonsTest, ABuildLessonWithoutARoomToBuildIsRecordedAtOnce) {
     auto build = std::dynamic_pointer_cast<Build>(Shipped("build"));
     ASSERT_NE(build, nullptr);
     build->roomModuleIndex = 0;
+    build->previousScenario.Reset();
     UseLessons({build});
     ASSERT_TRUE(RunUntil([&] { return IsFinished("build"); }));
     EXPECT_EQ(Find<TutorialSpeechModal>(), nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,7 @@
 #include "minigame/objects/PortalView.h"
 #include "minigame/objects/RewardControllerUI.h"
 #include "minigame/screens/HypnotherapyWinModal.h"
+#include "minigame/units/EnemyView.h"
 #include "minigame/units/PlayerView.h"
 #include "minigame/units/UnitsView.h"
 #include "scene/LocationView.h"
@@ -244,6 +246,15 @@ TEST_F(MiniGameRunTest, ALevelWonByPlayIsSavedPaidOnceAndLeadsBackToTheClinic) {
     auto* objects = Find<minigame::InteractablesView>();
     ASSERT_EQ(objects->InteractableViews().size(), 1u);
     minigame::InteractableView* chest = objects->InteractableViews().front();
+    // Where the level's enemy patrols is drawn from the shared generator, whose state is whatever the clinic
+    // drew before the level: one that comes by fights the player at the chest. Defeated first, it leaves the
+    // chest and the portal to the player alone.
+    for (minigame::EnemyView* enemy : Find<minigame::UnitsView>()->Enemies()) enemy->Damage(1e9);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto enemies = Find<minigame::UnitsView>()->Enemies();
+        return std::ranges::all_of(enemies,
+                                   [](minigame::EnemyView* enemy) { return enemy->IsDead().Value(); });
+    }));
     ASSERT_TRUE(WalkTo(chest->Object().GetTransform().Position(), 1.2f));
     ASSERT_TRUE(RunUntil([&] { return chest->IsComplete().Value(); }, 60 * 5)) << "opened by standing by it";
     auto* totals = Find<minigame::RewardControllerUI>();

@@ -9,10 +9,12 @@
 #include "ui/tutorial/Finger.h"
 #include "ui/tutorial/GardenEvent.h"
 #include "ui/tutorial/GuestSpecial.h"
+#include "ui/tutorial/Hire.h"
 #include "ui/tutorial/Hypnotherapy.h"
 #include "ui/tutorial/Inspection.h"
 #include "ui/tutorial/Profile.h"
 #include "ui/tutorial/Quest.h"
+#include "ui/tutorial/Registration.h"
 #include "ui/tutorial/Research.h"
 #include "ui/tutorial/Scenarios.h"
 #include "ui/tutorial/TutorialSpeechModal.h"
@@ -34,6 +36,8 @@ void TutorialTypes::Register(engine::TypeRegistry& registry) {
     registry.Register<Hypnotherapy>("Game.Tutorial.Hypnotherapy").Base<Scenario>();
     registry.Register<Profile>("Game.Tutorial.Profile").Base<Scenario>();
     registry.Register<Research>("Game.Tutorial.Research").Base<Scenario>();
+    registry.Register<Registration>("Game.Tutorial.Registration").Base<Scenario>();
+    registry.Register<Hire>("Game.Tutorial.Hire").Base<Scenario>();
     registry.Register<TutorialSpeechModal>("Game.Tutorial.TutorialSpeechModal").Base<engine::Component>();
     registry.Register<AreaModal>("Game.Tutorial.AreaModal").Base<engine::Component>();
     registry.Register<CutsceneModal>("Game.Tutorial.CutsceneModal").Base<engine::Component>();

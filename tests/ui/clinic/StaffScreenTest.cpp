@@ -40,14 +40,13 @@ TEST_F(StaffScreenTest, TheHudsButtonOpensACardPerStaffKindWhoseHomeIsOwnedAndTh
     EXPECT_EQ(screen.driver.ReadText("Title"), "Staff");
     UnitStaffUI& builder = *Card("Builder");
     EXPECT_EQ(Read(builder, "Title"), "Builder");
-    // One of each kind works from the start.
-    EXPECT_EQ(Read(builder, "Count"), "1/2");
+    // A cook and a guard work from the start; the builder is the first hire (the hire lesson's).
+    EXPECT_EQ(Read(builder, "Count"), "0/2");
     EXPECT_NE(Read(builder, "Hire/Label").find("45"), std::string::npos) << Read(builder, "Hire/Label");
-    EXPECT_TRUE(Shown(builder, "Fire"));
-    EXPECT_FALSE(Shown(builder, "Empty"));
-    EXPECT_NE(screen.driver.ReadText("Count").find("3/5"), std::string::npos)
-        << "the cook, the guard and the builder of the maximum's 2 + 1 + 2: "
-        << screen.driver.ReadText("Count");
+    EXPECT_FALSE(Shown(builder, "Fire"));
+    EXPECT_TRUE(Shown(builder, "Empty"));
+    EXPECT_NE(screen.driver.ReadText("Count").find("2/5"), std::string::npos)
+        << "the cook and the guard of the maximum's 2 + 1 + 2: " << screen.driver.ReadText("Count");
 
     ASSERT_TRUE(Tap("CloseButton"));
     frames.RunFor(1);
@@ -64,14 +63,15 @@ TEST_F(StaffScreenTest, AHireIsPaidAndAddsAPersistedUnitADismissalRemovesTheLast
 
     money.SetValue(10);
     ASSERT_TRUE(TapPart(builder, "Hire"));
-    EXPECT_EQ(Count("Builder"), 1) << "the clinic cannot pay: nobody is hired";
+    EXPECT_EQ(Count("Builder"), 0) << "the clinic cannot pay: nobody is hired";
     EXPECT_DOUBLE_EQ(money.Value(), 10);
 
     money.SetValue(100);
     ASSERT_TRUE(TapPart(builder, "Hire"));
+    ASSERT_TRUE(TapPart(builder, "Hire"));
     EXPECT_EQ(Count("Builder"), 2);
-    EXPECT_DOUBLE_EQ(money.Value(), 55);
-    EXPECT_DOUBLE_EQ(staff.Value(), staffBefore + 1) << "persisted at once";
+    EXPECT_DOUBLE_EQ(money.Value(), 10);
+    EXPECT_DOUBLE_EQ(staff.Value(), staffBefore + 2) << "persisted at once";
     EXPECT_EQ(Read(builder, "Count"), "2/2");
     EXPECT_NE(screen.driver.ReadText("Count").find("4/5"), std::string::npos)
         << screen.driver.ReadText("Count");
@@ -79,7 +79,7 @@ TEST_F(StaffScreenTest, AHireIsPaidAndAddsAPersistedUnitADismissalRemovesTheLast
     ASSERT_TRUE(TapPart(builder, "Fire"));
     ASSERT_TRUE(TapPart(builder, "Fire"));
     EXPECT_EQ(Count("Builder"), 0);
-    EXPECT_DOUBLE_EQ(staff.Value(), staffBefore - 1);
+    EXPECT_DOUBLE_EQ(staff.Value(), staffBefore);
     EXPECT_FALSE(Shown(builder, "Fire")) << "nobody left to dismiss";
     EXPECT_TRUE(Shown(builder, "Empty"));
     EXPECT_EQ(Errors(), "");
@@ -110,7 +110,7 @@ TEST_F(StaffScreenTest, AQuotaShownAsAFreePriceIsTakenByTheHireAndAQuotaGoneMean
     EXPECT_NE(dynamic_cast<const MoneyFree*>(HirePrice(builder)), nullptr) << "the quota makes it free";
 
     ASSERT_TRUE(TapPart(builder, "Hire"));
-    EXPECT_EQ(Count("Builder"), 2);
+    EXPECT_EQ(Count("Builder"), 1);
     EXPECT_FALSE(Units().Quotas().contains(Group("Builders"))) << "the hire took the quota";
     const auto* price = dynamic_cast<const MoneyParam*>(HirePrice(builder));
     ASSERT_NE(price, nullptr) << "the next hire costs again";
@@ -124,7 +124,7 @@ TEST_F(StaffScreenTest, AQuotaShownAsAFreePriceIsTakenByTheHireAndAQuotaGoneMean
     ASSERT_NE(dynamic_cast<const MoneyFree*>(HirePrice(builder)), nullptr);
     ASSERT_TRUE(Units().TakeQuota(Group("Builders")));
     ASSERT_TRUE(TapPart(builder, "Hire"));
-    EXPECT_EQ(Count("Builder"), 1);
+    EXPECT_EQ(Count("Builder"), 0);
     EXPECT_NE(dynamic_cast<const MoneyParam*>(HirePrice(builder)), nullptr) << "redrawn at the hire price";
     EXPECT_DOUBLE_EQ(money.Value(), 0);
 }

@@ -143,7 +143,8 @@ TEST_F(StatisticsScreenTest, IncomeAndTheSourcesPartsOfTheGenerator) {
         << Read(statistics.staffIncomeLabel);
     EXPECT_EQ(statistics.staffIncomeLabel.Get()->Get()->color, Style().negativeTextColor);
     EXPECT_NE(Read(statistics.guestsDailyIncomeLabel).find('0'), std::string::npos);
-    EXPECT_NE(Read(statistics.staffCapacityLabel).find("3/"), std::string::npos)
+    // The cook and the guard; the builder is the first hire.
+    EXPECT_NE(Read(statistics.staffCapacityLabel).find("2/"), std::string::npos)
         << Read(statistics.staffCapacityLabel);
     EXPECT_EQ(Errors(), "");
 }
