@@ -423,7 +423,7 @@ UnitView* Inspection::PatientToTap() {
 
 void Inspection::CleanUp() {
     if (FatalUnitsRemovalView* removal = removalView.Get()) removal->SetEnabled(true);
-    if (Modals) SetStackActive(true);
+    if (Modals && IsScopeAlive()) SetStackActive(true);
     if (OffersUIController* offers = offersUIController.Get()) offers->Subscribe(true);
     if (LocationEventsController* events = locationEvents.Get()) events->Subscribe();
 }
