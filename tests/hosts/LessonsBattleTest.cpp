@@ -34,6 +34,7 @@
 #include "logic/units/GroupsBattleController.h"
 #include "logic/units/UnitsController.h"
 #include "scene/CameraController.h"
+#include "scene/LoadingScreen.h"
 #include "scene/LocationView.h"
 #include "scene/ModuleView.h"
 #include "scene/units/UnitView.h"
@@ -114,6 +115,9 @@ protected:
     }
     // Taps past `count` messages of the speech screen now shown.
     void TapMessages(int count) {
+        // A lesson may speak while the location still loads: the player taps once the loading screen has
+        // gone.
+        RunUntil([&] { return Find<LoadingScreen>() == nullptr; });
         auto* speech = Find<TutorialSpeechModal>();
         ASSERT_NE(speech, nullptr);
         int passed = 0;
